@@ -1,0 +1,13 @@
+# Every library comes from the Debian packages in packages.txt.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg ShaderTools Multimedia Network)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+find_program(FLATC_PROGRAM flatc REQUIRED)
