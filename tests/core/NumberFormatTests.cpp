@@ -101,9 +101,8 @@ TEST_F(NumberFormatTest, ScientificRomanAndOrdinalForms)
     EXPECT_EQ(NumberFormat::ToRomanNumeral(1994), "MCMXCIV");
     EXPECT_THROW(NumberFormat::ToRomanNumeral(-1), std::out_of_range);
 
-    const std::pair<int, std::string> ordinals[] = {{0, "0"},       {1, "1st"},     {12, "12th"},
-                                                    {22, "22nd"},   {103, "103rd"}, {111, "111th"},
-                                                    {1004, "1004th"}};
+    const std::pair<int, std::string> ordinals[] = {
+        {0, "0"}, {1, "1st"}, {12, "12th"}, {22, "22nd"}, {103, "103rd"}, {111, "111th"}, {1004, "1004th"}};
     for (const auto& [number, text] : ordinals)
         EXPECT_EQ(NumberFormat::GetOrdinal(number), text);
 }
