@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+namespace Tovrik {
+
+/// The part of the window that the game fills. It is kept between 9:21 and 3:4, and the canvas on it is
+/// never smaller than the reference size: a tall screen adds height, a wide one adds width.
+struct Screen {
+    static constexpr Vector2 REFERENCE_SIZE{750, 1334};
+
+    /// In pixels.
+    static int Width();
+    static int Height();
+    /// In pixels, from the lower left corner. A window has no notch, so this is all of it.
+    static Rect SafeArea();
+
+    /// The canvas in the world, centred on the origin.
+    static Rect Bounds();
+    static Vector2 WorldToPixels(Vector2 world);
+    static Vector2 PixelsToWorld(Vector2 pixels);
+
+    /// Below 1 the game is drawn with fewer pixels and stretched.
+    static float RenderScale();
+    static void SetRenderScale(float scale);
+    /// Frames a second, at most.
+    static int FrameCap();
+    static void SetFrameCap(int framesPerSecond);
+
+    /// What frames the game in a window of other proportions.
+    static void SetBackdrop(Color color);
+};
+
+} // namespace Tovrik
