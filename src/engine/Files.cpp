@@ -1,0 +1,66 @@
+#include "engine/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+namespace Tovrik::Files {
+namespace {
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+} // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    const File stream(error ? nullptr : std::fopen(file.c_str(), "rbe"));
+    if (!stream)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+void Write(const std::filesystem::path& file, std::string_view bytes)
+{
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+
+    std::filesystem::path draft = file;
+    draft += ".part" + std::to_string(getpid());
+    File stream(std::fopen(draft.c_str(), "wbe"));
+    const bool written = stream &&
+                         (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fclose(stream.release()) == 0 && std::rename(draft.c_str(), file.c_str()) == 0;
+    if (!written) {
+        const std::error_code error(errno, std::generic_category());
+        std::remove(draft.c_str());
+        throw std::filesystem::filesystem_error("Unable to write", file, error);
+    }
+}
+
+bool IsContainedName(std::string_view name)
+{
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < ' ' || c == '\\'; }))
+        return false;
+    for (;;) {
+        const std::size_t end = name.find('/');
+        const std::string_view segment = name.substr(0, end);
+        if (segment.empty() || segment == "." || segment == "..")
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        name.remove_prefix(end + 1);
+    }
+}
+
+} // namespace Tovrik::Files

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reading and writing.
+namespace Tovrik::Files {
+
+/// The file's bytes; nothing when it is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Replaces the file in one step, so that no reader and no crash ever meets half of it. Creates
+/// missing folders. Throws `std::filesystem::filesystem_error`.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Whether a "/"-separated name from outside stays below any folder that it is appended to.
+bool IsContainedName(std::string_view name);
+
+} // namespace Tovrik::Files

@@ -1,0 +1,282 @@
+#include "engine/Preferences.h"
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <variant>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tovrik::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr mode_t OWNER_ONLY = 0600;
+
+class DamagedFileError : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
+/// Opens a file that only its owner may read, creating it when it is missing.
+int OpenPrivateFile(const fs::path& file)
+{
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (descriptor < 0)
+        throw PreferencesError(fmt::format("Unable to open [{}]: {}", file.string(), std::strerror(errno)));
+    fchmod(descriptor, OWNER_ONLY);
+    return descriptor;
+}
+
+/// Holds a data folder for this process. The system lets go of it however the process ends.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : descriptor(OpenPrivateFile(folder / "game.lock"))
+    {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            throw DataFolderInUseError(fmt::format("Tovrik is already running with the data folder [{}]. "
+                                                   "Close it, or name another with --data-dir.",
+                                                   folder.string()));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor); }
+
+private:
+    int descriptor;
+};
+
+/// The table on the disk. Its value column has no affinity, so each value keeps its own type.
+class Database {
+public:
+    explicit Database(fs::path path) : file(std::move(path))
+    {
+        // SQLite gives its journal the permissions of this file.
+        close(OpenPrivateFile(file));
+        sqlite3* handle = nullptr;
+        const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        connection.reset(handle);
+        Check(status);
+        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+        Execute("PRAGMA synchronous=FULL");
+        Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)");
+    }
+
+    Values Load()
+    {
+        Values values;
+        const Statement select = Prepare("SELECT key, value FROM preferences");
+        sqlite3_stmt* row = select.get();
+        while (Check(sqlite3_step(row)) == SQLITE_ROW) {
+            Value& value = values[Text(row, 0)];
+            switch (sqlite3_column_type(row, 1)) {
+            case SQLITE_INTEGER: value = sqlite3_column_int(row, 1); break;
+            case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
+            default: value = Text(row, 1);
+            }
+        }
+        return values;
+    }
+
+    void Store(const std::set<std::string>& keys, const Values& values)
+    {
+        Execute("BEGIN IMMEDIATE");
+        try {
+            for (const std::string& key : keys) {
+                const auto found = values.find(key);
+                StoreOne(key, found == values.end() ? nullptr : &found->second);
+            }
+            Execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    static std::string Text(sqlite3_stmt* row, int column)
+    {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+    }
+
+    static int BindText(sqlite3_stmt* statement, int index, const std::string& text)
+    {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    void StoreOne(const std::string& key, const Value* value)
+    {
+        const Statement statement = Prepare(value ? "INSERT OR REPLACE INTO preferences VALUES(?, ?)"
+                                                  : "DELETE FROM preferences WHERE key = ?");
+        Check(BindText(statement.get(), 1, key));
+        if (const auto* integer = std::get_if<int>(value))
+            Check(sqlite3_bind_int(statement.get(), 2, *integer));
+        else if (const auto* real = std::get_if<float>(value))
+            Check(sqlite3_bind_double(statement.get(), 2, *real));
+        else if (const auto* text = std::get_if<std::string>(value))
+            Check(BindText(statement.get(), 2, *text));
+        Check(sqlite3_step(statement.get()));
+    }
+
+    Statement Prepare(const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    int Check(int status) const
+    {
+        if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
+            return status;
+        const std::string message =
+            fmt::format("Unable to use [{}]: {}", file.string(), sqlite3_errstr(status));
+        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
+            throw DamagedFileError(message);
+        throw PreferencesError(message);
+    }
+
+    fs::path file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
+};
+
+struct Store {
+    std::unique_ptr<FolderLock> Lock;
+    std::unique_ptr<Database> Disk;
+    Values Entries;
+    std::set<std::string> ChangedKeys;
+};
+
+Store store;
+
+void SetAside(const fs::path& file)
+{
+    fs::path kept;
+    int number = 0;
+    do
+        kept = fmt::format("{}.damaged-{}", file.string(), ++number);
+    while (fs::exists(kept));
+    fs::rename(file, kept);
+    fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+}
+
+template <class T>
+T Get(std::string_view key, T fallback)
+{
+    const auto found = store.Entries.find(key);
+    const T* value = found == store.Entries.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value)
+{
+    const auto [entry, added] = store.Entries.try_emplace(std::string(key));
+    if (!added && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    store.ChangedKeys.insert(entry->first);
+}
+
+} // namespace
+
+void Open(const fs::path& folder)
+{
+    Close();
+    fs::create_directories(folder);
+    const fs::path file = folder / "preferences.sqlite";
+
+    Store opened;
+    opened.Lock = std::make_unique<FolderLock>(folder);
+    try {
+        opened.Disk = std::make_unique<Database>(file);
+        opened.Entries = opened.Disk->Load();
+    } catch (const DamagedFileError&) {
+        opened.Disk.reset();
+        SetAside(file);
+        opened.Disk = std::make_unique<Database>(file);
+    }
+    store = std::move(opened);
+}
+
+void Close()
+{
+    const Store closing = std::exchange(store, {});
+    if (closing.Disk && !closing.ChangedKeys.empty())
+        closing.Disk->Store(closing.ChangedKeys, closing.Entries);
+}
+
+void Save()
+{
+    if (store.Disk && !store.ChangedKeys.empty())
+        store.Disk->Store(store.ChangedKeys, store.Entries);
+    store.ChangedKeys.clear();
+}
+
+bool HasKey(std::string_view key)
+{
+    return store.Entries.contains(key);
+}
+
+void DeleteKey(std::string_view key)
+{
+    if (store.Entries.erase(std::string(key)) > 0)
+        store.ChangedKeys.emplace(key);
+}
+
+void DeleteAll()
+{
+    for (const auto& [key, value] : store.Entries)
+        store.ChangedKeys.insert(key);
+    store.Entries.clear();
+}
+
+int GetInt(std::string_view key, int fallback)
+{
+    return Get(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback)
+{
+    return Get(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback)
+{
+    return Get(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value)
+{
+    Set(key, std::string(value));
+}
+
+} // namespace Tovrik::Preferences

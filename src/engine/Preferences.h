@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Tovrik {
+
+/// The preferences cannot be opened or saved. The message is fit to show to the player.
+class PreferencesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Another running game holds the data folder.
+class DataFolderInUseError : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
+} // namespace Tovrik
+
+/// The key-value store that holds the saves and settings. Changes are seen at once and reach the disk
+/// with the next `Save`, all of them or none. A key has one type: read as another, it gives the
+/// fallback. Until `Open` the store lives in memory only, which is all that most tests need.
+namespace Tovrik::Preferences {
+
+/// Loads `preferences.sqlite` from `folder`, and keeps other games out of that folder until `Close`.
+/// A file that is beyond reading is set aside under another name, never overwritten.
+void Open(const std::filesystem::path& folder);
+
+/// Saves, releases the folder and leaves an empty store in memory.
+void Close();
+
+/// Returns once every change is on the disk. After a failure the changes wait for the next attempt.
+void Save();
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+} // namespace Tovrik::Preferences

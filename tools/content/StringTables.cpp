@@ -1,0 +1,135 @@
+#include "content/StringTables.h"
+
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Tovrik::Content {
+namespace {
+
+const std::string ENGLISH = "English";
+
+std::string Trimmed(const std::string& text)
+{
+    constexpr const char* BLANKS = " \t\r";
+    const std::size_t first = text.find_first_not_of(BLANKS);
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) + 1 - first);
+}
+
+bool IsUtf8(const std::string& text)
+{
+    using Handler = Json::error_handler_t;
+    const Json value = text;
+    return value.dump(-1, ' ', false, Handler::ignore) == value.dump(-1, ' ', false, Handler::replace);
+}
+
+/// The argument numbers that a text refers to.
+std::set<std::string> Placeholders(const std::string& text)
+{
+    std::set<std::string> numbers;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        if (const std::size_t end = text.find_first_not_of("0123456789", at + 1); end > at + 1)
+            numbers.insert(text.substr(at + 1, end - at - 1));
+    }
+    return numbers;
+}
+
+} // namespace
+
+std::string LowerCase(std::string text)
+{
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+StringTables::StringTables(const ContentTree& tree, Problems& problems)
+{
+    for (const std::string& language : Languages())
+        tables[language];
+    for (const SourceFile& file : tree.Below("strings")) {
+        const std::string path = file.PathBelowTop();
+        if (const auto table = tables.find(path.substr(0, path.find('/'))); table != tables.end())
+            ReadFile(file, table->second, problems);
+        else
+            problems.AddBlocker(file.Path,
+                                "is not in the folder of a supported language, such as strings/English");
+    }
+    for (const auto& [language, table] : tables) {
+        if (language != ENGLISH && !table.empty())
+            CompareWithEnglish(language, problems);
+    }
+}
+
+const std::vector<std::string>& StringTables::Languages()
+{
+    static const std::vector<std::string> languages{ENGLISH,   "French",  "German",   "Italian", "Portuguese",
+                                                    "Spanish", "Turkish", "Japanese", "Korean",  "Russian"};
+    return languages;
+}
+
+bool StringTables::Defines(const std::string& token) const
+{
+    const Table& english = tables.at(ENGLISH);
+    const auto found = english.find(LowerCase(token));
+    return found != english.end() && found->second.Token == token;
+}
+
+std::string StringTables::TableOf(const std::string& language) const
+{
+    const Table& translated = tables.at(language);
+    std::string text = fmt::format("# {}\n", language);
+    for (const auto& [key, english] : tables.at(ENGLISH)) {
+        const auto found = translated.find(key);
+        text += fmt::format("{}={}\n", english.Token,
+                            found == translated.end() ? english.Text : found->second.Text);
+    }
+    return text;
+}
+
+void StringTables::ReadFile(const SourceFile& file, Table& table, Problems& problems)
+{
+    const std::string text = file.Read();
+    if (!IsUtf8(text) || text.starts_with("\xEF\xBB\xBF"))
+        problems.AddBlocker(file.Path, "is not UTF-8 without a byte order mark");
+
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string place = fmt::format("{}:{}", file.Path, ++number);
+        line = Trimmed(line);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::size_t equals = line.find('=');
+        if (equals == 0 || equals == std::string::npos) {
+            problems.Add(place, "is not of the form token = text");
+            continue;
+        }
+        const std::string token = Trimmed(line.substr(0, equals));
+        const auto [kept, added] =
+            table.try_emplace(LowerCase(token), Line{token, Trimmed(line.substr(equals + 1)), place});
+        if (!added)
+            problems.Add(place, fmt::format("[{}] is already defined at {}", token, kept->second.Place));
+    }
+}
+
+void StringTables::CompareWithEnglish(const std::string& language, Problems& problems) const
+{
+    const Table& english = tables.at(ENGLISH);
+    const Table& translated = tables.at(language);
+    for (const auto& [key, line] : translated) {
+        if (!Defines(line.Token))
+            problems.Add(line.Place, fmt::format("[{}] has no English text", line.Token));
+        else if (Placeholders(line.Text) != Placeholders(english.at(key).Text))
+            problems.Add(line.Place,
+                         fmt::format("[{}] has other placeholders than its English text", line.Token));
+    }
+    for (const auto& [key, line] : english) {
+        if (!translated.contains(key))
+            problems.Add(line.Place, fmt::format("[{}] has no {} text", line.Token, language));
+    }
+}
+
+} // namespace Tovrik::Content
