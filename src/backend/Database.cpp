@@ -1,0 +1,176 @@
+#include "backend/Database.h"
+
+#include <array>
+#include <charconv>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace Tovrik::Backend {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// A file's user_version counts the steps applied to it. Add steps; never edit one that has shipped.
+// Times are milliseconds since 1970. Columns named *_hash hold the SHA-256 of a secret.
+constexpr std::array MIGRATIONS = {R"sql(
+    CREATE TABLE players(
+        id TEXT PRIMARY KEY, entity_id TEXT NOT NULL, created INTEGER NOT NULL, last_login INTEGER NOT NULL,
+        language TEXT NOT NULL DEFAULT '', rank INTEGER NOT NULL DEFAULT 1,
+        data_version INTEGER NOT NULL DEFAULT 0, identity_hash TEXT UNIQUE);
+    CREATE TABLE devices(device_hash TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players);
+    CREATE TABLE auth_codes(code_hash TEXT PRIMARY KEY, identity_hash TEXT NOT NULL, expires INTEGER NOT NULL);
+    CREATE TABLE sessions(
+        ticket_hash TEXT PRIMARY KEY, entity_token_hash TEXT NOT NULL UNIQUE,
+        player TEXT NOT NULL REFERENCES players, expires INTEGER NOT NULL);
+    CREATE INDEX sessions_by_expiry ON sessions(expires);
+    CREATE TABLE player_data(
+        player TEXT NOT NULL REFERENCES players, read_only INTEGER NOT NULL, key TEXT NOT NULL,
+        updated INTEGER NOT NULL, value TEXT NOT NULL, PRIMARY KEY(player, read_only, key));
+    CREATE TABLE items(
+        id TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES players, item_id TEXT NOT NULL,
+        uses INTEGER NOT NULL, currency TEXT NOT NULL);
+    CREATE INDEX items_by_player ON items(player);
+    CREATE TABLE currencies(
+        player TEXT NOT NULL REFERENCES players, code TEXT NOT NULL, amount INTEGER NOT NULL,
+        PRIMARY KEY(player, code));
+    CREATE TABLE leaderboards(id TEXT PRIMARY KEY, opened INTEGER NOT NULL);
+    CREATE TABLE scores(
+        leaderboard TEXT NOT NULL REFERENCES leaderboards, player TEXT NOT NULL REFERENCES players,
+        score INTEGER NOT NULL, reached INTEGER NOT NULL, PRIMARY KEY(leaderboard, player));
+    CREATE INDEX scores_by_place ON scores(leaderboard, score DESC, reached);
+    CREATE TABLE records(id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, body TEXT NOT NULL);
+    CREATE INDEX records_by_kind ON records(kind);
+)sql"};
+
+/// SQLite gives its side files the mode of the main one. The file is made without being opened,
+/// because closing any descriptor of it would drop the locks that this process holds on it.
+void CreateOwnerOnly(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    if (::mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0) != 0 && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), "Cannot create " + file.string());
+}
+
+} // namespace
+
+std::int64_t Row::Int(std::size_t column) const
+{
+    const std::string& text = Text(column);
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void Database::Closer::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+Database::Database(const std::filesystem::path& dataDir)
+{
+    const auto file = std::filesystem::absolute(dataDir / FILE_NAME);
+    CreateOwnerOnly(file);
+
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    connection.reset(opened);
+    if (status != SQLITE_OK)
+        Fail();
+
+    sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    Migrate();
+}
+
+Database::~Database() = default;
+
+void Database::Migrate()
+{
+    Transaction transaction(*this);
+    const auto applied = static_cast<std::size_t>(First("PRAGMA user_version")->Int(0));
+    if (applied > MIGRATIONS.size())
+        throw DatabaseError("The backend database was written by a newer version of the game");
+    for (std::size_t step = applied; step < MIGRATIONS.size(); ++step) {
+        RunScript(MIGRATIONS[step]);
+        RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
+    }
+    transaction.Commit();
+}
+
+int Database::Execute(const char* sql, Parameters parameters)
+{
+    Query(sql, parameters);
+    return sqlite3_changes(connection.get());
+}
+
+std::vector<Row> Database::Query(const char* sql, Parameters parameters)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        Fail();
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const auto& parameter : parameters) {
+        const auto* text = std::get_if<std::string_view>(&parameter);
+        const int status = text ? sqlite3_bind_text64(statement, ++index, text->empty() ? "" : text->data(),
+                                                      text->size(), SQLITE_STATIC, SQLITE_UTF8)
+                                : sqlite3_bind_int64(statement, ++index, std::get<std::int64_t>(parameter));
+        if (status != SQLITE_OK)
+            Fail();
+    }
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.columns.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+        }
+    }
+    if (status != SQLITE_DONE)
+        Fail();
+    return rows;
+}
+
+std::optional<Row> Database::First(const char* sql, Parameters parameters)
+{
+    auto rows = Query(sql, parameters);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+void Database::RunScript(const char* sql)
+{
+    if (sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail();
+}
+
+void Database::Fail() const
+{
+    throw DatabaseError(fmt::format("{}: {}", FILE_NAME, sqlite3_errmsg(connection.get())));
+}
+
+Transaction::Transaction(Database& db) : db(db), lock(db.mutex)
+{
+    db.RunScript("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (!committed)
+        sqlite3_exec(db.connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit()
+{
+    db.RunScript("COMMIT");
+    committed = true;
+}
+
+} // namespace Tovrik::Backend

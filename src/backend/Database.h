@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Tovrik::Backend {
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One row of a query's answer. NULL reads as zero or as the empty text.
+class Row {
+public:
+    std::int64_t Int(std::size_t column) const;
+    const std::string& Text(std::size_t column) const { return columns.at(column); }
+
+private:
+    friend class Database;
+    std::vector<std::string> columns;
+};
+
+/// The backend's SQLite file, readable by its owner only. Statements run inside a `Transaction`, which
+/// also keeps other threads out; a commit returns only once the change is on the disk.
+class Database {
+public:
+    static constexpr std::string_view FILE_NAME = "backend.sqlite";
+    using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+    explicit Database(const std::filesystem::path& dataDir);
+    ~Database();
+
+    /// Returns the number of rows changed.
+    int Execute(const char* sql, Parameters parameters = {});
+    std::vector<Row> Query(const char* sql, Parameters parameters = {});
+    std::optional<Row> First(const char* sql, Parameters parameters = {});
+
+    /// Commits the running transaction's changes and carries on in a new one.
+    void KeepChangesSoFar() { RunScript("COMMIT; BEGIN IMMEDIATE"); }
+
+private:
+    friend class Transaction;
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+    };
+
+    void Migrate();
+    void RunScript(const char* sql);
+    [[noreturn]] void Fail() const;
+
+    std::unique_ptr<sqlite3, Closer> connection;
+    std::mutex mutex;
+};
+
+/// Undoes everything unless `Commit` is reached.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Database& db;
+    std::scoped_lock<std::mutex> lock;
+    bool committed = false;
+};
+
+} // namespace Tovrik::Backend

@@ -1,0 +1,115 @@
+#include "backend/Inventory.h"
+
+#include "backend/Database.h"
+#include "backend/Secrets.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace Tovrik::Backend::Inventory {
+namespace {
+
+/// Real money. Nothing is charged for it here.
+constexpr std::string_view REAL_MONEY = "RM";
+constexpr std::string_view COMPENSATION_GOLD = "CG";
+constexpr int MAX_ITEMS = 500;
+
+Json ItemInstance(const std::string& instanceId, const std::string& itemId, std::int64_t uses)
+{
+    return {{"ItemInstanceId", instanceId}, {"ItemId", itemId}, {"RemainingUses", uses}};
+}
+
+} // namespace
+
+Json Items(Database& db, const std::string& player)
+{
+    Json items = Json::array();
+    for (const Row& row :
+         db.Query("SELECT id, item_id, uses FROM items WHERE player = ? ORDER BY rowid", {player}))
+        items.push_back(ItemInstance(row.Text(0), row.Text(1), row.Int(2)));
+    return items;
+}
+
+Json Currencies(Database& db, const std::string& player)
+{
+    Json currencies = Json::object();
+    for (const Row& row : db.Query("SELECT code, amount FROM currencies WHERE player = ?", {player}))
+        currencies[row.Text(0)] = row.Int(1);
+    return currencies;
+}
+
+Json AddItem(Database& db, const std::string& player, const std::string& itemId, int uses,
+             const std::string& currency)
+{
+    if (itemId.empty() || uses < 1)
+        throw Refusal(Errors::INVALID_PARAMS, "An item needs an id and at least one use");
+    if (db.First("SELECT count(*) FROM items WHERE player = ?", {player})->Int(0) >= MAX_ITEMS)
+        throw Refusal(Errors::INVALID_PARAMS, "The inventory is full");
+    const std::string instanceId = RandomHex(8);
+    db.Execute("INSERT INTO items VALUES(?, ?, ?, ?, ?)", {instanceId, player, itemId, uses, currency});
+    return ItemInstance(instanceId, itemId, uses);
+}
+
+void AddCurrency(Database& db, const std::string& player, const std::string& code, int amount)
+{
+    if (code.size() != 2 || !std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; }))
+        throw Refusal(Errors::INVALID_CURRENCY_CODE, "A currency code is two capital letters");
+    const auto held = db.First("SELECT amount FROM currencies WHERE player = ? AND code = ?", {player, code});
+    const std::int64_t balance = (held ? held->Int(0) : 0) + amount;
+    if (balance < 0)
+        throw Refusal(Errors::INSUFFICIENT_FUNDS, "Insufficient funds");
+    if (balance > Fields::MAX_INT)
+        throw Refusal(Errors::INVALID_PARAMS, "The balance would be too large");
+    db.Execute("INSERT OR REPLACE INTO currencies VALUES(?, ?, ?)", {player, code, balance});
+}
+
+Json GetUserInventory(const Call& call)
+{
+    return {{"Inventory", Items(call.Db, call.Player)},
+            {"VirtualCurrency", Currencies(call.Db, call.Player)}};
+}
+
+Json ConsumeItem(const Call& call)
+{
+    const std::string instanceId = call.Body.Name("ItemInstanceId");
+    const int count = call.Body.Int("ConsumeCount", 1);
+    const auto item =
+        call.Db.First("SELECT uses FROM items WHERE id = ? AND player = ?", {instanceId, call.Player});
+    if (!item)
+        throw Refusal(Errors::ITEM_NOT_FOUND, "The player has no such item");
+
+    const std::int64_t remaining = item->Int(0) - count;
+    if (remaining < 0)
+        throw Refusal(Errors::NO_REMAINING_USES, "The item has too few uses left");
+    if (remaining == 0)
+        call.Db.Execute("DELETE FROM items WHERE id = ?", {instanceId});
+    else
+        call.Db.Execute("UPDATE items SET uses = ? WHERE id = ?", {remaining, instanceId});
+    return {{"ItemInstanceId", instanceId}, {"RemainingUses", remaining}};
+}
+
+Json PurchaseItem(const Call& call)
+{
+    const std::string currency = call.Body.Name("VirtualCurrency");
+    const int price = call.Body.Int("Price", 0);
+    if (currency != REAL_MONEY)
+        AddCurrency(call.Db, call.Player, currency, -price);
+    return {{"Items", Json::array({AddItem(call.Db, call.Player, call.Body.Name("ItemId"), 1, currency)})}};
+}
+
+Json Revoke(const Call& call)
+{
+    // A real-money item that is still here was bought and not yet delivered.
+    const int revoked =
+        call.Db.Execute("DELETE FROM items WHERE player = ? AND currency <> ?", {call.Player, REAL_MONEY});
+    return {{"Revoked", revoked}};
+}
+
+Json ConsumeCompensationGold(const Call& call)
+{
+    const auto taken = call.Db.First("DELETE FROM currencies WHERE player = ? AND code = ? RETURNING amount",
+                                     {call.Player, COMPENSATION_GOLD});
+    return {{"GO", taken ? taken->Int(0) : 0}};
+}
+
+} // namespace Tovrik::Backend::Inventory

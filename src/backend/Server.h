@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Tovrik::Backend {
+
+struct ServerOptions {
+    /// Holds `backend.sqlite`; made when missing.
+    std::filesystem::path DataDir;
+    /// The packed content (`share/tovrik`): `served/` is downloadable, `backend/` describes the title.
+    std::filesystem::path ShareDir;
+
+    std::string Host = "127.0.0.1";
+    /// Zero picks a free port.
+    int Port = 0;
+    /// The address that players use, when a proxy stands in front. Empty: the one they asked for.
+    std::string PublicUrl;
+
+    /// Called on the server's threads.
+    std::function<std::chrono::system_clock::time_point()> Clock = [] {
+        return std::chrono::system_clock::now();
+    };
+
+    /// The secrets that analytics batches and remote logs must prove. Empty: a random one is made.
+    std::string HubKey;
+    std::string LogToken;
+};
+
+/// The game's backend: accounts, cloud saves, inventory, leaderboards, downloads and telemetry over
+/// HTTP. It answers on threads of its own from construction to destruction, so it can live inside the
+/// game's process as well as in `tovrik-backend`.
+class Server {
+public:
+    /// Returns once requests are accepted. Throws when the database, the content or the port is unusable.
+    explicit Server(ServerOptions options);
+    /// Lets the requests in progress finish.
+    ~Server();
+
+    int Port() const;
+    /// "http://HOST:PORT", without a final slash.
+    std::string Url() const;
+    const std::string& HubKey() const;
+    const std::string& LogToken() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener;
+};
+
+} // namespace Tovrik::Backend

@@ -1,0 +1,145 @@
+#include "backend/Operator.h"
+#include "backend/Server.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fmt/format.h>
+
+namespace {
+
+using namespace Tovrik::Backend;
+
+struct Arguments {
+    std::string DataDir;
+    std::string ShareDir;
+    ServerOptions Server;
+    std::string Player;
+    std::string Name;
+    std::string Value;
+    int Amount = 1;
+};
+
+std::string FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// Runs until SIGINT or SIGTERM.
+void Serve(const Arguments& arguments)
+{
+    // Blocked before the server's threads exist, so that only the wait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    ServerOptions options = arguments.Server;
+    options.DataDir = arguments.DataDir;
+    options.ShareDir = arguments.ShareDir;
+    if (options.ShareDir.empty())
+        options.ShareDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/tovrik";
+    while (options.PublicUrl.ends_with('/'))
+        options.PublicUrl.pop_back();
+    // Not options: a command line is visible to every user of the machine.
+    options.HubKey = FromEnvironment("TOVRIK_HUB_KEY");
+    options.LogToken = FromEnvironment("TOVRIK_LOG_TOKEN");
+
+    const Server server(std::move(options));
+    fmt::print("listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+void ListPlayers(const Arguments& arguments)
+{
+    const auto players = Operator(arguments.DataDir).Players();
+    constexpr auto ROW = "{:<16}  {:<24}  {:<24}  {:>4}  {}\n";
+    fmt::print(ROW, "PLAYER", "CREATED", "LAST LOGIN", "RANK", "RECOVERY CODE");
+    for (const PlayerSummary& player : players)
+        fmt::print(ROW, player.Id, player.Created, player.LastLogin, player.Rank,
+                   player.HasRecoveryCode ? "yes" : "no");
+}
+
+const std::map<std::string, RecordKind> RECORD_KINDS = {
+    {"logs", RecordKind::Log}, {"analytics", RecordKind::Analytics}, {"events", RecordKind::PlayerEvent}};
+
+void ListRecords(const Arguments& arguments)
+{
+    for (const std::string& record : Operator(arguments.DataDir).Records(RECORD_KINDS.at(arguments.Name)))
+        fmt::print("{}\n", record);
+}
+
+void AddCommands(CLI::App& app, Arguments& args)
+{
+    const auto command = [&](const char* name, const char* description, std::function<void()> run) {
+        CLI::App* added = app.add_subcommand(name, description)->callback(std::move(run));
+        added->add_option("--data-dir", args.DataDir, "The folder of backend.sqlite")->required();
+        return added;
+    };
+    const auto playerCommand = [&](const char* name, const char* description, std::function<void()> run) {
+        CLI::App* added = command(name, description, std::move(run));
+        added->add_option("player", args.Player, "The player's id")->required();
+        return added;
+    };
+
+    CLI::App* serve = command("serve", "Answer games until interrupted", [&args] { Serve(args); });
+    serve->add_option("--host", args.Server.Host, "The address to listen on")->capture_default_str();
+    serve->add_option("--port", args.Server.Port, "The port; 0 picks a free one")
+        ->check(CLI::Range(0, 65535));
+    serve->add_option("--public-url", args.Server.PublicUrl, "The address that players use, behind a proxy");
+    serve->add_option("--share-dir", args.ShareDir,
+                      "The packed content, if not the one built with this program");
+
+    command("players", "List the players", [&args] { ListPlayers(args); });
+
+    CLI::App* set = playerCommand("set", "Set a key of a player's read-only data", [&args] {
+        Operator(args.DataDir).SetReadOnlyData(args.Player, args.Name, args.Value);
+    });
+    set->add_option("key", args.Name, "Such as hacks, bypassFTUE, hardReset or overrides")->required();
+    set->add_option("value", args.Value)->required();
+
+    CLI::App* unset = playerCommand("unset", "Remove a key of a player's read-only data", [&args] {
+        Operator(args.DataDir).SetReadOnlyData(args.Player, args.Name, std::nullopt);
+    });
+    unset->add_option("key", args.Name)->required();
+
+    CLI::App* item = playerCommand("grant-item", "Put a store item in a player's inventory", [&args] {
+        Operator(args.DataDir).GrantItem(args.Player, args.Name, args.Amount);
+    });
+    item->add_option("item", args.Name, "The store item's id")->required();
+    item->add_option("uses", args.Amount)->capture_default_str();
+
+    CLI::App* currency = playerCommand("grant-currency", "Add to a player's balance of a currency", [&args] {
+        Operator(args.DataDir).GrantCurrency(args.Player, args.Name, args.Amount);
+    });
+    currency->add_option("code", args.Name, "CG is paid out as gold")->required();
+    currency->add_option("amount", args.Amount)->required();
+
+    CLI::App* records =
+        command("records", "Print the telemetry kept, as JSON lines", [&args] { ListRecords(args); });
+    records->add_option("kind", args.Name)->required()->check(CLI::IsMember(RECORD_KINDS));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments arguments;
+    CLI::App app("Tovrik's backend: accounts, cloud saves, leaderboards and downloads.", "tovrik-backend");
+    app.require_subcommand(1);
+    AddCommands(app, arguments);
+
+    try {
+        app.parse(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tovrik-backend: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

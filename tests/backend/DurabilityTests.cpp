@@ -1,0 +1,172 @@
+#include "backend/ServerFixture.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+
+namespace Tovrik::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// `tovrik-backend` as a child process.
+class Program {
+public:
+    explicit Program(const std::string& arguments)
+        : output(popen(fmt::format("echo $$; exec '{}' {} 2>&1", TOVRIK_BACKEND_PROGRAM, arguments).c_str(),
+                       "r")),
+          pid(std::stoi(ReadLine()))
+    {}
+
+    ~Program()
+    {
+        if (output)
+            Stop(SIGKILL);
+    }
+
+    std::string ReadLine()
+    {
+        char line[256] = "";
+        return std::fgets(line, sizeof line, output) ? line : "";
+    }
+
+    int ReadPort()
+    {
+        const std::string line = ReadLine();
+        EXPECT_TRUE(line.starts_with("listening on http://127.0.0.1:")) << line;
+        return std::stoi(line.substr(line.rfind(':') + 1));
+    }
+
+    /// Returns the wait status; zero is a clean exit.
+    int Wait() { return pclose(std::exchange(output, nullptr)); }
+
+    int Stop(int signal)
+    {
+        kill(pid, signal);
+        return Wait();
+    }
+
+private:
+    std::FILE* output;
+    pid_t pid;
+};
+
+class BackendProgram : public ServerFixture {
+protected:
+    BackendProgram() { server.reset(); }
+
+    std::string Command(const std::string& name, const std::string& rest = "") const
+    {
+        return fmt::format("{} --data-dir '{}' {}", name, (root / "data").string(), rest);
+    }
+
+    std::string Serve() const
+    {
+        return Command("serve", fmt::format("--share-dir '{}'", (root / "share").string()));
+    }
+};
+
+TEST_F(BackendProgram, AnAcknowledgedSaveSurvivesAKill)
+{
+    Program first(Serve());
+    TestClient anna{first.ReadPort()};
+    anna.LogIn("anna");
+
+    std::atomic<int> acknowledged = 0;
+    std::jthread saver([&] {
+        const auto save = [&](const std::string& text) {
+            return anna.Call("UpdateUserData", {{"Data", {{"a", text}, {"b", text}}}}).Status == 200;
+        };
+        while (save(std::to_string(acknowledged + 1)))
+            ++acknowledged;
+    });
+    for (const auto limit = Clock::now() + 30s; acknowledged < 20 && Clock::now() < limit;)
+        std::this_thread::sleep_for(1ms);
+    first.Stop(SIGKILL);
+    saver.join();
+    ASSERT_GE(acknowledged, 20);
+
+    Program second(Serve());
+    anna.Port = second.ReadPort();
+    Json data = anna.LogIn("anna")["UserData"];
+    EXPECT_GE(std::stoi(data["a"]["Value"].get<std::string>()), acknowledged);
+    EXPECT_EQ(data["a"], data["b"]);
+    EXPECT_EQ(second.Stop(SIGTERM), 0);
+}
+
+TEST_F(BackendProgram, OperatorCommandsReachARunningServer)
+{
+    Program running(Serve());
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+
+    for (const auto& [name, rest] : {std::pair{"set", " hacks true"},
+                                     {"set", " hardReset true"},
+                                     {"unset", " hardReset"},
+                                     {"grant-item", " crate 2"},
+                                     {"grant-currency", " CG 50"}})
+        EXPECT_EQ(Program(Command(name, anna.Id + rest)).Wait(), 0) << name;
+
+    Json info = anna.LogIn("anna");
+    EXPECT_EQ(info["UserReadOnlyData"].size(), 1u);
+    EXPECT_EQ(info["UserReadOnlyData"]["hacks"]["Value"], "true");
+    EXPECT_EQ(info["UserInventory"][0]["RemainingUses"], 2);
+    EXPECT_EQ(info["UserVirtualCurrency"]["CG"], 50);
+
+    Program list(Command("players"));
+    list.ReadLine();
+    EXPECT_TRUE(list.ReadLine().starts_with(anna.Id));
+
+    Program mistyped(Command("set", "NOBODY hacks true"));
+    EXPECT_EQ(mistyped.ReadLine(), "tovrik-backend: There is no player NOBODY\n");
+    EXPECT_NE(mistyped.Wait(), 0);
+}
+
+/// Also the load measurement: TOVRIK_LOAD_SECONDS lengthens it.
+TEST_F(BackendProgram, ThirtyTwoClientsSavingAtOnceLoseNothing)
+{
+    constexpr int CLIENTS = 32;
+    const char* setting = std::getenv("TOVRIK_LOAD_SECONDS");
+    const std::chrono::seconds duration(setting ? std::stoi(setting) : 1);
+    const auto saveText = [](std::size_t number) {
+        return std::to_string(number) + std::string(16 * 1024, 'x');
+    };
+
+    Program running(Serve());
+    std::vector<TestClient> clients(CLIENTS, {running.ReadPort()});
+    for (int i = 0; i < CLIENTS; ++i)
+        clients[i].LogIn(std::to_string(i));
+
+    std::vector<std::vector<Clock::duration>> latencies(CLIENTS);
+    const auto start = Clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < CLIENTS; ++i) {
+            threads.emplace_back([&client = clients[i], &times = latencies[i], &saveText,
+                                  end = start + duration] {
+                do {
+                    const auto sent = Clock::now();
+                    const Reply reply = client.Call("UpdateUserData",
+                                                    {{"Data", {{"gameModel", saveText(times.size() + 1)}}}});
+                    times.push_back(Clock::now() - sent);
+                    ASSERT_EQ(reply.Status, 200);
+                    ASSERT_EQ(reply.Data()["DataVersion"], times.size());
+                } while (Clock::now() < end);
+            });
+        }
+    }
+    const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+    std::vector<Clock::duration> all;
+    for (int i = 0; i < CLIENTS; ++i) {
+        EXPECT_TRUE(Admin().UserData(clients[i].Id, "gameModel") == saveText(latencies[i].size()));
+        all.insert(all.end(), latencies[i].begin(), latencies[i].end());
+    }
+    std::ranges::sort(all);
+    fmt::print("{} saves, {:.0f} a second; median {} ms, 99th percentile {} ms\n", all.size(),
+               all.size() / elapsed.count(), all[all.size() / 2] / 1ms, all[all.size() * 99 / 100] / 1ms);
+}
+
+} // namespace
+} // namespace Tovrik::Backend
