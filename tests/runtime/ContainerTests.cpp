@@ -24,14 +24,16 @@ struct Pump final : IApplicationListener, IPump {
 };
 
 struct Tank {
-    Tank(const std::shared_ptr<IPump>& /*pump*/, std::shared_ptr<Journal> journal) : Log(std::move(journal)) {}
+    Tank(const std::shared_ptr<IPump>& /*pump*/, std::shared_ptr<Journal> journal) : Log(std::move(journal))
+    {}
     void Dispose() const { Log->push_back("tank disposed"); }
 
     std::shared_ptr<Journal> Log;
 };
 
 struct Gauge {
-    Gauge(Keyed<int, Channel::Fast> rate, std::vector<std::shared_ptr<IPump>> pumps, Factory<Tank> tanks, Container&)
+    Gauge(Keyed<int, Channel::Fast> rate, std::vector<std::shared_ptr<IPump>> pumps, Factory<Tank> tanks,
+          Container&)
         : Rate(*rate), Pumps(std::move(pumps)), Tanks(std::move(tanks))
     {}
 
@@ -121,7 +123,8 @@ TEST_F(ContainerTest, NamesTheChainOfAMissingOrCircularBinding)
     container.Singleton<Tank>();
     EXPECT_EQ(FailureOf<Tank>(), "No binding for [Tank -> IPump]");
 
-    container.Singleton<IPump>([](Container& self) { return std::make_shared<Pump>(self.Resolve<Tank>()->Log); });
+    container.Singleton<IPump>(
+        [](Container& self) { return std::make_shared<Pump>(self.Resolve<Tank>()->Log); });
     EXPECT_EQ(FailureOf<Tank>(), "Circular binding for [Tank -> IPump -> Tank]");
 }
 

@@ -52,7 +52,8 @@ TEST(Subject, MayBeDestroyedWithItsOwnerByASubscriber)
         auto owner = std::make_unique<Owner>();
         const auto stream = WhenAny(owner->Signal, owner->Value.Changes());
         stream.Subscribe([&] { owner.reset(); }).AddTo(owner->Subscriptions);
-        stream.Subscribe([] { ADD_FAILURE() << "called after its owner was gone"; }).AddTo(owner->Subscriptions);
+        stream.Subscribe([] { ADD_FAILURE() << "called after its owner was gone"; })
+            .AddTo(owner->Subscriptions);
 
         byProperty ? owner->Value.Set(1) : owner->Signal.OnNext();
 
@@ -161,9 +162,13 @@ TEST(Observable, OperatorsGiveEachSubscriberItsOwnRun)
         {source.TakeUntil(Numbers({0})), {}},
         {source.DistinctUntilChanged(), {1, 2, 5, 3}},
         {source.Scan(0, std::plus()), {1, 3, 5, 10, 13}},
-        {source.Pairwise().Select([](const Change<int>& step) { return step.Current - step.Previous; }), {1, 0, 3, -2}},
+        {source.Pairwise().Select([](const Change<int>& step) { return step.Current - step.Previous; }),
+         {1, 0, 3, -2}},
         {source.Last().StartWith(9).Concat(Numbers({7})).Merge(Numbers({8})), {9, 3, 7, 8}},
-        {Numbers({1, 2}).SelectMany([](int value) { return Numbers({value, value * 10}); }), {1, 10, 2, 20}},
+        {Numbers({1, 2}).SelectMany([](int value) {
+             return Numbers({value, value * 10});
+         }),
+         {1, 10, 2, 20}},
         {Observable<int>::Throw(Failure("lost")).Catch([](auto) { return Numbers({4}); }), {4}},
     };
     for (const auto& [stream, expected] : cases) {
@@ -253,7 +258,8 @@ TEST(Scheduler, TimedOperatorsFollowTheFrameClock)
 TEST(Scheduler, AnIntervalKeepsItsBeatAndOutlivesAThrowingHandler)
 {
     const UnhandledErrors errors;
-    const auto beat = Scheduler::Interval(TimeSpan::FromSeconds(1)).Subscribe([] { throw std::runtime_error("tick"); });
+    const auto beat =
+        Scheduler::Interval(TimeSpan::FromSeconds(1)).Subscribe([] { throw std::runtime_error("tick"); });
 
     RunFrames(34, 0.3);
     EXPECT_EQ(errors.Messages.size(), 10u);
@@ -317,7 +323,8 @@ TEST(ReactiveDictionary, KeepsTheOrderOfAddingAcrossRemovals)
     map.Remove("z");
     map.Set("a", 4);
 
-    EXPECT_THAT(std::vector(map.begin(), map.end()), ElementsAre(testing::Pair("m", 2), testing::Pair("a", 4)));
+    EXPECT_THAT(std::vector(map.begin(), map.end()),
+                ElementsAre(testing::Pair("m", 2), testing::Pair("a", 4)));
     EXPECT_THAT(replaced.Values, ElementsAre(3));
     EXPECT_THROW(map.At("z"), KeyNotFoundError);
 }

@@ -28,8 +28,8 @@ struct UnhandledErrors {
     ~UnhandledErrors() { SetUnhandledErrorHandler(Previous); }
 
     std::vector<std::string> Messages;
-    UnhandledErrorHandler Previous =
-        SetUnhandledErrorHandler([this](const std::exception_ptr& error) { Messages.push_back(MessageOf(error)); });
+    UnhandledErrorHandler Previous = SetUnhandledErrorHandler(
+        [this](const std::exception_ptr& error) { Messages.push_back(MessageOf(error)); });
 };
 
 inline void RunFrames(int count, double secondsEach)

@@ -42,7 +42,8 @@ TEST(DateTime, ReadsIso8601AndNothingElse)
     EXPECT_EQ(DateTime::Parse("2026-03-01"), noon.Date());
     EXPECT_EQ(DateTime::Parse("2026-03-01 14:30+02:30"), noon);
     EXPECT_EQ(DateTime::Parse("2026-03-01T12:00:00.123456789Z"), noon + TimeSpan::FromTicks(1'234'567));
-    for (const auto* bad : {"", "2026-02-30", "2026-3-1", "2026-03-01T24:00", "2026-03-01T12:00Zoo", "0000-01-01"})
+    for (const auto* bad :
+         {"", "2026-02-30", "2026-3-1", "2026-03-01T24:00", "2026-03-01T12:00Zoo", "0000-01-01"})
         EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;
 }
 

@@ -1,0 +1,30 @@
+# Shared by ./play and ./run-tests, which source it from the top of the checkout.
+
+# Installs those Debian packages of packages.txt that are missing.
+install_missing_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system; assuming that the equivalents of packages.txt are installed." >&2
+        return
+    fi
+
+    local missing
+    missing=$(comm -23 \
+        <(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt | sort -u) \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
+    [ -n "$missing" ] || return 0
+
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    echo "Installing: $missing"
+    "${as_root[@]}" apt-get update -qq
+    # shellcheck disable=SC2086 # one word a package
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    ninja -C "build/$preset" "$@"
+}
