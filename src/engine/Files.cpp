@@ -30,7 +30,7 @@ std::optional<std::string> Read(const std::filesystem::path& file)
     return bytes;
 }
 
-void Write(const std::filesystem::path& file, std::string_view bytes)
+void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush)
 {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
@@ -38,9 +38,10 @@ void Write(const std::filesystem::path& file, std::string_view bytes)
     std::filesystem::path draft = file;
     draft += ".part" + std::to_string(getpid());
     File stream(std::fopen(draft.c_str(), "wbe"));
-    const bool written = stream &&
-                         (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-                         std::fclose(stream.release()) == 0 && std::rename(draft.c_str(), file.c_str()) == 0;
+    const bool written =
+        stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+        std::fflush(stream.get()) == 0 && (flush == Flush::No || fsync(fileno(stream.get())) == 0) &&
+        std::fclose(stream.release()) == 0 && std::rename(draft.c_str(), file.c_str()) == 0;
     if (!written) {
         const std::error_code error(errno, std::generic_category());
         std::remove(draft.c_str());

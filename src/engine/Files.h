@@ -11,9 +11,12 @@ namespace Tovrik::Files {
 /// The file's bytes; nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// Whether a write waits for the disk, so that a power cut cannot leave the file empty.
+enum class Flush { ToDisk, No };
+
 /// Replaces the file in one step, so that no reader and no crash ever meets half of it. Creates
 /// missing folders. Throws `std::filesystem::filesystem_error`.
-void Write(const std::filesystem::path& file, std::string_view bytes);
+void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
 /// Whether a "/"-separated name from outside stays below any folder that it is appended to.
 bool IsContainedName(std::string_view name);

@@ -118,9 +118,9 @@ std::vector<std::string> Pack(const std::vector<fs::path>& roots, const fs::path
     RemoveStaleFiles(share, packing.Packed);
     for (const auto& [path, bytes] : packing.Packed) {
         if (Files::Read(share / path) != bytes)
-            Files::Write(share / path, bytes);
+            Files::Write(share / path, bytes, Files::Flush::No);
     }
-    Files::Write(stampFile, stamp);
+    Files::Write(stampFile, stamp, Files::Flush::No);
     return {};
 }
 

@@ -1,0 +1,191 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include "engine/Bundle.h"
+#include "engine/BundleFormat.h"
+#include "engine/Encoding.h"
+#include "engine/Files.h"
+#include "engine/PackagedResources.h"
+#include "engine/Preferences.h"
+#include "support/TemporaryFolder.h"
+
+namespace Tovrik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class PreferencesTest : public testing::Test {
+protected:
+    ~PreferencesTest() override { Preferences::Close(); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns)
+{
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("count", -7);
+    Preferences::SetFloat("whole", 1);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("it's'); --", "12\0ä"s);
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("gone", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("gone");
+    Preferences::Open(folder.Path());
+
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 1);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("it's'); --"), "12\0ä"s);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Preferences::GetInt("volume", 5), 5);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(fs::status(folder / "preferences.sqlite").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PreferencesTest, ASecondGameIsRefusedAndAKilledOneLeavesWholeSaves)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        Preferences::Open(folder.Path());
+        for (int version = 1;; ++version) {
+            Preferences::SetInt("first", version);
+            Preferences::SetString("second", std::string(100'000, 'x') + std::to_string(version));
+            Preferences::Save();
+            if (version == 3)
+                std::ignore = write(ready[1], "!", 1);
+        }
+    }
+    close(ready[1]);
+    char signal = 0;
+    EXPECT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+    EXPECT_THROW(Preferences::Open(folder.Path()), DataFolderInUseError);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    Preferences::Open(folder.Path());
+    EXPECT_GE(Preferences::GetInt("first"), 3);
+    EXPECT_EQ(Preferences::GetString("second").substr(100'000), std::to_string(Preferences::GetInt("first")));
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain)
+{
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 4);
+    const fs::path obstacle = folder / "preferences.sqlite-journal";
+    fs::create_directory(obstacle);
+    EXPECT_THROW(Preferences::Save(), PreferencesError);
+
+    fs::remove(obstacle);
+    Preferences::Save();
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("rank"), 4);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside)
+{
+    const std::string rubbish(5000, 'z');
+    Files::Write(folder / "preferences.sqlite", rubbish);
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 1);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), rubbish);
+}
+
+TEST(Encoding, MatchesThePublishedVectors)
+{
+    using namespace Encoding;
+    EXPECT_EQ(ToHex(Md5("")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(PercentEncode("a+b/c=ä ~"), "a%2Bb%2Fc%3D%C3%A4%20~");
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFE\xFD", "//79"}}) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    EXPECT_EQ(FromBase64(" Zm\r\n8= "), "fo");
+    for (const char* text : {"Zg", "Zg=", "Z===", "Zg==Zg==", "Zm8*", "Zm8ä"})
+        EXPECT_EQ(FromBase64(text), std::nullopt) << text;
+}
+
+TEST(Encoding, InflatingIsBoundedAndRefusesDamage)
+{
+    using namespace Encoding;
+    const std::string text(200'000, 'a');
+    const std::string zlib = ZlibCompress(text);
+    const std::string gzip = GzipCompress(text);
+
+    EXPECT_TRUE(zlib.starts_with("\x78\xDA"));
+    EXPECT_EQ(ZlibInflate(zlib, text.size()), text);
+    EXPECT_EQ(GzipInflate(gzip + GzipCompress("b"), text.size() + 1), text + "b");
+    EXPECT_FALSE(ZlibInflate(zlib, text.size() - 1));
+    EXPECT_FALSE(GzipInflate(zlib, text.size()));
+    for (std::size_t size = 0; size < gzip.size(); size += 9)
+        EXPECT_FALSE(GzipInflate(gzip.substr(0, size), text.size())) << size;
+}
+
+/// A record whose text may name another as ">path".
+struct Note {
+    static constexpr std::string_view ASSET_KIND = "Note";
+
+    static std::shared_ptr<Note> FromAsset(const Asset& asset)
+    {
+        return asset.Bytes.starts_with('>') ? asset.Resolve<Note>(asset.Bytes.substr(1))
+                                            : std::make_shared<Note>(Note{std::string(asset.Bytes)});
+    }
+
+    std::string Text;
+};
+
+TEST(Bundle, FindsAssetsByKindAndNameAndFallsBackToThePackagedOnes)
+{
+    const TemporaryFolder folder;
+    Files::Write(folder / "notes/Tide.json", "packaged tide");
+    Files::Write(folder / "notes/Wind.json", "packaged wind");
+    PackagedResources::UseOverlay(folder / "notes/..");
+
+    const auto bundle = Bundle::Open(BundleFormat::Write({"sea",
+                                                          {{"Note", "Tide", "json", "bundled tide"},
+                                                           {"Other", "Fog", "json", "{}"},
+                                                           {"Note", "A", "json", ">notes/Tide"},
+                                                           {"Note", "B", "json", ">notes/Wind"}}}));
+    const auto tide = bundle->Load<Note>("tIDE");
+    EXPECT_EQ(bundle->Load<Note>("A"), tide);
+    EXPECT_EQ(bundle->Load<Note>("B")->Text, "packaged wind");
+    EXPECT_EQ(bundle->Load<Note>("Fog"), nullptr);
+    EXPECT_EQ(bundle->LoadAll<Note>().size(), 3u);
+
+    bundle->Unload();
+    EXPECT_EQ(bundle->Load<Note>("Tide"), nullptr);
+    EXPECT_EQ(tide->Text, "bundled tide");
+
+    for (const std::string& path : {"notes/../notes/Tide"s, (folder / "notes/Tide").string(), ""s})
+        EXPECT_EQ(PackagedResources::LoadText(path), std::nullopt) << path;
+    PackagedResources::UseOverlay({});
+}
+
+TEST(Bundle, RefusesPartsOfABundleAndTemplates)
+{
+    const std::string bytes = BundleFormat::Write({"sea", {{"Sprite", "boat", "svg", "<svg/>"}}});
+    EXPECT_TRUE(Bundle::Open(bytes));
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(Bundle::Open(bytes.substr(0, size))) << size;
+    EXPECT_FALSE(Bundle::Open(bytes + "x"));
+    EXPECT_FALSE(Bundle::Open(BundleFormat::Write({"sea", {{"Template", "boat", "qml", "Item {}"}}})));
+}
+
+} // namespace
+} // namespace Tovrik

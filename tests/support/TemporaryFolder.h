@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace Tovrik {
+
+/// An empty folder that is removed, with all that is in it, when the test ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::string pattern = std::filesystem::temp_directory_path() / "tovrik-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("Unable to make a temporary folder.");
+        path = pattern;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace Tovrik
