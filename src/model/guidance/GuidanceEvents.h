@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <string>
+
+namespace Tovrik {
+
+struct TutorialEvent {
+    enum class EventStatus { Start, Checkpoint, Disabled, Complete };
+
+    EventStatus Status = EventStatus::Start;
+    std::string TutorialId;
+    std::string Checkpoint;
+    int Step = 0;
+    /// The checkpoint's name, when the status is `Checkpoint`.
+    std::string Description;
+};
+
+/// This player skips the tutorials. It is known at login, long before they start, so it travels on the
+/// replay broker.
+struct BypassFTUEEvent {};
+
+/// Shows or hides the one-line tip above the missions.
+struct SetMissionBarTipMsg {
+    bool SetActive = false;
+    std::string MessageToken;
+};
+
+/// Asks the operations tab to scroll its first completed operation into view.
+struct ScrollToSpecClaimableOpsRequest {};
+
+/// Dims the screen around `Bounds`, or lifts the dimming.
+struct UIFocusViewEvent {
+    bool Enable = false;
+    Rect Bounds;
+};
+
+struct MuteEvent {
+    /// "music" or "sfx".
+    std::string Key;
+    bool Muted = false;
+};
+
+} // namespace Tovrik

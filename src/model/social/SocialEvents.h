@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Tovrik {
+
+struct RewardModel;
+
+struct DeepLinkCampaignCompletedEvent {
+    std::string Id;
+    std::vector<std::shared_ptr<RewardModel>> Rewards;
+};
+
+/// The player completed an invitation.
+struct RewardedReferralGeneratedEvent {};
+
+/// What the attribution service knows of how this install came about.
+struct ConversionDataEvent {
+    using Value = std::variant<std::monostate, bool, double, std::string>;
+
+    std::map<std::string, Value> Data;
+};
+
+/// The support desk's unread count has changed. Travels on the replay broker.
+struct UnreadMessageEvent {
+    int UnreadMessageCount = 0;
+};
+
+/// The player was paid gold for visiting one of the game's pages.
+struct ConnectLinkRewardEvent {
+    int Value = 0;
+    std::string SourceTypeName;
+};
+
+} // namespace Tovrik
