@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// For ids and settings, which are ASCII: none of this depends on the player's language.
+
+namespace Tovrik {
+
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+/// Without the white space at either end.
+std::string_view Trim(std::string_view text);
+
+/// Empty pieces are kept, so there is always one more piece than there are separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// A decimal integer that fits, with an optional sign and white space around it.
+std::optional<int> ParseInt(std::string_view text);
+
+} // namespace Tovrik
