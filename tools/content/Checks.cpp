@@ -35,6 +35,7 @@ void CheckPlace(const Subject& subject)
         {"backend", {"json", "txt"}},
         {"balance", {"json"}},
         {"live", {"json"}},
+        {"scores", {"score"}},
         {"settings", {"json", "txt"}},
         {"strings", {"txt"}},
         {"shaders", {"vert", "frag", "glsl"}},
