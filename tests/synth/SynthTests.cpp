@@ -31,7 +31,9 @@ TEST(Score, PlacesPhrasesChordsRestsAndGlides)
         notes.emplace_back(note.Start, note.Pitch, note.EndPitch);
 
     EXPECT_EQ(sound.Path, "a/Two Words");
-    EXPECT_EQ(notes, (decltype(notes){{1, 60, 60}, {1.5, 66, 66}, {2, 60, 60}, {2.5, 66, 66}, {4, 70, 70}, {4.25, 81, 93}}));
+    EXPECT_EQ(notes,
+              (decltype(notes){
+                  {1, 60, 60}, {1.5, 66, 66}, {2, 60, 60}, {2.5, 66, 66}, {4, 70, 70}, {4.25, 81, 93}}));
 }
 
 TEST(Score, MistakesAreRefused)
@@ -48,13 +50,15 @@ TEST(Score, MistakesAreRefused)
         {"sound a loudness=-3\nplay block C5", "peaks too high"},
     };
     for (const auto& mistake : cases)
-        EXPECT_THAT([&] { Render(Read(mistake.first)); }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { Render(Read(mistake.first)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
 }
 
 TEST(Recording, ANoteIsInTuneAndAsLoudAsAsked)
 {
     const Recording recording = Render(Read("sound a loudness=-20\nplay flute A5:2"));
-    const auto second = std::span(recording.Channels[0]).subspan(recording.SampleRate / 2, recording.SampleRate);
+    const auto second =
+        std::span(recording.Channels[0]).subspan(recording.SampleRate / 2, recording.SampleRate);
     int cycles = 0;
     double power = 0;
     for (std::size_t i = 1; i < second.size(); ++i) {

@@ -80,8 +80,8 @@ def _hair_behind(c, who):
         c.solid(circle(64, 21, 13), who.hair)
     elif who.style in ("bunches", "bun"):
         c.solid(circle(31, 73, 11).paired(), who.hair)
-    elif who.style == "wild":
-        c.solid(star(64, 48, 42, 28, 11, r=3) & box(0, 0, 128, 72), who.hair)
+    elif who.style == "wild":  # A hat flattens all but the sides.
+        c.solid(star(64, 48, 42, 28, 11, r=3) & box(0, 36 if who.hat else 0, 128, 36 if who.hat else 72), who.hair)
 
 
 def _fringe(c, who):

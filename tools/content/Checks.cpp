@@ -30,18 +30,10 @@ std::vector<std::string> Captures(const std::string& text, const std::regex& pat
 void CheckPlace(const Subject& subject)
 {
     static const std::map<std::string, std::set<std::string>> EXTENSIONS{
-        {"art", {"svg", "png"}},
-        {"audio", {"wav"}},
-        {"backend", {"json", "txt"}},
-        {"balance", {"json"}},
-        {"live", {"json"}},
-        {"scores", {"score"}},
-        {"settings", {"json", "txt"}},
-        {"strings", {"txt"}},
-        {"shaders", {"vert", "frag", "glsl"}},
-        {"templates", {"qml", ""}},
-        {"themes", {"json"}},
-        {"tutorials", {"json", "txt"}}};
+        {"art", {"svg", "png"}},       {"audio", {"wav"}},   {"backend", {"json", "txt"}},
+        {"balance", {"json"}},         {"live", {"json"}},   {"scores", {"score"}},
+        {"settings", {"json", "txt"}}, {"strings", {"txt"}}, {"shaders", {"vert", "frag", "glsl"}},
+        {"templates", {"qml", ""}},    {"themes", {"json"}}, {"tutorials", {"json", "txt"}}};
     const auto allowed = EXTENSIONS.find(subject.File.TopFolder());
     if (allowed == EXTENSIONS.end())
         subject.Report("is not in a folder that is packed");

@@ -55,7 +55,8 @@ double Fade(const Partial& partial, int sampleRate)
 }
 
 /// `steps` holds the note's frequency at each sample, in cycles per sample.
-void AddPartial(std::vector<float>& samples, const std::vector<double>& steps, const Partial& partial, int sampleRate)
+void AddPartial(std::vector<float>& samples, const std::vector<double>& steps, const Partial& partial,
+                int sampleRate)
 {
     const double fade = Fade(partial, sampleRate);
     double level = partial.Level;
@@ -69,8 +70,8 @@ void AddPartial(std::vector<float>& samples, const std::vector<double>& steps, c
 }
 
 /// White noise through a state-variable band-pass filter that follows the note.
-void AddNoise(std::vector<float>& samples, const std::vector<double>& steps, const Partial& noise, double width,
-              int sampleRate)
+void AddNoise(std::vector<float>& samples, const std::vector<double>& steps, const Partial& noise,
+              double width, int sampleRate)
 {
     std::minstd_rand dice;
     const double fade = Fade(noise, sampleRate);

@@ -43,7 +43,8 @@ void MixNotes(Recording& recording, const Sound& sound)
         if (tone.empty())
             tone = note.Voice->Play(note.Pitch, note.EndPitch, note.Length * beat, recording.SampleRate);
         // Players are never quite on the beat, nor equally loud twice.
-        const auto start = static_cast<std::size_t>((note.Start * beat + 0.012 * chance()) * recording.SampleRate);
+        const auto start =
+            static_cast<std::size_t>((note.Start * beat + 0.012 * chance()) * recording.SampleRate);
         const double gain = note.Gain * (1 - 0.2 * chance());
         double side = -1;
         for (Samples& channel : recording.Channels) {

@@ -121,8 +121,11 @@ private:
             Reject("unknown instrument", instrument);
         double shift = 0;
         double strum = 0;
-        const std::map<std::string, double*> settings{
-            {"at", &next.Start}, {"gain", &next.Gain}, {"pan", &next.Pan}, {"shift", &shift}, {"strum", &strum}};
+        const std::map<std::string, double*> settings{{"at", &next.Start},
+                                                      {"gain", &next.Gain},
+                                                      {"pan", &next.Pan},
+                                                      {"shift", &shift},
+                                                      {"strum", &strum}};
         for (const std::string& word : words) {
             if (const auto [key, value] = Cut(word, '='); settings.contains(key)) {
                 *settings.at(key) = Number(value);

@@ -25,8 +25,8 @@ void RenderScore(const fs::path& score, const fs::path& folder, bool report)
         if (!file.flush())
             throw std::runtime_error("unable to write " + path.string());
         if (report)
-            std::printf("%-40s %7.2f s  loudness %5.1f dB  peak %5.1f dB\n", sound.Path.c_str(), recording.Seconds(),
-                        recording.Loudness(LoudnessWindow(sound)), recording.Peak());
+            std::printf("%-40s %7.2f s  loudness %5.1f dB  peak %5.1f dB\n", sound.Path.c_str(),
+                        recording.Seconds(), recording.Loudness(LoudnessWindow(sound)), recording.Peak());
     }
 }
 

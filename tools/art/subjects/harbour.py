@@ -159,9 +159,8 @@ register("scenes/loading", _loading, width=1000, height=1750, outline=0)
 register("scenes/backdrop", _backdrop, width=1920, height=1080, outline=0)
 
 
-def stage(c, cast, light):
+def stage(c, cast):
     """Stands icons on the ground of a scene. Each of the cast is (icon, x, foot, scale), back to front."""
-    c.glow(c.width / 2, c.height - 170, 280, light, 0.4)
     for draw, x, foot, scale in cast:
         c.flat(oval(x, foot - 3 * scale, 60 * scale, 9 * scale), NIGHT, 0.25)
         c.place(draw, x, foot - 58 * scale, scale, outline=4.2 / scale ** 0.75)
@@ -178,7 +177,8 @@ def _unlock_scene(c, light, afloat, cast):
         land.hill(c, 300, 10, 1, "#B9CFE8", "#5F86B4")
         for x, height in ((24, 96), (66, 66), (250, 56), (520, 60), (690, 70), (730, 104)):
             land.spruce(c, x, 318, height)
-    stage(c, cast, light)
+    c.glow(375, 250, 280, light, 0.4)
+    stage(c, cast)
     land.snowfall(c, 40)
 
 
