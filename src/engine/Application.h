@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/DateTime.h"
 #include "runtime/Observable.h"
+#include "runtime/Time.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -45,8 +45,9 @@ struct ApplicationOptions {
 /// The running engine: its window, its scenes and its frame loop. There is one at a time, and destroying
 /// it destroys every scene object.
 ///
-/// A frame delivers web replies, runs `Start` hooks, `Update` hooks, `Updated`, timers and coroutines,
-/// tweens and QML animations, `LateUpdate` hooks and `LateUpdated`; then it destroys what was marked.
+/// A frame runs timers and coroutines, web replies, `Update` hooks, `Updated`, tweens, QML animations,
+/// `LateUpdate` hooks and `LateUpdated`; then it destroys what was marked. `Start` hooks run between
+/// these steps, so nothing is drawn before it has started.
 class Application {
 public:
     explicit Application(const ApplicationOptions& options);
@@ -58,6 +59,8 @@ public:
     void Run();
     /// Runs one frame of this length.
     void Step(TimeSpan delta);
+    /// Goes through a system sleep of this length, as a stepped clock never does by itself.
+    void Sleep(TimeSpan length);
 
     static Observable<Unit> Updated();
     static Observable<Unit> LateUpdated();
@@ -78,6 +81,10 @@ public:
     /// The game is written for a phone, and the engine presents itself as one.
     static std::string PlatformName() { return "Android"; }
     static SystemLanguage Language();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop;
 };
 
 } // namespace Tovrik

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/DateTime.h"
+#include "runtime/Time.h"
 
 #include <cstdint>
 
@@ -16,6 +16,7 @@ struct Clock {
     static double Seconds();
     static std::int64_t FrameCount();
 
+    /// May be called from any thread.
     static DateTime UtcNow();
     /// The device's time zone: local time less UTC. Zero on a stepped clock.
     static TimeSpan UtcOffset();

@@ -81,7 +81,7 @@ public:
 
 protected:
     ComponentField(Component* owner, const char* name);
-    ~ComponentField() = default;
+    virtual ~ComponentField() = default;
 
     /// The property of this name on the `Behaviour`, else one that QML declares on its item.
     Value ReadSetting() const;
@@ -161,8 +161,14 @@ public:
     T& operator*() { return value; }
     const T* operator->() const { return &value; }
     T* operator->() { return &value; }
-    auto begin() const { return value.begin(); }
-    auto end() const { return value.end(); }
+    auto begin() const requires requires(T list) { list.begin(); }
+    {
+        return value.begin();
+    }
+    auto end() const requires requires(T list) { list.end(); }
+    {
+        return value.end();
+    }
 
     Setting& operator=(T replacement)
     {

@@ -37,17 +37,24 @@ inline constexpr const char* PLAIN_TEXT_PROPERTY = "plainText";
 inline constexpr const char* OVERFLOWS_PROPERTY = "overflows";
 
 namespace Detail {
-void RegisterWidget(const QMetaObject& itemType, std::unique_ptr<Component> (*create)());
-}
+struct WidgetType {
+    std::unique_ptr<Component> (*Create)();
+    bool (*Matches)(const Component&);
+};
+void RegisterWidget(const QMetaObject& itemType, WidgetType widget);
+} // namespace Detail
 
 /// Makes `Item` the QML type `name`. Each such item gets a `Widget` as its first component, with all the
 /// usual hooks; `ItemOf<Item>(*this)` works from `OnCreated` on, which runs before that of any Behaviour.
+/// A Behaviour whose class derives from `Widget` takes its place.
 template <class Item, class Widget>
 void RegisterWidget(const char* name)
 {
     qmlRegisterType<Item>(QML_MODULE, 1, 0, name);
-    Detail::RegisterWidget(Item::staticMetaObject,
-                           []() -> std::unique_ptr<Component> { return std::make_unique<Widget>(); });
+    Detail::RegisterWidget(
+        Item::staticMetaObject,
+        {[]() -> std::unique_ptr<Component> { return std::make_unique<Widget>(); },
+         [](const Component& component) { return dynamic_cast<const Widget*>(&component) != nullptr; }});
 }
 
 /// Registers the widgets' QML types, image providers and fonts. It runs once per process, after Qt has

@@ -1,0 +1,375 @@
+#include "engine/Input.h"
+
+#include "engine/EngineLog.h"
+#include "engine/qt/InputRouter.h"
+#include "engine/qt/Placement.h"
+#include "engine/qt/Stage.h"
+
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace Tovrik {
+namespace {
+
+constexpr float DRAG_THRESHOLD = 16;
+/// Canvas units for each eighth of a degree; a notch of the wheel is 120 of those.
+constexpr float WHEEL_STEP = 1;
+
+struct NamedKey {
+    KeyCode Code;
+    int QtKey;
+    const char* Name;
+};
+
+constexpr NamedKey NAMED_KEYS[] = {
+    {KeyCode::Backspace, Qt::Key_Backspace, "Backspace"},
+    {KeyCode::Tab, Qt::Key_Tab, "Tab"},
+    {KeyCode::Return, Qt::Key_Return, "Return"},
+    {KeyCode::Return, Qt::Key_Enter, "Return"},
+    {KeyCode::Escape, Qt::Key_Escape, "Escape"},
+    {KeyCode::Space, Qt::Key_Space, "Space"},
+    {KeyCode::Minus, Qt::Key_Minus, "Minus"},
+    {KeyCode::Equals, Qt::Key_Equal, "Equals"},
+    {KeyCode::LeftBracket, Qt::Key_BracketLeft, "LeftBracket"},
+    {KeyCode::RightBracket, Qt::Key_BracketRight, "RightBracket"},
+    {KeyCode::Delete, Qt::Key_Delete, "Delete"},
+    {KeyCode::UpArrow, Qt::Key_Up, "UpArrow"},
+    {KeyCode::DownArrow, Qt::Key_Down, "DownArrow"},
+    {KeyCode::RightArrow, Qt::Key_Right, "RightArrow"},
+    {KeyCode::LeftArrow, Qt::Key_Left, "LeftArrow"},
+    {KeyCode::Shift, Qt::Key_Shift, "Shift"},
+    {KeyCode::Control, Qt::Key_Control, "Control"},
+    {KeyCode::Alt, Qt::Key_Alt, "Alt"},
+};
+
+InputRouter* router = nullptr;
+
+Subject<PointerEvent>& Presses()
+{
+    static Subject<PointerEvent> presses;
+    return presses;
+}
+
+Subject<KeyCode>& KeyPresses()
+{
+    static Subject<KeyCode> presses;
+    return presses;
+}
+
+int Distance(KeyCode key, KeyCode first)
+{
+    return static_cast<int>(key) - static_cast<int>(first);
+}
+
+KeyCode FromQtKey(int key)
+{
+    // With Shift held Qt reports the symbol, while shortcuts are bound to the key under it.
+    constexpr std::string_view SHIFTED = ")!@#$%^&*(_+{}";
+    constexpr std::string_view PLAIN = "0123456789-=[]";
+    if (const std::size_t index = key < 128 ? SHIFTED.find(static_cast<char>(key)) : SHIFTED.npos;
+        index != SHIFTED.npos)
+        key = PLAIN[index];
+
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<KeyCode>(key);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<KeyCode>(key - Qt::Key_A + 'a');
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return static_cast<KeyCode>(key - Qt::Key_F1 + static_cast<int>(KeyCode::F1));
+    const auto named = std::ranges::find(NAMED_KEYS, key, &NamedKey::QtKey);
+    return named == std::end(NAMED_KEYS) ? KeyCode::None : named->Code;
+}
+
+bool IsTextInput(const QQuickItem* item)
+{
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+bool StopsPointer(const QQuickItem* item, QPointF point)
+{
+    const Node* node = Node::Find(item);
+    if (node && node->HitTest && !node->HitTest(point))
+        return false;
+    if (IsTextInput(item) || (node && node->StopsPointer()))
+        return true;
+    return node && node->BlocksInput ? *node->BlocksInput : item->property("blocksInput").toBool();
+}
+
+QQuickItem* TopmostAt(QQuickItem* item, QPointF point)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const bool inside = QRectF({}, item->size()).contains(point);
+    if (item->clip() && !inside)
+        return nullptr;
+
+    const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+    for (QQuickItem* child : children | std::views::reverse) {
+        QTransform toParent;
+        QQuickItemPrivate::get(child)->itemToParentTransform(toParent);
+        if (QQuickItem* hit =
+                toParent.isInvertible() ? TopmostAt(child, toParent.inverted().map(point)) : nullptr)
+            return hit;
+    }
+    return inside && StopsPointer(item, point) ? item : nullptr;
+}
+
+Handle<SceneObject> Receiver(const Handle<SceneObject>& hit, std::initializer_list<PointerSignal> wanted)
+{
+    for (const QQuickItem* item = hit ? ItemOf(*hit) : nullptr; item; item = ParentOf(item)) {
+        const Node* node = Node::Find(item);
+        if (node && std::ranges::any_of(wanted, [node](PointerSignal signal) { return node->Hears(signal); }))
+            return node->Object;
+    }
+    return {};
+}
+
+Handle<SceneObject> PressReceiver(const Handle<SceneObject>& hit)
+{
+    return Receiver(hit, {PointerSignal::Down, PointerSignal::Up, PointerSignal::Click});
+}
+
+void Send(Handle<SceneObject> receiver, PointerSignal signal, PointerEvent event)
+{
+    if (!receiver)
+        return;
+    if (const auto& subject = receiver->Internals().Pointer[static_cast<std::size_t>(signal)])
+        EngineLog::Guard("A pointer event on " + receiver->Path(), [&] { subject->OnNext(event); });
+}
+
+Vector2 WorldPoint(const QSinglePointEvent& event)
+{
+    return CanvasToWorld(Stage::Current().Canvas().mapFromScene(event.position()));
+}
+
+} // namespace
+
+int ToQtKey(KeyCode key)
+{
+    if (key >= KeyCode::A && key <= KeyCode::Z)
+        return Qt::Key_A + Distance(key, KeyCode::A);
+    if (key >= KeyCode::F1 && key <= KeyCode::F12)
+        return Qt::Key_F1 + Distance(key, KeyCode::F1);
+    const auto named = std::ranges::find(NAMED_KEYS, key, &NamedKey::Code);
+    return named == std::end(NAMED_KEYS) ? static_cast<int>(key) : named->QtKey;
+}
+
+std::string KeyName(KeyCode key)
+{
+    if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+        return fmt::format("Alpha{}", Distance(key, KeyCode::Alpha0));
+    if (key >= KeyCode::A && key <= KeyCode::Z)
+        return {static_cast<char>('A' + Distance(key, KeyCode::A))};
+    if (key >= KeyCode::F1 && key <= KeyCode::F12)
+        return fmt::format("F{}", Distance(key, KeyCode::F1) + 1);
+    const auto named = std::ranges::find(NAMED_KEYS, key, &NamedKey::Code);
+    return named == std::end(NAMED_KEYS) ? "None" : named->Name;
+}
+
+InputRouter::InputRouter()
+{
+    router = this;
+}
+
+InputRouter::~InputRouter()
+{
+    router = nullptr;
+}
+
+InputRouter& InputRouter::Current()
+{
+    if (!router)
+        throw SceneError("No application is running");
+    return *router;
+}
+
+bool InputRouter::Route(QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: return RouteMouse(static_cast<QMouseEvent&>(event));
+    case QEvent::MouseButtonDblClick: return !pressedTextInput;
+    case QEvent::Wheel: RouteWheel(static_cast<QWheelEvent&>(event)); return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: RouteKey(static_cast<QKeyEvent&>(event)); return false;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        // Qt turns touches that nobody accepts into mouse events.
+        event.ignore();
+        return true;
+    default: return false;
+    }
+}
+
+bool InputRouter::RouteMouse(const QMouseEvent& event)
+{
+    const Vector2 position = WorldPoint(event);
+    if (event.type() != QEvent::MouseMove && event.button() != Qt::LeftButton)
+        return true;
+    Pointer.Delta = position - Pointer.Position;
+    Pointer.Position = position;
+
+    if (event.type() == QEvent::MouseButtonPress)
+        Press();
+    else if (event.type() == QEvent::MouseMove)
+        Move();
+    else
+        Release();
+    return !pressedTextInput;
+}
+
+void InputRouter::Press()
+{
+    Cancel();
+    PointerHeld = true;
+    Pointer.Delta = {};
+    Pointer.PressPosition = Pointer.Position;
+    Pointer.Hit = Enabled ? Input::ObjectAt(Pointer.Position) : nullptr;
+
+    pressedTextInput = Pointer.Hit && IsTextInput(ItemOf(*Pointer.Hit));
+    if (QQuickItem* focused = Stage::Current().Window().activeFocusItem();
+        IsTextInput(focused) && !pressedTextInput)
+        focused->setFocus(false);
+
+    EngineLog::Guard("A press", [this] { Presses().OnNext(Pointer); });
+    if (!Enabled)
+        return;
+    pressed = PressReceiver(Pointer.Hit);
+    dragReceiver =
+        Receiver(Pointer.Hit, {PointerSignal::DragBegan, PointerSignal::Dragged, PointerSignal::DragEnded});
+    Send(pressed, PointerSignal::Down, Pointer);
+}
+
+void InputRouter::Move()
+{
+    if (!dragReceiver)
+        return;
+    if (!dragging) {
+        if ((Pointer.Position - Pointer.PressPosition).Length() < DRAG_THRESHOLD)
+            return;
+        if (pressed != dragReceiver)
+            Send(std::exchange(pressed, {}), PointerSignal::Up, Pointer);
+        dragging = true;
+        Pointer.Delta = Pointer.Position - Pointer.PressPosition;
+        Send(dragReceiver, PointerSignal::DragBegan, Pointer);
+    }
+    Send(dragReceiver, PointerSignal::Dragged, Pointer);
+}
+
+void InputRouter::Release()
+{
+    PointerHeld = false;
+    const Handle<SceneObject> clicked =
+        pressed && !dragging && PressReceiver(Input::ObjectAt(Pointer.Position)) == pressed ? pressed
+                                                                                            : nullptr;
+    Cancel();
+    if (Enabled)
+        Send(clicked, PointerSignal::Click, Pointer);
+}
+
+void InputRouter::Cancel()
+{
+    const Handle<SceneObject> dragged = std::exchange(dragging, false) ? dragReceiver : nullptr;
+    dragReceiver = nullptr;
+    Send(std::exchange(pressed, {}), PointerSignal::Up, Pointer);
+    Send(dragged, PointerSignal::DragEnded, Pointer);
+}
+
+void InputRouter::HandOverDrag(SceneObject& receiver)
+{
+    const Handle<SceneObject> next = receiver;
+    if (!dragging || dragReceiver == next)
+        return;
+    Send(std::exchange(dragReceiver, next), PointerSignal::DragEnded, Pointer);
+    Send(dragReceiver, PointerSignal::DragBegan, Pointer);
+}
+
+void InputRouter::RouteWheel(const QWheelEvent& event)
+{
+    if (!Enabled)
+        return;
+    const Vector2 position = WorldPoint(event);
+    const Vector2 turn{static_cast<float>(event.angleDelta().x()),
+                       static_cast<float>(event.angleDelta().y())};
+    const PointerEvent wheel{position, turn * WHEEL_STEP, position, Input::ObjectAt(position)};
+    Send(Receiver(wheel.Hit, {PointerSignal::Wheel}), PointerSignal::Wheel, wheel);
+}
+
+void InputRouter::RouteKey(const QKeyEvent& event)
+{
+    const KeyCode key = FromQtKey(event.key());
+    if (key == KeyCode::None || event.isAutoRepeat())
+        return;
+    if (event.type() == QEvent::KeyRelease) {
+        HeldKeys.erase(key);
+        return;
+    }
+    // What the player types into a field is no shortcut.
+    if (key != KeyCode::Escape && IsTextInput(Stage::Current().Window().activeFocusItem()))
+        return;
+    HeldKeys.insert(key);
+    PressedKeys.insert(key);
+    EngineLog::Guard("A key press", [key] { KeyPresses().OnNext(key); });
+}
+
+bool Input::IsEnabled()
+{
+    return InputRouter::Current().Enabled;
+}
+
+void Input::SetEnabled(bool enabled)
+{
+    InputRouter::Current().Enabled = enabled;
+    if (!enabled)
+        InputRouter::Current().Cancel();
+}
+
+Vector2 Input::PointerPosition()
+{
+    return InputRouter::Current().Pointer.Position;
+}
+
+bool Input::IsPointerHeld()
+{
+    return InputRouter::Current().PointerHeld;
+}
+
+Observable<PointerEvent> Input::PointerPressed()
+{
+    return Presses();
+}
+
+Handle<SceneObject> Input::ObjectAt(Vector2 position)
+{
+    Stage::Current().SettleLayout();
+    QQuickItem* hit = TopmostAt(&Stage::Current().Canvas(), WorldToCanvas(position));
+    return hit ? &ObjectOf(hit) : nullptr;
+}
+
+void Input::HandOverDrag(SceneObject& receiver)
+{
+    InputRouter::Current().HandOverDrag(receiver);
+}
+
+bool Input::WasKeyPressed(KeyCode key)
+{
+    return InputRouter::Current().PressedKeys.contains(key);
+}
+
+bool Input::IsKeyHeld(KeyCode key)
+{
+    return InputRouter::Current().HeldKeys.contains(key);
+}
+
+bool Input::IsAnyKeyHeld()
+{
+    return !InputRouter::Current().HeldKeys.empty();
+}
+
+Observable<KeyCode> Input::KeyPressed()
+{
+    return KeyPresses();
+}
+
+} // namespace Tovrik

@@ -1,0 +1,117 @@
+#include "engine/qt/QmlRuntime.h"
+
+#include "engine/Folders.h"
+#include "engine/qt/Items.h"
+#include "engine/qt/Stage.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlEngine>
+
+namespace Tovrik {
+namespace {
+
+QQmlEngine* engine = nullptr;
+
+std::unordered_map<std::string, ComponentFactory>& ComponentFactories()
+{
+    static std::unordered_map<std::string, ComponentFactory> factories;
+    return factories;
+}
+
+std::unordered_map<const char*, Detail::WidgetType>& WidgetTypes()
+{
+    // Keyed by the address of the class name, which QML's copies of a meta-object share with the original.
+    static std::unordered_map<const char*, Detail::WidgetType> factories;
+    return factories;
+}
+
+void RegisterKit()
+{
+    const QDir kit(ToQt((Folders::Resources() / "Kit").string()));
+    for (const QFileInfo& file : kit.entryInfoList({"*.qml"}, QDir::Files))
+        qmlRegisterType(QUrl::fromLocalFile(file.absoluteFilePath()), QML_MODULE, 1, 0,
+                        qPrintable(file.baseName()));
+}
+
+} // namespace
+
+std::vector<Behaviour*> Behaviour::On(const QQuickItem* item)
+{
+    std::vector<Behaviour*> behaviours;
+    for (QObject* child : item->children())
+        if (auto* behaviour = qobject_cast<Behaviour*>(child))
+            behaviours.push_back(behaviour);
+    return behaviours;
+}
+
+void Behaviour::componentComplete()
+{
+    Stage::Current().NoteBehaviour(this);
+}
+
+void Detail::RegisterComponent(std::string name, ComponentFactory create)
+{
+    ComponentFactories()[std::move(name)] = create;
+}
+
+void Detail::RegisterWidget(const QMetaObject& itemType, WidgetType widget)
+{
+    WidgetTypes()[itemType.className()] = widget;
+}
+
+ComponentFactory FindComponentFactory(const std::string& name)
+{
+    const auto found = ComponentFactories().find(name);
+    return found == ComponentFactories().end() ? nullptr : found->second;
+}
+
+const Detail::WidgetType* FindWidgetType(const QQuickItem* item)
+{
+    for (const QMetaObject* type = item->metaObject(); type; type = type->superClass())
+        if (const auto found = WidgetTypes().find(type->className()); found != WidgetTypes().end())
+            return &found->second;
+    return nullptr;
+}
+
+void StartQt(bool headless)
+{
+    if (engine)
+        return;
+
+    // The basic loop draws on the main thread, between frames of the game.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt's cache of compiled QML would be written outside the data folder.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    CaptureQtMessages();
+    if (!QCoreApplication::instance()) {
+        static int count = 1;
+        static char name[] = "tovrik";
+        static char* arguments[] = {name, nullptr};
+        QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+        new QGuiApplication(count, arguments);
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt adopts the user's C locale, under which the C library would read "1.5" as 1.
+    std::setlocale(LC_NUMERIC, "C");
+
+    engine = new QQmlEngine;
+    qmlRegisterType<Behaviour>(QML_MODULE, 1, 0, "Behaviour");
+    RegisterTheme();
+    RegisterWidgets();
+    RegisterKit();
+}
+
+QQmlEngine& TemplateEngine()
+{
+    if (!engine)
+        throw SceneError("No application is running");
+    return *engine;
+}
+
+} // namespace Tovrik

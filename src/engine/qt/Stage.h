@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <QtCore/QPointer>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include <unordered_map>
+
+namespace Tovrik {
+
+class Layer;
+
+/// The window and everything standing in it: the canvas, the scene objects, and the components that are
+/// waiting for a hook. It lives exactly as long as the `Application`.
+class Stage {
+public:
+    explicit Stage(QSize windowSize);
+    ~Stage();
+
+    static bool Exists();
+    /// Throws `SceneError` when no application is running.
+    static Stage& Current();
+
+    QQuickWindow& Window() { return *window; }
+    /// The parent of all roots and layers, in canvas units.
+    QQuickItem& Canvas() { return *canvas; }
+    /// The hidden parent of dormant instances.
+    QQuickItem& Wings() { return *wings; }
+    bool HoldsRoots(const QQuickItem* item) const { return item == canvas || item == wings; }
+    /// The game's part of the window.
+    QRectF Viewport() const;
+    float RenderScale() const { return renderScale; }
+    void SetRenderScale(float scale);
+
+    void NoteActivation(SceneObject& object) { activated.push_back(object); }
+    void NoteEnabled(Component& component) { starting.push_back(component); }
+    /// For a `Behaviour` that QML made by itself, as a Repeater does.
+    void NoteBehaviour(QObject* behaviour) { behaviours.push_back(behaviour); }
+    void DestroyLater(SceneObject& object, float delaySeconds);
+    /// These keep what has been destroyed until the frame ends, when nothing can be running inside it.
+    void Bury(QQuickItem* item) { deadItems.push_back(item); }
+    void Bury(std::unique_ptr<Component> component) { deadComponents.push_back(std::move(component)); }
+    void Forget(const QQuickItem* item);
+
+    /// Runs the `OnEnable` and `OnDisable` hooks that are due.
+    void RefreshActivation();
+    void SettleLayout();
+    void StartComponents();
+    void UpdateComponents();
+    void LateUpdateComponents();
+    void EndFrame();
+    void DestroyEverything();
+
+    std::unordered_map<const QQuickItem*, std::unique_ptr<SceneObject>> Objects;
+    std::vector<Layer*> Layers;
+    std::vector<std::string> LoadedScenes;
+    std::string ActiveScene;
+    int FrameCap = 60;
+
+private:
+    struct Doomed {
+        Handle<SceneObject> Object;
+        double At = 0;
+    };
+
+    void FitCanvas();
+    void DeleteRemains();
+
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* canvas;
+    QQuickItem* wings;
+    float renderScale = 1;
+    bool settling = false;
+
+    std::vector<Handle<SceneObject>> activated;
+    std::vector<QPointer<QObject>> behaviours;
+    std::vector<Handle<Component>> starting;
+    std::vector<Handle<Component>> updating;
+    std::vector<Doomed> doomed;
+    std::vector<QPointer<QQuickItem>> deadItems;
+    std::vector<std::unique_ptr<SceneObject>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+};
+
+} // namespace Tovrik

@@ -1,0 +1,7 @@
+#include "engine/qt/Items.h"
+
+namespace Tovrik {
+
+void RegisterWidgets() {}
+
+} // namespace Tovrik

@@ -1,0 +1,92 @@
+#include "support/EngineFixture.h"
+
+#include "engine/Clock.h"
+#include "engine/Screen.h"
+
+namespace Tovrik {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+using Frames = EngineFixture;
+
+TEST_F(Frames, AnimationsFollowTheSteppedClockThroughPausesAndReplaceEachOther)
+{
+    const auto root = LoadText(R"(Item { id: root
+        NumberAnimation { objectName: "Outro"; target: root; property: "opacity"; to: 0; duration: 100 }
+        SequentialAnimation { objectName: "Intro"
+            PauseAnimation { duration: 1000 }
+            NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 1000 } } })");
+    std::vector<std::string> finished;
+    root->AnimationFinished()
+        .Subscribe([&](const std::string& name) { finished.push_back(name); })
+        .AddTo(lifetime);
+
+    root->PlayAnimation("Intro");
+    Advance(1.5);
+    EXPECT_FLOAT_EQ(root->GroupAlpha(), 0.5f);
+    root->PlayAnimation("Outro");
+    Advance(1);
+    EXPECT_EQ(root->GroupAlpha(), 0);
+    EXPECT_THAT(finished, ElementsAre("Outro"));
+    EXPECT_THROW(root->PlayAnimation("Wobble"), SceneError);
+}
+
+TEST_F(Frames, ASleepMovesTheWallClockBetweenPauseAndResumeButNotTheFrameTime)
+{
+    std::vector<std::pair<bool, double>> reports;
+    Application::PauseChanged()
+        .Subscribe(
+            [&](bool paused) { reports.emplace_back(paused, (Clock::UtcNow() - START).TotalSeconds()); })
+        .AddTo(lifetime);
+    const double before = Clock::Seconds();
+    Advance(1);
+    application.Sleep(TimeSpan::FromSeconds(60));
+    Advance(1);
+    EXPECT_THAT(reports, ElementsAre(std::pair(true, 1), std::pair(false, 61)));
+    EXPECT_NEAR(Clock::Seconds() - before, 2, 1e-6);
+}
+
+TEST_F(Frames, AQuitRequestCanBeRefusedUntilTheHandlerIsReady)
+{
+    bool saved = false;
+    int quits = 0;
+    Application::OnQuitRequest(lifetime, [&] { return saved; });
+    Application::OnQuitRequest(lifetime, [] { return true; });
+    Application::Quitting().Subscribe([&] { ++quits; }).AddTo(lifetime);
+
+    Application::Quit();
+    Step();
+    saved = true;
+    Step();
+    EXPECT_FALSE(Application::HasQuit());
+    Application::Quit();
+    Step();
+    EXPECT_TRUE(Application::HasQuit());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Frames, QmlWarningsReachTheEngineLog)
+{
+    LoadText("Rectangle { color: Theme.colors.nonesuch }");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Inline.qml")));
+}
+
+TEST(Window, TheCanvasCoversTheReferenceSizeAndOtherShapesAreFramed)
+{
+    const struct {
+        int Width, Height;
+        Vector2 Canvas;
+        int ScreenWidth;
+    } cases[] = {
+        {375, 667, {750, 1334}, 375}, {450, 1050, {750, 1750}, 450}, {2000, 1000, {1000.5f, 1334}, 750}};
+    for (const auto& each : cases) {
+        const Application application({.Headless = true, .Width = each.Width, .Height = each.Height});
+        EXPECT_EQ(Screen::Bounds().Size(), each.Canvas);
+        EXPECT_EQ(Screen::Width(), each.ScreenWidth);
+    }
+}
+
+} // namespace
+} // namespace Tovrik
