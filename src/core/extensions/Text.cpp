@@ -45,6 +45,16 @@ std::vector<std::string> Split(std::string_view text, char separator)
     return pieces;
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string replaced;
+    for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
+}
+
 std::optional<int> ParseInt(std::string_view text)
 {
     text = Trim(text);

@@ -18,6 +18,9 @@ std::string_view Trim(std::string_view text);
 /// Empty pieces are kept, so there is always one more piece than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// Replaces each occurrence from the left; what was put in is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 /// A decimal integer that fits, with an optional sign and white space around it.
 std::optional<int> ParseInt(std::string_view text);
 

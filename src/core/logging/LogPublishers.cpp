@@ -1,0 +1,86 @@
+#include "core/logging/LogPublishers.h"
+
+#include "core/extensions/Text.h"
+#include "engine/Clock.h"
+#include "engine/EngineLog.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace Tovrik {
+namespace {
+
+bool IsFailure(LogLevel level)
+{
+    return level == LogLevel::Error || level == LogLevel::Exception;
+}
+
+LogLevel LevelOf(EngineLogKind kind)
+{
+    switch (kind) {
+    case EngineLogKind::Warning: return LogLevel::Warning;
+    case EngineLogKind::Error: return LogLevel::Error;
+    case EngineLogKind::Exception: return LogLevel::Exception;
+    default: return LogLevel::Debug;
+    }
+}
+
+} // namespace
+
+NativeLogPublisher::NativeLogPublisher(LineWriter writeLine) : writeLine(std::move(writeLine))
+{
+    engineMessages = EngineLog::Messages().Subscribe([this](const EngineLogMessage& message) {
+        // Exceptions arrive as entries, by way of the registry.
+        if (message.Kind != EngineLogKind::Exception)
+            Write(LevelOf(message.Kind), "Engine",
+                  message.Origin.empty() ? message.Text : message.Origin + ": " + message.Text);
+    });
+}
+
+NativeLogPublisher::LineWriter NativeLogPublisher::WriterTo(std::filesystem::path file, std::size_t maxBytes)
+{
+    return [file = std::move(file), maxBytes](LogLevel level, std::string_view name, std::string_view line) {
+        const std::string text =
+            fmt::format("{} {:<9} {}: {}\n", Clock::UtcNow().ToString(), ToString(level), name, line);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+
+        std::error_code error;
+        if (std::filesystem::file_size(file, error) >= maxBytes && !error)
+            std::filesystem::rename(file, file.string() + ".1", error);
+        std::ofstream(file, std::ios::app) << text;
+    };
+}
+
+void NativeLogPublisher::Publish(const LogEntry& log)
+{
+    Write(log.LogLevel, log.LoggerName, log.GetFormattedMessage());
+    if (log.Exception)
+        Write(log.LogLevel, log.LoggerName, " -- " + *log.Exception);
+    if (IsFailure(log.LogLevel)) {
+        for (const std::string& line : log.StackLines())
+            Write(log.LogLevel, log.LoggerName, " -- " + line);
+    }
+}
+
+void NativeLogPublisher::Write(LogLevel level, std::string_view loggerName, std::string_view message) const
+{
+    if (message.size() < MAX_MESSAGE_LENGTH)
+        return writeLine(level, loggerName, message);
+    for (const std::string& line : Split(message, '\n'))
+        writeLine(level, loggerName, line);
+}
+
+void ConsoleLogPublisher::Publish(const LogEntry& log)
+{
+    const std::string text = fmt::format("[{}]: {}", log.LoggerName, log.GetFormattedMessage());
+    if (IsFailure(log.LogLevel))
+        EngineLog::Error(log.Exception ? text + '\n' + *log.Exception : text);
+    else if (log.LogLevel == LogLevel::Warning)
+        EngineLog::Warning(text);
+    else
+        EngineLog::Write({EngineLogKind::Info, text});
+}
+
+} // namespace Tovrik
