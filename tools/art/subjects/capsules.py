@@ -129,14 +129,14 @@ def _lock(c, capsule):
         c.flat(circle(64, 63, 4.6) | poly(62, 64, 66, 64, 68, 75, 60, 75), INK)
 
 
-def _closed(c, capsule):
+def closed(c, capsule):
     for part in (_left, _right, _lock):
         part(c, capsule)
 
 
 for _id, _capsule in CAPSULES.items():
-    register(f"icons/ga-{_id}", _closed, _capsule, zoom=3, outline=3)
-    register(f"icons/ga-{_id}-medium", _closed, _capsule, zoom=2, outline=3.5)
-    register(f"icons/ga-{_id}-small", _closed, _capsule)
+    register(f"icons/ga-{_id}", closed, _capsule, zoom=3, outline=3)
+    register(f"icons/ga-{_id}-medium", closed, _capsule, zoom=2, outline=3.5)
+    register(f"icons/ga-{_id}-small", closed, _capsule)
     for _part in (_left, _right, _lock):
         register(f"capsules/capsule-{_id}-{_part.__name__[1:]}", _part, _capsule, zoom=4, outline=3)

@@ -30,7 +30,8 @@ def _rod(c):
 
 @icon
 def angler(c):
-    worker(c, Person(skin=SKINS[1], hair=GREY, beard=full_beard, hat=fur_hat, outfit=scarf, coat=BLUE, accent=RED), _rod)
+    worker(c, Person(skin=SKINS[1], hair=GREY, beard=full_beard, hat=fur_hat, outfit=scarf, coat=BLUE, accent=RED),
+           _rod)
 
 
 @icon

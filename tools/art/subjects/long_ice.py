@@ -101,7 +101,8 @@ def husky(c):
 
 @icon
 def mammoth(c):
-    c.solid(path("M8 80 C4 40 34 26 60 30 L90 60 L86 118 L64 118 L62 102 L54 106 L46 100 L40 106 L38 118 L14 118"), BARK)
+    c.solid(path("M8 80 C4 40 34 26 60 30 L90 60 L86 118 L64 118 L62 102 L54 106 L46 100 L40 106 L38 118 L14 118"),
+            BARK)
     c.solid(path("M58 44 C56 6 108 6 110 48 Q110 90 120 102 Q118 118 104 110 Q94 98 90 76 Q60 76 58 44"), WOOD)
     c.solid(oval(58, 52, 13, 19), WOOD)
     c.solid(path("M82 66 Q104 88 118 56 Q128 78 110 89 Q88 94 76 74"), SNOW, depth=4)
@@ -143,5 +144,6 @@ def icebreaker(c):
     c.solid(box(26, 26, 17, 34, 2), COAL, (box(0, 34, 128, 7), RED))
     c.solid(box(20, 52, 66, 28, 3) | box(50, 30, 38, 30, 4), SNOW, depth=4)
     c.inlay(box(58, 38, 24, 10, 2), GLOW.base)
-    c.solid(path("M6 74 L70 74 L80 64 L122 58 Q116 90 88 114 L18 114 Q6 100 6 74"), ORANGE, (box(0, 94, 128, 30), SLATE))
+    c.solid(path("M6 74 L70 74 L80 64 L122 58 Q116 90 88 114 L18 114 Q6 100 6 74"), ORANGE,
+            (box(0, 94, 128, 30), SLATE))
     c.solid(poly(6, 121, 8, 106, 44, 110, 78, 106, 98, 90, 108, 104, 122, 96, 121, 121, r=3), ICE, depth=4)
