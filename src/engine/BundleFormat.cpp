@@ -70,6 +70,11 @@ std::string ContentHash(std::string_view bytes)
     return Encoding::ToHex(Encoding::Sha256(bytes).substr(0, HASH_SIZE));
 }
 
+bool IsContentHash(std::string_view text)
+{
+    return text.size() == 2 * HASH_SIZE && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
 std::string Write(const Contents& contents)
 {
     std::string output(MAGIC);

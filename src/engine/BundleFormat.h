@@ -35,6 +35,7 @@ std::string KeyOf(std::string_view kind, std::string_view name);
 
 /// The 32 hexadecimal digits by which a manifest identifies a file's bytes.
 std::string ContentHash(std::string_view bytes);
+bool IsContentHash(std::string_view text);
 
 std::string Write(const Contents& contents);
 

@@ -47,6 +47,8 @@ public:
         });
     }
 
+    void CloseConnections() { delete manager; }
+
 private:
     QNetworkReply* SendTo(const QUrl& url, const HttpRequest& request)
     {
@@ -95,7 +97,7 @@ struct Exchange {
     std::optional<HttpResponse> Response;
 };
 
-const std::shared_ptr<IHttpTransport> network = std::make_shared<NetworkTransport>();
+const auto network = std::make_shared<NetworkTransport>();
 std::shared_ptr<IHttpTransport> transport = network;
 
 /// The requests not yet answered, by a number that grows with each one sent.
@@ -170,6 +172,7 @@ void Http::AbortAll()
 {
     while (!exchanges.empty())
         Take(exchanges.begin()->first);
+    network->CloseConnections();
 }
 
 void Http::UseTransport(std::shared_ptr<IHttpTransport> replacement)

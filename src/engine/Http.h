@@ -66,6 +66,7 @@ bool WaitForRequests(double seconds = 60);
 /// Hands over the answers that have arrived.
 void DeliverResponses();
 
+/// Also closes the idle connections, which a server that is stopping would wait for.
 void AbortAll();
 
 /// Null returns to the network.

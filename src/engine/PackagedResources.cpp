@@ -55,7 +55,7 @@ std::optional<fs::path> PackagedResources::Find(std::string_view path,
         if (root.empty())
             continue;
         for (const std::string_view extension : extensions) {
-            fs::path file = root / std::string(path).append(".").append(extension);
+            fs::path file = root / std::string(path).append(extension.empty() ? "" : ".").append(extension);
             if (std::error_code error; fs::is_regular_file(file, error))
                 return file;
         }

@@ -11,7 +11,7 @@
 /// without the extension ("logger-config", "Data/Misc/IconData", "Prefabs/Modals/TintModal").
 namespace Tovrik::PackagedResources {
 
-/// The resource's file with the first of the extensions ("qml", "svg") that exists.
+/// The resource's file with the first of the extensions ("qml", "svg", "" for none) that exists.
 std::optional<std::filesystem::path> Find(std::string_view path,
                                           std::initializer_list<std::string_view> extensions);
 
