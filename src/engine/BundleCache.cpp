@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 /// Escaped and given an ending, no name from a server can be a path.
 fs::path FileOf(std::string_view name, std::string_view revision)
 {
-    if (const std::size_t mark = name.rfind('_'); mark != name.npos && BundleFormat::IsContentHash(name.substr(mark + 1)))
+    if (const std::size_t mark = name.rfind('_');
+        mark != name.npos && BundleFormat::IsContentHash(name.substr(mark + 1)))
         name = name.substr(0, mark);
     return Folders::Cache() / "bundles" / (Encoding::PercentEncode(name) + ".revisions") /
            (Encoding::PercentEncode(revision) + ".bundle");

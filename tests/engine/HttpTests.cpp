@@ -30,7 +30,8 @@ protected:
         server.Get("/large", [](const Request&, Response& response) {
             response.set_content(std::string(1 << 20, 'x'), "text/plain");
         });
-        server.Get("/silent", [until = testEnded.get_future().share()](const Request&, Response&) { until.wait(); });
+        server.Get("/silent",
+                   [until = testEnded.get_future().share()](const Request&, Response&) { until.wait(); });
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
@@ -51,7 +52,8 @@ protected:
     static HttpResponse Fetch(const HttpRequest& request)
     {
         std::optional<HttpResponse> answer;
-        const Subscription sent = Http::Send(request, [&](const HttpResponse& response) { answer = response; });
+        const Subscription sent =
+            Http::Send(request, [&](const HttpResponse& response) { answer = response; });
         EXPECT_TRUE(Http::WaitForRequests(10));
         EXPECT_FALSE(answer) << "answers wait for the next frame";
         Http::DeliverResponses();
@@ -66,7 +68,8 @@ protected:
 
 TEST_F(HttpTest, AnswersCarryTheirStatusAndBody)
 {
-    const HttpResponse echo = Fetch({.Method = "POST", .Url = Url("/echo"), .Headers = {{"X-Ticket", "7"}}, .Body = "ä"});
+    const HttpResponse echo =
+        Fetch({.Method = "POST", .Url = Url("/echo"), .Headers = {{"X-Ticket", "7"}}, .Body = "ä"});
     EXPECT_TRUE(echo.Succeeded());
     EXPECT_EQ(echo.Body, "7ä");
 

@@ -32,7 +32,10 @@ TEST_F(ObjectTweenTest, PunchesAndShakesEndWhereTheyBegan)
 TEST_F(ObjectTweenTest, ASequenceGoesOnWhenOneOfItsObjectsIsDestroyed)
 {
     const Handle<SceneObject> other = SceneObject::Create("other");
-    Sequence(lifetime).Append(TweenScale(box, 3, 1)).Append(TweenFade(box, 0, 1)).Join(TweenAnchoredY(other, 40, 1));
+    Sequence(lifetime)
+        .Append(TweenScale(box, 3, 1))
+        .Append(TweenFade(box, 0, 1))
+        .Join(TweenAnchoredY(other, 40, 1));
     Advance(0.5);
     box->DestroyNow();
     Advance(2);

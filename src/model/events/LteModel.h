@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MappedCollection.h"
-#include "model/data/BalanceType.h"
+#include "model/BalanceType.h"
 #include "model/events/Leaderboard.h"
 #include "model/rewards/RewardModel.h"
 #include "runtime/ReactiveProperty.h"

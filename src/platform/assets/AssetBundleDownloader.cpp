@@ -23,7 +23,9 @@ Task<> WaitToRetry(CancellationToken token)
 
 Observable<HttpResponse> FromServer(const std::string& url, const CancellationToken& token)
 {
-    return Http::Request({.Url = url}).Merge(token.Cancelled().Select([] { return HttpResponse{.Error = "Request aborted"}; }));
+    return Http::Request({.Url = url}).Merge(token.Cancelled().Select([] {
+        return HttpResponse{.Error = "Request aborted"};
+    }));
 }
 
 /// A file that has become unreadable is answered as empty, which is taken for a damaged cache.
@@ -39,7 +41,8 @@ AssetBundleDownloader::AssetBundleDownloader(std::string baseUri, QelLogger& log
     : baseUri(baseUri.ends_with('/') ? baseUri : baseUri + '/'), logger(logger)
 {}
 
-Task<QelAssetBundlePtr> AssetBundleDownloader::HandleAsync(AssetBundleDownloadCommand command, CancellationToken token)
+Task<QelAssetBundlePtr> AssetBundleDownloader::HandleAsync(AssetBundleDownloadCommand command,
+                                                           CancellationToken token)
 {
     const auto alive = shared_from_this();
     const std::string url = baseUri + command.BundleName;
@@ -70,12 +73,16 @@ Task<QelAssetBundlePtr> AssetBundleDownloader::HandleAsync(AssetBundleDownloadCo
             if (bundle->IsValid())
                 co_return bundle;
             if (!mayBlameCache) {
-                logger.Warning("There was no error downloading [{0}] but the bundle is invalid.  Caching has already "
-                               "been disabled, not sure there's anything else that can be done.  Returning...", url);
+                logger.Warning(
+                    "There was no error downloading [{0}] but the bundle is invalid.  Caching has already "
+                    "been disabled, not sure there's anything else that can be done.  Returning...",
+                    url);
                 co_return bundle;
             }
-            logger.Warning("There was no error downloading [{0}] but the bundle is invalid.  Assuming there's something "
-                           "wrong with the cache folder, retrying with cache disabled now and for future requests...", url);
+            logger.Warning(
+                "There was no error downloading [{0}] but the bundle is invalid.  Assuming there's something "
+                "wrong with the cache folder, retrying with cache disabled now and for future requests...",
+                url);
             cachingDisabled = true;
         }
         co_await WaitToRetry(token);
@@ -86,7 +93,8 @@ std::string AssetBundleDownloader::RevisionOf(const AssetBundleDownloadCommand& 
 {
     if (cachingDisabled)
         return "";
-    return command.Hash.empty() && command.Version != 0 ? BundleCache::RevisionOfVersion(command.Version) : command.Hash;
+    return command.Hash.empty() && command.Version != 0 ? BundleCache::RevisionOfVersion(command.Version)
+                                                        : command.Hash;
 }
 
 void AssetBundleDownloader::LogRequest(const AssetBundleDownloadCommand& command, bool cached) const
@@ -113,11 +121,13 @@ Task<HttpResponse> AssetBundleDownloader::Fetch(AssetBundleDownloadCommand comma
     const std::string revision = RevisionOf(command);
     const bool cached = !revision.empty() && BundleCache::Has(command.BundleName, revision);
     LogRequest(command, cached);
-    const auto answer = cached ? FromCache(command.BundleName, revision) : FromServer(baseUri + command.BundleName, token);
+    const auto answer =
+        cached ? FromCache(command.BundleName, revision) : FromServer(baseUri + command.BundleName, token);
     co_return co_await answer;
 }
 
-QelAssetBundlePtr AssetBundleDownloader::Open(const AssetBundleDownloadCommand& command, const std::string& bytes) const
+QelAssetBundlePtr AssetBundleDownloader::Open(const AssetBundleDownloadCommand& command,
+                                              const std::string& bytes) const
 {
     const bool isAsListed = command.Hash.empty() || BundleFormat::ContentHash(bytes) == command.Hash;
     const std::shared_ptr<Bundle> bundle = isAsListed ? Bundle::Open(bytes) : nullptr;

@@ -22,7 +22,8 @@ bool AssetBundleService::IgnoringCase::operator()(const std::string& a, const st
 
 AssetBundleService::AssetBundleService() : logger(QelLogger::GetLogger<AssetBundleService>()) {}
 
-void AssetBundleService::Initialize(const AssetBundleServiceConfiguration& configuration, std::function<void(bool)> onComplete)
+void AssetBundleService::Initialize(const AssetBundleServiceConfiguration& configuration,
+                                    std::function<void(bool)> onComplete)
 {
     config = configuration;
     if (!inProgressManifest)
@@ -58,7 +59,8 @@ Task<> AssetBundleService::DownloadManifest(std::string manifestName)
 {
     primaryManifestType = PrimaryManifestType::Remote;
     const std::vector<std::string> uris = config.FormattedBaseUris();
-    AssetBundleDownloadCommand command{.BundleName = manifestName, .Version = ChooseManifestVersion(manifestName)};
+    AssetBundleDownloadCommand command{.BundleName = manifestName,
+                                       .Version = ChooseManifestVersion(manifestName)};
     const CancellationToken never;
 
     for (std::size_t uriIndex = 0;;) {
@@ -66,12 +68,14 @@ Task<> AssetBundleService::DownloadManifest(std::string manifestName)
         const QelAssetBundlePtr bundle = co_await handler->HandleAsync(command, never);
         const bool tryAgain = !bundle->IsValid() && command.Version >= 2;
         if (tryAgain && uriIndex + 1 < uris.size()) {
-            logger.Debug("Unable to download manifest from [{0}], attempting [{1}]", uris[uriIndex], uris[uriIndex + 1]);
+            logger.Debug("Unable to download manifest from [{0}], attempting [{1}]", uris[uriIndex],
+                         uris[uriIndex + 1]);
             ++uriIndex;
         } else if (tryAgain && primaryManifestType != PrimaryManifestType::RemoteCached) {
             primaryManifestType = PrimaryManifestType::RemoteCached;
-            logger.Debug("Unable to download manifest, attempting to use one previously downloaded (version [{0}]).",
-                         command.Version);
+            logger.Debug(
+                "Unable to download manifest, attempting to use one previously downloaded (version [{0}]).",
+                command.Version);
             --command.Version;
         } else {
             OnManifestDownloaded(*bundle, manifestName, command.Version);
@@ -84,11 +88,12 @@ void AssetBundleService::UseBaseUri(const std::string& uri, const std::string& m
 {
     handler = std::make_shared<AssetBundleDownloader>(uri, logger);
     if (config.DefaultPrioritizationStrategy != PrioritizationStrategy::RemoteOnly)
-        handler = std::make_shared<PackagedBundleDownloadDecorator>(manifestName, config.PlatformName(), handler,
-                                                                    config.DefaultPrioritizationStrategy, logger);
+        handler = std::make_shared<PackagedBundleDownloadDecorator>(
+            manifestName, config.PlatformName(), handler, config.DefaultPrioritizationStrategy, logger);
 }
 
-void AssetBundleService::OnManifestDownloaded(IQelAssetBundle& bundle, const std::string& manifestName, unsigned version)
+void AssetBundleService::OnManifestDownloaded(IQelAssetBundle& bundle, const std::string& manifestName,
+                                              unsigned version)
 {
     if (bundle.IsValid()) {
         manifest = bundle.LoadAsset<AssetBundleManifest>(AssetBundleManifest::ASSET_NAME);
@@ -124,13 +129,15 @@ std::string AssetBundleService::GetHashedBundleName(const std::string& bundleNam
 {
     if (!config.UseHash)
         return bundleName;
-    if (const auto found = unhashedToHashedBundleNameMap.find(bundleName); found != unhashedToHashedBundleNameMap.end())
+    if (const auto found = unhashedToHashedBundleNameMap.find(bundleName);
+        found != unhashedToHashedBundleNameMap.end())
         return found->second;
     logger.Warning("Unable to find hash for bundle [{0}], this request is likely to fail.", bundleName);
     return bundleName;
 }
 
-void AssetBundleService::GetBundle(const std::string& bundleName, BundleCallback onComplete, CancellationToken token)
+void AssetBundleService::GetBundle(const std::string& bundleName, BundleCallback onComplete,
+                                   CancellationToken token)
 {
     ReportBundle(GetBundleAsync(bundleName, std::move(token)), std::move(onComplete)).AddTo(lifetime);
 }
@@ -147,18 +154,21 @@ Task<> AssetBundleService::ReportBundle(Task<QelAssetBundlePtr> request, BundleC
         onComplete(bundle);
 }
 
-Task<QelAssetBundlePtr> AssetBundleService::GetBundleAsync(const std::string& bundleName, CancellationToken token)
+Task<QelAssetBundlePtr> AssetBundleService::GetBundleAsync(const std::string& bundleName,
+                                                           CancellationToken token)
 {
     if (!Initialized()) {
         logger.Error("AssetBundleManager must be initialized before you can get a bundle.");
         return Task<QelAssetBundlePtr>::FromResult(std::make_shared<QelAssetBundle>(nullptr, logger));
     }
     // A task of the caller's own, so that dropping or cancelling it does not end the shared one.
-    return Task<QelAssetBundlePtr>::From(GetBundleInternalAsync(GetHashedBundleName(bundleName), token, false).AsObservable());
+    return Task<QelAssetBundlePtr>::From(
+        GetBundleInternalAsync(GetHashedBundleName(bundleName), token, false).AsObservable());
 }
 
 Task<QelAssetBundlePtr> AssetBundleService::GetBundleInternalAsync(const std::string& fileName,
-                                                                   const CancellationToken& token, bool isDependency)
+                                                                   const CancellationToken& token,
+                                                                   bool isDependency)
 {
     if (const auto active = activeBundles.find(fileName); active != activeBundles.end()) {
         ++active->second.References;
@@ -174,7 +184,8 @@ Task<QelAssetBundlePtr> AssetBundleService::GetBundleInternalAsync(const std::st
     return result;
 }
 
-Task<> AssetBundleService::ProcessDownloadTasks(std::string fileName, CancellationToken token, bool isDependency)
+Task<> AssetBundleService::ProcessDownloadTasks(std::string fileName, CancellationToken token,
+                                                bool isDependency)
 {
     const CompletionSource<QelAssetBundlePtr> result = downloadsInProgress.at(fileName).Result;
     const std::vector<std::string> dependencies = manifest->GetAllDependencies(fileName);
@@ -206,14 +217,15 @@ Task<> AssetBundleService::ProcessDownloadTasks(std::string fileName, Cancellati
     result.SetResult(bundle);
 }
 
-void AssetBundleService::UnloadBundle(const QelAssetBundlePtr& bundle, bool unloadAllLoadedObjects, bool force)
+void AssetBundleService::UnloadBundle(const QelAssetBundlePtr& bundle, bool unloadAllLoadedObjects,
+                                      bool force)
 {
     if (bundle && bundle->IsValid())
         UnloadBundleInternal(GetHashedBundleName(bundle->Name()), unloadAllLoadedObjects, force, false);
 }
 
-void AssetBundleService::UnloadBundleInternal(const std::string& fileName, bool unloadAllLoadedObjects, bool force,
-                                              bool isDependency)
+void AssetBundleService::UnloadBundleInternal(const std::string& fileName, bool unloadAllLoadedObjects,
+                                              bool force, bool isDependency)
 {
     const auto active = activeBundles.find(fileName);
     if (active == activeBundles.end())

@@ -21,10 +21,14 @@ public:
 
     AssetBundleService();
 
-    void Initialize(const AssetBundleServiceConfiguration& configuration, std::function<void(bool)> onComplete) override;
-    void GetBundle(const std::string& bundleName, BundleCallback onComplete, CancellationToken token = {}) override;
-    Task<QelAssetBundlePtr> GetBundleAsync(const std::string& bundleName, CancellationToken token = {}) override;
-    void UnloadBundle(const QelAssetBundlePtr& bundle, bool unloadAllLoadedObjects = false, bool force = false) override;
+    void Initialize(const AssetBundleServiceConfiguration& configuration,
+                    std::function<void(bool)> onComplete) override;
+    void GetBundle(const std::string& bundleName, BundleCallback onComplete,
+                   CancellationToken token = {}) override;
+    Task<QelAssetBundlePtr> GetBundleAsync(const std::string& bundleName,
+                                           CancellationToken token = {}) override;
+    void UnloadBundle(const QelAssetBundlePtr& bundle, bool unloadAllLoadedObjects = false,
+                      bool force = false) override;
     void Dispose() override;
 
     bool Initialized() const { return manifest != nullptr; }
@@ -59,9 +63,11 @@ private:
     std::string GetHashedBundleName(const std::string& bundleName) const;
 
     Task<> ReportBundle(Task<QelAssetBundlePtr> request, BundleCallback onComplete);
-    Task<QelAssetBundlePtr> GetBundleInternalAsync(const std::string& fileName, const CancellationToken& token, bool isDependency);
+    Task<QelAssetBundlePtr> GetBundleInternalAsync(const std::string& fileName,
+                                                   const CancellationToken& token, bool isDependency);
     Task<> ProcessDownloadTasks(std::string fileName, CancellationToken token, bool isDependency);
-    void UnloadBundleInternal(const std::string& fileName, bool unloadAllLoadedObjects, bool force, bool isDependency);
+    void UnloadBundleInternal(const std::string& fileName, bool unloadAllLoadedObjects, bool force,
+                              bool isDependency);
 
     QelLogger& logger;
     AssetBundleServiceConfiguration config;

@@ -13,7 +13,8 @@ AssetBundleServiceConfiguration& AssetBundleServiceConfiguration::SetBaseUris(st
     return *this;
 }
 
-AssetBundleServiceConfiguration& AssetBundleServiceConfiguration::SetPrioritizationStrategy(PrioritizationStrategy strategy)
+AssetBundleServiceConfiguration&
+AssetBundleServiceConfiguration::SetPrioritizationStrategy(PrioritizationStrategy strategy)
 {
     DefaultPrioritizationStrategy = strategy;
     return *this;
@@ -47,7 +48,8 @@ std::string AssetBundleServiceConfiguration::PlatformName() const
 {
     std::string name = Utility::GetPlatformName();
     if (UseLowerCase)
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::ranges::transform(name, name.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 

@@ -8,19 +8,21 @@
 
 namespace Tovrik {
 
-PackagedBundleDownloadDecorator::PackagedBundleDownloadDecorator(std::string remoteManifestName,
-                                                                 const std::string& platformName,
-                                                                 std::shared_ptr<IAssetBundleDownloadHandler> decorated,
-                                                                 PrioritizationStrategy strategy, QelLogger& logger)
+PackagedBundleDownloadDecorator::PackagedBundleDownloadDecorator(
+    std::string remoteManifestName, const std::string& platformName,
+    std::shared_ptr<IAssetBundleDownloadHandler> decorated, PrioritizationStrategy strategy,
+    QelLogger& logger)
     : fullBundlePath("Bundles/" + platformName), decorated(std::move(decorated)),
       remoteManifestName(std::move(remoteManifestName)), currentStrategy(strategy), logger(logger)
 {
     const std::string manifestPath = fullBundlePath + '/' + platformName;
     if (const auto bundle = OpenPackaged(platformName)) {
-        logger.Trace("Retrieved the packaged manifest from [{manifestPath}].", Named("manifestPath", manifestPath));
+        logger.Trace("Retrieved the packaged manifest from [{manifestPath}].",
+                     Named("manifestPath", manifestPath));
         manifest = bundle->Load<AssetBundleManifest>(AssetBundleManifest::ASSET_NAME);
     } else {
-        logger.Warning("No packaged manifest at [{manifestPath}], switching packaged bundles off.", Named("manifestPath", manifestPath));
+        logger.Warning("No packaged manifest at [{manifestPath}], switching packaged bundles off.",
+                       Named("manifestPath", manifestPath));
     }
 }
 
@@ -31,19 +33,23 @@ Task<QelAssetBundlePtr> PackagedBundleDownloadDecorator::HandleAsync(AssetBundle
         return Task<QelAssetBundlePtr>::FromResult(std::make_shared<QelAssetBundle>(nullptr, logger));
 
     if (BundleAvailableInPackage(command.BundleName, command.Hash)) {
-        logger.Trace("Attempting to use the packaged copy [{request}].", Named("request", fullBundlePath + '/' + command.BundleName));
+        logger.Trace("Attempting to use the packaged copy [{request}].",
+                     Named("request", fullBundlePath + '/' + command.BundleName));
         if (const auto bundle = OpenPackaged(command.BundleName)) {
-            logger.Trace("Used the packaged copy of [{bundleName}].", Named("bundleName", command.BundleName));
+            logger.Trace("Used the packaged copy of [{bundleName}].",
+                         Named("bundleName", command.BundleName));
             // Like a download it arrives in a later frame, so that callers meet one order of events.
             const QelAssetBundlePtr result = std::make_shared<QelAssetBundle>(bundle, logger);
             return Task<QelAssetBundlePtr>::From(Scheduler::NextFrame().Select([result] { return result; }));
         }
-        logger.Debug("The packaged request for [{bundleName}] failed, using standard download.", Named("bundleName", command.BundleName));
+        logger.Debug("The packaged request for [{bundleName}] failed, using standard download.",
+                     Named("bundleName", command.BundleName));
     }
     return decorated->HandleAsync(command, token);
 }
 
-bool PackagedBundleDownloadDecorator::BundleAvailableInPackage(const std::string& bundleName, const std::string& hash) const
+bool PackagedBundleDownloadDecorator::BundleAvailableInPackage(const std::string& bundleName,
+                                                               const std::string& hash) const
 {
     if (!manifest) {
         logger.Trace("There is no packaged manifest, using standard download.");
@@ -53,9 +59,11 @@ bool PackagedBundleDownloadDecorator::BundleAvailableInPackage(const std::string
         logger.Trace("Attempting to download manifest file, using standard download.");
         return false;
     }
-    if (manifest->GetAssetBundleHash(bundleName) == hash || currentStrategy == PrioritizationStrategy::PrioritizePackaged)
+    if (manifest->GetAssetBundleHash(bundleName) == hash ||
+        currentStrategy == PrioritizationStrategy::PrioritizePackaged)
         return true;
-    logger.Trace("The hash of [{bundleName}] does not match the packaged one, using standard download.", Named("bundleName", bundleName));
+    logger.Trace("The hash of [{bundleName}] does not match the packaged one, using standard download.",
+                 Named("bundleName", bundleName));
     return false;
 }
 

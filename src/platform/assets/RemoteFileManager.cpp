@@ -60,7 +60,9 @@ void RemoteFileManager::Start(const RemoteFileProgress& file)
     }
     logger.Trace("File [{0}] was NOT found in cache, downloading...", file.Url);
     ++downloadsInProgress;
-    Http::Send({.Url = file.Url}, [this, file](const HttpResponse& response) { OnResponse(file, response); }).AddTo(lifetime);
+    Http::Send({.Url = file.Url}, [this, file](const HttpResponse& response) {
+        OnResponse(file, response);
+    }).AddTo(lifetime);
 }
 
 void RemoteFileManager::OnResponse(const RemoteFileProgress& file, const HttpResponse& response)
@@ -71,12 +73,14 @@ void RemoteFileManager::OnResponse(const RemoteFileProgress& file, const HttpRes
 
     logger.Debug("Successfully downloaded [{0}]", file.Url);
     const bool isGzip = file.Url.ends_with(".gz");
-    std::optional<std::string> text = isGzip ? Encoding::GzipInflate(response.Body, MAX_TEXT_SIZE) : response.Body;
+    std::optional<std::string> text =
+        isGzip ? Encoding::GzipInflate(response.Body, MAX_TEXT_SIZE) : response.Body;
     if (!text)
         return Fail(file, response.Code, "The file is not gzip, is damaged or inflates too far", "");
     if (text->starts_with(BYTE_ORDER_MARK))
         text->erase(0, BYTE_ORDER_MARK.size());
-    logger.Trace(isGzip ? "File is gzip.  Contents: [{0}]" : "File is standard text.  Contents: [{0}]", *text);
+    logger.Trace(isGzip ? "File is gzip.  Contents: [{0}]" : "File is standard text.  Contents: [{0}]",
+                 *text);
 
     try {
         cache.AddFile(file.Url, *text);
@@ -87,7 +91,8 @@ void RemoteFileManager::OnResponse(const RemoteFileProgress& file, const HttpRes
         file.OnComplete(*text);
 }
 
-void RemoteFileManager::Fail(const RemoteFileProgress& file, std::int64_t code, std::string_view error, std::string_view body)
+void RemoteFileManager::Fail(const RemoteFileProgress& file, std::int64_t code, std::string_view error,
+                             std::string_view body)
 {
     constexpr std::string_view MESSAGE = "Error downloading [{0}]: [{1}] [{2}]";
     logger.Error(MESSAGE, file.Url, code, error);

@@ -38,7 +38,8 @@ private:
     void Tick();
     void Start(const RemoteFileProgress& file);
     void OnResponse(const RemoteFileProgress& file, const HttpResponse& response);
-    void Fail(const RemoteFileProgress& file, std::int64_t code, std::string_view error, std::string_view body);
+    void Fail(const RemoteFileProgress& file, std::int64_t code, std::string_view error,
+              std::string_view body);
 
     std::string baseUri;
     std::deque<RemoteFileProgress> queuedFiles;

@@ -14,7 +14,10 @@ const std::string FOLDER = BASE + "/android/";
 
 struct Caption {
     static constexpr std::string_view ASSET_KIND = "Caption";
-    static std::shared_ptr<Caption> FromAsset(const Asset& asset) { return std::make_shared<Caption>(Caption{std::string(asset.Bytes)}); }
+    static std::shared_ptr<Caption> FromAsset(const Asset& asset)
+    {
+        return std::make_shared<Caption>(Caption{std::string(asset.Bytes)});
+    }
 
     std::string Text;
 };
@@ -22,14 +25,16 @@ struct Caption {
 /// One content build, as a server or the package holds it.
 struct Build {
     /// Returns the bundle's file name.
-    std::string Add(const std::string& name, const std::string& caption, const std::vector<std::string>& needs = {})
+    std::string Add(const std::string& name, const std::string& caption,
+                    const std::vector<std::string>& needs = {})
     {
         const std::string bytes = BundleFormat::Write({name, {{"Caption", "caption", "json", caption}}});
         const std::string hash = BundleFormat::ContentHash(bytes);
         const std::string file = name + '_' + hash;
         Files[file] = bytes;
-        Entries.push_back(fmt::format(R"({{"Name": "{}", "Hash": "{}", "Dependencies": [{}]}})", file, hash,
-                                      needs.empty() ? "" : fmt::format("\"{}\"", fmt::join(needs, "\", \""))));
+        Entries.push_back(
+            fmt::format(R"({{"Name": "{}", "Hash": "{}", "Dependencies": [{}]}})", file, hash,
+                        needs.empty() ? "" : fmt::format("\"{}\"", fmt::join(needs, "\", \""))));
         return file;
     }
 
@@ -85,7 +90,8 @@ protected:
         http.Requests.clear();
         service = std::make_unique<AssetBundleService>();
         std::optional<bool> outcome;
-        service->Initialize(config.SetManifestName(served.ManifestName()), [&](bool succeeded) { outcome = succeeded; });
+        service->Initialize(config.SetManifestName(served.ManifestName()),
+                            [&](bool succeeded) { outcome = succeeded; });
         Step(20);
         return outcome.value();
     }
@@ -183,7 +189,8 @@ TEST_F(AssetBundleTest, TheStrategyDecidesWhenAPackagedCopyServes)
     EXPECT_FALSE(service->Initialized());
 
     GoOnline();
-    for (const auto strategy : {PrioritizationStrategy::PrioritizeRemote, PrioritizationStrategy::PrioritizePackaged}) {
+    for (const auto strategy :
+         {PrioritizationStrategy::PrioritizeRemote, PrioritizationStrategy::PrioritizePackaged}) {
         config.SetPrioritizationStrategy(strategy);
         Start();
         EXPECT_EQ(service->ManifestType(), PrimaryManifestType::Remote);
@@ -198,8 +205,10 @@ TEST_F(AssetBundleTest, FailuresAreRetriedOnlyWhereThatCanHelp)
     Build forged;
     const std::string forgery = forged.Files[forged.Add("sea", "forged")];
 
-    const std::pair<HttpResponse, int> cases[] = {
-        {FakeHttp::Status(503), 4}, {FakeHttp::Status(404), 1}, {FakeHttp::Offline(), 1}, {FakeHttp::Ok(forgery), 2}};
+    const std::pair<HttpResponse, int> cases[] = {{FakeHttp::Status(503), 4},
+                                                  {FakeHttp::Status(404), 1},
+                                                  {FakeHttp::Offline(), 1},
+                                                  {FakeHttp::Ok(forgery), 2}};
     for (const auto& [response, attempts] : cases) {
         GoOnline();
         Start();
@@ -242,9 +251,11 @@ TEST_F(AssetBundleTest, FourDownloadAtOnceAndACancelledOneGivesUpItsSlot)
     const CancellationSource inFlight;
     const CancellationSource waiting;
     QelAssetBundlePtr cancelled;
-    service->GetBundle("a", [&](const QelAssetBundlePtr& bundle) { cancelled = bundle; }, inFlight.Token());
+    service->GetBundle(
+        "a", [&](const QelAssetBundlePtr& bundle) { cancelled = bundle; }, inFlight.Token());
     for (const char* name : {"b", "c", "d"})
-        service->GetBundle(name, [](const QelAssetBundlePtr&) { FAIL() << "called by a service that is gone"; });
+        service->GetBundle(name,
+                           [](const QelAssetBundlePtr&) { FAIL() << "called by a service that is gone"; });
     const auto queued = service->GetBundleAsync("e", waiting.Token());
     service->GetBundle("f", {});
     Step(3);

@@ -73,7 +73,8 @@ TEST_F(RemoteFileTest, EveryKindOfFailureIsReportedFreesItsSlotAndCachesNothing)
 TEST_F(RemoteFileTest, NamesThatCannotBeCachedStillDownload)
 {
     http.Server = [](const HttpRequest&) { return FakeHttp::Ok("text"); };
-    for (const std::string& path : {std::string("..."), std::string("folder/"), std::string(400, 'n'), std::string("..\\..\\x.txt")})
+    for (const std::string& path :
+         {std::string("..."), std::string("folder/"), std::string(400, 'n'), std::string("..\\..\\x.txt")})
         Get(path);
     Step(2);
     EXPECT_EQ(texts.size(), 4u);
