@@ -1,0 +1,51 @@
+#include "platform/account/DeviceIdentity.h"
+
+#include "engine/Encoding.h"
+#include "engine/Files.h"
+#include "engine/Folders.h"
+#include "engine/Preferences.h"
+
+namespace Tovrik {
+namespace {
+
+constexpr std::size_t DEVICE_ID_BYTES = 24;
+
+} // namespace
+
+std::string LoadDeviceId()
+{
+    namespace fs = std::filesystem;
+    const fs::path file = Folders::Data() / "device-id";
+
+    if (fs::exists(file)) {
+        const auto stored = Files::Read(file);
+        // Making a new id over one that is only unreadable for now would lose the account.
+        if (!stored)
+            throw std::runtime_error("Cannot read " + file.string());
+        const std::string id = stored->substr(0, stored->find_first_not_of("0123456789abcdef"));
+        if (id.size() == 2 * DEVICE_ID_BYTES)
+            return id;
+    }
+
+    const std::string id = Encoding::ToHex(Encoding::SecureRandomBytes(DEVICE_ID_BYTES));
+    Files::Write(file, id + "\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    return id;
+}
+
+std::string PreferencesAccountDataProvider::GetLegacyAndroidDeviceId() const
+{
+    return Preferences::GetString(KEY);
+}
+
+void PreferencesAccountDataProvider::ClearLegacyAndroidDeviceId()
+{
+    Preferences::DeleteKey(KEY);
+}
+
+bool PreferencesAccountDataProvider::LegacyHasPreviouslyAttemptedLinking() const
+{
+    return Preferences::HasKey(ANDROID_GP_PROMPTED_PLAYER_PREF_KEY);
+}
+
+} // namespace Tovrik
