@@ -1,29 +1,8 @@
 #include "core/extensions/Text.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace Tovrik {
-namespace {
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
-std::string ToLower(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), Lower);
-    return lower;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, {}, Lower, Lower);
-}
 
 std::string_view Trim(std::string_view text)
 {

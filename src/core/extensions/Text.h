@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TextCase.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +10,6 @@
 // For ids and settings, which are ASCII: none of this depends on the player's language.
 
 namespace Tovrik {
-
-std::string ToLower(std::string_view text);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 /// Without the white space at either end.
 std::string_view Trim(std::string_view text);

@@ -71,4 +71,15 @@ protected:
     void OnPopulateMesh(VertexBuffer& buffer) override;
 };
 
+/// These let a stream of sprites, or of fill amounts, be bound with `BindTo`.
+inline void BindValue(const Handle<Image>& image, const std::shared_ptr<Sprite>& sprite)
+{
+    image->SetSprite(sprite);
+}
+
+inline void BindValue(const Handle<FilledGraphic>& graphic, float fillAmount)
+{
+    graphic->SetFillAmount(fillAmount);
+}
+
 } // namespace Tovrik

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/RichText.h"
+#include "runtime/Format.h"
 
 #include <optional>
 #include <string>
@@ -62,5 +63,11 @@ public:
 private:
     Subscription spriteMaterialChanges;
 };
+
+/// Lets a stream of texts, or of anything that `ToText` takes, be bound to a label with `BindTo`.
+inline void BindValue(const Handle<Label>& label, const FormatArgument& value)
+{
+    label->SetText(value.Text());
+}
 
 } // namespace Tovrik
