@@ -18,7 +18,8 @@ std::vector<int> CountPicks(std::vector<Weight> weights)
 {
     std::vector<int> counts(weights.size());
     for (int i = 0; i < 4000; ++i)
-        ++counts[Random(std::views::iota(std::size_t(0), weights.size()), [&](auto at) { return weights[at]; })];
+        ++counts[Random(std::views::iota(std::size_t(0), weights.size()),
+                        [&](auto at) { return weights[at]; })];
     return counts;
 }
 

@@ -17,7 +17,7 @@ CallStack Capture(int skippedFrames)
 {
     std::array<void*, 32> frames;
     const int count = backtrace(frames.data(), frames.size());
-    return {frames.begin() + std::min(skippedFrames + 1, count), frames.begin() + count};
+    return CallStack(frames.begin() + std::min(skippedFrames + 1, count), frames.begin() + count);
 }
 
 std::string FrameToString(void* frame)

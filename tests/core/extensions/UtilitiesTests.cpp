@@ -21,9 +21,9 @@ TEST(Countdown, ShowsTheTwoLargestUnits)
     FormatExtensions::GenerateTimeStrings("s", "m", "h", "d");
     constexpr double DAY = 86'400;
     const std::pair<double, std::string> cases[] = {
-        {-5, "0s"},          {59.9, "59s"},        {60, "1m 0s"},  {3599.5, "59m 59s"},
-        {3600, "1h 0m"},     {DAY - 1, "23h 59m"}, {DAY, "1d 0h"}, {100 * DAY + 5 * 3600, "100+d 5h"},
-        {101 * DAY, "100+d"}, {1e300, "100+d"},    {std::nan(""), "0s"}};
+        {-5, "0s"},           {59.9, "59s"},        {60, "1m 0s"},       {3599.5, "59m 59s"},
+        {3600, "1h 0m"},      {DAY - 1, "23h 59m"}, {DAY, "1d 0h"},      {100 * DAY + 5 * 3600, "100+d 5h"},
+        {101 * DAY, "100+d"}, {1e300, "100+d"},     {std::nan(""), "0s"}};
     for (const auto& [seconds, blanked] : cases) {
         const std::string text = ReplaceAll(blanked, " ", "\u00A0");
         EXPECT_EQ(ToCountdown(seconds), text);

@@ -7,9 +7,8 @@ namespace {
 
 TEST(LogEntry, PlaceholdersAreFilledOneArgumentAfterTheOther)
 {
-    const LogEntry entry{.LoggerName = "Shop",
-                         .Args = {{"a", "{b}"}, {"b", "x{b}"}},
-                         .Message = "{a} {b} {c} {a:N0}"};
+    const LogEntry entry{
+        .LoggerName = "Shop", .Args = {{"a", "{b}"}, {"b", "x{b}"}}, .Message = "{a} {b} {c} {a:N0}"};
     EXPECT_EQ(entry.GetFormattedMessage(), "x{b} x{b} {c} {a:N0}");
     EXPECT_EQ(entry.ToString(), "[Shop]: [Info] {a} {b} {c} {a:N0} [(a, {b}),(b, x{b})]");
 }

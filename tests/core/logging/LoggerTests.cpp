@@ -146,7 +146,8 @@ TEST_F(LoggerTest, UncaughtExceptionsBypassLevelsHistoryAndTheConsole)
 TEST_F(LoggerTest, ThePlatformLogGetsStacksOnlyForErrorsAndLongMessagesByLine)
 {
     std::vector<std::string> lines;
-    NativeLogPublisher native([&](LogLevel, std::string_view, std::string_view line) { lines.emplace_back(line); });
+    NativeLogPublisher native(
+        [&](LogLevel, std::string_view, std::string_view line) { lines.emplace_back(line); });
     const std::string half(NativeLogPublisher::MAX_MESSAGE_LENGTH / 2, 'x');
 
     native.Publish({.Message = "a\nb", .Exception = "why", .EngineStackTrace = "hidden"});
