@@ -1,15 +1,12 @@
 #include "engine/Handle.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
+#include "runtime/TypeName.h"
 
 namespace Tovrik {
 
 std::string Detail::ClassName(const std::type_info& type)
 {
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    std::string name = readable ? readable.get() : type.name();
+    std::string name = TypeName(type);
     if (name.ends_with('*'))
         name.pop_back();
     const std::size_t scope = name.rfind("::", name.find('<'));

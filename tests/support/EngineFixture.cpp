@@ -5,21 +5,9 @@
 #include "engine/PackagedResources.h"
 #include "engine/Preferences.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace Tovrik {
-namespace {
-
-std::filesystem::path MakeFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tovrik-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("Cannot make a temporary folder");
-    return pattern;
-}
-
-} // namespace
 
 EngineFixture::EngineFixture()
     : log(EngineLog::Messages().Subscribe([this](const EngineLogMessage& message) {
@@ -27,13 +15,13 @@ EngineFixture::EngineFixture()
               problems.push_back(message.Origin.empty() ? message.Text
                                                         : message.Text + " (" + message.Origin + ")");
       })),
-      dataDir(MakeFolder()), application({.DataDirectory = dataDir,
-                                          .Headless = true,
-                                          .SteppedFrom = START,
-                                          .Seed = 1,
-                                          .Width = 750,
-                                          .Height = 1334,
-                                          .Language = SystemLanguage::English})
+      application({.DataDirectory = dataDir,
+                   .Headless = true,
+                   .SteppedFrom = START,
+                   .Seed = 1,
+                   .Width = 750,
+                   .Height = 1334,
+                   .Language = SystemLanguage::English})
 {
     Preferences::Close();
     Scenes::SetContainer(&container);
@@ -46,7 +34,6 @@ EngineFixture::~EngineFixture()
     Preferences::Close();
     PackagedResources::UseOverlay({});
     Folders::UseDataDir({});
-    std::filesystem::remove_all(dataDir);
 }
 
 void EngineFixture::TearDown()

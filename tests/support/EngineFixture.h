@@ -5,6 +5,7 @@
 #include "engine/Probe.h"
 #include "engine/Scenes.h"
 #include "runtime/Container.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,10 @@ protected:
 private:
     std::vector<std::string> problems;
     Subscription log;
+    TemporaryFolder folder;
 
 protected:
-    const std::filesystem::path dataDir;
+    const std::filesystem::path dataDir = folder.Path();
     Container container;
     Application application;
     Probe probe{application};

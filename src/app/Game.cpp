@@ -1,0 +1,78 @@
+#include "app/Game.h"
+
+#include "app/TitleView.h"
+#include "backend/Server.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/EngineLog.h"
+#include "engine/Folders.h"
+#include "engine/Preferences.h"
+#include "engine/Scenes.h"
+
+namespace Tovrik {
+namespace {
+
+constexpr std::string_view FIRST_SCENE = "Scenes/Title";
+
+BackendAddress address;
+
+void RegisterGameComponents()
+{
+    RegisterComponents<TitleView>();
+}
+
+std::chrono::system_clock::time_point EngineTime()
+{
+    return std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(Clock::UtcNow().ToUnixMilliseconds()));
+}
+
+} // namespace
+
+Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory)
+{
+    Folders::UseDataDir(dataDirectory);
+    Preferences::Open(Folders::Data());
+}
+
+Game::PlayerFiles::~PlayerFiles()
+{
+    EngineLog::Guard("Closing the preferences", Preferences::Close);
+}
+
+Game::Game(const LaunchOptions& options)
+    : files(options.Engine.DataDirectory), application(std::make_unique<Application>(options.Engine))
+{
+    StartBackend(options.BackendUrl);
+    Device::SetBackendUrl(address.Url);
+    RegisterGameComponents();
+    Scenes::Load(FIRST_SCENE);
+}
+
+Game::~Game() = default;
+
+void Game::StartBackend(const std::string& url)
+{
+    if (!url.empty()) {
+        address = {url.substr(0, url.find_last_not_of('/') + 1), {}, {}};
+        return;
+    }
+    backend = std::make_unique<Backend::Server>(Backend::ServerOptions{
+        .DataDir = Folders::Data(), .ShareDir = Folders::Share(), .Clock = EngineTime});
+    address = {backend->Url(), backend->HubKey(), backend->LogToken()};
+}
+
+const BackendAddress& Game::BackendInUse()
+{
+    return address;
+}
+
+std::string BackendUrlFault(const std::string& url)
+{
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (url.starts_with(scheme) && url.size() > scheme.size())
+            return {};
+    return "[" + url + "] is not an http or https address";
+}
+
+} // namespace Tovrik

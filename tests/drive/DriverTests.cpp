@@ -1,0 +1,70 @@
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace Tovrik {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+class Programs : public ::testing::Test {
+protected:
+    /// Returns the exit status, and leaves what was printed in `output`.
+    int Run(const std::string& command)
+    {
+        const int status = std::system(fmt::format("cd '{}' && PATH='{}':$PATH && ({}) >output 2>&1",
+                                                   folder.Path().string(), TOVRIK_PROGRAMS, command)
+                                           .c_str());
+        std::ifstream printed(folder / "output");
+        output.assign(std::istreambuf_iterator<char>(printed), {});
+        return WEXITSTATUS(status);
+    }
+
+    int Drive(const std::string& script)
+    {
+        std::ofstream(folder / "trip.journey") << script;
+        return Run("tovrik-drive trip.journey");
+    }
+
+    TemporaryFolder folder;
+    std::string output;
+};
+
+TEST_F(Programs, AFailedJourneyNamesTheLineAndTheReasonAndLeavesAPicture)
+{
+    EXPECT_EQ(Drive("# a comment\nrestart\n\ntap \"No # such\"  # nor this\nwait 1s\n"), 1);
+    EXPECT_THAT(output,
+                AllOf(HasSubstr("trip.journey:4: tap \"No # such\"\n"), HasSubstr("is not on screen")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "trip-failure.png"));
+}
+
+TEST_F(Programs, AScriptThatIsNotUnderstoodRunsNoLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "not a command"}, {"hold Button", "hold TARGET DURATION"}, {"away soon", "not a duration"},
+        {"drag List 0 up", "[up]"}, {"key Control+Nope", "[Nope]"},          {"tap \"Buy", "quote"},
+    };
+    for (const auto& [line, reason] : cases) {
+        EXPECT_EQ(Drive(std::string("shot first.png\n") + line), 2) << line;
+        EXPECT_THAT(output, HasSubstr(reason));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "first.png"));
+}
+
+TEST_F(Programs, TheGameRefusesWhatItCannotDoInOneLine)
+{
+    for (const char* command : {"tovrik --nonsense", "tovrik --backend ftp://host",
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tovrik",
+                                "QT_QPA_PLATFORM=offscreen tovrik --data-dir /dev/null/player"}) {
+        EXPECT_NE(Run(command), 0) << command;
+        EXPECT_THAT(output, ::testing::MatchesRegex("tovrik: [^\n]+\n"));
+    }
+}
+
+} // namespace
+} // namespace Tovrik

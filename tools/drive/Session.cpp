@@ -1,0 +1,243 @@
+#include "drive/Session.h"
+
+#include "core/logging/QelLogger.h"
+#include "engine/Device.h"
+#include "engine/EngineLog.h"
+
+#include <charconv>
+#include <regex>
+
+namespace Tovrik {
+namespace {
+
+constexpr TimeSpan PATIENCE = TimeSpan::FromTicks(60 * TICKS_PER_SECOND);
+constexpr TimeSpan LONG_FRAME = TimeSpan::FromTicks(TICKS_PER_SECOND);
+
+TimeSpan Duration(const std::string& word)
+{
+    if (const auto duration = ParseDuration(word))
+        return *duration;
+    throw JourneyError(fmt::format("[{}] is not a duration such as 500ms, 2s, 10m, 8h or 1d", word));
+}
+
+int Number(const std::string& word)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size())
+        throw JourneyError(fmt::format("[{}] is not a whole number", word));
+    return number;
+}
+
+/// "Escape", "Control+Shift+G".
+std::vector<KeyCode> Keys(const std::string& word)
+{
+    std::vector<KeyCode> keys;
+    for (const auto part : std::views::split(word, '+')) {
+        const std::string name(part.begin(), part.end());
+        int code = static_cast<int>(KeyCode::Alt);
+        while (code > 0 && KeyName(static_cast<KeyCode>(code)) != name)
+            --code;
+        if (code == 0 || name == KeyName(KeyCode::None))
+            throw JourneyError(fmt::format("[{}] is not the name of a key", name));
+        keys.push_back(static_cast<KeyCode>(code));
+    }
+    return keys;
+}
+
+} // namespace
+
+struct Session::Command {
+    std::string_view Name;
+    /// Its arguments, as the error for a wrong line shows them. A final TEXT takes the rest of the line.
+    std::vector<std::string_view> Usage;
+    void (*Run)(Session& session, const ScriptLine& line);
+};
+
+const Session::Command& Session::CommandOf(const ScriptLine& line)
+{
+    using Line = const ScriptLine&;
+    static const Command COMMANDS[] = {
+        {"wait", {"DURATION|TARGET"}, [](Session& s, Line l) { s.Wait(l); }},
+        {"wait-no",
+         {"TARGET"},
+         [](Session& s, Line l) {
+             s.WaitUntil([&] { return s.probe->FindAll(l.Arguments[0]).empty(); }, "it is still on screen");
+         }},
+        {"skip",
+         {"DURATION"},
+         [](Session& s, Line l) { s.probe->Advance(Duration(l.Arguments[0]), LONG_FRAME); }},
+        {"sleep",
+         {"DURATION"},
+         [](Session& s, Line l) {
+             s.game->Engine().Sleep(Duration(l.Arguments[0]));
+             s.probe->Step();
+         }},
+        {"tap", {"TARGET"}, [](Session& s, Line l) { s.probe->Tap(l.Arguments[0]); }},
+        {"hold",
+         {"TARGET", "DURATION"},
+         [](Session& s, Line l) { s.probe->Hold(l.Arguments[0], Duration(l.Arguments[1])); }},
+        {"drag",
+         {"TARGET", "DX", "DY"},
+         [](Session& s, Line l) {
+             // A journey counts downwards, as `tree` and pictures do.
+             s.probe->Drag(l.Arguments[0], {static_cast<float>(Number(l.Arguments[1])),
+                                            -static_cast<float>(Number(l.Arguments[2]))});
+         }},
+        {"wheel",
+         {"TARGET", "DY"},
+         [](Session& s, Line l) { s.probe->Wheel(l.Arguments[0], -Number(l.Arguments[1])); }},
+        {"key", {"KEY"}, [](Session& s, Line l) { s.probe->PressKeys(Keys(l.Arguments[0])); }},
+        {"type", {"TEXT"}, [](Session& s, Line l) { s.probe->Type(l.Rest()); }},
+        {"expect", {"TARGET", "[TEXT]"}, [](Session& s, Line l) { s.Expect(l); }},
+        {"expect-no", {"TARGET"}, [](Session& s, Line l) { s.ExpectNo(l); }},
+        {"allow", {"TEXT"}, [](Session& s, Line l) { s.allowed.push_back(l.Rest()); }},
+        {"tree", {}, [](Session& s, Line) { fmt::print("{}", s.probe->Tree()); }},
+        {"shot", {"TEXT"}, [](Session& s, Line l) { s.probe->SavePicture(l.Rest()); }},
+        // These two end the session, so they are for its caller to carry out.
+        {"away", {"DURATION"}, nullptr},
+        {"restart", {}, nullptr},
+    };
+    const auto found = std::ranges::find(COMMANDS, line.Command, &Command::Name);
+    if (found == std::end(COMMANDS))
+        throw JourneyError(fmt::format("[{}] is not a command", line.Command));
+    return *found;
+}
+
+void Session::Check(const ScriptLine& line)
+{
+    const auto& usage = CommandOf(line).Usage;
+    const std::string_view last = usage.empty() ? "" : usage.back();
+    const std::size_t fewest = usage.size() - (last == "[TEXT]" ? 1 : 0);
+    const bool takesRest = last == "TEXT" || last == "[TEXT]";
+    if (line.Arguments.size() < fewest || (line.Arguments.size() > usage.size() && !takesRest))
+        throw JourneyError(fmt::format("expected: {} {}", line.Command, fmt::join(usage, " ")));
+
+    for (std::size_t i = 0; i < fewest; ++i) {
+        if (usage[i] == "DURATION")
+            Duration(line.Arguments[i]);
+        else if (usage[i] == "DX" || usage[i] == "DY")
+            Number(line.Arguments[i]);
+        else if (usage[i] == "KEY")
+            Keys(line.Arguments[i]);
+    }
+}
+
+Session::Session(const LaunchOptions& options, std::vector<std::string> excused) : allowed(std::move(excused))
+{
+    EngineLog::Messages()
+        .Subscribe([this](const EngineLogMessage& message) {
+            if (message.Kind != EngineLogKind::Info)
+                Complain(message.Origin.empty() ? message.Text
+                                                : fmt::format("{} ({})", message.Text, message.Origin));
+        })
+        .AddTo(listening);
+    QelLogger::LogPublished()
+        .Subscribe([this](const LogEntry& entry) {
+            if (entry.LogLevel >= LogLevel::Error)
+                Complain(entry.ToString());
+        })
+        .AddTo(listening);
+
+    Device::RedirectUrls([](const std::string& url) { fmt::print("opened {}\n", url); });
+    probe.emplace(game.emplace(options).Engine());
+    probe->WaitsForRequests = true;
+    probe->Step();
+    probe->AfterFrame = [this] { FailOnComplaints(); };
+}
+
+void Session::Run(const ScriptLine& line)
+{
+    if (Application::HasQuit())
+        throw JourneyError("the game has quit");
+    CommandOf(line).Run(*this, line);
+    InspectTexts();
+    FailOnComplaints();
+}
+
+void Session::Wait(const ScriptLine& line)
+{
+    const std::string& target = line.Arguments[0];
+    if (const auto duration = ParseDuration(target))
+        probe->Advance(*duration);
+    else
+        WaitUntil([&] { return !probe->FindAll(target).empty(); }, "it is not on screen");
+}
+
+void Session::WaitUntil(const std::function<bool()>& condition, const std::string& failure)
+{
+    for (TimeSpan waited; !condition(); waited += Probe::FRAME) {
+        if (waited >= PATIENCE)
+            throw JourneyError(fmt::format("{} after {} seconds", failure, PATIENCE.TotalSeconds()));
+        probe->Step();
+    }
+}
+
+void Session::Expect(const ScriptLine& line)
+{
+    probe->Find(line.Arguments[0]);
+    if (line.Arguments.size() == 1)
+        return;
+
+    const std::string wanted = line.Rest(1);
+    std::vector<std::string> shown;
+    for (const Handle<SceneObject>& object : probe->FindAll(line.Arguments[0]))
+        std::ranges::copy(probe->Texts(*object), std::back_inserter(shown));
+    if (std::ranges::none_of(shown,
+                             [&](const std::string& text) { return Probe::TextMatches(text, wanted); }))
+        throw JourneyError(fmt::format("it shows \"{}\"", fmt::join(shown, "\", \"")));
+}
+
+void Session::ExpectNo(const ScriptLine& line)
+{
+    if (const auto found = probe->FindAll(line.Arguments[0]); !found.empty())
+        throw JourneyError(fmt::format("{} is on screen", found.front()->Path()));
+}
+
+void Session::Quit()
+{
+    Application::Quit();
+    WaitUntil(Application::HasQuit, "the game has not quit");
+}
+
+void Session::Close()
+{
+    probe.reset();
+    game.reset();
+    FailOnComplaints();
+}
+
+bool Session::SavePicture(const std::filesystem::path& file)
+{
+    if (probe)
+        probe->SavePicture(file);
+    return probe.has_value();
+}
+
+void Session::Complain(std::string complaint)
+{
+    const auto excuses = [&](const std::string& fragment) {
+        return complaint.find(fragment) != complaint.npos;
+    };
+    if (std::ranges::none_of(allowed, excuses))
+        complaints.push_back(std::move(complaint));
+}
+
+void Session::InspectTexts()
+{
+    // A string that no table holds is shown as its key in square brackets.
+    static const std::regex MISSING_STRING(R"(\[[A-Za-z][\w-]*(\.[\w-]+)+\])");
+    for (const std::string& text : probe->AllTexts())
+        if (std::regex_search(text, MISSING_STRING))
+            Complain(fmt::format("a string is missing in \"{}\"", text));
+    for (const std::string& label : probe->OverflowingTexts())
+        Complain("a text overflows its box: " + label);
+}
+
+void Session::FailOnComplaints()
+{
+    if (!complaints.empty())
+        throw JourneyError(fmt::format("{}", fmt::join(std::exchange(complaints, {}), "\n  ")));
+}
+
+} // namespace Tovrik

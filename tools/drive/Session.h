@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Game.h"
+#include "drive/Script.h"
+#include "engine/Probe.h"
+
+namespace Tovrik {
+
+/// One run of the game under a journey, from start to quit. It carries out the lines, and fails at the
+/// first that cannot be done or after which the game has complained.
+class Session {
+public:
+    /// `allowed` holds the fragments of the complaints that the journey has excused so far.
+    Session(const LaunchOptions& options, std::vector<std::string> allowed);
+
+    /// Throws `JourneyError` if the line is no command or its arguments do not fit.
+    static void Check(const ScriptLine& line);
+
+    void Run(const ScriptLine& line);
+    /// Quits as a player would, and waits for the game to agree.
+    void Quit();
+    /// Destroys the game; what goes wrong meanwhile counts too.
+    void Close();
+    /// Returns false if there is no game left to take one of.
+    bool SavePicture(const std::filesystem::path& file);
+
+private:
+    struct Command;
+    static const Command& CommandOf(const ScriptLine& line);
+
+    void Wait(const ScriptLine& line);
+    void WaitUntil(const std::function<bool()>& condition, const std::string& failure);
+    void Expect(const ScriptLine& line);
+    void ExpectNo(const ScriptLine& line);
+    void Complain(std::string complaint);
+    void InspectTexts();
+    void FailOnComplaints();
+
+    std::vector<std::string> allowed;
+    std::vector<std::string> complaints;
+    Lifetime listening;
+    std::optional<Game> game;
+    std::optional<Probe> probe;
+};
+
+} // namespace Tovrik
