@@ -13,6 +13,9 @@ inline constexpr std::string_view AUDIO_KIND = "Audio";
 inline constexpr std::string_view MANIFEST_KIND = "Manifest";
 inline constexpr std::string_view MANIFEST_NAME = "assetbundlemanifest";
 
+/// The game downloads no larger bundle.
+inline constexpr std::size_t MAX_SIZE = 64 << 20;
+
 struct Entry {
     std::string_view Kind;
     std::string_view Name;

@@ -299,6 +299,8 @@ std::string PackThemeBundles(const ContentTree& tree, RecordExpander& expander, 
             builder.AddRecord(record, expander);
 
         std::string bytes = builder.Bytes();
+        if (bytes.size() > BundleFormat::MAX_SIZE)
+            problems.Add(recipe.File, "makes a bundle that is too large to download");
         const Made bundle{&recipe, BundleFormat::ContentHash(bytes)};
         if (!made.try_emplace(recipe.Name, bundle).second)
             problems.AddBlocker(recipe.File, fmt::format("another recipe also makes [{}]", recipe.Name));

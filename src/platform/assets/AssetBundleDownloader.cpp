@@ -23,9 +23,8 @@ Task<> WaitToRetry(CancellationToken token)
 
 Observable<HttpResponse> FromServer(const std::string& url, const CancellationToken& token)
 {
-    return Http::Request({.Url = url}).Merge(token.Cancelled().Select([] {
-        return HttpResponse{.Error = "Request aborted"};
-    }));
+    return Http::Request({.Url = url, .MaxResponseSize = BundleFormat::MAX_SIZE})
+        .Merge(token.Cancelled().Select([] { return HttpResponse{.Error = "Request aborted"}; }));
 }
 
 /// A file that has become unreadable is answered as empty, which is taken for a damaged cache.
