@@ -6,13 +6,13 @@
 #include "model/economy/GeneratorCosts.h"
 #include "model/economy/ResourceOnHand.h"
 #include "model/economy/UnlockState.h"
+#include "model/rewards/RewardModel.h"
 #include "runtime/ReactiveProperty.h"
 
 namespace Tovrik {
 
 struct ConditionModel;
 struct IndustryModel;
-struct RewardModel;
 
 /// Stored in saves.
 enum class GeneratorState : std::uint8_t { Idle, Running, Complete };
@@ -67,8 +67,8 @@ public:
     /// Boosts for all generators apply to this one.
     bool IncludeInAll = false;
     GeneratorObjectiveLimitModel ObjectiveLimits;
-    /// The reward for each objective level; may be null.
-    std::shared_ptr<RewardModel> ObjectiveReward;
+    /// The reward for each objective level, if there is one.
+    std::optional<RewardModel> ObjectiveReward;
 
     bool GeneratorUnlockedEver = false;
     ReactiveProperty<GeneratorState> CurrentState;

@@ -2,12 +2,12 @@
 
 #include "core/MappedCollection.h"
 #include "model/progression/AwardState.h"
+#include "model/rewards/RewardModel.h"
 #include "runtime/ReactiveProperty.h"
 
 namespace Tovrik {
 
 struct ConditionModel;
-struct RewardModel;
 
 /// A goal on the way to the next rank: it watches one condition and pays one reward when claimed.
 struct MissionModel {
@@ -30,7 +30,7 @@ struct MissionModel {
     /// Event games offer their missions whatever this says.
     int Rank = 0;
     std::shared_ptr<ConditionModel> UnlockCondition;
-    std::shared_ptr<RewardModel> Reward;
+    RewardModel Reward;
     std::optional<AchievementData> Achievement;
 
     AwardState State = AwardState::Locked;
@@ -41,7 +41,7 @@ struct MissionModel {
     /// Feeds `Progress`.
     Subscription ConditionMonitor;
 
-    /// A copy that shares the condition and the reward, and watches nothing.
+    /// A copy that shares the condition and watches nothing.
     std::shared_ptr<MissionModel> Clone() const;
     std::string ToString() const;
 };

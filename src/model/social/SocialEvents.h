@@ -1,18 +1,17 @@
 #pragma once
 
+#include "model/rewards/RewardModel.h"
+
 #include <map>
-#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace Tovrik {
 
-struct RewardModel;
-
 struct DeepLinkCampaignCompletedEvent {
     std::string Id;
-    std::vector<std::shared_ptr<RewardModel>> Rewards;
+    std::vector<RewardModel> Rewards;
 };
 
 /// The player completed an invitation.

@@ -1,0 +1,26 @@
+#pragma once
+
+// The balance with the definitions of all its tables, for the few files that need every one.
+
+#include "model/BalanceModel.h"
+#include "model/analytics/SkAdConversionExpression.h"
+#include "model/economy/ExperimentModel.h"
+#include "model/economy/IndustryModel.h"
+#include "model/economy/PromotionModel.h"
+#include "model/economy/TradeModel.h"
+#include "model/events/AirDropModel.h"
+#include "model/events/DailyGifts.h"
+#include "model/events/RewardTrack.h"
+#include "model/events/SpecOpsModel.h"
+#include "model/events/SupremePass.h"
+#include "model/progression/MissionModel.h"
+#include "model/progression/RankModel.h"
+#include "model/rewards/GachaModels.h"
+#include "model/rewards/ResearcherModel.h"
+#include "model/social/CrossPromoTitleData.h"
+#include "model/social/DeepLinkCampaign.h"
+#include "model/store/AdModel.h"
+#include "model/store/DailyDeals.h"
+#include "model/store/OfferModel.h"
+#include "model/store/SegmentModel.h"
+#include "model/store/StoreItemData.h"
