@@ -19,12 +19,14 @@ static void ReadJson(const JsonReader& json, RequiredTable<Content>& table)
 
 static void ReadJson(const JsonReader& json, ResourceModel& row)
 {
-    json.Read(FIELD(Id), FIELD(Singular), FIELD(Plural), FIELD(CurrencyCode), FIELD(StartingQty), FIELD(Resettable), FIELD(SharedData));
+    json.Read(FIELD(Id), FIELD(Singular), FIELD(Plural), FIELD(CurrencyCode), FIELD(StartingQty),
+              FIELD(Resettable), FIELD(SharedData));
 }
 
 static void ReadJson(const JsonReader& json, IndustryModel& row)
 {
-    json.Read(FIELD(Id), FIELD(SortingOrder), FIELD(UnlockCostResourceId), FIELD(UnlockCostResourceQty), FIELD(VisibleConditions), FIELD(InteractableConditions));
+    json.Read(FIELD(Id), FIELD(SortingOrder), FIELD(UnlockCostResourceId), FIELD(UnlockCostResourceQty),
+              FIELD(VisibleConditions), FIELD(InteractableConditions));
 }
 
 static void ReadJson(const JsonReader& json, CostDataJson& row)
@@ -39,7 +41,9 @@ static void ReadJson(const JsonReader& json, CritBonusModel& row)
 
 static void ReadJson(const JsonReader& json, GeneratorDataJson& row)
 {
-    json.Read(FIELD(Id), FIELD(Name), FIELD(ResourceType), FIELD(IndustryId), FIELD(GeneratorType), FIELD(Cost), FIELD(Generate), FIELD(BaseCompletionTime), FIELD(Visible), FIELD(Unlock), FIELD(IncludeInAll), FIELD(Crit), FIELD(ObjectiveReward));
+    json.Read(FIELD(Id), FIELD(Name), FIELD(ResourceType), FIELD(IndustryId), FIELD(GeneratorType),
+              FIELD(Cost), FIELD(Generate), FIELD(BaseCompletionTime), FIELD(Visible), FIELD(Unlock),
+              FIELD(IncludeInAll), FIELD(Crit), FIELD(ObjectiveReward));
 }
 
 static void ReadJson(const JsonReader& json, GeneratorObjectiveLimitModel& row)
@@ -54,22 +58,30 @@ static void ReadJson(const JsonReader& json, ExperimentRewardModel& row)
 
 static void ReadJson(const JsonReader& json, ExperimentDataJson& row)
 {
-    json.Read(FIELD(Id), FIELD(Name), FIELD(IconKey), FIELD(Lifespan), FIELD(Lifetime), FIELD(Type), FIELD(Rewards), FIELD(Description));
+    json.Read(FIELD(Id), FIELD(Name), FIELD(IconKey), FIELD(Lifespan), FIELD(Lifetime), FIELD(Type),
+              FIELD(Rewards), FIELD(Description));
 }
 
 static void ReadJson(const JsonReader& json, TradeDataJson& row)
 {
-    json.Read(FIELD(Resource), FIELD(CostExponent), FIELD(CostMultiplier), FIELD(ComradeAdd), FIELD(MaxLevel));
+    json.Read(FIELD(Resource), FIELD(CostExponent), FIELD(CostMultiplier), FIELD(ComradeAdd),
+              FIELD(MaxLevel));
 }
 
 static void ReadJson(const JsonReader& json, PromotionModel& row)
 {
-    json.Read(FIELD(Id), FIELD(SpriteId), FIELD(BannerTriColorTheme), FIELD(TitleColorTheme), FIELD(ActionButtonTriColorTheme), FIELD(FlameAnimatedColor), FIELD(StartTime), FIELD(EndTime), FIELD(TargetLocation), FIELD(OverrideTheming));
+    json.Read(FIELD(Id), FIELD(SpriteId), FIELD(BannerTriColorTheme), FIELD(TitleColorTheme),
+              FIELD(ActionButtonTriColorTheme), FIELD(FlameAnimatedColor), FIELD(StartTime), FIELD(EndTime),
+              FIELD(TargetLocation), FIELD(OverrideTheming));
 }
 
 static void ReadJson(const JsonReader& json, MiscBalance& row)
 {
-    json.Read(FIELD(SoftCurrencyId), FIELD(PrimaryGeneratorId), FIELD(PrimaryResourceId), FIELD(HardToSoftCurrencyConversionRatio), FIELD(LteRankUnlock), FIELD(LteHubRankUnlock), FIELD(TotalSpendIncludesLte), FIELD(DaysForRecentSpend), FIELD(RanksToTriggerOffers), FIELD(ComradeSpendWarningEnableRank), FIELD(RateUsTriggerMissionId), FIELD(RateUsDisabled), FIELD(ReferralModalMinimumRank), FIELD(ReferralReward));
+    json.Read(FIELD(SoftCurrencyId), FIELD(PrimaryGeneratorId), FIELD(PrimaryResourceId),
+              FIELD(HardToSoftCurrencyConversionRatio), FIELD(LteRankUnlock), FIELD(LteHubRankUnlock),
+              FIELD(TotalSpendIncludesLte), FIELD(DaysForRecentSpend), FIELD(RanksToTriggerOffers),
+              FIELD(ComradeSpendWarningEnableRank), FIELD(RateUsTriggerMissionId), FIELD(RateUsDisabled),
+              FIELD(ReferralModalMinimumRank), FIELD(ReferralReward));
 }
 
 // Progression
@@ -86,14 +98,19 @@ static void ReadJson(const JsonReader& json, MissionDataJson& row)
 
 static void ReadJson(const JsonReader& json, RankModel& row)
 {
-    json.Read(FIELD(Rank), FIELD(Name), FIELD(SpriteName), FIELD(Missions), FIELD(ActiveMissionCount), FIELD(RewardType), FIELD(RewardId), FIELD(RewardQuantity), FIELD(NormalGachaMultiplier), FIELD(PremiumGachaMultiplier), FIELD(EpicGachaMultiplier), FIELD(NormalGachaMultiplierScience), FIELD(PremiumGachaMultiplierScience), FIELD(GachaMultiplierTrophy));
+    json.Read(FIELD(Rank), FIELD(Name), FIELD(SpriteName), FIELD(Missions), FIELD(ActiveMissionCount),
+              FIELD(RewardType), FIELD(RewardId), FIELD(RewardQuantity), FIELD(NormalGachaMultiplier),
+              FIELD(PremiumGachaMultiplier), FIELD(EpicGachaMultiplier), FIELD(NormalGachaMultiplierScience),
+              FIELD(PremiumGachaMultiplierScience), FIELD(GachaMultiplierTrophy));
 }
 
 // Researchers and capsules
 
 static void ReadJson(const JsonReader& json, ResearcherModel& row)
 {
-    json.Read(FIELD(Id), FIELD(Name), FIELD(Rarity), FIELD(ModType), FIELD(TargetIds), FIELD(ModDataValues), FIELD(ExpoMultiplier), FIELD(ExpoGrowth), FIELD(BasePower), FIELD(UpgradePower), FIELD(CurveModifier), FIELD(PlayerRankUnlock));
+    json.Read(FIELD(Id), FIELD(Name), FIELD(Rarity), FIELD(ModType), FIELD(TargetIds), FIELD(ModDataValues),
+              FIELD(ExpoMultiplier), FIELD(ExpoGrowth), FIELD(BasePower), FIELD(UpgradePower),
+              FIELD(CurveModifier), FIELD(PlayerRankUnlock));
 }
 
 static void ReadJson(const JsonReader& json, ResearcherRankCostModel& row)
@@ -103,12 +120,16 @@ static void ReadJson(const JsonReader& json, ResearcherRankCostModel& row)
 
 static void ReadJson(const JsonReader& json, GachaLootTableModel& row)
 {
-    json.Read(FIELD(Id), FIELD(SortingOrder), FIELD(Type), FIELD(CardWeight), FIELD(RareWeight), FIELD(LteRareWeight), FIELD(EpicWeight), FIELD(SupremeWeight), FIELD(ScienceMin), FIELD(ScienceMax), FIELD(GoldMin), FIELD(GoldMax), FIELD(TrophyMin), FIELD(TrophyMax), FIELD(ChanceMultiplier), FIELD(WeightDivider), FIELD(SupremeWeightModifier));
+    json.Read(FIELD(Id), FIELD(SortingOrder), FIELD(Type), FIELD(CardWeight), FIELD(RareWeight),
+              FIELD(LteRareWeight), FIELD(EpicWeight), FIELD(SupremeWeight), FIELD(ScienceMin),
+              FIELD(ScienceMax), FIELD(GoldMin), FIELD(GoldMax), FIELD(TrophyMin), FIELD(TrophyMax),
+              FIELD(ChanceMultiplier), FIELD(WeightDivider), FIELD(SupremeWeightModifier));
 }
 
 static void ReadJson(const JsonReader& json, GachaStackSplitModel& row)
 {
-    json.Read(FIELD(Split), FIELD(Common), FIELD(LteCommon), FIELD(Rare), FIELD(LteRare), FIELD(Epic), FIELD(Supreme));
+    json.Read(FIELD(Split), FIELD(Common), FIELD(LteCommon), FIELD(Rare), FIELD(LteRare), FIELD(Epic),
+              FIELD(Supreme));
 }
 
 static void ReadJson(const JsonReader& json, GachaScriptCardModel& row)
@@ -138,7 +159,8 @@ static void ReadJson(const JsonReader& json, FreeGachaData& row)
 
 static void ReadJson(const JsonReader& json, CardToScienceConversionModel& row)
 {
-    json.Read(FIELD(Common), FIELD(Rare), FIELD(Epic), FIELD(Supreme), FIELD(Event), FIELD(LteCommon), FIELD(LteRare));
+    json.Read(FIELD(Common), FIELD(Rare), FIELD(Epic), FIELD(Supreme), FIELD(Event), FIELD(LteCommon),
+              FIELD(LteRare));
 }
 
 // The store
@@ -147,7 +169,9 @@ static void ReadJson(const JsonReader& json, StoreItemData& row)
 {
     if (const auto internalId = json.Member("InternalId"))
         row.SetInternalId(internalId->AsText("string"));
-    json.Read(FIELD(ItemId), FIELD(Name), FIELD(ItemClass), FIELD(Currency), FIELD(Price), FIELD(Value), FIELD(Rewards), FIELD(BundleTheme), FIELD(CustomData), FIELD(Tags), FIELD(Segments), FIELD(ABSegment), FIELD(AbTestConfig), FIELD(IsGiveaway));
+    json.Read(FIELD(ItemId), FIELD(Name), FIELD(ItemClass), FIELD(Currency), FIELD(Price), FIELD(Value),
+              FIELD(Rewards), FIELD(BundleTheme), FIELD(CustomData), FIELD(Tags), FIELD(Segments),
+              FIELD(ABSegment), FIELD(AbTestConfig), FIELD(IsGiveaway));
 }
 
 static void ReadJson(const JsonReader& json, LegacyStoreIdJson& row)
@@ -177,17 +201,20 @@ static void ReadJson(const JsonReader& json, SegmentModel& row)
 
 static void ReadJson(const JsonReader& json, AdModel& row)
 {
-    json.Read(FIELD(Id), FIELD(AdType), FIELD(IconKey), FIELD(Name), FIELD(Description), FIELD(ViewLimit), FIELD(Rewards), FIELD(ResetType), FIELD(ResetValue));
+    json.Read(FIELD(Id), FIELD(AdType), FIELD(IconKey), FIELD(Name), FIELD(Description), FIELD(ViewLimit),
+              FIELD(Rewards), FIELD(ResetType), FIELD(ResetValue));
 }
 
 static void ReadJson(const JsonReader& json, DailyDealSlotChanceJson& row)
 {
-    json.Read(FIELD(Slot), FIELD(Common), FIELD(LteCommon), FIELD(Rare), FIELD(LteRare), FIELD(Epic), FIELD(Supreme), FIELD(GoldCostChance), FIELD(AdWatchChance));
+    json.Read(FIELD(Slot), FIELD(Common), FIELD(LteCommon), FIELD(Rare), FIELD(LteRare), FIELD(Epic),
+              FIELD(Supreme), FIELD(GoldCostChance), FIELD(AdWatchChance));
 }
 
 static void ReadJson(const JsonReader& json, CardStoreStackSizeModel& row)
 {
-    json.Read(FIELD(Rank), FIELD(Common), FIELD(LteCommon), FIELD(Rare), FIELD(LteRare), FIELD(Epic), FIELD(Supreme));
+    json.Read(FIELD(Rank), FIELD(Common), FIELD(LteCommon), FIELD(Rare), FIELD(LteRare), FIELD(Epic),
+              FIELD(Supreme));
 }
 
 static void ReadJson(const JsonReader& json, CardStoreCost& row)
@@ -204,17 +231,21 @@ static void ReadJson(const JsonReader& json, RewardCalculation& row)
 
 static void ReadJson(const JsonReader& json, AirDropModel& row)
 {
-    json.Read(FIELD(Id), FIELD(IsAd), FIELD(Weight), FIELD(MaxAdsPerInterval), FIELD(AirDropRewardType), FIELD(RewardCalculation), FIELD(RewardModel));
+    json.Read(FIELD(Id), FIELD(IsAd), FIELD(Weight), FIELD(MaxAdsPerInterval), FIELD(AirDropRewardType),
+              FIELD(RewardCalculation), FIELD(RewardModel));
 }
 
 static void ReadJson(const JsonReader& json, AirDropServiceConfigModel& row)
 {
-    json.Read(FIELD(StartCondition), FIELD(AirDropBaseInterval), FIELD(AirDropIntervalVariance), FIELD(AirDropIntervalMultiplier), FIELD(ClaimCountResetInterval), FIELD(AdCountResetInterval), FIELD(StartupDelay));
+    json.Read(FIELD(StartCondition), FIELD(AirDropBaseInterval), FIELD(AirDropIntervalVariance),
+              FIELD(AirDropIntervalMultiplier), FIELD(ClaimCountResetInterval), FIELD(AdCountResetInterval),
+              FIELD(StartupDelay));
 }
 
 static void ReadJson(const JsonReader& json, SpecOpsSystemConfig& row)
 {
-    json.Read(FIELD(MaxActiveSpecOps), FIELD(SpecOpsUnlockTime), FIELD(SpecOpsUnfoldingRank), FIELD(SpecOpsUnlockRank), FIELD(ReplaceSpecOpsCost), FIELD(SpecOpsNowCostMultiplier));
+    json.Read(FIELD(MaxActiveSpecOps), FIELD(SpecOpsUnlockTime), FIELD(SpecOpsUnfoldingRank),
+              FIELD(SpecOpsUnlockRank), FIELD(ReplaceSpecOpsCost), FIELD(SpecOpsNowCostMultiplier));
 }
 
 static void ReadJson(const JsonReader& json, SpecOpsTypeSelection& row)
@@ -224,7 +255,8 @@ static void ReadJson(const JsonReader& json, SpecOpsTypeSelection& row)
 
 static void ReadJson(const JsonReader& json, SpecOpsData& row)
 {
-    json.Read(FIELD(Id), FIELD(SpecOpsType), FIELD(RankMin), FIELD(RankMax), FIELD(Weight), FIELD(Condition), FIELD(RewardSize), FIELD(Points));
+    json.Read(FIELD(Id), FIELD(SpecOpsType), FIELD(RankMin), FIELD(RankMax), FIELD(Weight), FIELD(Condition),
+              FIELD(RewardSize), FIELD(Points));
 }
 
 static void ReadJson(const JsonReader& json, SpecOpsRewardSizeConfig& row)
@@ -234,7 +266,8 @@ static void ReadJson(const JsonReader& json, SpecOpsRewardSizeConfig& row)
 
 static void ReadJson(const JsonReader& json, SpecOpsRewardTrackSystemConfig& row)
 {
-    json.Read(FIELD(RewardTrackDurationInDays), FIELD(ExtraTrackRequiredPoints), FIELD(ExtraTrackScienceReward));
+    json.Read(FIELD(RewardTrackDurationInDays), FIELD(ExtraTrackRequiredPoints),
+              FIELD(ExtraTrackScienceReward));
 }
 
 static void ReadJson(const JsonReader& json, SpecOpsRewardTrackTierData& row)
@@ -254,7 +287,9 @@ static void ReadJson(const JsonReader& json, DailyGiftSelectionJson& row)
 
 static void ReadJson(const JsonReader& json, SupremePassConfig& row)
 {
-    json.Read(FIELD(NumExtraFreeGachaCapsule), FIELD(PropagandaAdsRemoved), FIELD(SpecOpsTimeReduction), FIELD(NumExtraSpecOpsSlots), FIELD(SupremePassStoreItemId), FIELD(NumPerks), FIELD(PurchaseTierCost));
+    json.Read(FIELD(NumExtraFreeGachaCapsule), FIELD(PropagandaAdsRemoved), FIELD(SpecOpsTimeReduction),
+              FIELD(NumExtraSpecOpsSlots), FIELD(SupremePassStoreItemId), FIELD(NumPerks),
+              FIELD(PurchaseTierCost));
 }
 
 // The world outside
@@ -271,14 +306,26 @@ static void ReadJson(const JsonReader& json, SkAdConversionExpression& row)
 
 static void ReadJson(const JsonReader& json, CrossPromoTitleData& row)
 {
-    json.Read(FIELD(Id), FIELD(IconId), FIELD(TitleSpriteId), FIELD(BackgroundSpriteId), FIELD(LinkedAppId_IOS), FIELD(LinkedAppId_Android));
+    json.Read(FIELD(Id), FIELD(IconId), FIELD(TitleSpriteId), FIELD(BackgroundSpriteId),
+              FIELD(LinkedAppId_IOS), FIELD(LinkedAppId_Android));
 }
 
 // The document
 
 static void ReadJson(const JsonReader& json, JsonData& row)
 {
-    json.Read(FIELD(Industries), FIELD(Resources), FIELD(Generators), FIELD(GeneratorObjectiveLimits), FIELD(Experiments), FIELD(Missions), FIELD(Ads), FIELD(Store), FIELD(OfferPools), FIELD(Segments), FIELD(Ranks), FIELD(Researchers), FIELD(ResearcherRankCosts), FIELD(GachaLootTable), FIELD(GachaStackSplit), FIELD(GachaGoldCycle), FIELD(GachaFreeCycle), FIELD(LegacyStoreIds), FIELD(Trades), FIELD(DailyDealSlotChance), FIELD(CardStoreStackSize), FIELD(CardStoreCost), FIELD(CardToScienceConversion), FIELD(GachaScripts), FIELD(AirDrops), FIELD(AirDropsConfig), FIELD(Promotions), FIELD(FreeGachaData), FIELD(MiscBalance), FIELD(SpecOpsSystemConfig), FIELD(SpecOpsTypeSelection), FIELD(SpecOpsData), FIELD(SpecOpsRewardSizeConfig), FIELD(SpecOpsRewardTrackSystemConfig), FIELD(SpecOpsRewardTrackTiers), FIELD(SpecOpsRewardTrackSegments), FIELD(DailyGifts), FIELD(SupremePassConfig), FIELD(DeepLinkCampaigns), FIELD(SkAdConversionExpressions), FIELD(CrossPromoTitles));
+    json.Read(FIELD(Industries), FIELD(Resources), FIELD(Generators), FIELD(GeneratorObjectiveLimits),
+              FIELD(Experiments), FIELD(Missions), FIELD(Ads), FIELD(Store), FIELD(OfferPools),
+              FIELD(Segments), FIELD(Ranks), FIELD(Researchers), FIELD(ResearcherRankCosts),
+              FIELD(GachaLootTable), FIELD(GachaStackSplit), FIELD(GachaGoldCycle), FIELD(GachaFreeCycle),
+              FIELD(LegacyStoreIds), FIELD(Trades), FIELD(DailyDealSlotChance), FIELD(CardStoreStackSize),
+              FIELD(CardStoreCost), FIELD(CardToScienceConversion), FIELD(GachaScripts), FIELD(AirDrops),
+              FIELD(AirDropsConfig), FIELD(Promotions), FIELD(FreeGachaData), FIELD(MiscBalance),
+              FIELD(SpecOpsSystemConfig), FIELD(SpecOpsTypeSelection), FIELD(SpecOpsData),
+              FIELD(SpecOpsRewardSizeConfig), FIELD(SpecOpsRewardTrackSystemConfig),
+              FIELD(SpecOpsRewardTrackTiers), FIELD(SpecOpsRewardTrackSegments), FIELD(DailyGifts),
+              FIELD(SupremePassConfig), FIELD(DeepLinkCampaigns), FIELD(SkAdConversionExpressions),
+              FIELD(CrossPromoTitles));
 }
 
 JsonData JsonData::Parse(std::string_view text)

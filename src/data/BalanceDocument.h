@@ -104,7 +104,8 @@ struct JsonData {
     RequiredTable<Rows<IndustryModel>> Industries{"Industries"};
     RequiredTable<Rows<ResourceModel>> Resources{"Resources"};
     RequiredTable<std::vector<GeneratorDataJson>> Generators{"Generators"};
-    RequiredTable<std::vector<GeneratorObjectiveLimitModel>> GeneratorObjectiveLimits{"GeneratorObjectiveLimits"};
+    RequiredTable<std::vector<GeneratorObjectiveLimitModel>> GeneratorObjectiveLimits{
+        "GeneratorObjectiveLimits"};
     RequiredTable<std::vector<ExperimentDataJson>> Experiments{"Experiments"};
     RequiredTable<std::vector<MissionDataJson>> Missions{"Missions"};
     RequiredTable<Rows<AdModel>> Ads{"Ads"};
@@ -134,9 +135,11 @@ struct JsonData {
     RequiredTable<Rows<Tovrik::SpecOpsTypeSelection>> SpecOpsTypeSelection{"SpecOpsTypeSelection"};
     RequiredTable<Rows<Tovrik::SpecOpsData>> SpecOpsData{"SpecOpsData"};
     RequiredTable<Rows<Tovrik::SpecOpsRewardSizeConfig>> SpecOpsRewardSizeConfig{"SpecOpsRewardSizeConfig"};
-    RequiredTable<Tovrik::SpecOpsRewardTrackSystemConfig> SpecOpsRewardTrackSystemConfig{"SpecOpsRewardTrackSystemConfig"};
+    RequiredTable<Tovrik::SpecOpsRewardTrackSystemConfig> SpecOpsRewardTrackSystemConfig{
+        "SpecOpsRewardTrackSystemConfig"};
     RequiredTable<Rows<SpecOpsRewardTrackTierData>> SpecOpsRewardTrackTiers{"SpecOpsRewardTrackTiers"};
-    RequiredTable<std::vector<SpecOpsRewardTrackSegment>> SpecOpsRewardTrackSegments{"SpecOpsRewardTrackSegments"};
+    RequiredTable<std::vector<SpecOpsRewardTrackSegment>> SpecOpsRewardTrackSegments{
+        "SpecOpsRewardTrackSegments"};
     RequiredTable<std::vector<DailyGiftSelectionJson>> DailyGifts{"DailyGifts"};
     Tovrik::SupremePassConfig SupremePassConfig;
     Rows<DeepLinkCampaignModel> DeepLinkCampaigns;

@@ -32,7 +32,8 @@ void Empty(GameModel& game)
 
 void AttachGenerators(GameModel& game, std::vector<std::shared_ptr<GeneratorModel>> generators)
 {
-    std::ranges::stable_sort(generators, {}, [](const auto& generator) { return generator->ResourceType->Order; });
+    std::ranges::stable_sort(generators, {},
+                             [](const auto& generator) { return generator->ResourceType->Order; });
     for (const auto& generator : generators) {
         generator->SetQtyOwned(game.Resources->At(generator->ResourceType));
         game.GeneratorCollection->Add(generator);

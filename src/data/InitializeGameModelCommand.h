@@ -19,7 +19,9 @@ struct InitializeGameModelCommand {
 /// copied. Errors reach the caller.
 class InitializeGameModelCommandHandler final : public ICommandHandler<InitializeGameModelCommand> {
 public:
-    explicit InitializeGameModelCommandHandler(std::shared_ptr<GameModel> gameModel) : gameModel(std::move(gameModel)) {}
+    explicit InitializeGameModelCommandHandler(std::shared_ptr<GameModel> gameModel)
+        : gameModel(std::move(gameModel))
+    {}
 
     void Handle(const InitializeGameModelCommand& cmd) override;
 

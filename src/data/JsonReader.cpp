@@ -81,7 +81,8 @@ double JsonReader::AsNumber(std::string_view type) const
 std::int64_t JsonReader::AsInteger(std::int64_t min, std::int64_t max) const
 {
     const double number = AsNumber("integer");
-    if (number != std::trunc(number) || number < static_cast<double>(min) || number > static_cast<double>(max))
+    if (number != std::trunc(number) || number < static_cast<double>(min) ||
+        number > static_cast<double>(max))
         Fail("integer", Format("a whole number from {0} to {1} is expected", min, max));
     // A double cannot hold every 64-bit integer.
     if (value->is_number_unsigned())

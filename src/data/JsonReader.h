@@ -34,12 +34,17 @@ struct JsonField {
 };
 
 /// Pairs a member of `record` with the document's member of the same name.
-#define JSON_FIELD(record, member) JsonField<decltype(record.member)>{#member, record.member}
+#define JSON_FIELD(record, member)                                                                           \
+    JsonField<decltype(record.member)>                                                                       \
+    {                                                                                                        \
+#member, record.member                                                                               \
+    }
 
 /// One value of a document on its way into a record; the balance, the event schedule and the A/B
 /// configuration are all read with it. A record becomes readable through an overload of `ReadJson`:
 ///
-///     void ReadJson(const JsonReader& json, Row& row) { json.Read(JSON_FIELD(row, Id), JSON_FIELD(row, Qty)); }
+///     void ReadJson(const JsonReader& json, Row& row) { json.Read(JSON_FIELD(row, Id), JSON_FIELD(row,
+///     Qty)); }
 ///
 /// Names match exactly. Members that are absent or null leave their variable as it is, and members
 /// that nobody asks for are ignored. Anything else that does not fit throws `JsonFormatError`, which
@@ -102,7 +107,7 @@ void ReadJson(const JsonReader& json, Integer& target)
 
 /// Enumerations are written by name, in exact letter case.
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void ReadJson(const JsonReader& json, Enum& target)
 {
     static const std::string type = TypeName(typeid(Enum));
@@ -136,7 +141,8 @@ template <class T>
 void ReadJson(const JsonReader& json, std::map<std::string, T>& target)
 {
     target.clear();
-    json.ForEachMember([&](const std::string& name, const JsonReader& member) { ReadJson(member, target[name]); });
+    json.ForEachMember(
+        [&](const std::string& name, const JsonReader& member) { ReadJson(member, target[name]); });
 }
 
 /// Reads a whole document into a new record.

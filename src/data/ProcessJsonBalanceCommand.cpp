@@ -14,8 +14,10 @@ namespace {
 void RequireSavableId(const char* kind, const std::string& id, std::int64_t saved)
 {
     if (saved < 0 || Base36Helper::ToString(saved) != id)
-        throw std::invalid_argument(Format("The {0} id [{1}] cannot be saved: it must be a base-36 numeral in "
-                                           "capitals, without a leading zero, that fits 32 bits.", kind, id));
+        throw std::invalid_argument(
+            Format("The {0} id [{1}] cannot be saved: it must be a base-36 numeral in "
+                   "capitals, without a leading zero, that fits 32 bits.",
+                   kind, id));
 }
 
 template <class Row>
@@ -142,9 +144,16 @@ private:
 
         for (const auto& row : *data.Experiments) {
             RequireSavableId("experiment", row.Id, Base36Helper::ToUint(row.Id));
-            auto experiment = std::make_shared<ExperimentModel>(ExperimentModel{
-                .Id = row.Id, .Type = row.Type, .Name = row.Name, .IconKey = row.IconKey, .Lifespan = row.Lifespan,
-                .Lifetime = row.Lifetime, .RewardPool = row.Id, .Description = row.Description, .Rewards = row.Rewards});
+            auto experiment =
+                std::make_shared<ExperimentModel>(ExperimentModel{.Id = row.Id,
+                                                                  .Type = row.Type,
+                                                                  .Name = row.Name,
+                                                                  .IconKey = row.IconKey,
+                                                                  .Lifespan = row.Lifespan,
+                                                                  .Lifetime = row.Lifetime,
+                                                                  .RewardPool = row.Id,
+                                                                  .Description = row.Description,
+                                                                  .Rewards = row.Rewards});
             for (auto& reward : experiment->Rewards)
                 reward.Resources = boosted;
             balance.Experiments->Add(std::move(experiment));
@@ -158,8 +167,9 @@ private:
             RequireSavableId("mission", row.Id, Base36Helper::ToInt(row.Id));
             if (!row.Condition)
                 throw std::invalid_argument(Format("The mission [{0}] has no condition.", row.Id));
-            const std::string token = ToLower(Format(MissionModel::TOKEN_FORMAT,
-                EnumName(row.Condition->ConditionType), row.Condition->ConditionId));
+            const std::string token =
+                ToLower(Format(MissionModel::TOKEN_FORMAT, EnumName(row.Condition->ConditionType),
+                               row.Condition->ConditionId));
             balance.Missions->Add(std::make_shared<MissionModel>(
                 MissionModel{row.Id, token, row.Rank, row.Condition, row.Reward, row.Achievement}));
         }
@@ -229,7 +239,8 @@ private:
     {
         for (const auto& row : *data.Trades)
             balance.Trades->Add(std::make_shared<TradeModel>(Resources::Get(row.Resource), row.CostExponent,
-                                                             row.CostMultiplier, row.ComradeAdd, row.MaxLevel));
+                                                             row.CostMultiplier, row.ComradeAdd,
+                                                             row.MaxLevel));
     }
 
     void AddDailyDeals()

@@ -4,14 +4,14 @@
 #include "model/BalanceType.h"
 #include "model/analytics/TypedStatisticMap.h"
 #include "model/economy/ResourceOnHand.h"
+#include "model/events/Leaderboard.h"
 #include "model/progression/Gender.h"
+#include "model/store/OfferModel.h"
+#include "model/store/SegmentModel.h"
 #include "runtime/ReactiveCollection.h"
 #include "runtime/ReactiveDictionary.h"
 #include "runtime/ReactiveProperty.h"
 #include "runtime/Time.h"
-#include "model/events/Leaderboard.h"
-#include "model/store/OfferModel.h"
-#include "model/store/SegmentModel.h"
 
 #include <any>
 #include <cstdint>

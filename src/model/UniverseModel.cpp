@@ -7,7 +7,9 @@
 
 namespace Tovrik {
 
-UniverseModel::UniverseModel() : LteSchedule(std::make_shared<LteCollection>()), ActiveLte(LteModel::Evergreen()) {}
+UniverseModel::UniverseModel()
+    : LteSchedule(std::make_shared<LteCollection>()), ActiveLte(LteModel::Evergreen())
+{}
 
 const std::shared_ptr<UniverseModel>& UniverseModel::Instance()
 {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// For ids and settings, which are ASCII: none of this depends on the player's language.
+// For ids and settings: none of this depends on the player's language.
 
 namespace Tovrik {
 
