@@ -8,6 +8,7 @@
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
 #include "engine/Scenes.h"
+#include "engine/Screen.h"
 
 namespace Tovrik {
 namespace {
@@ -46,6 +47,7 @@ Game::Game(const LaunchOptions& options)
     StartBackend(options.BackendUrl);
     Device::SetBackendUrl(address.Url);
     RegisterGameComponents();
+    Template::Require("Prefabs/WindowBackdrop").Instantiate(Screen::Surround());
     Scenes::Load(FIRST_SCENE);
 }
 

@@ -59,6 +59,8 @@ public:
     /// The target, or null when there is none any more.
     T* Get() const { return alive && *alive ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    /// Tells a handle whose target is gone from one that never had any.
+    bool IsExpired() const { return alive && !*alive; }
 
     T* operator->() const
     {

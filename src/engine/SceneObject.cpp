@@ -14,11 +14,6 @@
 namespace Tovrik {
 namespace {
 
-QQuickItem& HolderFor(const Handle<SceneObject>& parent)
-{
-    return parent ? parent->Internals().Item() : Stage::Current().Canvas();
-}
-
 QQmlPropertyIndex VisibleProperty()
 {
     static const QQmlPropertyIndex index(QQuickItem::staticMetaObject.indexOfProperty("visible"));

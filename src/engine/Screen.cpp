@@ -67,7 +67,12 @@ void Screen::SetFrameCap(int framesPerSecond)
 
 void Screen::SetBackdrop(Color color)
 {
-    Stage::Current().Window().setColor(ToQt(color.WithAlpha(1)));
+    Stage::Current().SetBackdrop(ToQt(color.WithAlpha(1)));
+}
+
+Handle<SceneObject> Screen::Surround()
+{
+    return ObjectOf(&Stage::Current().Surround());
 }
 
 } // namespace Tovrik

@@ -2,8 +2,11 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/Handle.h"
 
 namespace Tovrik {
+
+class SceneObject;
 
 /// The part of the window that the game fills. It is kept between 9:21 and 3:4, and the canvas on it is
 /// never smaller than the reference size: a tall screen adds height, a wide one adds width.
@@ -28,8 +31,11 @@ struct Screen {
     static int FrameCap();
     static void SetFrameCap(int framesPerSecond);
 
-    /// What frames the game in a window of other proportions.
+    /// The colour behind the game, and round it in a window of other proportions.
     static void SetBackdrop(Color color);
+    /// The parent for a picture to frame the game with. It fills the window, measures in pixels, belongs to
+    /// no scene, and is active only while the game leaves some of the window free.
+    static Handle<SceneObject> Surround();
 };
 
 } // namespace Tovrik

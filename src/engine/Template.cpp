@@ -47,15 +47,13 @@ SceneObject& Build(const TemplateData* data, const Handle<SceneObject>& parent, 
     if (!data->Source)
         throw SceneError(fmt::format("The instance of [{}] that held this template is gone", data->Path));
 
+    QQuickItem* holder = dormant ? &Stage::Current().Wings() : &HolderFor(parent);
     QQmlContext* context = data->Source->creationContext();
     QObject* created = data->Source->beginCreate(context ? context : TemplateEngine().rootContext());
     auto* item = qobject_cast<QQuickItem*>(created);
     if (item) {
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
         // The parent must be there before the bindings are first evaluated.
-        QQuickItem* holder = dormant  ? &Stage::Current().Wings()
-                             : parent ? &parent->Internals().Item()
-                                      : &Stage::Current().Canvas();
         item->setParent(holder);
         item->setParentItem(holder);
     }

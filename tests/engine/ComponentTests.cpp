@@ -31,6 +31,8 @@ struct Thrower final : Component {
     void Start() override { throw std::logic_error("no fuel"); }
 };
 
+struct Idle final : Component {};
+
 enum class Side { Left, Right };
 
 struct Gauge final : Component {
@@ -106,6 +108,19 @@ TEST_F(Components, NothingCallsBackOnceItsOwnerIsGone)
     EXPECT_FALSE(root || nested || recorder);
     Step();
     EXPECT_EQ(calls, 6);
+}
+
+TEST_F(Components, AChildThatItsDyingParentMovesAwayLivesOn)
+{
+    const auto root = LoadText(R"(Item { Item { id: card; Behaviour { type: "Recorder" } } })");
+    const auto card = root->Find("card");
+    root->Add<Idle>()->Lifetime().OnEnd([card] { card->SetParent({}); });
+    root->Destroy();
+    Step();
+    TakeTrace();
+    Step();
+    EXPECT_EQ(TakeTrace(), "update late ");
+    EXPECT_THROW(card->SetParent(root), SceneError);
 }
 
 TEST_F(Components, AHookThatThrowsIsLoggedAndHoldsNobodyUp)

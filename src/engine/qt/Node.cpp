@@ -169,25 +169,27 @@ void Node::TearDown()
 {
     if (Dying)
         return;
-    std::vector<Node*> nodes;
-    const auto gather = [&] {
-        nodes.clear();
+    Dying = true;
+    Detached = true;
+    const auto gather = [this] {
+        std::vector<Node*> below;
         if (QtItem)
-            GatherNodes(QtItem, nodes);
+            GatherNodes(QtItem, below);
         else
-            nodes.push_back(this);
-        for (Node* node : nodes)
-            node->Dying = true;
+            below.push_back(this);
+        return below;
     };
 
-    // Every hook runs before any handle empties, so a component can still reach its widgets.
-    Detached = true;
-    gather();
-    for (ComponentState* state : StatesOf(nodes))
-        state->Destroy();
+    // Every hook runs before any handle empties, so a component can still reach its widgets. Parents go
+    // first, which lets them rescue a child (into a pool, say) by moving it away.
+    for (ComponentState* state : StatesOf(gather()))
+        if (state->Owner == this || IsWithin(state->Owner->QtItem, QtItem))
+            state->Destroy();
 
-    // The hooks may have added objects below this one.
-    gather();
+    // The hooks may also have added objects.
+    const std::vector<Node*> nodes = gather();
+    for (Node* node : nodes)
+        node->Dying = true;
     for (ComponentState* state : StatesOf(nodes))
         state->Destroy();
     for (Node* node : nodes)
@@ -224,6 +226,13 @@ Observable<PointerEvent> Node::Listen(PointerSignal signal)
 bool Node::StopsPointer() const
 {
     return std::ranges::any_of(Pointer, [](const auto& subject) { return subject != nullptr; });
+}
+
+QQuickItem& HolderFor(const Handle<SceneObject>& parent)
+{
+    if (parent.IsExpired())
+        throw SceneError("The parent has been destroyed");
+    return parent ? parent->Internals().Item() : Stage::Current().Canvas();
 }
 
 QQuickItem* ParentOf(const QQuickItem* item)

@@ -116,6 +116,8 @@ private:
 
 // The tree as game code sees it: an item lifted into a layer still counts as its old parent's child.
 
+/// The item of `parent`, or the canvas for none. Throws `SceneError` if it has been destroyed.
+QQuickItem& HolderFor(const Handle<SceneObject>& parent);
 /// Null for a root.
 QQuickItem* ParentOf(const QQuickItem* item);
 std::vector<QQuickItem*> ChildrenOf(const QQuickItem* item);

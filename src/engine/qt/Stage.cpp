@@ -9,6 +9,7 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 namespace Tovrik {
@@ -29,7 +30,8 @@ void ListChildrenFirst(QQuickItem* item, std::vector<QPointer<QQuickItem>>& item
 } // namespace
 
 Stage::Stage(QSize windowSize)
-    : window(std::make_unique<QQuickWindow>()), canvas(new QQuickItem(window->contentItem())),
+    : window(std::make_unique<QQuickWindow>()), surround(new QQuickItem(window->contentItem())),
+      floor(new QQuickRectangle(window->contentItem())), canvas(new QQuickItem(window->contentItem())),
       wings(new QQuickItem(window->contentItem()))
 {
     if (current)
@@ -86,6 +88,19 @@ void Stage::FitCanvas()
     canvas->setScale(scale);
     canvas->setSize(viewport.size() / scale);
     SetRenderScale(renderScale);
+
+    const bool framed = viewport.size() != QSizeF(window->size());
+    surround->setSize(window->size());
+    surround->setVisible(framed);
+    floor->setPosition(viewport.topLeft());
+    floor->setSize(viewport.size());
+    floor->setVisible(framed);
+}
+
+void Stage::SetBackdrop(const QColor& color)
+{
+    window->setColor(color);
+    floor->setColor(color);
 }
 
 void Stage::SetRenderScale(float scale)
@@ -218,7 +233,7 @@ void Stage::DeleteRemains()
 
 void Stage::DestroyEverything()
 {
-    for (const QQuickItem* holder : {canvas, wings}) {
+    for (const QQuickItem* holder : {canvas, wings, surround}) {
         // The newest go first, so that the root that owns the services outlives their users.
         for (auto roots = ChildrenOf(holder); !roots.empty(); roots = ChildrenOf(holder))
             Node::Of(roots.back()).TearDown();

@@ -8,6 +8,8 @@
 
 #include <unordered_map>
 
+class QQuickRectangle;
+
 namespace Tovrik {
 
 class Layer;
@@ -28,7 +30,12 @@ public:
     QQuickItem& Canvas() { return *canvas; }
     /// The hidden parent of dormant instances.
     QQuickItem& Wings() { return *wings; }
-    bool HoldsRoots(const QQuickItem* item) const { return item == canvas || item == wings; }
+    bool HoldsRoots(const QQuickItem* item) const
+    {
+        return item == canvas || item == wings || item == window->contentItem();
+    }
+    QQuickItem& Surround() { return *surround; }
+    void SetBackdrop(const QColor& color);
     /// The game's part of the window.
     QRectF Viewport() const;
     float RenderScale() const { return renderScale; }
@@ -69,6 +76,9 @@ private:
     void DeleteRemains();
 
     std::unique_ptr<QQuickWindow> window;
+    QQuickItem* surround;
+    /// Keeps the surround from showing through the game.
+    QQuickRectangle* floor;
     QQuickItem* canvas;
     QQuickItem* wings;
     float renderScale = 1;
