@@ -12,7 +12,8 @@ using testing::Pair;
 /// Words keyed by their first letter.
 class Words final : public MappedCollection<std::string, std::string> {
 public:
-    explicit Words(const std::vector<std::string>& words, KeyComparison comparison = KeyComparison::IgnoreCase)
+    explicit Words(const std::vector<std::string>& words,
+                   KeyComparison comparison = KeyComparison::IgnoreCase)
         : MappedCollection(comparison)
     {
         AddRange(words);

@@ -64,7 +64,8 @@ TEST(Balance, DerivesWhatTheDocumentLeavesOut)
 TEST(Balance, GeneratorsAndBoostsFollowTheOrderOfTheResources)
 {
     const TestGame game({{"/Resources/3/Id", R"("angler")"}, {"/Resources/7/Id", R"("farmer")"}});
-    EXPECT_THAT(Ids(*game.Game->GeneratorCollection), ElementsAre("ferry", "angler", "commune", "freight", "farmer"));
+    EXPECT_THAT(Ids(*game.Game->GeneratorCollection),
+                ElementsAre("ferry", "angler", "commune", "freight", "farmer"));
     EXPECT_THAT(Ids(game.Game->ExperimentCollection->Get("AD1")->Rewards.at(0).Resources),
                 ElementsAre("angler", "commune", "freight", "farmer"));
 }
@@ -101,10 +102,15 @@ TEST(Balance, ReportsWhatIsWrongAndWhere)
 
 TEST(Balance, ToleratesWhatIsOptional)
 {
-    EXPECT_EQ(ErrorOf(TestBalanceJson({{"/Store", ""}, {"/OfferPools", ""}, {"/SupremePassConfig", ""},
-                                       {"/DeepLinkCampaigns", ""}, {"/CrossPromoTitles", "null"},
-                                       {"/Notes", R"("ignored")"}, {"/Ranks/0/Rank", R"("1")"},
-                                       {"/Missions/0/Id", R"("ZIK0ZJ")"}, {"/Researchers/0/Id", R"("1Z141Z3")"}})),
+    EXPECT_EQ(ErrorOf(TestBalanceJson({{"/Store", ""},
+                                       {"/OfferPools", ""},
+                                       {"/SupremePassConfig", ""},
+                                       {"/DeepLinkCampaigns", ""},
+                                       {"/CrossPromoTitles", "null"},
+                                       {"/Notes", R"("ignored")"},
+                                       {"/Ranks/0/Rank", R"("1")"},
+                                       {"/Missions/0/Id", R"("ZIK0ZJ")"},
+                                       {"/Researchers/0/Id", R"("1Z141Z3")"}})),
               "");
 }
 

@@ -41,7 +41,8 @@ TEST(ResourceRegistry, AnswersForWhatItLacks)
     EXPECT_EQ(Resources::Get("gold"), gold);
     Resources::Clear();
 
-    EXPECT_THAT([] { Resources::Get("gold"); }, ThrowsMessage<KeyNotFoundError>(StrEq("Unable to find resource key [gold]")));
+    EXPECT_THAT([] { Resources::Get("gold"); },
+                ThrowsMessage<KeyNotFoundError>(StrEq("Unable to find resource key [gold]")));
     EXPECT_EQ(Resources::TryGet("gold"), nullptr);
     EXPECT_EQ(Resources::Get(""), Resources::None());
     EXPECT_EQ(Resources::GetByCurrency("GO"), Resources::None());
@@ -157,7 +158,7 @@ TEST(TradeModel, CountsTheLevelsThatAnAmountPaysFor)
         int Level;
         double Available;
         int Expected;
-    } cases[] = {{1.5, 0, 0, 0},     {1.5, 0, 100, 4},       {1.5, 2, 100, 2}, {1.5, 7, 1e300, 3},
+    } cases[] = {{1.5, 0, 0, 0},   {1.5, 0, 100, 4},       {1.5, 2, 100, 2}, {1.5, 7, 1e300, 3},
                  {1.5, 0, -50, 0}, {1.5, 0, INFINITY, 10}, {1, 0, 35, 3}};
     for (const auto& c : cases) {
         TradeModel trade(nullptr, c.Exponent, 10, 2, 10);

@@ -19,7 +19,8 @@ protected:
     ConditionTexts()
     {
         Resources::Clear();
-        Resources::Add(std::make_shared<ResourceModel>(ResourceModel{.Id = "eel", .Singular = "Ål", .Plural = "Åler"}));
+        Resources::Add(
+            std::make_shared<ResourceModel>(ResourceModel{.Id = "eel", .Singular = "Ål", .Plural = "Åler"}));
         SetTranslator([](std::string key) {
             const std::string_view stem = ConditionModel::PRE_CONDITION_TOKEN;
             if (key.starts_with(stem))
@@ -36,9 +37,11 @@ TEST_F(ConditionTexts, FillTheTranslatedSentence)
     const std::pair<ConditionModel, std::string> descriptions[] = {
         {{ResourceQuantity, "eel", 1}, "1 Ål"},
         {{ResourceQuantity, "eel", 2e6}, "2.00 M Åler"},
-        {{ResourcesEarnedSinceSubscription, "eel", 2e6}, "resourcesearnedsincesubscription.description 2 M|åler"},
+        {{ResourcesEarnedSinceSubscription, "eel", 2e6},
+         "resourcesearnedsincesubscription.description 2 M|åler"},
         {{TradesSinceSubscription, "eel", 3}, "tradessincesubscription.description 3|ål"},
-        {{AirdropsClaimedSinceSubscription, "any", 3}, "airdropsclaimedsincesubscription.any.description 3|{1}"},
+        {{AirdropsClaimedSinceSubscription, "any", 3},
+         "airdropsclaimedsincesubscription.any.description 3|{1}"},
         {{ResearcherCardsEarnedSinceSubscription, "Rare", 3},
          "researchercardsearnedsincesubscription.description 3|researcher.rarity.rare.name"},
         {{RankReachedInLte, "", 4}, "rankreachedinlte.description 4|{0}"}};
@@ -57,7 +60,9 @@ TEST_F(ConditionTexts, ExistForEveryKindAndOnlyThose)
     const auto counting = EngineLog::Messages().Subscribe([&] { ++errors; });
     for (const auto& [type, name] : EnumNames(None)) {
         const ConditionModel condition(type, "eel", 2);
-        EXPECT_THAT(condition.Description() + condition.EconomyTransaction(), testing::Not(testing::HasSubstr("missing"))) << name;
+        EXPECT_THAT(condition.Description() + condition.EconomyTransaction(),
+                    testing::Not(testing::HasSubstr("missing")))
+            << name;
     }
     EXPECT_EQ(errors, 0);
 

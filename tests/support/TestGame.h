@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/BalanceModule.h"
 #include "data/InitializeGameModelCommand.h"
 #include "data/ProcessJsonBalanceCommand.h"
-#include "data/BalanceModule.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/UniverseModel.h"
@@ -53,8 +53,14 @@ public:
         return lte;
     }
 
-    ResourceOnHandQuantity& OnHand(const std::string& resourceId) const { return *Game->Resources->ById(resourceId); }
-    std::shared_ptr<GeneratorModel> Generator(const std::string& id) const { return Game->GeneratorCollection->Get(id); }
+    ResourceOnHandQuantity& OnHand(const std::string& resourceId) const
+    {
+        return *Game->Resources->ById(resourceId);
+    }
+    std::shared_ptr<GeneratorModel> Generator(const std::string& id) const
+    {
+        return Game->GeneratorCollection->Get(id);
+    }
     void SetRank(int rank) const { Game->Rank.Set(Balance->Ranks->Get(rank)); }
 
     const std::shared_ptr<UniverseModel> Universe = std::make_shared<UniverseModel>();
@@ -69,7 +75,8 @@ private:
         Balance = Universe->ActiveBalance;
         Game = Universe->ActiveGameModel;
         ProcessJsonBalanceCommandHandler().Handle(
-            {Balance, TestBalanceJson(edits), [](const std::exception_ptr& error) { std::rethrow_exception(error); }});
+            {Balance, TestBalanceJson(edits),
+             [](const std::exception_ptr& error) { std::rethrow_exception(error); }});
         InitializeGameModelCommandHandler(Game).Handle({Balance});
     }
 
