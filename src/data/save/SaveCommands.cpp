@@ -1,0 +1,18 @@
+#include "data/save/SaveCommands.h"
+
+#include "core/IDateTimeService.h"
+#include "data/save/SaveDataToGameModelCommandHandler.h"
+#include "data/save/SaveGenerators.h"
+#include "runtime/Container.h"
+
+namespace Tovrik {
+
+void BindSaveCommands(Container& container)
+{
+    container.PerInjection<ISaveGameGenerator, GenerateSaveGameModelCommandHandler>();
+    container.PerInjection<ISharedSaveGenerator, GenerateSharedSaveGameModelCommandHandler>();
+    container.PerInjection<ISaveUniverseGenerator, GenerateSaveUniverseModelCommandHandler>();
+    container.PerInjection<ICommandHandler<SaveDataToGameModelCommand>, SaveDataToGameModelCommandHandler>();
+}
+
+} // namespace Tovrik
