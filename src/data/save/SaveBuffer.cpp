@@ -76,11 +76,13 @@ bool IsStoreInRange(const Saves::SaveGameModel& save)
            (!deals || (AreTimes(deals->expiry()) && All(deals->deals(), isDeal)));
 }
 
+/// These fields are wider than what may be written to them: loading more would fail every later save.
 bool IsTrackInRange(const Saves::SpecOpsRewardTrackSaveData& track)
 {
     return std::max({track.segment_index(), track.tier_index(), track.max_tier_reward_count(),
                      track.next_free_claimable_reward_tier_index(),
-                     track.next_premium_claimable_reward_tier_index()}) <= UINT16_MAX;
+                     track.next_premium_claimable_reward_tier_index()}) <= UINT16_MAX &&
+ std::in_range<std::int16_t>(track.current_season());
 }
 
 bool AreEventsInRange(const Saves::SaveGameModel& save)

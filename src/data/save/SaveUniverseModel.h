@@ -9,7 +9,7 @@ namespace Tovrik {
 /// The raw bytes of one save, as `engine/Encoding.h` takes them.
 using SaveBytes = std::string;
 
-/// A real save is a few tens of kilobytes. Nothing is inflated or loaded beyond this.
+/// Far more than any game needs. Nothing is inflated or loaded beyond this.
 inline constexpr std::size_t MAX_SAVE_SIZE = 16 * 1024 * 1024;
 
 /// One complete save, ready for the stores: up to three buffers, compressed and as Base64 text. A store
