@@ -9,7 +9,8 @@ ExternalDataModel::ExternalDataModel(std::string lteId, const QelLogger& logger)
     : lteId(std::move(lteId)), logger(&logger)
 {}
 
-ExternalDataModel::Damage ExternalDataModel::ConsumeByteBuffers(const SaveBytes& game, const SaveBytes& shared)
+ExternalDataModel::Damage ExternalDataModel::ConsumeByteBuffers(const SaveBytes& game,
+                                                                const SaveBytes& shared)
 {
     Damage damage;
     damage.SharedGameModel = OpenAndOffer<SharedSave>("SharedSaveGameModel", shared);

@@ -27,7 +27,10 @@ public:
     /// Offers one store's saves. Each slot is judged alone, and is replaced only by a strictly higher
     /// save version, so of two equal copies the one offered first stays. A save of another event is
     /// passed over, and a damaged one is logged as an error.
-    Damage Consume(const SaveDataModel& saves) { return ConsumeByteBuffers(saves.GameModel, saves.SharedGameModel); }
+    Damage Consume(const SaveDataModel& saves)
+    {
+        return ConsumeByteBuffers(saves.GameModel, saves.SharedGameModel);
+    }
     Damage ConsumeByteBuffers(const SaveBytes& game, const SaveBytes& shared);
 
     GameSave SaveGameModel;

@@ -47,11 +47,12 @@ auto IndustriesToFlatBuffer(Builder& builder, const GameModel& game)
 auto GeneratorsToFlatBuffer(Builder& builder, const GeneratorCollection& generators)
 {
     return Saves::WriteAll(builder, generators, [&](const auto& generator) {
-        return Saves::CreateGenerator(builder, builder.CreateString(generator->Name),
-                                      generator->TimeRemaining.Value(), generator->ObjectiveLevelClaimed.Value(),
-                                      static_cast<Saves::GeneratorState>(generator->CurrentState.Value()),
-                                      static_cast<Saves::UnlockState>(generator->Unlocked.Value()),
-                                      generator->ObjectiveLevelReached.Value(), generator->GeneratorUnlockedEver);
+        return Saves::CreateGenerator(
+            builder, builder.CreateString(generator->Name), generator->TimeRemaining.Value(),
+            generator->ObjectiveLevelClaimed.Value(),
+            static_cast<Saves::GeneratorState>(generator->CurrentState.Value()),
+            static_cast<Saves::UnlockState>(generator->Unlocked.Value()),
+            generator->ObjectiveLevelReached.Value(), generator->GeneratorUnlockedEver);
     });
 }
 
@@ -90,7 +91,8 @@ auto ResearchersToFlatBuffer(Builder& builder, const ResearcherCollection& resea
 auto TradeLevelsToFlatBuffer(Builder& builder, const TradeCollection& trades)
 {
     return Saves::WriteAll(builder, trades, [&](const auto& trade) {
-        return Saves::CreateTradeLevel(builder, builder.CreateString(trade->Resource->Id), trade->CurrentLevel);
+        return Saves::CreateTradeLevel(builder, builder.CreateString(trade->Resource->Id),
+                                       trade->CurrentLevel);
     });
 }
 
@@ -113,9 +115,9 @@ auto AdsToFlatBuffer(Builder& builder, const AdCollection& ads)
     return Saves::WriteSome(
         builder, ads, [](const auto& ad) { return ad->CurrentViews.Value() > 0; },
         [&](const auto& ad) {
-            return Saves::CreateAd(builder, Base36Helper::ToInt(ad->Id),
-                                   static_cast<std::uint8_t>(ad->CurrentViews.Value()),
-                                   static_cast<std::uint8_t>(ad->ViewsToLimit.Value()), ad->TimeRemaining.Value());
+            return Saves::CreateAd(
+                builder, Base36Helper::ToInt(ad->Id), static_cast<std::uint8_t>(ad->CurrentViews.Value()),
+                static_cast<std::uint8_t>(ad->ViewsToLimit.Value()), ad->TimeRemaining.Value());
         });
 }
 
@@ -139,17 +141,18 @@ auto OfferIndicesToFlatBuffer(Builder& builder, const std::vector<OfferPoolData>
 auto OfferResetDatesToFlatBuffer(Builder& builder, const std::vector<OfferResetData>& resets)
 {
     return Saves::WriteAll(builder, resets, [&](const OfferResetData& reset) {
-        return Saves::CreateOfferResetData(builder, static_cast<int>(reset.OfferType), reset.ResetTime.Ticks(),
-                                           reset.RankOffered);
+        return Saves::CreateOfferResetData(builder, static_cast<int>(reset.OfferType),
+                                           reset.ResetTime.Ticks(), reset.RankOffered);
     });
 }
 
 auto DailyDealsToFlatBuffer(Builder& builder, const DailyDealsCollection& deals)
 {
     const auto entries = Saves::WriteAll(builder, deals, [&](const auto& deal) {
-        return Saves::CreateDeal(builder, static_cast<Saves::DealType>(deal->Type), builder.CreateString(deal->Id),
-                                 deal->Purchased.Value(), deal->Quantity, deal->CappedQuantity,
-                                 Saturate<int>(deal->OverCountScienceGain), builder.CreateString(deal->Currency));
+        return Saves::CreateDeal(builder, static_cast<Saves::DealType>(deal->Type),
+                                 builder.CreateString(deal->Id), deal->Purchased.Value(), deal->Quantity,
+                                 deal->CappedQuantity, Saturate<int>(deal->OverCountScienceGain),
+                                 builder.CreateString(deal->Currency));
     });
     return Saves::CreateDailyDeals(builder, entries, deals.Expiry.Ticks());
 }
@@ -168,10 +171,10 @@ Offset<Saves::SpecOpsSaveData> SpecOpsModelToFlatBuffer(Builder& builder, const 
 {
     if (!operation)
         return {};
-    return Saves::CreateSpecOpsSaveData(
-        builder, Checked<std::uint16_t>(operation->SpecOpsDataBalanceId),
-        Checked<std::uint16_t>(operation->SpecOpsRewardBalanceId),
-        operation->CompletionConditionModel->Threshold * operation->Progress.Value());
+    return Saves::CreateSpecOpsSaveData(builder, Checked<std::uint16_t>(operation->SpecOpsDataBalanceId),
+                                        Checked<std::uint16_t>(operation->SpecOpsRewardBalanceId),
+                                        operation->CompletionConditionModel->Threshold *
+                                            operation->Progress.Value());
 }
 
 auto SpecOpsDataToFlatBuffer(Builder& builder, const GameModel& game)
@@ -189,8 +192,8 @@ auto SpecOpsTypeWeightsToFlatBuffer(Builder& builder, const GameModel& game)
     });
 }
 
-Offset<Saves::SpecOpsCurrentLteProgress> SpecOpsLteProgressModelToFlatBuffer(Builder& builder,
-                                                                             const SpecOpsLteProgressModel& chain)
+Offset<Saves::SpecOpsCurrentLteProgress>
+SpecOpsLteProgressModelToFlatBuffer(Builder& builder, const SpecOpsLteProgressModel& chain)
 {
     if (chain.LteId.empty())
         return {};
@@ -201,21 +204,23 @@ Offset<Saves::SpecOpsCurrentLteProgress> SpecOpsLteProgressModelToFlatBuffer(Bui
 
 auto DailyRewardsDataToFlatBuffer(Builder& builder, const DailyGiftsDataModel& gifts)
 {
-    return Saves::CreateDailyGiftsData(builder, gifts.Unlocked, Checked<std::uint16_t>(gifts.DailyGiftGroupId),
-                                       gifts.TimeToReset.Value(), Checked<std::uint16_t>(gifts.CycleIndex),
-                                       Checked<std::uint16_t>(gifts.RewardIndex.Value()),
-                                       gifts.RewardClaimable.Value(), gifts.TimeToUnlockReward.Value());
+    return Saves::CreateDailyGiftsData(
+        builder, gifts.Unlocked, Checked<std::uint16_t>(gifts.DailyGiftGroupId), gifts.TimeToReset.Value(),
+        Checked<std::uint16_t>(gifts.CycleIndex), Checked<std::uint16_t>(gifts.RewardIndex.Value()),
+        gifts.RewardClaimable.Value(), gifts.TimeToUnlockReward.Value());
 }
 
 auto SpecOpsRewardTrackDataToFlatBuffer(Builder& builder, const SpecOpsRewardTrackDataModel& track)
 {
     return Saves::CreateSpecOpsRewardTrackSaveData(
         builder, builder.CreateString(track.SegmentId), builder.CreateString(track.RewardTrackId),
-        Checked<std::uint16_t>(track.SegmentRewardTrackIndex), Checked<std::uint16_t>(track.TierIndex.Value()),
+        Checked<std::uint16_t>(track.SegmentRewardTrackIndex),
+        Checked<std::uint16_t>(track.TierIndex.Value()),
         Checked<std::uint16_t>(track.NextPremiumClaimableRewardTierIndex),
         Checked<std::uint16_t>(track.NextFreeClaimableRewardTierIndex),
         Checked<std::uint16_t>(track.MaxTierRewardCount.Value()), Checked<std::int16_t>(track.CurrentSeason),
-        builder.CreateString(fmt::to_string(fmt::join(track.AvailableRewardIds, ","))), track.LastSeenTierIndex);
+        builder.CreateString(fmt::to_string(fmt::join(track.AvailableRewardIds, ","))),
+        track.LastSeenTierIndex);
 }
 
 auto DeepLinkCampaignStatusToFlatBuffer(Builder& builder, const DeepLinkCampaignStatusModel& campaign)
@@ -250,7 +255,8 @@ SaveBytes GenerateSaveGameModelCommandHandler::Handle(const GenerateSaveGameMode
     const auto deals = DailyDealsToFlatBuffer(builder, *game.DailyDealsCollection);
     const auto airDrops = AirDropServiceProgressToFlatBuffer(builder, *game.AirDropServiceProgressModel);
     const auto lteId = builder.CreateString(game.LteId);
-    const auto score = Saves::CreatePendingLeaderboardScore(builder, game.FailedLeaderboardScore.Value().Score);
+    const auto score =
+        Saves::CreatePendingLeaderboardScore(builder, game.FailedLeaderboardScore.Value().Score);
     const auto lastSupreme = builder.CreateString(game.LastEarnedSupremeId);
     const auto offerPools = OfferIndicesToFlatBuffer(builder, game.OfferPoolIndices);
     const auto offerResets = OfferResetDatesToFlatBuffer(builder, game.OfferResetData);

@@ -30,7 +30,8 @@ auto PurchaseHistoryToFlatBuffer(Builder& builder, const std::vector<PurchaseHis
 
 auto PlayerSeasonToFlatBuffer(Builder& builder, const PlayerSeasonModel& season)
 {
-    return Saves::CreatePlayerSeasonData(builder, season.CurrentSeason.Value(), 0, season.EndDate.Value().Ticks());
+    return Saves::CreatePlayerSeasonData(builder, season.CurrentSeason.Value(), 0,
+                                         season.EndDate.Value().Ticks());
 }
 
 auto SupremePassToFlatBuffer(Builder& builder, const SupremePassDataModel& pass)
@@ -85,7 +86,8 @@ SaveBytes GenerateSharedSaveGameModelCommandHandler::Handle(const GenerateShared
     save.add_lte_learned(game.Flags.ContainsKey(SharedSaveFlags::LTE_LEARNED));
     save.add_shared_statistics(statistics);
     save.add_shared_resources(resources);
-    save.add_time_hack_inventory_learned(game.Flags.ContainsKey(SharedSaveFlags::TIME_HACK_INVENTORY_LEARNED));
+    save.add_time_hack_inventory_learned(
+        game.Flags.ContainsKey(SharedSaveFlags::TIME_HACK_INVENTORY_LEARNED));
     save.add_ab_test_groups(abTestGroups);
     save.add_shared_gender(static_cast<Saves::Gender>(game.Gender.Value()));
     save.add_purchase_history(purchases);

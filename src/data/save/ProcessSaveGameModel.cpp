@@ -119,8 +119,8 @@ void RestoreResearchers(const Save& save, GameModel& game)
     for (const auto* saved : Each(save.researchers())) {
         const auto card = FindByNumber(*game.ResearcherCollection, saved->id());
         if (!card) {
-            EngineLog::Warning(
-                Format("GameModel doesn't contain a researcher with ID {0}. Ignoring saved entry...", saved->id()));
+            EngineLog::Warning(Format(
+                "GameModel doesn't contain a researcher with ID {0}. Ignoring saved entry...", saved->id()));
             continue;
         }
         card->IsOwned.Set(true);
@@ -186,9 +186,9 @@ void RestoreOffers(const Save& save, GameModel& game)
                                                      ConvertLegacyOfferType(promo->offer_type()), 0, 0,
                                                      promo->viewed_takeover()));
     for (const auto* saved : Each(save.store_offers())) {
-        const auto offer = std::make_shared<OfferModel>(Text(saved->id()), DateTime::FromTicks(saved->expiry()),
-                                                        static_cast<EOfferType>(saved->offer_type()), 0,
-                                                        saved->rank_offered(), saved->viewed_takeover());
+        const auto offer = std::make_shared<OfferModel>(
+            Text(saved->id()), DateTime::FromTicks(saved->expiry()),
+            static_cast<EOfferType>(saved->offer_type()), 0, saved->rank_offered(), saved->viewed_takeover());
         offer->DisplayName = Text(saved->display_name());
         game.Offers.Add(offer);
     }
@@ -196,8 +196,8 @@ void RestoreOffers(const Save& save, GameModel& game)
         game.OfferPoolIndices.push_back(
             {Text(pool->segment_id()), static_cast<EOfferType>(pool->offer_type()), pool->index()});
     for (const auto* reset : Each(save.offer_reset_data()))
-        game.OfferResetData.push_back(
-            {reset->rank(), DateTime::FromTicks(reset->expiry()), static_cast<EOfferType>(reset->offer_type())});
+        game.OfferResetData.push_back({reset->rank(), DateTime::FromTicks(reset->expiry()),
+                                       static_cast<EOfferType>(reset->offer_type())});
 }
 
 void RestoreDailyGifts(const Saves::DailyGiftsData* saved, DailyGiftsDataModel& gifts)
@@ -222,7 +222,8 @@ void RestoreRewardTrack(const Saves::SpecOpsRewardTrackSaveData* saved, SpecOpsR
     track.SegmentId = Text(saved->segment_id());
     track.RewardTrackId = Text(saved->reward_track_id());
     track.SegmentRewardTrackIndex = static_cast<int>(saved->segment_index());
-    track.NextPremiumClaimableRewardTierIndex = static_cast<int>(saved->next_premium_claimable_reward_tier_index());
+    track.NextPremiumClaimableRewardTierIndex =
+        static_cast<int>(saved->next_premium_claimable_reward_tier_index());
     track.NextFreeClaimableRewardTierIndex = static_cast<int>(saved->next_free_claimable_reward_tier_index());
     track.MaxTierRewardCount.Set(static_cast<int>(saved->max_tier_reward_count()));
     track.TierIndex.Set(static_cast<int>(saved->tier_index()));
@@ -237,8 +238,8 @@ void RestoreRootValues(const Save& save, const RankCollection& ranks, GameModel&
 {
     // Lowering the rank to fit would be saved, and so lose it for good. Failing leaves the save as it is.
     if (save.rank() > ranks.Count())
-        throw std::out_of_range(
-            Format("The save is at rank [{0}], but the balance ends at rank [{1}].", save.rank(), ranks.Count()));
+        throw std::out_of_range(Format("The save is at rank [{0}], but the balance ends at rank [{1}].",
+                                       save.rank(), ranks.Count()));
 
     game.SaveVersion = save.save_version();
     game.SaveTime = DateTime::FromTicks(save.save_time());
@@ -252,7 +253,8 @@ void RestoreRootValues(const Save& save, const RankCollection& ranks, GameModel&
 
 } // namespace
 
-void ProcessSaveGameModel(const Save& save, const RankCollection& ranks, GameModel& game, const QelLogger& logger)
+void ProcessSaveGameModel(const Save& save, const RankCollection& ranks, GameModel& game,
+                          const QelLogger& logger)
 {
     RestoreIndustries(save, game, logger);
     RestoreResources(save, game);
@@ -277,7 +279,8 @@ void ProcessSaveGameModel(const Save& save, const RankCollection& ranks, GameMod
     RestoreRewardTrack(save.spec_ops_reward_track_save_data(), *game.SpecOpsRewardTrackDataModel);
     RestoreRootValues(save, ranks, game);
     if (const auto* campaign = save.deep_link_campaign_status())
-        *game.DeepLinkCampaignStatus = {Text(campaign->id()), static_cast<CampaignStatus>(campaign->status())};
+        *game.DeepLinkCampaignStatus = {Text(campaign->id()),
+                                        static_cast<CampaignStatus>(campaign->status())};
 }
 
 } // namespace Tovrik

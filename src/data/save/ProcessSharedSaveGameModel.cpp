@@ -18,7 +18,8 @@ constexpr int OLDEST_DATA_VERSION_WITH_GENDER = 11;
 
 PurchaseHistoryItem ToPurchase(const Saves::PurchaseHistoryData& saved)
 {
-    return {saved.is_lte(), saved.value(), DateTime::FromTicks(saved.purchase_date()), Text(saved.currency())};
+    return {saved.is_lte(), saved.value(), DateTime::FromTicks(saved.purchase_date()),
+            Text(saved.currency())};
 }
 
 /// Real-money purchases of 99 from before 15 February 2021 do not count toward a player's segment.

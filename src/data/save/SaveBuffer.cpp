@@ -82,7 +82,7 @@ bool IsTrackInRange(const Saves::SpecOpsRewardTrackSaveData& track)
     return std::max({track.segment_index(), track.tier_index(), track.max_tier_reward_count(),
                      track.next_free_claimable_reward_tier_index(),
                      track.next_premium_claimable_reward_tier_index()}) <= UINT16_MAX &&
- std::in_range<std::int16_t>(track.current_season());
+           std::in_range<std::int16_t>(track.current_season());
 }
 
 bool AreEventsInRange(const Saves::SaveGameModel& save)
@@ -92,7 +92,8 @@ bool AreEventsInRange(const Saves::SaveGameModel& save)
     const auto* campaign = save.deep_link_campaign_status();
     return (!drops || AreTimes(drops->next_ad_reset_data(), drops->next_claim_count_reset_data(),
                                drops->next_air_drop_date())) &&
-           (!track || IsTrackInRange(*track)) && (!campaign || IsUpTo(campaign->status(), CampaignStatus::Complete)) &&
+           (!track || IsTrackInRange(*track)) &&
+           (!campaign || IsUpTo(campaign->status(), CampaignStatus::Complete)) &&
            All(save.spec_ops_type_weights(),
                [](auto weight) { return IsUpTo(weight->id(), Saves::SpecOpsType::MAX); });
 }

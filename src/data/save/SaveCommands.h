@@ -7,7 +7,6 @@
 
 namespace Tovrik {
 
-class Container;
 class ExternalDataModel;
 class GameModel;
 class RankCollection;
@@ -38,8 +37,5 @@ struct SaveDataToGameModelCommand {
     const Tovrik::ExternalDataModel& ExternalDataModel;
     const RankCollection& Ranks;
 };
-
-/// Binds the handlers of the four commands. They need `GameModel` and `IDateTimeService`.
-void BindSaveCommands(Container& container);
 
 } // namespace Tovrik

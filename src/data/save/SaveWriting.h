@@ -28,7 +28,8 @@ auto WriteSome(Builder& builder, const Items& items, Include include, Write writ
 template <class Items, class Write>
 auto WriteAll(Builder& builder, const Items& items, Write write)
 {
-    return WriteSome(builder, items, [](const auto&) { return true; }, write);
+    return WriteSome(
+        builder, items, [](const auto&) { return true; }, write);
 }
 
 template <class Texts>

@@ -94,7 +94,8 @@ TEST_F(SaveChoice, WhateverPassesVerificationCanBeAppliedAndSavedAgain)
     int accepted = 0;
     int refused = 0;
     const auto load = [&](const char* root, const SaveBytes& bytes) {
-        const auto damage = root == GAME ? data->ConsumeByteBuffers(bytes, "") : data->ConsumeByteBuffers("", bytes);
+        const auto damage =
+            root == GAME ? data->ConsumeByteBuffers(bytes, "") : data->ConsumeByteBuffers("", bytes);
         if (damage.GameModel || damage.SharedGameModel) {
             ++refused;
             return;

@@ -1,6 +1,7 @@
 #include "data/save/SaveFixture.h"
 
 #include "core/logging/QelLogger.h"
+#include "data/save/SaveModule.h"
 #include "engine/Files.h"
 #include "model/economy/ExperimentModel.h"
 #include "model/economy/IndustryModel.h"
@@ -38,9 +39,9 @@ std::string RunFlatc(const std::string& root, const std::string& options, const 
 {
     const TemporaryFolder folder;
     Files::Write(folder / inputName, input, Files::Flush::No);
-    const auto command = Format("cd '{0}' && '{1}' {2} '{3}.fbs' {4}{5}", folder.Path(), TOVRIK_FLATC_PROGRAM, options,
-                                SOURCES / "src/data/save/schema" / root, inputName.ends_with(".bin") ? "-- " : "",
-                                inputName);
+    const auto command =
+        Format("cd '{0}' && '{1}' {2} '{3}.fbs' {4}{5}", folder.Path(), TOVRIK_FLATC_PROGRAM, options,
+               SOURCES / "src/data/save/schema" / root, inputName.ends_with(".bin") ? "-- " : "", inputName);
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("Failed: " + command);
     return Files::Read(folder / outputName).value();
@@ -56,7 +57,8 @@ void SaveFixture::NewGame(BalanceType type)
 
     Resources::Clear();
     for (const std::string id : {"cod", "net", "gold"}) {
-        const auto resource = std::make_shared<ResourceModel>(ResourceModel{.Id = id, .SharedData = id == "gold"});
+        const auto resource =
+            std::make_shared<ResourceModel>(ResourceModel{.Id = id, .SharedData = id == "gold"});
         Resources::Add(resource);
         game->Resources->Add(resource, std::make_shared<ResourceOnHandQuantity>(1));
     }
@@ -83,7 +85,7 @@ void SaveFixture::NewGame(BalanceType type)
     container->Borrowed<GameModel>(game);
     container->Singleton<IDateTimeService, FixedClock>();
     container->Resolve<IDateTimeService>()->SetNow(NOW);
-    BindSaveCommands(*container);
+    BindSaveModule(*container);
 }
 
 void SaveFixture::Apply()
@@ -114,7 +116,8 @@ SaveBytes SaveFixture::Compile(const std::string& root, const nlohmann::json& ta
 
 nlohmann::json SaveFixture::Decompile(const std::string& root, const SaveBytes& bytes)
 {
-    return nlohmann::json::parse(RunFlatc(root, "--json --strict-json --defaults-json", "save.bin", bytes, "save.json"));
+    return nlohmann::json::parse(
+        RunFlatc(root, "--json --strict-json --defaults-json", "save.bin", bytes, "save.json"));
 }
 
 } // namespace Tovrik

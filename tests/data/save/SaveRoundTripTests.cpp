@@ -34,7 +34,8 @@ SaveBytes Decoded(const std::optional<std::string>& text)
 
 std::shared_ptr<SpecOpsModel> Operation(int id, int rewardId, double progress)
 {
-    const auto condition = std::make_shared<ConditionModel>(EConditionType::TradesSinceSubscription, "any", 20);
+    const auto condition =
+        std::make_shared<ConditionModel>(EConditionType::TradesSinceSubscription, "any", 20);
     return std::make_shared<SpecOpsModel>(SpecOpsData{.Id = id, .Condition = condition},
                                           SpecOpsRewardSizeConfig{.Id = rewardId}, progress, false);
 }
@@ -74,14 +75,17 @@ protected:
 // player's store holds them: never make them again, for they are what notices a renumbered field.
 TEST_F(SaveRoundTrip, EveryFieldOfAStoredSaveIsWrittenBack)
 {
-    data->Consume({*Encoding::FromBase64(Sample("game-v12.txt")), *Encoding::FromBase64(Sample("shared-v12.txt"))});
+    data->Consume(
+        {*Encoding::FromBase64(Sample("game-v12.txt")), *Encoding::FromBase64(Sample("shared-v12.txt"))});
     Apply();
     WireServices();
     const SaveUniverseModel saved(WriteGame(), WriteShared());
 
-    EXPECT_EQ(json::diff(Decompile(GAME, Decoded(saved.EncodedEvergreenGameModel)), json::parse(Sample("game.json"))),
+    EXPECT_EQ(json::diff(Decompile(GAME, Decoded(saved.EncodedEvergreenGameModel)),
+                         json::parse(Sample("game.json"))),
               json::array());
-    EXPECT_EQ(json::diff(Decompile(SHARED, Decoded(saved.EncodedSharedGameModel)), json::parse(Sample("shared.json"))),
+    EXPECT_EQ(json::diff(Decompile(SHARED, Decoded(saved.EncodedSharedGameModel)),
+                         json::parse(Sample("shared.json"))),
               json::array());
 }
 
@@ -98,7 +102,8 @@ TEST_F(SaveRoundTrip, FieldsOfOneTypeReachTheRightMembers)
     EXPECT_EQ(game->DailyGiftsDataModel->TimeToReset.Value(), 26.5);
     EXPECT_EQ(game->SpecOpsRewardTrackDataModel->NextFreeClaimableRewardTierIndex, 35);
     EXPECT_EQ(game->SharedSaveVersion, 42u);
-    EXPECT_EQ(game->YeltStatisticsMap.Data->GetDate("FirstPlay")->Value(), DateTime::FromDate(2030, 3, 17, 17, 46, 40));
+    EXPECT_EQ(game->YeltStatisticsMap.Data->GetDate("FirstPlay")->Value(),
+              DateTime::FromDate(2030, 3, 17, 17, 46, 40));
     EXPECT_EQ(game->BuyModifierIndex.Value(), 0);
 }
 
@@ -171,8 +176,8 @@ TEST_F(SaveRoundTrip, ANumberTooLargeForItsFieldFailsOnlyThatSave)
 TEST_F(SaveRoundTrip, WhatTheBalanceNoLongerAllowsIsSkippedOrMended)
 {
     std::vector<std::string> problems;
-    const auto listening =
-        EngineLog::Messages().Subscribe([&](const EngineLogMessage& message) { problems.push_back(message.Text); });
+    const auto listening = EngineLog::Messages().Subscribe(
+        [&](const EngineLogMessage& message) { problems.push_back(message.Text); });
     Load(R"({"resources": [{"id": "cod", "qty": -5}],
              "industries": [{"id": "whaling", "unlocked": 2}],
              "generators": [{"name": "Harpoon"}, {"name": "Net", "time_remaining": 9}],
@@ -181,8 +186,10 @@ TEST_F(SaveRoundTrip, WhatTheBalanceNoLongerAllowsIsSkippedOrMended)
 
     EXPECT_EQ(game->Resources->ById("cod")->Value(), 0);
     EXPECT_EQ(game->GeneratorCollection->Get("net")->TimeRemaining.Value(), 4);
-    EXPECT_THAT(problems, ElementsAre("Attempt made to set resource (cod) value to: -5",
-                                      "GameModel doesn't contain a researcher with ID 1234567. Ignoring saved entry..."));
+    EXPECT_THAT(
+        problems,
+        ElementsAre("Attempt made to set resource (cod) value to: -5",
+                    "GameModel doesn't contain a researcher with ID 1234567. Ignoring saved entry..."));
 
     NewGame();
     EXPECT_THROW(Load({{"rank", 4}}), std::out_of_range);
@@ -200,8 +207,9 @@ TEST_F(SaveRoundTrip, CompletedTutorialsAreAnnouncedOnce)
 
 TEST_F(SaveRoundTrip, TheSharedSaveWinsWhereBothHoldAValue)
 {
-    Load(R"({"resources": [{"id": "gold", "qty": 1}], "statistics": [{"id": "S", "value": 1}]})"_json,
-         R"({"shared_resources": [{"id": "gold", "qty": 2}], "shared_statistics": [{"id": "S", "value": 2}]})"_json);
+    Load(
+        R"({"resources": [{"id": "gold", "qty": 1}], "statistics": [{"id": "S", "value": 1}]})"_json,
+        R"({"shared_resources": [{"id": "gold", "qty": 2}], "shared_statistics": [{"id": "S", "value": 2}]})"_json);
 
     EXPECT_EQ(game->Resources->ById("gold")->Value(), 2);
     EXPECT_EQ(game->Stats->At("S")->Value(), 2);
@@ -225,7 +233,9 @@ TEST_F(SaveRoundTrip, DataVersionsDecideWhatIsApplied)
         SCOPED_TRACE(testing::Message() << each.GameVersion << " and " << each.SharedVersion);
         NewGame();
         Load({{"data_version", each.GameVersion}, {"resources", R"([{"id": "cod", "qty": 5}])"_json}},
-             {{"data_version", each.SharedVersion}, {"shared_gender", "Female"}, {"player_season", {{"end_date", 7}}}});
+             {{"data_version", each.SharedVersion},
+              {"shared_gender", "Female"},
+              {"player_season", {{"end_date", 7}}}});
 
         EXPECT_EQ(game->Resources->ById("cod")->Value(), each.Cod);
         EXPECT_EQ(game->Gender.Value(), each.Gender);

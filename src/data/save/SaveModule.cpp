@@ -1,4 +1,4 @@
-#include "data/save/SaveCommands.h"
+#include "data/save/SaveModule.h"
 
 #include "core/IDateTimeService.h"
 #include "data/save/SaveDataToGameModelCommandHandler.h"
@@ -7,7 +7,7 @@
 
 namespace Tovrik {
 
-void BindSaveCommands(Container& container)
+void BindSaveModule(Container& container)
 {
     container.PerInjection<ISaveGameGenerator, GenerateSaveGameModelCommandHandler>();
     container.PerInjection<ISharedSaveGenerator, GenerateSharedSaveGameModelCommandHandler>();
