@@ -1,0 +1,123 @@
+#include "ui/localization/LocalizationService.h"
+
+#include "core/extensions/SimpleConfigFile.h"
+#include "core/extensions/Text.h"
+#include "core/logging/QelLogger.h"
+#include "engine/Files.h"
+#include "engine/Folders.h"
+#include "engine/PackagedResources.h"
+#include "engine/TextCase.h"
+
+namespace Tovrik {
+namespace {
+
+constexpr const char* NO_TABLE_WARNING = "Unable to find localization [{0}], no translations available";
+/// The list of languages starts with this many western European ones.
+constexpr std::ptrdiff_t LATIN_LANGUAGES = 6;
+
+QelLogger& Logger()
+{
+    return QelLogger::GetLogger<LocalizationService>();
+}
+
+std::optional<std::string> PackagedTable(DeviceLanguage language)
+{
+    return PackagedResources::LoadText("Data/Localization/" + EnumName(language));
+}
+
+bool IsCached(DeviceLanguage language)
+{
+    std::error_code error;
+    return std::filesystem::exists(LocalizationService::GetPathForLanguage(language), error);
+}
+
+} // namespace
+
+const std::shared_ptr<LocalizationService>& LocalizationService::Instance()
+{
+    static const auto instance = std::make_shared<LocalizationService>();
+    return instance;
+}
+
+bool LocalizationService::LanguageNotLatinFont() const
+{
+    const std::vector<DeviceLanguage> languages = LanguageIsoUtility::GetSupportedLanguages();
+    return std::find(languages.begin() + LATIN_LANGUAGES, languages.end(), currentLanguage) != languages.end();
+}
+
+void LocalizationService::SetLanguage(DeviceLanguage language)
+{
+    initialized = true;
+    Logger().Debug("Setting language to [{0}]", EnumName(language));
+    if (LanguageIsoUtility::GetIsoCode(language).empty()) {
+        Logger().Debug("[{0}] is not supported. Defaulting to English", EnumName(language));
+        language = DeviceLanguage::English;
+    }
+    currentLanguage = language;
+    InitLanguage(language);
+
+    // A full or read-only disk must not leave the player without words.
+    std::optional<std::string> table = Files::Read(GetPathForLanguage(language));
+    if (!table)
+        table = PackagedTable(language);
+    if (!table)
+        Logger().Warning(NO_TABLE_WARNING, EnumName(language));
+
+    localizations.clear();
+    for (const auto& [token, text] : SimpleConfigFile::LoadConfigString(table.value_or("")))
+        localizations[token] = ReplaceAll(text, "\\n", "\n");
+
+    SetTranslator([](const std::string& token) { return Instance()->TranslateToken(token); });
+    localizationChangedFirst.OnNext();
+    localizationChangedSecond.OnNext();
+}
+
+std::filesystem::path LocalizationService::GetPathForLanguage(DeviceLanguage language)
+{
+    return Folders::Cache() / (ToLower(EnumName(language)) + ".localization");
+}
+
+void LocalizationService::OnGameVersionChanged()
+{
+    for (const DeviceLanguage language : LanguageIsoUtility::GetSupportedLanguages())
+        if (IsCached(language))
+            CopyPackagedTable(language);
+}
+
+void LocalizationService::InitLanguage(DeviceLanguage language)
+{
+    if (!IsCached(language))
+        CopyPackagedTable(language);
+}
+
+void LocalizationService::CopyPackagedTable(DeviceLanguage language)
+{
+    try {
+        Files::Write(GetPathForLanguage(language), PackagedTable(language).value());
+    } catch (const std::exception&) {
+        Logger().Warning(NO_TABLE_WARNING, EnumName(language));
+    }
+}
+
+std::string LocalizationService::TranslateToken(const std::string& token) const
+{
+    if (!initialized)
+        return {};
+    if (const auto found = localizations.find(token); found != localizations.end())
+        return found->second;
+    missingTokens.OnNext(token);
+    return "<color=#FF00B9FF>[" + token + "]</color>";
+}
+
+std::string LocalizationService::TranslateToken(std::string_view token, const FormatArgument& argument) const
+{
+    return TranslateToken(FormatList(token, {&argument, 1}));
+}
+
+std::string LocalizationService::TranslateTokenFormat(const std::string& token,
+                                                      const std::vector<std::string>& arguments) const
+{
+    return FormatList(TranslateToken(token), std::vector<FormatArgument>(arguments.begin(), arguments.end()));
+}
+
+} // namespace Tovrik
