@@ -3,7 +3,9 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/widgets/Mesh.h"
+#include "runtime/Subject.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +60,8 @@ protected:
     void OnCreated() override;
     /// Fills the empty buffer.
     virtual void OnPopulateMesh(VertexBuffer& buffer);
+    /// Narrows where the pointer hits the object. The point is measured from the pivot.
+    void SetHitTest(std::function<bool(Vector2)> contains);
 
 private:
     std::shared_ptr<Material> material;

@@ -2,7 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
-#include "runtime/Observable.h"
+#include "runtime/Subject.h"
 
 #include <array>
 #include <map>

@@ -29,7 +29,8 @@ std::shared_ptr<AudioData> AudioData::FromAsset(const Asset& asset)
 }
 
 AudioController::AudioController(std::shared_ptr<GameModel> gameModel)
-    : gameModel(std::move(gameModel)), defaultSfxClip(PackagedResources::Load<AudioClip>("BundledAssets/Missing Audio"))
+    : gameModel(std::move(gameModel)),
+      defaultSfxClip(PackagedResources::Load<AudioClip>("BundledAssets/Missing Audio"))
 {
     Aud_BackgroundMusic.SetLooping(true);
     Aud_LoopingSfx.SetLooping(true);
@@ -40,7 +41,10 @@ AudioController::AudioController(std::shared_ptr<GameModel> gameModel)
     this->gameModel->MusicVolume.Subscribe([this] { ApplyVolumes(); }).AddTo(lifetime);
     this->gameModel->SfxVolume.Subscribe([this] { ApplyVolumes(); }).AddTo(lifetime);
     MessageBroker::Default()->Receive<AdStartEvent>().Subscribe([this] { ToggleMute(true); }).AddTo(lifetime);
-    MessageBroker::Default()->Receive<AdFinishEvent>().Subscribe([this] { ToggleMute(false); }).AddTo(lifetime);
+    MessageBroker::Default()
+        ->Receive<AdFinishEvent>()
+        .Subscribe([this] { ToggleMute(false); })
+        .AddTo(lifetime);
 }
 
 void AudioController::MergeData(const std::shared_ptr<const AudioData>& data)
@@ -104,7 +108,8 @@ void AudioController::PopMusic()
         return;
     musicStack.pop_back();
     if (musicStack.empty()) {
-        EngineLog::Warning("Music stack is empty! This should never happen because the LTE theme should always be on the stack.");
+        EngineLog::Warning("Music stack is empty! This should never happen because the LTE theme should "
+                           "always be on the stack.");
         return;
     }
     FadeInToClip(musicStack.back(), musicStack.size() == 1 ? mainMusicTimestamp : 0);

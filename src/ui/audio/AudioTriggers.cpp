@@ -30,7 +30,8 @@ void AudioComponent::PlayClip()
     if (!audioController || (*themedAudioClip && !ThemeService::IsThemeLoaded()))
         return;
 
-    const AudioClipPtr clip = *themedAudioClip ? themedAudioClip->GetAudio() : audioController->GetClip(clipId);
+    const AudioClipPtr clip =
+        *themedAudioClip ? themedAudioClip->GetAudio() : audioController->GetClip(clipId);
     if (loop) {
         looping = true;
         audioController->PlayLoopingSfx(clip);

@@ -36,7 +36,8 @@ std::string LanguageIsoUtility::GetIsoCode(DeviceLanguage language)
     return {};
 }
 
-DeviceLanguage LanguageIsoUtility::GetLanguageForIsoCode(std::string_view isoCode, DeviceLanguage defaultLanguage)
+DeviceLanguage LanguageIsoUtility::GetLanguageForIsoCode(std::string_view isoCode,
+                                                         DeviceLanguage defaultLanguage)
 {
     for (const auto& [language, code] : SUPPORTED_LANGUAGES_WITH_CODES)
         if (code == isoCode)

@@ -42,7 +42,8 @@ const std::shared_ptr<LocalizationService>& LocalizationService::Instance()
 bool LocalizationService::LanguageNotLatinFont() const
 {
     const std::vector<DeviceLanguage> languages = LanguageIsoUtility::GetSupportedLanguages();
-    return std::find(languages.begin() + LATIN_LANGUAGES, languages.end(), currentLanguage) != languages.end();
+    return std::find(languages.begin() + LATIN_LANGUAGES, languages.end(), currentLanguage) !=
+           languages.end();
 }
 
 void LocalizationService::SetLanguage(DeviceLanguage language)

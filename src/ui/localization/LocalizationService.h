@@ -49,7 +49,8 @@ public:
     {
         return Format(TranslateToken(token), arguments...);
     }
-    std::string TranslateTokenFormat(const std::string& token, const std::vector<std::string>& arguments) const;
+    std::string TranslateTokenFormat(const std::string& token,
+                                     const std::vector<std::string>& arguments) const;
 
     bool HasToken(const std::string& token) const { return localizations.contains(token); }
     /// Each token that was asked for in vain. Nothing is logged, so tests listen here.

@@ -18,7 +18,8 @@ void LocalizeExperiment(const LocalizationService& strings, ExperimentModel& exp
     for (std::size_t index = 0; index < experiment.Rewards.size(); ++index) {
         std::string& description = experiment.Rewards[index].Description;
         if (!description.empty())
-            description = strings.TranslateToken(Format("experiment.{0}.reward.{1}.description", experiment.Id, index));
+            description =
+                strings.TranslateToken(Format("experiment.{0}.reward.{1}.description", experiment.Id, index));
     }
 }
 
@@ -43,8 +44,10 @@ void LocalizeGameDataCommandHandler::Handle(const LocalizeGameDataCommand& comma
         researcher->Name = strings.TranslateToken("researcher.{0}.name", researcher->Id);
 
     using namespace FormatExtensions;
-    GenerateTimeStrings(strings.TranslateToken(LOCALIZATION_SECOND_POSTFIX), strings.TranslateToken(LOCALIZATION_MINUTE_POSTFIX),
-                        strings.TranslateToken(LOCALIZATION_HOUR_POSTFIX), strings.TranslateToken(LOCALIZATION_DAY_POSTFIX));
+    GenerateTimeStrings(strings.TranslateToken(LOCALIZATION_SECOND_POSTFIX),
+                        strings.TranslateToken(LOCALIZATION_MINUTE_POSTFIX),
+                        strings.TranslateToken(LOCALIZATION_HOUR_POSTFIX),
+                        strings.TranslateToken(LOCALIZATION_DAY_POSTFIX));
 }
 
 } // namespace Tovrik

@@ -59,15 +59,16 @@ const FontGroup* LanguageFontMap::GetFontGroupForLanguage(const std::string& lan
     return found == FontMap.end() ? nullptr : &found->second;
 }
 
-LocalizedFontService::LocalizedFontService() : fontMap(PackagedResources::Load<LanguageFontMap>(FONT_MAP_PATH))
+LocalizedFontService::LocalizedFontService()
+    : fontMap(PackagedResources::Load<LanguageFontMap>(FONT_MAP_PATH))
 {
     if (!fontMap || !fontMap->GetFontGroupForLanguage(DEFAULT_GROUP))
         throw std::runtime_error(Format("There is no default font group in [{0}].", FONT_MAP_PATH));
     for (const Font& font : fontMap->Fonts)
         RichText::RegisterFont(font);
     OnLanguageChanged();
-    languageChanges =
-        LocalizationService::Instance()->LocalizationChangedFirst().Subscribe([this] { OnLanguageChanged(); });
+    languageChanges = LocalizationService::Instance()->LocalizationChangedFirst().Subscribe(
+        [this] { OnLanguageChanged(); });
 }
 
 const FontGroup& LocalizedFontService::GetFontGroupByLanguage(const std::string& language) const
@@ -83,13 +84,14 @@ std::string LocalizedFontService::GetLocalizedFont(const std::string& referenceF
 
 void LocalizedFontService::OnLanguageChanged()
 {
-    const FontGroup* group = &GetFontGroupByLanguage(EnumName(LocalizationService::Instance()->CurrentLanguage()));
+    const FontGroup* group =
+        &GetFontGroupByLanguage(EnumName(LocalizationService::Instance()->CurrentLanguage()));
     if (group == currentFontGroup)
         return;
     currentFontGroup = group;
     // The broker may keep the event for longer than this service lives.
-    ReplayBroker::Default()->Publish(
-        FontChangeEvent{[map = fontMap, group](const std::string& font) { return Localize(*map, *group, font); }});
+    ReplayBroker::Default()->Publish(FontChangeEvent{
+        [map = fontMap, group](const std::string& font) { return Localize(*map, *group, font); }});
 }
 
 } // namespace Tovrik

@@ -40,7 +40,8 @@ std::shared_ptr<Sprite> IconService::FindIcon(std::string_view name) const
     const auto found = icons.find(ToLower(name));
     if (found == icons.end())
         return nullptr;
-    const auto redrawn = assetBundleIconAtlas ? assetBundleIconAtlas->GetSprite(found->second->Name()) : nullptr;
+    const auto redrawn =
+        assetBundleIconAtlas ? assetBundleIconAtlas->GetSprite(found->second->Name()) : nullptr;
     return redrawn ? redrawn : found->second;
 }
 
@@ -60,7 +61,8 @@ std::shared_ptr<Sprite> IconService::GetIcon(const std::shared_ptr<ResourceModel
 
 std::shared_ptr<Sprite> IconService::GetIcon(const RewardModel& reward) const
 {
-    return GetIcon(reward.Reward == RewardType::Gacha ? Format("ga-{0}-medium", reward.RewardId) : reward.RewardId);
+    return GetIcon(reward.Reward == RewardType::Gacha ? Format("ga-{0}-medium", reward.RewardId)
+                                                      : reward.RewardId);
 }
 
 std::shared_ptr<Sprite> IconService::GetIcon(const MissionModel& mission) const
@@ -72,7 +74,8 @@ std::shared_ptr<Sprite> IconService::GetIcon(const MissionModel& mission) const
     case EConditionType::ResourceQuantity:
     case EConditionType::ResourcesEarnedSinceSubscription:
     case EConditionType::ResourcesSpentSinceSubscription: return GetIcon(condition.ResourceModel());
-    case EConditionType::IndustryUnlocked: return GetIcon(gameModel->Industries->Get(condition.ConditionId)->Resources.at(0));
+    case EConditionType::IndustryUnlocked:
+        return GetIcon(gameModel->Industries->Get(condition.ConditionId)->Resources.at(0));
     case EConditionType::ResearchersUpgradedSinceSubscription: return GetIcon(RESEARCHERS_UPGRADED_ICON);
     case EConditionType::TradesSinceSubscription: return GetIcon(TRADES_COMPLETED_ICON);
     case EConditionType::ResearcherCardsEarnedSinceSubscription: return GetIcon(CARDS_COLLECTED_ICON);

@@ -55,8 +55,8 @@ void RarityUtils::SetFromBundle(const ThemeReader& common, const ThemeReader& th
             return names.Text.empty() ? theme.TextColor(NO_RARITY_TEXT)
                                       : reader.TextColor("AzoBlackItalic Rarity " + names.Text + face);
         };
-        table[names.Rarity] = {reader.Color("Rarity [" + names.Color + "]"), text(" Color Text"), text(" White Text"),
-                               reader.TriColor("Container [Rarity " + names.Color + "]"),
+        table[names.Rarity] = {reader.Color("Rarity [" + names.Color + "]"), text(" Color Text"),
+                               text(" White Text"), reader.TriColor("Container [Rarity " + names.Color + "]"),
                                reader.AnimatedColor(names.Fire)};
     }
 }

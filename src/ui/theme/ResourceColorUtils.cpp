@@ -94,10 +94,13 @@ void ResourceColorUtils::SetFromBundle(const ThemeReader& theme)
                           ReadFaces(theme, "Currency [Hard]")};
     table.SoftCurrency = {theme.TriColor("Container [Soft Currency]"), theme.Color("Currency [Soft]"),
                           ReadFaces(theme, "Currency [Soft]")};
-    table.PrimaryGenerator = {theme.TriColor("Container [Primary Resource]"), theme.Color("Currency [PrimaryGenerator]"),
+    table.PrimaryGenerator = {theme.TriColor("Container [Primary Resource]"),
+                              theme.Color("Currency [PrimaryGenerator]"),
                               ReadFaces(theme, "Currency [Primary]")};
-    table.Trophy = {theme.TriColor("Container [Primary]"), table.PrimaryGenerator.Color, table.PrimaryGenerator.Text};
-    table.TimeWarp = {theme.TriColor("Container [Time Hack]"), theme.Color("Time Hack"), ReadFaces(theme, "Time Warp")};
+    table.Trophy = {theme.TriColor("Container [Primary]"), table.PrimaryGenerator.Color,
+                    table.PrimaryGenerator.Text};
+    table.TimeWarp = {theme.TriColor("Container [Time Hack]"), theme.Color("Time Hack"),
+                      ReadFaces(theme, "Time Warp")};
     table.SpecOps = {theme.TriColor("Container [Rank]"), theme.Color("Rank"), table.SoftCurrency.Text};
     table.SoftCurrencyAnimated = theme.AnimatedColor("Electricity [Soft Currency]");
     table.PrimaryGeneratorAnimated = theme.AnimatedColor("Electricity [Generator Run]");
@@ -113,7 +116,8 @@ TriColorPtr ResourceColorUtils::GetTriColorForResourceId(const std::string& reso
     return FamilyOf(resourceId, Look::TriColor).TriColor;
 }
 
-TextColorPtr ResourceColorUtils::GetThemedTextColorForResourceId(const std::string& resourceId, bool coloredFace)
+TextColorPtr ResourceColorUtils::GetThemedTextColorForResourceId(const std::string& resourceId,
+                                                                 bool coloredFace)
 {
     const Faces& faces = FamilyOf(resourceId, Look::Text).Text;
     return coloredFace ? faces.Colored : faces.White;

@@ -25,8 +25,9 @@ void RichTextThemeExtensions::SetColorsFromTheme(Label& text, const TextColorPtr
 {
     if (!color)
         return;
-    Paint(text, ThemeService::HasInstance() ? ThemeService::Instance().GetTextColorThemeLocalizedMaterial(*color)
-                                            : color->Material);
+    Paint(text, ThemeService::HasInstance()
+                    ? ThemeService::Instance().GetTextColorThemeLocalizedMaterial(*color)
+                    : color->Material);
 }
 
 void RichTextThemeExtensions::SetColorsFromThemeForcedLatin(Label& text, const TextColorPtr& color)
@@ -56,7 +57,8 @@ void RichTextExtensions::AddToRootStyleSheet(const TextStyle& style)
     AppendToRootStyleSheet({{style}});
 }
 
-std::string RichTextExtensions::ReplaceFontName(std::string_view text, std::string_view from, std::string_view to)
+std::string RichTextExtensions::ReplaceFontName(std::string_view text, std::string_view from,
+                                                std::string_view to)
 {
     std::string result;
     for (std::size_t at = 0; at < text.size();) {

@@ -6,7 +6,8 @@ namespace Tovrik {
 namespace {
 
 template <class T>
-std::shared_ptr<const T> LoadOr(const IQelAssetBundle& bundle, std::string_view name, std::shared_ptr<const T> missing)
+std::shared_ptr<const T> LoadOr(const IQelAssetBundle& bundle, std::string_view name,
+                                std::shared_ptr<const T> missing)
 {
     const std::shared_ptr<const T> found = bundle.LoadAsset<T>(name);
     return found ? found : missing;

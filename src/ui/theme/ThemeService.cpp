@@ -103,12 +103,14 @@ struct ThemeService::Assets {
     std::shared_ptr<RichTextStyleSheet> DefaultStyleSheet = Packaged<RichTextStyleSheet>(DEFAULT_STYLE_SHEET);
 };
 
-ThemeService::ThemeService(std::shared_ptr<IconService> iconService, std::shared_ptr<AudioController> audioController,
+ThemeService::ThemeService(std::shared_ptr<IconService> iconService,
+                           std::shared_ptr<AudioController> audioController,
                            std::shared_ptr<IAssetBundleService> abm,
                            std::shared_ptr<LocalizationService> localizationService,
                            std::shared_ptr<LocalizedFontService> localizedFontService)
     : iconService(std::move(iconService)), audioController(std::move(audioController)), abm(std::move(abm)),
-      localizationService(std::move(localizationService)), localizedFontService(std::move(localizedFontService))
+      localizationService(std::move(localizationService)),
+      localizedFontService(std::move(localizedFontService))
 {
     if (instance)
         throw std::logic_error("There is a ThemeService already.");
@@ -159,7 +161,8 @@ void ThemeService::SetTheme(const std::string& themeId, std::function<void()> on
             onError(error);
     };
     const auto failDownload = [fail](const std::string& name) {
-        fail(std::make_exception_ptr(ThemeServiceException("Unable to download theme asset bundle [" + name + "].")));
+        fail(std::make_exception_ptr(
+            ThemeServiceException("Unable to download theme asset bundle [" + name + "].")));
     };
 
     if (!assets->CommonBundle || !assets->CommonBundle->IsValid()) {
@@ -211,8 +214,9 @@ void ThemeService::ProcessTheme()
 
     audioController->MergeData(theme.LoadAsset<AudioData>(SOUNDS));
 
-    const MissingThemeAssets missing{assets->Colors.Missing->Color, assets->TriColors.Missing, assets->TextColors.Missing,
-                                     assets->AnimatedColors.Missing, assets->ButtonThemes.Missing};
+    const MissingThemeAssets missing{assets->Colors.Missing->Color, assets->TriColors.Missing,
+                                     assets->TextColors.Missing, assets->AnimatedColors.Missing,
+                                     assets->ButtonThemes.Missing};
     const ThemeReader themeReader{theme, missing};
     const ThemeReader commonReader{common, missing};
     RarityUtils::SetFromBundle(commonReader, themeReader);
@@ -326,16 +330,19 @@ void ThemeService::SetupRichTextStyleSheet()
 {
     const auto themed = assets->ThemeBundle->LoadAsset<RichTextStyleSheet>(THEMED_STYLE_SHEET);
     StyleSheet sheet = themed ? *themed : *assets->DefaultStyleSheet;
-    const FontGroup& latin = localizedFontService->GetFontGroupByLanguage(LocalizedFontService::DEFAULT_GROUP);
-    const FontGroup& current = localizedFontService->GetFontGroupByLanguage(EnumName(localizationService->CurrentLanguage()));
+    const FontGroup& latin =
+        localizedFontService->GetFontGroupByLanguage(LocalizedFontService::DEFAULT_GROUP);
+    const FontGroup& current =
+        localizedFontService->GetFontGroupByLanguage(EnumName(localizationService->CurrentLanguage()));
     for (TextStyle& style : sheet.Styles)
         for (const FontType role : EnumNames(FontType{}) | std::views::keys)
-            style.Opening =
-                RichTextExtensions::ReplaceFontName(style.Opening, latin.GetFontByType(role), current.GetFontByType(role));
+            style.Opening = RichTextExtensions::ReplaceFontName(style.Opening, latin.GetFontByType(role),
+                                                                current.GetFontByType(role));
     RichTextExtensions::SetTextTheme(sheet);
 }
 
-std::shared_ptr<const FontMaterial> ThemeService::CloneAndInstallFontMaterial(const ThemedTextColor& textColor)
+std::shared_ptr<const FontMaterial>
+ThemeService::CloneAndInstallFontMaterial(const ThemedTextColor& textColor)
 {
     std::shared_ptr<const FontMaterial> material = textColor.Material;
     auto& installed = textMaterials[material->Name];
@@ -344,18 +351,21 @@ std::shared_ptr<const FontMaterial> ThemeService::CloneAndInstallFontMaterial(co
 
     // A material paints any font. The clone is there for its name, which must be the one that the rewritten
     // style sheet asks for.
-    const FontGroup& latin = localizedFontService->GetFontGroupByLanguage(LocalizedFontService::DEFAULT_GROUP);
+    const FontGroup& latin =
+        localizedFontService->GetFontGroupByLanguage(LocalizedFontService::DEFAULT_GROUP);
     const FontGroup& current = localizedFontService->CurrentFontGroup();
     if (&current != &latin) {
         auto clone = std::make_shared<FontMaterial>(*material);
-        clone->Name = RichTextExtensions::ReplaceFontName(material->Name, latin.GetFontByType(textColor.FontType),
-                                                          current.GetFontByType(textColor.FontType));
+        clone->Name =
+            RichTextExtensions::ReplaceFontName(material->Name, latin.GetFontByType(textColor.FontType),
+                                                current.GetFontByType(textColor.FontType));
         material = std::move(clone);
     }
     return installed = InstallFontMaterial(std::move(material));
 }
 
-std::shared_ptr<const FontMaterial> ThemeService::GetTextColorThemeLocalizedMaterial(const ThemedTextColor& textColor)
+std::shared_ptr<const FontMaterial>
+ThemeService::GetTextColorThemeLocalizedMaterial(const ThemedTextColor& textColor)
 {
     const auto found = textMaterials.find(textColor.Name);
     return found != textMaterials.end() ? found->second : CloneAndInstallFontMaterial(textColor);

@@ -44,7 +44,8 @@ public:
 
     /// Throws while another service lives.
     ThemeService(std::shared_ptr<IconService> iconService, std::shared_ptr<AudioController> audioController,
-                 std::shared_ptr<IAssetBundleService> abm, std::shared_ptr<LocalizationService> localizationService,
+                 std::shared_ptr<IAssetBundleService> abm,
+                 std::shared_ptr<LocalizationService> localizationService,
                  std::shared_ptr<LocalizedFontService> localizedFontService);
     ~ThemeService();
 

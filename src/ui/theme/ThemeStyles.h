@@ -59,11 +59,17 @@ struct ThemedAnimatedSpriteColorStyle : NamedStyle<ThemedAnimatedSpriteColorStyl
 };
 
 struct ThemedAnimatedSpriteTextureStyle : NamedStyle<ThemedAnimatedSpriteTextureStyle> {
-    AnimatedTexturePtr GetTexture() const { return ThemeService::Instance().GetThemedAnimatedSpriteTexture(Id); }
+    AnimatedTexturePtr GetTexture() const
+    {
+        return ThemeService::Instance().GetThemedAnimatedSpriteTexture(Id);
+    }
 };
 
 struct ThemedRichTextSpriteAssetStyle : NamedStyle<ThemedRichTextSpriteAssetStyle> {
-    std::shared_ptr<const SpriteAtlas> GetSpriteAsset() const { return ThemeService::Instance().GetSpriteAsset(Id); }
+    std::shared_ptr<const SpriteAtlas> GetSpriteAsset() const
+    {
+        return ThemeService::Instance().GetSpriteAsset(Id);
+    }
 };
 
 } // namespace Tovrik
