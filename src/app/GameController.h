@@ -1,0 +1,90 @@
+#pragma once
+
+#include "runtime/Container.h"
+#include "runtime/Task.h"
+#include "runtime/Time.h"
+
+#include <memory>
+
+namespace Tovrik {
+
+class BalanceModel;
+class GameModel;
+class INavigationService;
+class ISaveService;
+class QelLogger;
+class TimerService;
+struct GeneratorCompleteEvent;
+struct OfflineEarnings;
+enum class SaveLocation;
+
+/// The controller of the running game, one for each container. It starts every service in the one order
+/// that works, credits production, keeps the save cadence, and answers the back key and the quit request.
+///
+/// A service joins with a line such as `Get<NewsService>().WireData();` in the step where it belongs:
+///
+///   GameController.cpp           `Init`: everything that must be wired before the clock starts
+///   GameControllerStartFlow.cpp  what faces the player and the outside world; the welcome-back sequence
+///   GameControllerSession.cpp    saving, going to the background, quitting and the back key
+class GameController final : public IApplicationListener {
+public:
+    /// Seconds between timed saves, and at least between those that include the cloud.
+    static constexpr float SAVE_INTERVAL = 60;
+    static constexpr float CLOUD_SAVE_INTERVAL = 120;
+    /// Seconds for which a quit waits for the cloud.
+    static constexpr float QUIT_TIMEOUT = 10;
+
+    explicit GameController(Container& container);
+
+    /// Once, when the game scene starts and before its views bind.
+    void Init();
+    void Update() override;
+    void Dispose();
+
+private:
+    enum class QuittingState { NA, Saving, Done };
+
+    /// For singletons only: the container keeps them alive.
+    template <class Service>
+    Service& Get() const
+    {
+        return *container.Resolve<Service>();
+    }
+
+    void WireProduction();
+    void WireFeatures();
+    void WireBrokers();
+    void OnGeneratorComplete(const GeneratorCompleteEvent& event) const;
+    void OnLocalizationChanged();
+    void SettleBackendInventory();
+
+    void StartGameFlow(const OfflineEarnings& offline);
+    Task<> WelcomeBackFlow(OfflineEarnings offline);
+    Task<> ShowWelcomeBack(OfflineEarnings offline);
+
+    void StartSaveCadence();
+    void OnSaveTick();
+    void SaveAndFlush(SaveLocation location);
+    void WatchDepartures();
+    void OnGoingToBackground();
+    bool OnApplicationWantsToQuit();
+    void SaveAndQuit();
+    void FinishQuitting();
+    void OnBackKey();
+
+    Container& container;
+    std::shared_ptr<BalanceModel> activeBalance;
+    std::shared_ptr<GameModel> gameModel;
+    std::shared_ptr<ISaveService> saveService;
+    std::shared_ptr<TimerService> timerService;
+    std::shared_ptr<INavigationService> navigationService;
+    QelLogger& logger;
+
+    QuittingState quitting = QuittingState::NA;
+    DateTime nextCloudSave;
+    bool userInteractionSinceLastCloudSave = false;
+    /// Also holds the welcome-back sequence, so no step of it runs after a reboot.
+    Lifetime lifetime;
+};
+
+} // namespace Tovrik
