@@ -20,6 +20,14 @@ void RequireSavableId(const char* kind, const std::string& id, std::int64_t save
                    kind, id));
 }
 
+/// Saves keep these ids in 16 bits, and a game that holds a larger one cannot be saved at all.
+void RequireShortId(const char* kind, int id)
+{
+    if (!std::in_range<std::uint16_t>(id))
+        throw std::invalid_argument(
+            Format("The {0} id [{1}] cannot be saved: it must lie between 0 and 65535.", kind, id));
+}
+
 template <class Row>
 const Row& FirstRow(const RequiredTable<std::vector<Row>>& table)
 {
@@ -263,6 +271,12 @@ private:
     void AddEvergreenTables()
     {
         logger.Trace("Processing SpecOps...");
+        for (const auto& task : *data.SpecOpsData)
+            RequireShortId("operation", task->Id);
+        for (const auto& reward : *data.SpecOpsRewardSizeConfig)
+            RequireShortId("operation reward", reward->Id);
+        for (const auto& gifts : *data.DailyGifts)
+            RequireShortId("gift group", gifts.GroupId);
         *balance.SpecOpsSystemConfig = *data.SpecOpsSystemConfig;
         balance.SpecOpsTypeSelection->AddRange(*data.SpecOpsTypeSelection);
         balance.SpecOpsData->AddRange(*data.SpecOpsData);

@@ -91,6 +91,8 @@ TEST(Balance, ReportsWhatIsWrongAndWhere)
         {{"/Missions/0/Id", R"("0A")"}, "mission id [0A] cannot be saved"},
         {{"/Missions/0/Id", R"("ZIK0ZK")"}, "mission id [ZIK0ZK] cannot be saved"},
         {{"/Ads/0/Id", R"("radio")"}, "ad id [radio] cannot be saved"},
+        {{"/SpecOpsData/0/Id", "65536"}, "operation id [65536] cannot be saved"},
+        {{"/DailyGifts/0/GroupId", "-1"}, "gift group id [-1] cannot be saved"},
         {{"/Experiments/0/Id", R"("")"}, "experiment id [] cannot be saved"},
         {{"/Researchers/0/Id", R"("1Z141Z4")"}, "researcher id [1Z141Z4] cannot be saved"}};
     for (const auto& [edit, expected] : cases)
