@@ -15,6 +15,9 @@ using Json = nlohmann::json;
 constexpr Color SHADE = Color::FromBytes(20, 12, 44);
 constexpr float SHADE_SHARE = 0.36f;
 constexpr float LIGHT_SHARE = 0.32f;
+// Unless its material says otherwise, a text stands in an outline of its own colour, much darker.
+constexpr float OUTLINE_SHARE = 0.8f;
+constexpr float OUTLINE_WIDTH = 0.08f;
 
 /// A JSON object of an asset, read with errors that name the asset.
 class Record {
@@ -88,6 +91,8 @@ std::shared_ptr<FontMaterial> ReadMaterial(const Record& record, const ThemedTex
     auto material = std::make_shared<FontMaterial>();
     material->Name = record.Text("Name", owner.Name);
     material->FaceColor = owner.Color;
+    material->OutlineColor = material->ShadowColor = Lerp(owner.Color, SHADE, OUTLINE_SHARE).WithAlpha(1);
+    material->OutlineWidth = OUTLINE_WIDTH;
     record.Read("FaceColor", material->FaceColor);
     record.Read("FaceDilate", material->FaceDilate);
     record.Read("OutlineColor", material->OutlineColor);
