@@ -1,25 +1,30 @@
 #include "app/Game.h"
 
+#include "app/ApplicationInit.h"
+#include "app/GameRoot.h"
+#include "app/Modules.h"
 #include "app/TitleView.h"
 #include "backend/Server.h"
+#include "core/logging/LoggerBootstrap.h"
+#include "core/logging/QelLogger.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
-#include "engine/Scenes.h"
 #include "engine/Screen.h"
+#include "engine/Template.h"
 
 namespace Tovrik {
 namespace {
 
-constexpr std::string_view FIRST_SCENE = "Scenes/Title";
-
 BackendAddress address;
 
-void RegisterGameComponents()
+void ShutDown()
 {
-    RegisterComponents<TitleView>();
+    GameRoot::TearDown();
+    ApplicationInit::Dispose();
+    QelLogger::Reset();
 }
 
 std::chrono::system_clock::time_point EngineTime()
@@ -45,13 +50,23 @@ Game::Game(const LaunchOptions& options)
     : files(options.Engine.DataDirectory), application(std::make_unique<Application>(options.Engine))
 {
     StartBackend(options.BackendUrl);
+    LoggerBootstrap::EngineInitialize();
     Device::SetBackendUrl(address.Url);
-    RegisterGameComponents();
+    RegisterComponents<TitleView>();
+    RegisterModuleComponents();
     Template::Require("Prefabs/WindowBackdrop").Instantiate(Screen::Surround());
-    Scenes::Load(FIRST_SCENE);
+    try {
+        GameRoot::Boot();
+    } catch (...) {
+        ShutDown();
+        throw;
+    }
 }
 
-Game::~Game() = default;
+Game::~Game()
+{
+    ShutDown();
+}
 
 void Game::StartBackend(const std::string& url)
 {

@@ -23,4 +23,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// A decimal integer that fits, with an optional sign and white space around it.
 std::optional<int> ParseInt(std::string_view text);
 
+/// Whether a switch from outside reads "true", in any letter case.
+inline bool IsTrue(std::string_view text)
+{
+    return EqualsIgnoreCase(Trim(text), "true");
+}
+
 } // namespace Tovrik

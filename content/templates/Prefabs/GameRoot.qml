@@ -1,0 +1,6 @@
+import Tovrik
+
+// Stands from one reboot to the next, whatever scenes come and go.
+Item {
+    Behaviour { type: "GameRoot" }
+}

@@ -1,0 +1,113 @@
+#include "app/ApplicationInit.h"
+
+#include "app/Game.h"
+#include "core/ReplayBroker.h"
+#include "core/extensions/SimpleConfigFile.h"
+#include "core/extensions/Text.h"
+#include "core/logging/LoggerBootstrap.h"
+#include "engine/PackagedResources.h"
+#include "model/UniverseModel.h"
+#include "model/events/LteModel.h"
+#include "platform/account/AndroidAccountImpl.h"
+#include "platform/account/DeviceIdentity.h"
+#include "platform/account/PlatformAccount.h"
+#include "platform/backend/PlayFabCommunicator.h"
+#include "platform/backend/PlayFabWrapper.h"
+#include "runtime/Container.h"
+#include "runtime/MessageBroker.h"
+#include "standins/signin/RecoveryCodeSignIn.h"
+
+namespace Tovrik::ApplicationInit {
+namespace {
+
+/// The player's session with the backend. It lasts until a hard reboot.
+struct SignIn {
+    explicit SignIn(std::shared_ptr<RecoveryCodeSignIn> identity)
+    {
+        const auto titleId = PackagedResources::LoadText("playfab-settings");
+        if (!titleId)
+            throw std::runtime_error(SimpleConfigFile::MissingFileMessage("playfab-settings"));
+        PlayFab = std::make_shared<PlayFabWrapper>(
+            std::make_shared<PlayFabCommunicator>(Game::BackendInUse().Url, std::string(Trim(*titleId))),
+            PLAYFAB_TIMEOUT_SECONDS);
+        PlayFab->SetStandardLoginRequestParams(GetPlayerCombinedInfoRequestParams::Standard());
+        Account = std::make_shared<PlatformAccount>(std::make_shared<AndroidAccountImpl>(
+            std::make_shared<PreferencesAccountDataProvider>(), PlayFab, std::move(identity), LoadDeviceId()));
+    }
+
+    ~SignIn()
+    {
+        PlayFab->Dispose();
+        Account->Dispose();
+    }
+
+    std::shared_ptr<IPlayFabWrapper> PlayFab;
+    std::shared_ptr<IPlatformAccount> Account;
+};
+
+/// The clients that are made once and last as long as the game runs.
+struct Clients {
+    std::shared_ptr<RecoveryCodeSignIn> Identity = std::make_shared<RecoveryCodeSignIn>(Game::BackendInUse().Url);
+};
+
+std::optional<Clients> clients;
+std::optional<SignIn> signIn;
+
+/// The embedded backend makes up its own token; for any other it is a setting.
+void ConfigureLoggers()
+{
+    const BackendAddress& backend = Game::BackendInUse();
+    const std::string configured = SimpleConfigFile::LoadConfig("loggly-settings").ValueOr("customer-token");
+    LoggerBootstrap::StartRemoteLogging(backend.Url, backend.LogToken.empty() ? configured : backend.LogToken);
+}
+
+void Forget(UniverseModel& universe)
+{
+    universe.ActiveLte = LteModel::Evergreen();
+    universe.LteSchedule->Locked = false;
+    universe.LteSchedule->Clear();
+    universe.EvergreenBalance = universe.LteBalance = nullptr;
+    universe.EvergreenGameModel = universe.LteGameModel = nullptr;
+    universe.ClientOverrides = {};
+    universe.Locations.clear();
+    universe.Reset();
+}
+
+} // namespace
+
+void Initialize(Container& container)
+{
+    if (!clients) {
+        ConfigureLoggers();
+        clients.emplace();
+    }
+    if (!signIn)
+        signIn.emplace(clients->Identity);
+
+    container.Borrowed<MessageBroker>(MessageBroker::Default());
+    container.Borrowed<IPlayFabWrapper>(signIn->PlayFab);
+    container.Borrowed<IPlatformAccount>(signIn->Account);
+    container.Borrowed<RecoveryCodeSignIn>(clients->Identity);
+}
+
+void HardResetDispose()
+{
+    signIn.reset();
+}
+
+void Dispose()
+{
+    ProcessLifetime().Clear();
+    signIn.reset();
+    clients.reset();
+    ReplayBroker::Default()->Reset();
+    Forget(*UniverseModel::Instance());
+}
+
+Lifetime& ProcessLifetime()
+{
+    static Lifetime lifetime;
+    return lifetime;
+}
+
+} // namespace Tovrik::ApplicationInit

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tovrik {
+
+class Container;
+
+/// Binds reboot, hard reset and account restore. The handlers are singletons, since their work goes on
+/// after the screen that asked for it has closed.
+void BindLifecycleModule(Container& container);
+
+} // namespace Tovrik

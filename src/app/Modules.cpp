@@ -1,0 +1,32 @@
+#include "app/Modules.h"
+
+#include "app/GameRoot.h"
+#include "app/LifecycleModule.h"
+#include "core/CoreModule.h"
+#include "data/BalanceModule.h"
+#include "data/DataModule.h"
+#include "model/UniverseModel.h"
+#include "platform/assets/IAssetBundleService.h"
+#include "platform/backend/PlayFabServerTime.h"
+#include "runtime/Container.h"
+
+namespace Tovrik {
+
+void RegisterModuleComponents()
+{
+    RegisterComponents<GameRoot>();
+}
+
+void BindModules(Container& container)
+{
+    container.Instance<IAssetBundleService>(AssetBundleServiceFactory::CreateInstance());
+    container.Singleton<IServerTimeSource, PlayFabServerTime>();
+    BindBalanceModule(container, UniverseModel::Instance());
+    BindCoreModule(container);
+    BindDataModule(container);
+    BindLifecycleModule(container);
+}
+
+void StartModules(Container&) {}
+
+} // namespace Tovrik

@@ -1,0 +1,53 @@
+#include "app/RebootCommandHandler.h"
+
+#include "app/ApplicationInit.h"
+#include "app/GameRoot.h"
+#include "core/ReplayBroker.h"
+#include "core/TimerService.h"
+#include "core/logging/QelLogger.h"
+#include "data/DataService.h"
+#include "data/save/ISaveService.h"
+#include "runtime/MessageBroker.h"
+#include "runtime/Scheduler.h"
+
+namespace Tovrik {
+
+RebootCommandHandler::RebootCommandHandler(std::shared_ptr<TimerService> timerService,
+                                           std::shared_ptr<ISaveService> saveService,
+                                           std::shared_ptr<DataService> dataService)
+    : timerService(std::move(timerService)), saveService(std::move(saveService)), dataService(std::move(dataService))
+{}
+
+void RebootCommandHandler::Handle(const RebootCommand& cmd)
+{
+    if (cmd.RebootFlags == RebootFlags::Hard)
+        flags = RebootFlags::Hard;
+    if (std::exchange(requested, true))
+        return;
+    timerService->StopClock();
+    if (saveService->IsSaving())
+        saveService->AddOneTimeListener(lifetime.Guard([this] { RebootNextFrame(); }));
+    else
+        RebootNextFrame();
+}
+
+void RebootCommandHandler::RebootNextFrame()
+{
+    saveService->SetRebooting(true);
+    Scheduler::AfterFrames(1, [this] { Reboot(); }).AddTo(lifetime);
+}
+
+void RebootCommandHandler::Reboot()
+{
+    QelLogger::GetLogger<RebootCommandHandler>().Debug("Rebooting...");
+    // Saving is off and the clock stands, so a listener that throws must not leave the game half-way.
+    Guarded([this] { MessageBroker::Default()->Publish(RebootStartedEvent{flags}); });
+    if (flags == RebootFlags::Hard)
+        ApplicationInit::HardResetDispose();
+    Guarded([this] { dataService->Reset(); });
+    GameRoot::TearDown();
+    ReplayBroker::Default()->Reset();
+    Scheduler::AfterFrames(1, GameRoot::Boot).AddTo(ApplicationInit::ProcessLifetime());
+}
+
+} // namespace Tovrik

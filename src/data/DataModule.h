@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Tovrik {
+
+class Container;
+
+/// Binds loading, saving and remote configuration. It builds on `BindBalanceModule`.
+void BindDataModule(Container& container);
+
+} // namespace Tovrik

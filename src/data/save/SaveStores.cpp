@@ -1,0 +1,93 @@
+#include "data/save/SaveStores.h"
+
+#include "core/logging/QelLogger.h"
+#include "data/PreferenceKeys.h"
+#include "data/save/SaveUniverseModel.h"
+#include "engine/Preferences.h"
+#include "model/GameModel.h"
+#include "platform/backend/IPlayFabWrapper.h"
+
+namespace Tovrik {
+namespace {
+
+using namespace PreferenceKeys;
+
+std::map<std::string, std::string> TextsByKey(const SaveUniverseModel& data)
+{
+    std::map<std::string, std::string> texts;
+    if (data.EncodedEvergreenGameModel)
+        texts[GAME_MODEL] = *data.EncodedEvergreenGameModel;
+    if (data.EncodedLteGameModel)
+        texts[GAME_MODEL_LTE] = *data.EncodedLteGameModel;
+    if (data.EncodedSharedGameModel)
+        texts[SHARED_GAME_MODEL] = *data.EncodedSharedGameModel;
+    return texts;
+}
+
+} // namespace
+
+void PreferencesSaveService::Save(const SaveUniverseModel& data, std::function<void()> onFlushComplete)
+{
+    Preferences::SetFloat(MUSIC_VOLUME, gameModel->MusicVolume.Value());
+    Preferences::SetFloat(SFX_VOLUME, gameModel->SfxVolume.Value());
+    Preferences::SetInt(LOW_QUALITY, gameModel->LowQuality.Value());
+    Preferences::SetInt(BATTERY_SAVER, gameModel->BatterySaver.Value());
+    Preferences::SetInt(PHONE_VIBRATE, gameModel->PhoneVibrate.Value());
+    Preferences::SetInt(BUY_ONE_PERCENT, gameModel->BuyOnePercent.Value());
+    Preferences::SetInt(GallerySorting(gameModel->BalanceType == BalanceType::Evergreen),
+                        static_cast<int>(gameModel->LteGallerySortType));
+    for (const auto& [key, text] : TextsByKey(data))
+        Preferences::SetString(key, text);
+    try {
+        Preferences::Save();
+    } catch (const PreferencesError& error) {
+        QelLogger::GetLogger<PreferencesSaveService>().Exception("The local save failed.", error);
+    }
+    onFlushComplete();
+}
+
+Observable<Unit> PreferencesSaveService::Wipe()
+{
+    for (const char* key : {GAME_MODEL, GAME_MODEL_LTE, SHARED_GAME_MODEL})
+        Preferences::DeleteKey(key);
+    // The keys are gone for this run either way, and the next save takes that to the disk.
+    try {
+        Preferences::Save();
+    } catch (const PreferencesError& error) {
+        QelLogger::GetLogger<PreferencesSaveService>().Exception("The local wipe was not written.", error);
+    }
+    return Observable<Unit>::Return({});
+}
+
+void PlayFabSaveService::Save(const SaveUniverseModel& data, std::function<void()> onFlushComplete)
+{
+    if (!playFab->IsClientLoggedIn()) {
+        onFlushComplete();
+        return;
+    }
+    playFab->UpdateUserData(
+        TextsByKey(data), [onFlushComplete](const UpdateUserDataResult&) { onFlushComplete(); },
+        [onFlushComplete](const PlayFabError& error) {
+            QelLogger::GetLogger<PlayFabSaveService>().Warning("The cloud save failed: [{0}]", error.ToString());
+            onFlushComplete();
+        });
+}
+
+Observable<Unit> PlayFabSaveService::Wipe()
+{
+    return Observable<Unit>::Create([playFab = playFab](Observer<Unit> observer) {
+        const auto done = [observer](const auto&...) {
+            observer.OnNext({});
+            observer.OnCompleted();
+        };
+        if (!playFab->IsClientLoggedIn()) {
+            done();
+            return;
+        }
+        playFab->ExecuteCloudScript("HardReset", done, [observer](const PlayFabError& error) {
+            observer.OnError(std::make_exception_ptr(ToException(error)));
+        });
+    });
+}
+
+} // namespace Tovrik

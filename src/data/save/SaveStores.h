@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/data/SaveLocation.h"
+#include "runtime/Observable.h"
+
+#include <functional>
+#include <memory>
+
+namespace Tovrik {
+
+class GameModel;
+class IPlayFabWrapper;
+struct SaveUniverseModel;
+
+/// A place where saves are kept. The save service writes to every one that is bound.
+class ISaveServiceExtension {
+public:
+    virtual ~ISaveServiceExtension() = default;
+
+    virtual Tovrik::SaveLocation SaveLocation() const = 0;
+
+    /// Writes the texts that `data` has and leaves the other slots alone. Calls back once, successful or not.
+    virtual void Save(const SaveUniverseModel& data, std::function<void()> onFlushComplete) = 0;
+
+    /// Signals and completes when the saves are gone, or fails.
+    virtual Observable<Unit> Wipe() = 0;
+};
+
+/// The local store: the saves and the device's settings, in the preferences.
+class PreferencesSaveService final : public ISaveServiceExtension {
+public:
+    explicit PreferencesSaveService(std::shared_ptr<GameModel> gameModel) : gameModel(std::move(gameModel)) {}
+
+    Tovrik::SaveLocation SaveLocation() const override { return SaveLocation::Local; }
+    void Save(const SaveUniverseModel& data, std::function<void()> onFlushComplete) override;
+    Observable<Unit> Wipe() override;
+
+private:
+    std::shared_ptr<GameModel> gameModel;
+};
+
+/// The cloud store: the saves in the backend's per-player data. Without a login it does nothing.
+class PlayFabSaveService final : public ISaveServiceExtension {
+public:
+    explicit PlayFabSaveService(std::shared_ptr<IPlayFabWrapper> playFab) : playFab(std::move(playFab)) {}
+
+    Tovrik::SaveLocation SaveLocation() const override { return SaveLocation::Remote; }
+    void Save(const SaveUniverseModel& data, std::function<void()> onFlushComplete) override;
+    Observable<Unit> Wipe() override;
+
+private:
+    std::shared_ptr<IPlayFabWrapper> playFab;
+};
+
+} // namespace Tovrik
