@@ -31,8 +31,9 @@ struct SignIn {
             std::make_shared<PlayFabCommunicator>(Game::BackendInUse().Url, std::string(Trim(*titleId))),
             PLAYFAB_TIMEOUT_SECONDS);
         PlayFab->SetStandardLoginRequestParams(GetPlayerCombinedInfoRequestParams::Standard());
-        Account = std::make_shared<PlatformAccount>(std::make_shared<AndroidAccountImpl>(
-            std::make_shared<PreferencesAccountDataProvider>(), PlayFab, std::move(identity), LoadDeviceId()));
+        Account = std::make_shared<PlatformAccount>(
+            std::make_shared<AndroidAccountImpl>(std::make_shared<PreferencesAccountDataProvider>(), PlayFab,
+                                                 std::move(identity), LoadDeviceId()));
     }
 
     ~SignIn()
@@ -47,7 +48,8 @@ struct SignIn {
 
 /// The clients that are made once and last as long as the game runs.
 struct Clients {
-    std::shared_ptr<RecoveryCodeSignIn> Identity = std::make_shared<RecoveryCodeSignIn>(Game::BackendInUse().Url);
+    std::shared_ptr<RecoveryCodeSignIn> Identity =
+        std::make_shared<RecoveryCodeSignIn>(Game::BackendInUse().Url);
 };
 
 std::optional<Clients> clients;
@@ -58,7 +60,8 @@ void ConfigureLoggers()
 {
     const BackendAddress& backend = Game::BackendInUse();
     const std::string configured = SimpleConfigFile::LoadConfig("loggly-settings").ValueOr("customer-token");
-    LoggerBootstrap::StartRemoteLogging(backend.Url, backend.LogToken.empty() ? configured : backend.LogToken);
+    LoggerBootstrap::StartRemoteLogging(backend.Url,
+                                        backend.LogToken.empty() ? configured : backend.LogToken);
 }
 
 void Forget(UniverseModel& universe)

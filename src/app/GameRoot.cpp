@@ -13,6 +13,7 @@
 #include "platform/backend/IPlayFabWrapper.h"
 #include "runtime/Container.h"
 #include "runtime/Scheduler.h"
+#include "ui/localization/LocalizationService.h"
 
 namespace Tovrik {
 namespace {
@@ -27,8 +28,12 @@ bool RecordGameVersion()
 
 void ApplyLanguage()
 {
+    LocalizationService& localization = *LocalizationService::Instance();
+    if (GameRoot::GameVersionChanged())
+        localization.OnGameVersionChanged();
     const auto language = static_cast<SystemLanguage>(
-        Preferences::GetInt(PreferenceKeys::LANGUAGE, static_cast<int>(Application::Language())));
+        Preferences::GetInt(LANGUAGE_PREFERENCE, static_cast<int>(Application::Language())));
+    localization.SetLanguage(language);
     NumberFormat::SetCultureForLanguage(static_cast<int>(language));
 }
 
@@ -49,7 +54,8 @@ void GameRoot::TearDown()
     // What is destroyed may open something else as it goes, such as a modal that was waiting its turn.
     const auto isLeft = [](const Handle<SceneObject>& root) { return root && !root->Get<GameRoot>(); };
     for (int pass = 0; pass < 3; ++pass)
-        for (const auto roots = Scenes::Roots(); const Handle<SceneObject>& root : roots | std::views::reverse)
+        for (const auto roots = Scenes::Roots();
+             const Handle<SceneObject>& root : roots | std::views::reverse)
             if (isLeft(root))
                 root->DestroyNow();
     if (instance)

@@ -5,16 +5,19 @@
 #include "core/CoreModule.h"
 #include "data/BalanceModule.h"
 #include "data/DataModule.h"
+#include "data/save/SaveModule.h"
 #include "model/UniverseModel.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
 #include "runtime/Container.h"
+#include "ui/theme/ThemeModule.h"
 
 namespace Tovrik {
 
 void RegisterModuleComponents()
 {
     RegisterComponents<GameRoot>();
+    RegisterThemeComponents();
 }
 
 void BindModules(Container& container)
@@ -23,6 +26,8 @@ void BindModules(Container& container)
     container.Singleton<IServerTimeSource, PlayFabServerTime>();
     BindBalanceModule(container, UniverseModel::Instance());
     BindCoreModule(container);
+    BindThemeModule(container);
+    BindSaveModule(container);
     BindDataModule(container);
     BindLifecycleModule(container);
 }

@@ -15,7 +15,8 @@ namespace Tovrik {
 RebootCommandHandler::RebootCommandHandler(std::shared_ptr<TimerService> timerService,
                                            std::shared_ptr<ISaveService> saveService,
                                            std::shared_ptr<DataService> dataService)
-    : timerService(std::move(timerService)), saveService(std::move(saveService)), dataService(std::move(dataService))
+    : timerService(std::move(timerService)), saveService(std::move(saveService)),
+      dataService(std::move(dataService))
 {}
 
 void RebootCommandHandler::Handle(const RebootCommand& cmd)

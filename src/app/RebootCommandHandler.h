@@ -14,8 +14,8 @@ class TimerService;
 /// again in the next. Requests that overlap make one reboot, a hard one if any of them is.
 class RebootCommandHandler final : public ICommandHandler<RebootCommand> {
 public:
-    RebootCommandHandler(std::shared_ptr<TimerService> timerService, std::shared_ptr<ISaveService> saveService,
-                         std::shared_ptr<DataService> dataService);
+    RebootCommandHandler(std::shared_ptr<TimerService> timerService,
+                         std::shared_ptr<ISaveService> saveService, std::shared_ptr<DataService> dataService);
 
     void Handle(const RebootCommand& cmd) override;
 

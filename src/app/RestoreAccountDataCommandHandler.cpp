@@ -7,10 +7,11 @@
 
 namespace Tovrik {
 
-RestoreAccountDataCommandHandler::RestoreAccountDataCommandHandler(std::shared_ptr<ISaveService> saveService,
-                                                                   std::shared_ptr<IPlatformAccount> platformAccount,
-                                                                   std::shared_ptr<UniverseModel> universe)
-    : saveService(std::move(saveService)), platformAccount(std::move(platformAccount)), universe(std::move(universe))
+RestoreAccountDataCommandHandler::RestoreAccountDataCommandHandler(
+    std::shared_ptr<ISaveService> saveService, std::shared_ptr<IPlatformAccount> platformAccount,
+    std::shared_ptr<UniverseModel> universe)
+    : saveService(std::move(saveService)), platformAccount(std::move(platformAccount)),
+      universe(std::move(universe))
 {}
 
 void RestoreAccountDataCommandHandler::Handle(const RestoreAccountDataCommand& cmd)
@@ -21,7 +22,8 @@ void RestoreAccountDataCommandHandler::Handle(const RestoreAccountDataCommand& c
 Task<> RestoreAccountDataCommandHandler::Restore(RestoreAccountDataCommand cmd)
 {
     const auto result = co_await platformAccount->LoginAsync(cmd.PlatformAccountIdentitySource);
-    InvokeCallbacks(result, [&](const LoginResult&) { OnLoginSuccess(cmd.OnSuccess); }, cmd.OnError);
+    InvokeCallbacks(
+        result, [&](const LoginResult&) { OnLoginSuccess(cmd.OnSuccess); }, cmd.OnError);
 }
 
 void RestoreAccountDataCommandHandler::OnLoginSuccess(std::function<void()> onSuccess)

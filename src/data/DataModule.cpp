@@ -14,10 +14,10 @@ void BindDataModule(Container& container)
     container.Singleton<IClientOverrideService, ClientOverrideService>();
     container.Singleton<AbTestingService>();
     container.Alias<IAbTestingService, AbTestingService>();
-    container.PerInjection<ICommandHandler<ProcessJsonAbTestConfigCommand>, ProcessJsonAbTestConfigCommandHandler>();
+    container.PerInjection<ICommandHandler<ProcessJsonAbTestConfigCommand>,
+                           ProcessJsonAbTestConfigCommandHandler>();
     container.Singleton<DataService>();
 
-    BindSaveCommands(container);
     container.PerInjection<ISaveServiceExtension, PreferencesSaveService>();
     container.PerInjection<ISaveServiceExtension, PlayFabSaveService>();
     container.Singleton<ISaveService, SaveService>();

@@ -16,6 +16,7 @@
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/assets/RemoteFileManager.h"
 #include "platform/backend/IPlayFabWrapper.h"
+#include "ui/localization/LocalizationService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,7 +45,9 @@ Observable<std::string> Download(const QelLogger& logger, const char* what, cons
                 observer.OnNext(text);
                 observer.OnCompleted();
             },
-            [observer](const std::string& error) { observer.OnError(std::make_exception_ptr(Failure(error))); });
+            [observer](const std::string& error) {
+                observer.OnError(std::make_exception_ptr(Failure(error)));
+            });
         return Subscription([manager] { manager->Dispose(); });
     });
 }
@@ -77,8 +80,9 @@ void Process(ICommandHandler<Command>& handler, Command command)
 static void ReadJson(const JsonReader& json, TitleDataConfigModel& config)
 {
     json.Read(JSON_FIELD(config, LteScheduleUrl), JSON_FIELD(config, AbTestConfigUrl),
-              JSON_FIELD(config, AssetBundleUrl), JSON_FIELD(config, ManifestName), JSON_FIELD(config, MinVersion),
-              JSON_FIELD(config, LocalizationConfig), JSON_FIELD(config, Balance));
+              JSON_FIELD(config, AssetBundleUrl), JSON_FIELD(config, ManifestName),
+              JSON_FIELD(config, MinVersion), JSON_FIELD(config, LocalizationConfig),
+              JSON_FIELD(config, Balance));
 }
 
 DataService::DataService(std::shared_ptr<UniverseModel> universe, std::shared_ptr<IPlayFabWrapper> playFab,
@@ -87,10 +91,11 @@ DataService::DataService(std::shared_ptr<UniverseModel> universe, std::shared_pt
                          std::shared_ptr<ICommandHandler<ProcessJsonAbTestConfigCommand>> processAbTests,
                          std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
                          std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave)
-    : ExternalData(universe->ActiveLte->Id, QelLogger::GetLogger<DataService>()), universe(std::move(universe)),
-      playFab(std::move(playFab)), assetBundles(std::move(assetBundles)), processBalance(std::move(processBalance)),
-      processAbTests(std::move(processAbTests)), initializeGame(std::move(initializeGame)),
-      applySave(std::move(applySave)), logger(QelLogger::GetLogger<DataService>())
+    : ExternalData(universe->ActiveLte->Id, QelLogger::GetLogger<DataService>()),
+      universe(std::move(universe)), playFab(std::move(playFab)), assetBundles(std::move(assetBundles)),
+      processBalance(std::move(processBalance)), processAbTests(std::move(processAbTests)),
+      initializeGame(std::move(initializeGame)), applySave(std::move(applySave)),
+      logger(QelLogger::GetLogger<DataService>())
 {}
 
 void DataService::Init(std::function<void()> onComplete, ErrorCallback onError)
@@ -100,13 +105,16 @@ void DataService::Init(std::function<void()> onComplete, ErrorCallback onError)
         return;
     }
     logger.Debug("Initializing...");
-    Load().AsObservable()
+    Load()
+        .AsObservable()
         .Subscribe(
             [this, onComplete] {
                 logger.Debug("Initialization complete.");
                 onComplete();
             },
-            [onError](const std::exception_ptr& error) { onError ? onError(error) : ReportUnhandledError(error); })
+            [onError](const std::exception_ptr& error) {
+                onError ? onError(error) : ReportUnhandledError(error);
+            })
         .AddTo(lifetime);
 }
 
@@ -144,7 +152,9 @@ Observable<Unit> DataService::Configure()
                 observer.OnNext(reply);
                 observer.OnCompleted();
             },
-            [observer](const PlayFabError& error) { observer.OnError(std::make_exception_ptr(ToException(error))); });
+            [observer](const PlayFabError& error) {
+                observer.OnError(std::make_exception_ptr(ToException(error)));
+            });
     };
     return Observable<Reply>::Create(request).Select([this](const Reply& reply) {
         if (!reply.FunctionResult)
@@ -184,7 +194,20 @@ Task<> DataService::LoadStrings()
         logger.Debug("Title data does not have localization information, ignoring remote localization.");
         co_return;
     }
-    //STRINGS
+    const std::map<std::string, std::string>& urls = *config->LocalizationConfig;
+    LocalizationService& localization = *LocalizationService::Instance();
+    const bool isServed = urls.contains(std::string(EnumName(localization.CurrentLanguage())));
+    const DeviceLanguage language = isServed ? localization.CurrentLanguage() : DeviceLanguage::English;
+    const auto url = urls.find(std::string(EnumName(language)));
+    if (url == urls.end())
+        throw KeyNotFoundError("The data configuration has no string table for [English].");
+
+    const std::string table =
+        co_await Download<LocalizationDownloadException>(logger, "localization data", url->second)
+            .Retry(DOWNLOAD_ATTEMPTS);
+    logger.Trace("Processing localization data: [{0}]", table);
+    Files::Write(LocalizationService::GetPathForLanguage(language), table);
+    localization.SetLanguage(language);
 }
 
 Observable<Unit> DataService::StartAssetBundles()

@@ -17,7 +17,6 @@ inline constexpr const char* BATTERY_SAVER = "batterySaver";
 inline constexpr const char* PHONE_VIBRATE = "phoneVibrate";
 inline constexpr const char* BUY_ONE_PERCENT = "buyOnePercent";
 
-inline constexpr const char* LANGUAGE = "LanguageSelectValue";
 inline constexpr const char* PRIVACY_POLICY_ACCEPTED = "privacyPolicyAccepted";
 inline constexpr const char* GAME_VERSION = "gameVersoin";
 

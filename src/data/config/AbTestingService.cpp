@@ -30,8 +30,8 @@ static void ReadJson(const JsonReader& json, AbTestGroupJson& group)
 static void ReadJson(const JsonReader& json, AbTestConfigJson& test)
 {
     json.Read(JSON_FIELD(test, Id), JSON_FIELD(test, IsActive), JSON_FIELD(test, IsAssigning),
-              JSON_FIELD(test, ForceDefault), JSON_FIELD(test, IsDeprecated), JSON_FIELD(test, TestConstraints),
-              JSON_FIELD(test, TestGroups));
+              JSON_FIELD(test, ForceDefault), JSON_FIELD(test, IsDeprecated),
+              JSON_FIELD(test, TestConstraints), JSON_FIELD(test, TestGroups));
 }
 
 AbTestModel AbTestModel::FromTag(const std::string& tag, bool active)
@@ -172,7 +172,8 @@ void AbTestingService::SwapTestGroups()
             continue;
         std::string& current = enrolments[id].TestGroup;
         std::vector<AbTestGroupJson> others = test.TestGroups;
-        if (const auto own = std::ranges::find(others, current, &AbTestGroupJson::GroupId); own != others.end())
+        if (const auto own = std::ranges::find(others, current, &AbTestGroupJson::GroupId);
+            own != others.end())
             others.erase(own);
         if (!others.empty())
             current = RandomExtensions::Random(others).GroupId;

@@ -34,7 +34,8 @@ public:
     void Init(bool isNewUser) override;
     std::string ListAbTestGroups() const override;
     bool IsTestGroupMember(const std::string& tag, bool checkTestIsActive) const override;
-    bool IsTestGroupMember(const std::string& testId, const std::string& groupId, bool checkTestIsActive) const;
+    bool IsTestGroupMember(const std::string& testId, const std::string& groupId,
+                           bool checkTestIsActive) const;
     bool IsTestActive(const std::string& testId) const override;
     bool IsDefaultGroup(const std::string& testId, const std::string& groupId) const override;
     std::optional<std::string> GetDefaultGroup(const std::string& testId) const override;

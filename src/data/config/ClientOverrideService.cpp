@@ -17,7 +17,9 @@ namespace {
 /// Anything else could add lines or comments to the file.
 bool IsLoggerName(const std::string& name)
 {
-    const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '+' || c == '_'; };
+    const auto isAllowed = [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '+' || c == '_';
+    };
     return name == "*" || (!name.empty() && std::ranges::all_of(name, isAllowed));
 }
 
@@ -25,14 +27,15 @@ bool IsLoggerName(const std::string& name)
 
 static void ReadJson(const JsonReader& json, LocationModel& location)
 {
-    json.Read(JSON_FIELD(location, City), JSON_FIELD(location, ContinentCode), JSON_FIELD(location, CountryCode),
-              JSON_FIELD(location, Latitude), JSON_FIELD(location, Longitude));
+    json.Read(JSON_FIELD(location, City), JSON_FIELD(location, ContinentCode),
+              JSON_FIELD(location, CountryCode), JSON_FIELD(location, Latitude),
+              JSON_FIELD(location, Longitude));
 }
 
 static void ReadJson(const JsonReader& json, ClientOverrides& overrides)
 {
-    json.Read(JSON_FIELD(overrides, Hacks), JSON_FIELD(overrides, BypassFtue), JSON_FIELD(overrides, UseQaAnalytics),
-              JSON_FIELD(overrides, Location));
+    json.Read(JSON_FIELD(overrides, Hacks), JSON_FIELD(overrides, BypassFtue),
+              JSON_FIELD(overrides, UseQaAnalytics), JSON_FIELD(overrides, Location));
     if (const auto levels = json.Member("LogLevels"))
         levels->ForEachMember([&](const std::string& name, const JsonReader& level) {
             overrides.LogLevels.emplace_back(name, level.AsText("LogLevel"));

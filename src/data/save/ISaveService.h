@@ -29,7 +29,8 @@ public:
 
     /// While another save runs this stores nothing, and only waits for that one. `onComplete` runs whether
     /// or not the stores succeeded.
-    virtual void Save(std::function<void()> onComplete = {}, SaveLocation saveLocation = SaveLocation::All) = 0;
+    virtual void Save(std::function<void()> onComplete = {},
+                      SaveLocation saveLocation = SaveLocation::All) = 0;
 
     /// Erases the saves, after any that is running; the settings stay. `onComplete` runs only on success.
     virtual void Wipe(bool localOnly, std::function<void()> onComplete) = 0;

@@ -22,7 +22,8 @@ const char* NameOf(SaveLocation location)
 } // namespace
 
 SaveService::SaveService(std::vector<std::shared_ptr<ISaveServiceExtension>> stores,
-                         std::shared_ptr<UniverseModel> universe, std::shared_ptr<ISaveUniverseGenerator> generator)
+                         std::shared_ptr<UniverseModel> universe,
+                         std::shared_ptr<ISaveUniverseGenerator> generator)
     : extensions(std::move(stores)), universe(std::move(universe)), generator(std::move(generator)),
       logger(QelLogger::GetLogger<SaveService>())
 {
@@ -53,8 +54,9 @@ void SaveService::Save(std::function<void()> onComplete, SaveLocation saveLocati
     }
     AddOneTimeListener(std::move(onComplete));
     if (isSaving) {
-        logger.Debug("Save [{0}] called while a save is already in progress, queueing onComplete instead of saving.",
-                     NameOf(saveLocation));
+        logger.Debug(
+            "Save [{0}] called while a save is already in progress, queueing onComplete instead of saving.",
+            NameOf(saveLocation));
         return;
     }
 
@@ -82,11 +84,12 @@ void SaveService::Store(const SaveUniverseModel& data, SaveLocation saveLocation
         return;
     }
 
-    monitor = Scheduler::Interval(TimeSpan::FromSeconds(SAVE_MONITOR_TIMER)).Subscribe([this](std::int64_t tick) {
-        for (const ISaveServiceExtension* extension : runningExtensions)
-            logger.Warning("[{0}] has been running for over [{1}] seconds.", NameOf(*extension),
-                           static_cast<double>(tick + 1) * SAVE_MONITOR_TIMER);
-    });
+    monitor =
+        Scheduler::Interval(TimeSpan::FromSeconds(SAVE_MONITOR_TIMER)).Subscribe([this](std::int64_t tick) {
+            for (const ISaveServiceExtension* extension : runningExtensions)
+                logger.Warning("[{0}] has been running for over [{1}] seconds.", NameOf(*extension),
+                               static_cast<double>(tick + 1) * SAVE_MONITOR_TIMER);
+        });
     for (ISaveServiceExtension* extension : std::vector(runningExtensions)) {
         try {
             extension->Save(data, lifetime.Guard([this, extension] { OnStored(extension); }));

@@ -68,7 +68,8 @@ void PlayFabSaveService::Save(const SaveUniverseModel& data, std::function<void(
     playFab->UpdateUserData(
         TextsByKey(data), [onFlushComplete](const UpdateUserDataResult&) { onFlushComplete(); },
         [onFlushComplete](const PlayFabError& error) {
-            QelLogger::GetLogger<PlayFabSaveService>().Warning("The cloud save failed: [{0}]", error.ToString());
+            QelLogger::GetLogger<PlayFabSaveService>().Warning("The cloud save failed: [{0}]",
+                                                               error.ToString());
             onFlushComplete();
         });
 }

@@ -30,7 +30,8 @@ struct HardResetCommand {
     std::function<void()> OnCompleteBeforeQuit;
 };
 
-constexpr HardResetCommand::ResetFlags operator|(HardResetCommand::ResetFlags one, HardResetCommand::ResetFlags other)
+constexpr HardResetCommand::ResetFlags operator|(HardResetCommand::ResetFlags one,
+                                                 HardResetCommand::ResetFlags other)
 {
     return static_cast<HardResetCommand::ResetFlags>(static_cast<int>(one) | static_cast<int>(other));
 }
