@@ -13,6 +13,7 @@
 #include "engine/qt/QmlRuntime.h"
 #include "engine/qt/Stage.h"
 #include "engine/qt/WallClock.h"
+#include "engine/widgets/RichText.h"
 #include "runtime/Errors.h"
 #include "runtime/Scheduler.h"
 
@@ -136,6 +137,7 @@ Application::Loop::~Loop()
     stage.Window().removeEventFilter(this);
     stage.DestroyEverything();
     Services::Reset();
+    RichText::Reset();
     Scenes::SetContainer(nullptr);
     SetUnhandledErrorHandler(std::move(previousHandler));
     FlushEngineLog();

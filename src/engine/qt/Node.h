@@ -76,7 +76,11 @@ struct Node {
     void TearDown();
     Placement& Place();
     Observable<PointerEvent> Listen(PointerSignal signal);
-    bool Hears(PointerSignal signal) const { return Pointer[static_cast<std::size_t>(signal)] != nullptr; }
+    bool Hears(PointerSignal signal) const
+    {
+        const auto& subject = Pointer[static_cast<std::size_t>(signal)];
+        return subject && subject->HasObservers();
+    }
     bool StopsPointer() const;
 
     SceneObject* Object = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/widgets/Graphic.h"
+#include "runtime/Subject.h"
 
 namespace Tovrik {
 
@@ -36,7 +37,7 @@ protected:
     void OnDisable() override;
     void LateUpdate() override;
 
-    /// `instant` is set when the control appears or disappears in that state.
+    /// At each change, and each time the control appears; `instant` is set when nobody saw the state before.
     virtual void OnStateChanged(SelectionState /*state*/, bool /*instant*/) {}
     /// A click while it is usable.
     virtual void OnClicked() {}

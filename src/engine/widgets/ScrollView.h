@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "runtime/Subject.h"
 
 namespace Tovrik {
 
@@ -8,7 +9,7 @@ namespace Tovrik {
 /// clips to it. While the component is disabled the content stays put and drags go to the parents.
 class ScrollView : public Component {
 public:
-    /// The item's `content`, else its first child. Its pivot is at the middle of its top edge.
+    /// The item's `content`, else its first child. Its pivot is moved to its top edge.
     Handle<SceneObject> Content() const { return content; }
     Handle<SceneObject> Viewport() const { return Object(); }
 
@@ -31,6 +32,7 @@ public:
     void SetVelocity(Vector2 replacement) { velocity = replacement; }
     void StopMovement() { velocity = {}; }
 
+    /// Whether the player may scroll on that axis; code still can after it is switched off.
     bool Vertical() const;
     void SetVertical(bool scrolls);
     bool Horizontal() const;
@@ -57,10 +59,14 @@ private:
     /// The greatest offset.
     Vector2 Range() const;
     bool HandOverCrossDrag(const PointerEvent& event);
+    void TurnWheel(Vector2 distance);
     void Glide(float seconds);
     void Report();
 
     Handle<SceneObject> content;
+    /// The axes that it has ever scrolled on. On any other, the content is left where the template put it.
+    bool scrollsX = false;
+    bool scrollsY = false;
     Vector2 velocity;
     bool dragging = false;
     Vector2 dragStartPointer;
