@@ -10,6 +10,7 @@
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
 #include "runtime/Container.h"
+#include "ui/effects/EffectsModule.h"
 #include "ui/theme/ThemeModule.h"
 
 namespace Tovrik {
@@ -18,6 +19,7 @@ void RegisterModuleComponents()
 {
     RegisterComponents<GameRoot>();
     RegisterThemeComponents();
+    RegisterEffectComponents();
 }
 
 void BindModules(Container& container)
