@@ -1,0 +1,7 @@
+import Tovrik
+
+KitText {
+    size: 30
+    wrap: true
+    Layout.fillWidth: true
+}

@@ -1,0 +1,7 @@
+import Tovrik
+
+KitText {
+    font: "BodyBold"
+    size: 24
+    color: Look.muted
+}

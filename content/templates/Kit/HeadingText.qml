@@ -1,0 +1,3 @@
+import Tovrik
+
+TitleText { size: 34 }

@@ -1,0 +1,6 @@
+import Tovrik
+
+TitleText {
+    size: 32
+    tabular: true
+}

@@ -1,0 +1,3 @@
+import Tovrik
+
+QelButton { color: Theme.colors.amber }

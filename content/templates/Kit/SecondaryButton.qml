@@ -1,0 +1,3 @@
+import Tovrik
+
+QelButton { color: Look.steel }

@@ -1,0 +1,7 @@
+import Tovrik
+
+CurrencyPill {
+    icon: "ui/ui-clock"
+    implicitHeight: 56
+    textColor: Theme.colors.amber
+}

@@ -1,0 +1,6 @@
+import Tovrik
+
+PopupModal {
+    ignoreBackButton: true
+    picture: "ui/ui-warning"
+}
