@@ -1,6 +1,7 @@
 #include "engine/qt/QmlRuntime.h"
 
 #include "engine/Folders.h"
+#include "engine/qt/ContentSlot.h"
 #include "engine/qt/Items.h"
 #include "engine/qt/Stage.h"
 
@@ -29,9 +30,14 @@ std::unordered_map<const char*, Detail::WidgetType>& WidgetTypes()
 void RegisterKit()
 {
     const QDir kit(ToQt((Folders::Resources() / "Kit").string()));
-    for (const QFileInfo& file : kit.entryInfoList({"*.qml"}, QDir::Files))
-        qmlRegisterType(QUrl::fromLocalFile(file.absoluteFilePath()), QML_MODULE, 1, 0,
-                        qPrintable(file.baseName()));
+    for (const QFileInfo& file : kit.entryInfoList({"*.qml"}, QDir::Files)) {
+        const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+        QFile text(file.absoluteFilePath());
+        if (text.open(QFile::ReadOnly) && text.readLine().startsWith("pragma Singleton"))
+            qmlRegisterSingletonType(url, QML_MODULE, 1, 0, qPrintable(file.baseName()));
+        else
+            qmlRegisterType(url, QML_MODULE, 1, 0, qPrintable(file.baseName()));
+    }
 }
 
 } // namespace
@@ -102,6 +108,7 @@ void StartQt(bool headless)
 
     engine = new QQmlEngine;
     qmlRegisterType<Behaviour>(QML_MODULE, 1, 0, "Behaviour");
+    qmlRegisterType<ContentSlot>(QML_MODULE, 1, 0, "ContentSlot");
     RegisterTheme();
     RegisterWidgets();
     RegisterKit();

@@ -51,6 +51,15 @@ void PlayAudioOnButtonClick::OnEnable()
     Require<Button>()->Clicked().Subscribe([this] { PlayClip(); }).AddTo(EnabledLifetime());
 }
 
+void PlayAudioOnToggleClick::OnEnable()
+{
+    const Handle<Selectable> toggle = Require<Selectable>();
+    toggle->PointerClicked()
+        .Where([toggle] { return toggle->IsUsable(); })
+        .Subscribe([this] { PlayClip(); })
+        .AddTo(EnabledLifetime());
+}
+
 void PlayAudioOnEnable::Start()
 {
     started = true;

@@ -32,6 +32,11 @@ class PlayAudioOnButtonClick final : public AudioComponent {
     void OnEnable() override;
 };
 
+/// Plays when the player taps its object's toggle, and not when code switches that.
+class PlayAudioOnToggleClick final : public AudioComponent {
+    void OnEnable() override;
+};
+
 /// Plays each time it is enabled; the first time, not before it has started.
 class PlayAudioOnEnable final : public AudioComponent {
     void Start() override;

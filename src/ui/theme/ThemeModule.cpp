@@ -25,6 +25,7 @@ void BindThemeModule(Container& container)
 void RegisterThemeComponents()
 {
     RegisterComponents<LocalizedText, LocalizedDropdown, LocalizationIgnore, LocalizationFontIgnore>();
+    RegisterComponents<PlayAudioOnToggleClick>();
     RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable>();
     RegisterComponents<IconSwap>();
 }

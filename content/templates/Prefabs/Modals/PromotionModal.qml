@@ -26,7 +26,7 @@ ModalFrame {
                 height: 380
                 source: "effects/sheet-twinkle"
 
-                Behaviour { type: "QelAnimatedSpriteImage" }
+                Behaviour { type: "QelAnimatedSpriteImage"; property int numLoops: 0; property bool playOnStart: true; property int fps: 12 }
             }
             Image { id: img_MainIcon; anchors { fill: parent; margins: 28 } preserveAspect: true }
         }
