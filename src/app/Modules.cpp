@@ -11,7 +11,9 @@
 #include "platform/backend/PlayFabServerTime.h"
 #include "runtime/Container.h"
 #include "ui/effects/EffectsModule.h"
+#include "ui/navigation/NavigationModule.h"
 #include "ui/theme/ThemeModule.h"
+#include "ui/widgets/ControlsModule.h"
 
 namespace Tovrik {
 
@@ -20,6 +22,8 @@ void RegisterModuleComponents()
     RegisterComponents<GameRoot>();
     RegisterThemeComponents();
     RegisterEffectComponents();
+    RegisterControlComponents();
+    RegisterNavigationComponents();
 }
 
 void BindModules(Container& container)
@@ -29,6 +33,7 @@ void BindModules(Container& container)
     BindBalanceModule(container, UniverseModel::Instance());
     BindCoreModule(container);
     BindThemeModule(container);
+    BindNavigationModule(container);
     BindSaveModule(container);
     BindDataModule(container);
     BindLifecycleModule(container);

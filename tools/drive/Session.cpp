@@ -13,6 +13,14 @@ namespace {
 constexpr TimeSpan PATIENCE = TimeSpan::FromTicks(60 * TICKS_PER_SECOND);
 constexpr TimeSpan LONG_FRAME = TimeSpan::FromTicks(TICKS_PER_SECOND);
 
+void Show(const std::string& path)
+{
+    constexpr int ABOVE_THE_GAME = 19;
+    const Handle<SceneObject> root = Template::Require(path).Instantiate();
+    root->SetSortingOrder(ABOVE_THE_GAME);
+    root->SetActive(true);
+}
+
 TimeSpan Duration(const std::string& word)
 {
     if (const auto duration = ParseDuration(word))
@@ -92,6 +100,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
         {"expect", {"TARGET", "[TEXT]"}, [](Session& s, Line l) { s.Expect(l); }},
         {"expect-no", {"TARGET"}, [](Session& s, Line l) { s.ExpectNo(l); }},
         {"allow", {"TEXT"}, [](Session& s, Line l) { s.allowed.push_back(l.Rest()); }},
+        {"show", {"TEMPLATE"}, [](Session&, Line l) { Show(l.Arguments[0]); }},
         {"tree", {}, [](Session& s, Line) { fmt::print("{}", s.probe->Tree()); }},
         {"shot", {"TEXT"}, [](Session& s, Line l) { s.probe->SavePicture(l.Rest()); }},
         // These two end the session, so they are for its caller to carry out.

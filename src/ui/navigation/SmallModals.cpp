@@ -5,12 +5,11 @@
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/economy/EconomyEvents.h"
-#include "model/economy/ResourceModel.h"
+#include "model/economy/ResourceOnHand.h"
 #include "runtime/MessageBroker.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
 #include "ui/theme/RichTextTheme.h"
-#include "ui/widgets/QelAnimatedSpriteImage.h"
 #include "ui/widgets/TriColorGraphics.h"
 
 namespace Tovrik {
@@ -45,7 +44,7 @@ void PromotionModal::OverrideTheming(const TriColorPtr& banner, const TextColorP
     if (flame)
         img_BannerFlame->SetColorTheme(*flame);
     if (titleColor)
-        RichTextThemeExtensions::SetColorsFromTheme(txt_Title, titleColor);
+        RichTextThemeExtensions::SetColorsFromTheme(*txt_Title, titleColor);
 }
 
 void PromotionModal::OnGoToTarget()
@@ -85,7 +84,7 @@ void TimeHackRewardModal::Wire(const std::string& timeHackId, const std::string&
     txt_TitlePurchased->SetText(TranslateFormat(TIMEHACK_TITLE_TOKEN, name));
 
     const MiscBalance& misc = balanceModel->MiscBalance;
-    const double earned = gameModel->Resources->ById(misc.PrimaryGeneratorId)->QtyOnHand.Value() * seconds;
+    const double earned = gameModel->Resources->ById(misc.PrimaryGeneratorId)->Value() * seconds;
     txt_ComradesEarned->SetText(NumberFormat::Convert(earned, 999'999));
     img_ComradeIcon->SetSprite(iconService->GetIcon(misc.PrimaryResourceId));
 }

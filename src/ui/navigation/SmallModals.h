@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "ui/navigation/ModalBase.h"
 #include "ui/theme/ThemeAssets.h"
+#include "ui/widgets/QelAnimatedSpriteImage.h"
 #include "ui/widgets/QelButton.h"
 
 namespace Tovrik {
@@ -10,7 +11,6 @@ namespace Tovrik {
 class BalanceModel;
 class GameModel;
 class IconService;
-class QelAnimatedSpriteImage;
 
 /// Advertises a dated promotion. Once it is gone it publishes `PromotionClosed`: accepted after its action
 /// button, ignored after any other way of closing it.

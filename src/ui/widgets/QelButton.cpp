@@ -62,7 +62,7 @@ void SelectableLook::ApplyThemeToText(const TextColorPtr& color) const
     if (!color)
         return;
     for (const Handle<Label>& label : textList)
-        RichTextThemeExtensions::SetColorsFromTheme(label, color);
+        RichTextThemeExtensions::SetColorsFromTheme(*label, color);
 }
 
 void SelectableLook::DoScaleTween(SceneObject& object, SelectionState state, bool instant)
