@@ -32,6 +32,8 @@ Q_SIGNALS:
 void RegisterTheme()
 {
     qmlRegisterSingletonInstance(QML_MODULE, 1, 0, "Theme", &ThemeObject::Instance());
+    // A singleton of the kit cannot import the module that it is part of.
+    qmlRegisterSingletonInstance("TovrikTheme", 1, 0, "Theme", &ThemeObject::Instance());
 }
 
 void TemplateTheme::SetColors(const std::map<std::string, Color>& colors)

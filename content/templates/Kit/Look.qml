@@ -1,5 +1,6 @@
 pragma Singleton
-import Tovrik
+import QtQuick
+import TovrikTheme
 
 // The shades and measures of the kit. Every shade follows from the theme's palette.
 QtObject {

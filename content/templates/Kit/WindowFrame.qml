@@ -25,7 +25,6 @@ Item {
 
     Behaviour { type: "Window" }
     Behaviour { type: "PlayAudioOnEnable"; property string clipId: "window.open" }
-    Behaviour { type: "PlayAudioOnWindowClose"; property string clipId: "window.close" }
 
     Graphic {
         id: tintImage

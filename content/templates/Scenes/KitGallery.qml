@@ -37,7 +37,7 @@ WindowFrame {
             SectionHeader { text: "Settings" }
             RowLayout {
                 spacing: Look.margin
-                Switch { isOn: true }
+                Switch { id: tgl_Lamps; isOn: true }
                 Switch {}
                 CheckBox { text: "Lamps"; isOn: true }
                 CheckBox { text: "Fog" }
