@@ -15,7 +15,8 @@ void BindNavigationModule(Container& container)
 
 void RegisterNavigationComponents()
 {
-    RegisterComponents<ModalBase, TintModal, LoadingModal, Window, WindowSubElemTween, NavButton, CloseButton>();
+    RegisterComponents<ModalBase, TintModal, LoadingModal, Window, WindowSubElemTween, NavButton,
+                       CloseButton>();
     RegisterComponents<PopupModal, QuestionModal, ConfirmationPopupModal, ShowOnceInfoModal>();
     RegisterComponents<PromotionModal, LeaveGameConfirmationModal, TimeHackRewardModal>();
 }

@@ -82,7 +82,8 @@ MaybeModal<SceneObject> NavigationService::CreateModal(const Template& source)
         return {};
     }
     if (IsTracking() && !IsListed(source)) {
-        logger.Warning("Navigation Tracking enabled, attempting to open an unallowed modal - " + source.Name());
+        logger.Warning("Navigation Tracking enabled, attempting to open an unallowed modal - " +
+                       source.Name());
         return {};
     }
     ForgetDestroyed();

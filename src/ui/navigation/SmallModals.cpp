@@ -59,7 +59,8 @@ void PromotionModal::OnCloseClicked()
 
 void PromotionModal::OnOutroFinished()
 {
-    const PromotionClosed closed{goToTarget ? PromotionState::Accepted : PromotionState::Ignored, promotionId};
+    const PromotionClosed closed{goToTarget ? PromotionState::Accepted : PromotionState::Ignored,
+                                 promotionId};
     ModalBase::OnOutroFinished();
     MessageBroker::Default()->Publish(closed);
 }

@@ -17,14 +17,10 @@ constexpr float DESTROY_DELAY_SEC = 0.05f;
 Window::Anchors Window::CalculateAnchorPosition(Direction direction)
 {
     switch (direction) {
-    case Direction::Up:
-        return {{0, -1}, {1, 0}};
-    case Direction::Down:
-        return {{0, 1}, {1, 2}};
-    case Direction::Left:
-        return {{-1, 0}, {0, 1}};
-    case Direction::Right:
-        return {{1, 0}, {2, 1}};
+    case Direction::Up: return {{0, -1}, {1, 0}};
+    case Direction::Down: return {{0, 1}, {1, 2}};
+    case Direction::Left: return {{-1, 0}, {0, 1}};
+    case Direction::Right: return {{1, 0}, {2, 1}};
     }
     return {};
 }
@@ -138,18 +134,10 @@ void WindowSubElemTween::Start()
     startAnchor = endAnchor = Object().AnchoredPosition();
     const Vector2 size = Object().Size();
     switch (*animStart) {
-    case EAnimStart::Left:
-        startAnchor.X = -size.X;
-        break;
-    case EAnimStart::Right:
-        startAnchor.X = size.X;
-        break;
-    case EAnimStart::Top:
-        startAnchor.Y = size.Y;
-        break;
-    case EAnimStart::Bottom:
-        startAnchor.Y = -size.Y;
-        break;
+    case EAnimStart::Left: startAnchor.X = -size.X; break;
+    case EAnimStart::Right: startAnchor.X = size.X; break;
+    case EAnimStart::Top: startAnchor.Y = size.Y; break;
+    case EAnimStart::Bottom: startAnchor.Y = -size.Y; break;
     }
     started = true;
     if (playIntroOnStart)

@@ -54,7 +54,8 @@ void SelectableLook::DoDefaultColor(const Handle<Graphic>& graphic, SelectionSta
 void SelectableLook::ColorText(SelectionState state) const
 {
     if (Theme)
-        ApplyThemeToText(state == SelectionState::Disabled ? Theme->DisabledTextColor : Theme->DefaultTextColor);
+        ApplyThemeToText(state == SelectionState::Disabled ? Theme->DisabledTextColor
+                                                           : Theme->DefaultTextColor);
 }
 
 void SelectableLook::ApplyThemeToText(const TextColorPtr& color) const
@@ -98,14 +99,10 @@ void QelButton::OnStateChanged(SelectionState state, bool instant)
 ButtonState QelButton::ConvertButtonState(SelectionState state)
 {
     switch (state) {
-    case SelectionState::Highlighted:
-        return ButtonState::Highlighted;
-    case SelectionState::Pressed:
-        return ButtonState::Pressed;
-    case SelectionState::Disabled:
-        return ButtonState::Disabled;
-    default:
-        return ButtonState::Normal;
+    case SelectionState::Highlighted: return ButtonState::Highlighted;
+    case SelectionState::Pressed: return ButtonState::Pressed;
+    case SelectionState::Disabled: return ButtonState::Disabled;
+    default: return ButtonState::Normal;
     }
 }
 
@@ -128,11 +125,12 @@ Observable<Unit> ButtonRxExtensions::MouseDownRepeated(const Handle<Button>& but
         const auto repeated = std::make_shared<bool>(false);
         const Observable<Unit> released =
             button->PointerUp().AsUnit().Merge(Application::FocusChanged().AsUnit());
-        const Observable<Unit> repeats = Scheduler::Interval(first, interval)
-                                             .AsUnit()
-                                             .TakeUntil(released)
-                                             .TakeWhile([button] { return button && button->IsActiveAndEnabled(); })
-                                             .Do([repeated] { *repeated = true; });
+        const Observable<Unit> repeats =
+            Scheduler::Interval(first, interval)
+                .AsUnit()
+                .TakeUntil(released)
+                .TakeWhile([button] { return button && button->IsActiveAndEnabled(); })
+                .Do([repeated] { *repeated = true; });
         // The click comes with the release, so it is given one frame more.
         const Observable<Unit> click =
             button->Clicked().Where([repeated] { return !*repeated; }).TakeUntil(released.DelayFrame(1));

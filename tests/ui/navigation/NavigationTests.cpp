@@ -17,7 +17,9 @@ protected:
                           const std::string& more = "")
     {
         return Template::FromText("ModalFrame { Behaviour { type: 'ModalBase'; property string "
-                                  "modalStackingType: '" + stacking + "'; " + more + " } }", name);
+                                  "modalStackingType: '" +
+                                      stacking + "'; " + more + " } }",
+                                  name);
     }
     static Template Screen(const std::string& name, const std::string& more = "")
     {
@@ -145,13 +147,14 @@ TEST_F(Navigation, WindowsFollowOrReplaceOneAnotherAndHideTheMainScreenMeanwhile
 {
     const auto main = LoadText("Item { property string tag: 'MainCanvas' }");
     navigation->CreateWindow(Screen("A"), false);
-    EXPECT_LT(Find("A/content")->Position().Y, -1300);
+    EXPECT_LT(Scenes::Find("A/content")->Position().Y, -1300);
     Settle();
     EXPECT_EQ(Find("A/content")->Position(), Vector2());
     EXPECT_EQ(main->GroupAlpha(), 0);
 
     std::string created;
-    navigation->CreateWindow<Window>(Screen("B"), false, [&](Window& window) { created = window.WindowName; });
+    navigation->CreateWindow<Window>(Screen("B"), false,
+                                     [&](Window& window) { created = window.WindowName; });
     EXPECT_EQ(navigation->CurrentWindowName().Value(), "A");
     EXPECT_EQ(main->GroupAlpha(), 1);
     Settle();
@@ -171,7 +174,10 @@ TEST_F(Navigation, WindowsFollowOrReplaceOneAnotherAndHideTheMainScreenMeanwhile
 
 TEST_F(Navigation, AWindowMayHandClosingToAButtonOfItsOwn)
 {
-    navigation->CreateWindow(Screen("A", "property bool handleBackButton: true; TapArea { id: overrideBackButton }"), false);
+    navigation->CreateWindow(Screen("A", "property bool handleBackButton: true; TapArea { id: "
+                                         "overrideBackButton; width: 88; height: 88 }"),
+                             false);
+    Settle();
     int clicks = 0;
     const auto closeAtSecond = [&] {
         if (++clicks == 2)
@@ -188,7 +194,8 @@ TEST_F(Navigation, AWindowMayHandClosingToAButtonOfItsOwn)
 TEST_F(Navigation, AnElementSlidesInAfterItsWindow)
 {
     navigation->CreateWindow(Screen("A", R"(Item { id: strip; width: 100; height: 200; anchors.top: parent.top
-        Behaviour { type: "WindowSubElemTween"; property string animStart: "Top" } })"), false);
+        Behaviour { type: "WindowSubElemTween"; property string animStart: "Top" } })"),
+                             false);
     Step(2);
     EXPECT_FLOAT_EQ(Find("strip")->AnchoredPosition().Y, 200);
     Settle();
@@ -201,22 +208,23 @@ TEST_F(Navigation, ANavButtonOpensItsTemplateAndNamesTheOrigin)
     AddResource("Prefabs/Note.qml", "import Tovrik\nModalFrame { Behaviour { type: 'ModalBase'; "
                                     "property string navElementName: 'Note' } }");
     LoadText(R"(Item {
-        PrimaryButton { id: depot; y: 900; Behaviour { type: "NavButton"
+        PrimaryButton { id: btn_Depot; y: 900; Behaviour { type: "NavButton"
             property string templateReference: "Prefabs/Depot"; property bool closeOnSecondClick: true } }
-        PrimaryButton { id: note; y: 1100; Behaviour { type: "NavButton"
+        PrimaryButton { id: btn_Note; y: 1100; Behaviour { type: "NavButton"
             property string templateReference: "Prefabs/Note"; property bool isModal: true
             property string context: "Quay" } } })");
-    Tap("depot");
+    Tap("btn_Depot");
     EXPECT_TRUE(navigation->WindowOpen());
-    Tap("depot");
+    Tap("btn_Depot");
     EXPECT_FALSE(navigation->WindowOpen());
 
     std::string reported;
     MessageBroker::Default()
         ->Receive<NavActionEvent>()
-        .Subscribe([&](const NavActionEvent& event) { reported += event.NavElementName + "/" + event.Origin; })
+        .Subscribe(
+            [&](const NavActionEvent& event) { reported += event.NavElementName + "/" + event.Origin; })
         .AddTo(lifetime);
-    Tap("note");
+    Tap("btn_Note");
     const auto modal = Find("Note")->Require<ModalBase>();
     modal->SendClickNavAction();
     modal->SetOrigin("");
