@@ -6,6 +6,7 @@
 #include "runtime/Scheduler.h"
 #include "ui/effects/ShineMath.h"
 #include "ui/widgets/MeshGraphic.h"
+#include "ui/widgets/QelButton.h"
 
 namespace Tovrik {
 namespace {
@@ -50,6 +51,17 @@ void AnimateSpriteShine::SetShining(bool shining)
     }
 }
 
+void AnimateSpriteShine::OnButtonState(ButtonState buttonState)
+{
+    switch (buttonState) {
+    case ButtonState::Normal:
+    case ButtonState::Highlighted:
+    case ButtonState::Pressed: return SetShining(true);
+    case ButtonState::Disabled: return SetShining(false);
+    }
+    throw std::out_of_range("buttonState");
+}
+
 void AnimateSpriteShine::AnimateShine()
 {
     Park();
@@ -73,11 +85,17 @@ void AnimateSpriteShine::ModifyMesh(VertexBuffer& buffer)
 
 void AnimateSpriteShine::OnCreated()
 {
+    const Handle<Selectable> control = Get<Selectable>();
+    graphic = control ? control->TargetGraphic() : Require<Graphic>();
     plainMaterial = graphic->GetMaterial();
     transientMaterial = ShiningCopy(plainMaterial, SHINE_PERCENT, "UI/SpriteShine");
     graphic->AddMeshModifier(*this);
     Park();
     SetShining(true);
+    if (const Handle<QelButton> button = handleQelButton ? Object().GetInParents<QelButton>() : nullptr)
+        button->CurrentButtonState()
+            .Subscribe([this](ButtonState state) { OnButtonState(state); })
+            .AddTo(Lifetime());
 }
 
 // The shine's shader only understands the mesh that the shine has modified, so the two come and go together.

@@ -5,11 +5,15 @@
 
 namespace Tovrik {
 
-/// Sweeps a band of light across the image or rounded box on its object, every few seconds.
+enum class ButtonState;
+
+/// Sweeps a band of light across the image or rounded box on its object, every few seconds; on a button,
+/// across its target graphic. It rests while the `QelButton` that it is on or in is disabled.
 class AnimateSpriteShine final : public Component, public IMeshModifier {
 public:
     /// The first sweep comes one period after it is switched on.
     void SetShining(bool shining);
+    void OnButtonState(ButtonState buttonState);
     void AnimateShine();
 
     /// Tells the shader where each vertex lies along the sweep.
@@ -23,14 +27,15 @@ protected:
 private:
     void Park();
 
-    Ref<Graphic> graphic{this};
     /// The direction of the sweep, in degrees.
     Setting<float> rotation{this, "rotation", 160};
     Setting<float> minShinePosition{this, "minShinePosition", -0.25f};
     Setting<float> maxShinePosition{this, "maxShinePosition", 1.25f};
     Setting<float> shineDuration{this, "shineDuration", 0.75f};
     Setting<float> shineTimer{this, "shineTimer", 4};
+    Setting<bool> handleQelButton{this, "handleQelButton", true};
 
+    Handle<Graphic> graphic;
     std::shared_ptr<Material> plainMaterial;
     std::shared_ptr<Material> transientMaterial;
     bool isShining = false;

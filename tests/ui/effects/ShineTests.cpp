@@ -3,6 +3,7 @@
 #include "ui/effects/EffectsModule.h"
 #include "ui/effects/Shine.h"
 #include "ui/effects/ShineMath.h"
+#include "ui/widgets/QelButton.h"
 
 namespace Tovrik {
 namespace {
@@ -41,6 +42,24 @@ TEST_F(Shines, ASpriteSweepsEachPeriodUntilItIsParked)
     graphic->Get<AnimateSpriteShine>()->SetShining(false);
     Advance(4.2);
     EXPECT_EQ(Read("_ShinePercent"), -0.25f);
+}
+
+TEST_F(Shines, ADisabledButtonRestsAndStartsAFreshPeriodWhenEnabled)
+{
+    RegisterComponents<QelButton>();
+    const auto button = LoadText(R"(Button { interactable: false
+        Behaviour { type: "QelButton" } Behaviour { type: "AnimateSpriteShine" }
+        RoundedBox { width: 100; height: 100 } })")
+                            ->Get<QelButton>();
+    graphic = button->TargetGraphic();
+    Advance(4.36);
+    EXPECT_EQ(Read("_ShinePercent"), -0.25f);
+
+    button->SetInteractable(true);
+    Advance(3.9);
+    EXPECT_EQ(Read("_ShinePercent"), -0.25f);
+    Advance(0.46);
+    EXPECT_NEAR(Read("_ShinePercent"), 0.5, 0.1);
 }
 
 TEST_F(Shines, TheMeshAndTheShaderChangeTogether)
