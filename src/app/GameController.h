@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ICommandHandler.h"
+#include "engine/Scenes.h"
+#include "model/data/SaveLocation.h"
 #include "runtime/Container.h"
 #include "runtime/Task.h"
 #include "runtime/Time.h"
@@ -16,7 +19,6 @@ class QelLogger;
 class TimerService;
 struct GeneratorCompleteEvent;
 struct OfflineEarnings;
-enum class SaveLocation;
 
 /// The controller of the running game, one for each container. It starts every service in the one order
 /// that works, credits production, keeps the save cadence, and answers the back key and the quit request.
@@ -34,6 +36,8 @@ public:
     /// Seconds for which a quit waits for the cloud.
     static constexpr float QUIT_TIMEOUT = 10;
 
+    enum class QuittingState { NA, Saving, Done };
+
     explicit GameController(Container& container);
 
     /// Once, when the game scene starts and before its views bind.
@@ -42,8 +46,6 @@ public:
     void Dispose();
 
 private:
-    enum class QuittingState { NA, Saving, Done };
-
     /// For singletons only: the container keeps them alive.
     template <class Service>
     Service& Get() const
@@ -51,7 +53,27 @@ private:
         return *container.Resolve<Service>();
     }
 
-    void WireProduction();
+    template <class Command>
+    void Send(const Command& command) const
+    {
+        container.Resolve<ICommandHandler<Command>>()->Handle(command);
+    }
+
+    /// Starts a scene component, or else a bound service. One that is missing or fails is logged, and does
+    /// not hold up the others.
+    template <class Controller, class Function>
+    void FindComponentAndExecute(Function start) const
+    {
+        Controller* found = nullptr;
+        if constexpr (std::is_base_of_v<Component, Controller>)
+            found = Scenes::FindComponent<Controller>().Get();
+        else
+            found = container.TryResolve<Controller>().get();
+        ExecuteIfFound(typeid(Controller), found != nullptr, [&] { start(*found); });
+    }
+    void ExecuteIfFound(const std::type_info& type, bool found, Callback<void()> start) const;
+
+    void WireSavedProgress();
     void WireFeatures();
     void WireBrokers();
     void OnGeneratorComplete(const GeneratorCompleteEvent& event) const;
@@ -59,8 +81,11 @@ private:
     void SettleBackendInventory();
 
     void StartGameFlow(const OfflineEarnings& offline);
-    Task<> WelcomeBackFlow(OfflineEarnings offline);
+    void OnGameStarted();
+    Task<> WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings offline);
     Task<> ShowWelcomeBack(OfflineEarnings offline);
+    /// Signals once the player is on the main screen with nothing open.
+    Observable<bool> WhenOnRoot() const;
 
     void StartSaveCadence();
     void OnSaveTick();

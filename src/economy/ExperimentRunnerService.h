@@ -17,7 +17,6 @@ class ISaveService;
 class QelLogger;
 class TimerService;
 struct ExperimentModel;
-struct ExperimentRewardModel;
 struct ResourceModel;
 
 /// Runs the production boosts: applies their effects to the generators, stacks repeated grants, counts
@@ -56,8 +55,7 @@ private:
     void WirePermanent(const std::shared_ptr<ExperimentModel>& experiment, int multiplier);
     void ApplyEffects(const std::shared_ptr<ExperimentModel>& experiment, int multiplier);
     void Surge(double seconds);
-    std::vector<GeneratorModel*> TargetsOf(const ExperimentModel& experiment,
-                                           const ExperimentRewardModel& reward) const;
+    void RemoveEffects(const ExperimentModel& experiment, int multiplier);
     void OnTick(double seconds);
 
     std::shared_ptr<TimerService> timerService;

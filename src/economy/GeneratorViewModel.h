@@ -54,10 +54,11 @@ private:
     void OnBuyQtyChanged(const BuyModifier& modifier);
     void UpdateQtyToPurchase();
     void ClearNewMarkOnceSeen();
+    void ClearNewMark();
 
     std::shared_ptr<GameModel> gameModel;
     std::shared_ptr<BalanceModel> balanceModel;
-    BuyModifier currentBuyModifier;
+    std::optional<BuyModifier> currentBuyModifier;
     Lifetime wiring;
 };
 

@@ -32,6 +32,9 @@ public:
     virtual void Save(std::function<void()> onComplete = {},
                       SaveLocation saveLocation = SaveLocation::All) = 0;
 
+    /// Writes the local save at once, even while another save still waits for the cloud.
+    virtual void SaveLocallyNow() { Save({}, SaveLocation::Local); }
+
     /// Erases the saves, after any that is running; the settings stay. `onComplete` runs only on success.
     virtual void Wipe(bool localOnly, std::function<void()> onComplete) = 0;
     void Wipe(std::function<void()> onComplete) { Wipe(false, std::move(onComplete)); }

@@ -61,17 +61,31 @@ void SaveService::Save(std::function<void()> onComplete, SaveLocation saveLocati
     }
 
     isSaving = true;
-    std::optional<SaveUniverseModel> data;
+    if (const std::optional<SaveUniverseModel> data = Build())
+        Store(*data, saveLocation);
+    else
+        Complete();
+}
+
+void SaveService::SaveLocallyNow()
+{
+    if (!isSaving || isRebooting)
+        return Save({}, SaveLocation::Local);
+    const std::optional<SaveUniverseModel> data = Build();
+    for (const auto& extension : extensions)
+        if (data && extension->SaveLocation() == SaveLocation::Local)
+            Guarded([&] { extension->Save(*data, [] {}); });
+}
+
+std::optional<SaveUniverseModel> SaveService::Build()
+{
     try {
-        data = generator->Handle({universe});
-        if (preSaveHandler)
-            data = preSaveHandler->Handle(*data);
+        SaveUniverseModel data = generator->Handle({universe});
+        return preSaveHandler ? preSaveHandler->Handle(data) : data;
     } catch (...) {
         logger.Exception("Unable to build the save.", std::current_exception());
-        Complete();
-        return;
+        return std::nullopt;
     }
-    Store(*data, saveLocation);
 }
 
 void SaveService::Store(const SaveUniverseModel& data, SaveLocation saveLocation)

@@ -26,6 +26,7 @@ public:
     void SetRebooting(bool rebooting) override { isRebooting = rebooting; }
     void SetPreSaveHandler(std::shared_ptr<IPreSaveHandler> handler) override;
     void Save(std::function<void()> onComplete = {}, SaveLocation saveLocation = SaveLocation::All) override;
+    void SaveLocallyNow() override;
     using ISaveService::Wipe;
     void Wipe(bool localOnly, std::function<void()> onComplete) override;
     void AddOneTimeListener(std::function<void()> onComplete) override;
@@ -33,6 +34,8 @@ public:
     void Dispose();
 
 private:
+    /// Nothing, and a logged error, if the save cannot be built.
+    std::optional<SaveUniverseModel> Build();
     void Store(const SaveUniverseModel& data, SaveLocation saveLocation);
     void OnStored(ISaveServiceExtension* extension);
     void Complete();

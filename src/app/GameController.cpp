@@ -1,0 +1,144 @@
+#include "app/GameController.h"
+
+#include "app/TimeAway.h"
+#include "core/ICommandHandler.h"
+#include "core/TimerService.h"
+#include "core/logging/QelLogger.h"
+#include "data/DataService.h"
+#include "data/save/ISaveService.h"
+#include "economy/BuyModifierService.h"
+#include "economy/ExperimentRunnerService.h"
+#include "economy/GeneratorObjectiveService.h"
+#include "economy/GeneratorRunnerService.h"
+#include "economy/GeneratorUnlockService.h"
+#include "economy/IndustryConditionsService.h"
+#include "economy/TradeService.h"
+#include "engine/Application.h"
+#include "model/BalanceModel.h"
+#include "model/GameModel.h"
+#include "model/economy/EconomyEvents.h"
+#include "model/economy/IndustryModel.h"
+#include "platform/account/IPlatformAccount.h"
+#include "platform/backend/IPlayFabWrapper.h"
+#include "progression/missions/ActiveMissionService.h"
+#include "progression/statistics/StatisticService.h"
+#include "runtime/MessageBroker.h"
+#include "ui/localization/LocalizationService.h"
+#include "ui/localization/LocalizeGameData.h"
+#include "ui/navigation/INavigationService.h"
+
+namespace Tovrik {
+namespace {
+
+constexpr const char* OLD_INVENTORY_CONSUMED_FLAG = "old.inventory.consumed";
+constexpr const char* REVOKE_INVENTORY_CLOUDSCRIPT = "RevokeInventory";
+
+/// One, then 1 %, 10 %, 50 % and all of what the player can afford.
+const std::vector<BuyModifier> BUY_MODIFIERS{{1, true}, {0.01f}, {0.1f}, {0.5f}, {1}};
+constexpr int ONE_PERCENT_MODIFIER = 1;
+
+} // namespace
+
+GameController::GameController(Container& container)
+    : container(container), activeBalance(container.Resolve<BalanceModel>()),
+      gameModel(container.Resolve<GameModel>()), saveService(container.Resolve<ISaveService>()),
+      timerService(container.Resolve<TimerService>()),
+      navigationService(container.Resolve<INavigationService>()),
+      logger(QelLogger::GetLogger<GameController>())
+{}
+
+void GameController::Init()
+{
+    logger.Debug("Initializing...");
+    LocalizationService::Instance()
+        ->LocalizationChangedFirst()
+        .Subscribe([this] { OnLocalizationChanged(); })
+        .AddTo(lifetime);
+
+    WireSavedProgress();
+    WireFeatures();
+    WireBrokers();
+
+    // Whatever shapes production or counts down has to be wired by now, or it misses the time away.
+    const OfflineEarnings offline =
+        ReplayOfflineTime(*gameModel, *timerService, Get<ExperimentRunnerService>().ExpirationTimes(),
+                          activeBalance->MiscBalance.PrimaryResourceId);
+    UpdateConsecutiveDays(*gameModel);
+    StartSaveCadence();
+    timerService->StartClock();
+    OnLocalizationChanged();
+    logger.Debug("Initialization complete.");
+
+    SettleBackendInventory();
+    StartGameFlow(offline);
+    Application::OnQuitRequest(lifetime, [this] { return OnApplicationWantsToQuit(); });
+    WatchDepartures();
+}
+
+void GameController::WireSavedProgress()
+{
+    ExperimentRunnerService& experiments = Get<ExperimentRunnerService>();
+    experiments.WireGenerators(*gameModel->GeneratorCollection);
+    experiments.WireGameModelSaveData(*gameModel, Get<DataService>().ExternalData.SaveGameModel);
+    Get<StatisticService>().Init();
+    Get<GeneratorObjectiveService>().WireData(gameModel->Rank, *gameModel->GeneratorCollection);
+}
+
+// Later services read what earlier ones have set up.
+void GameController::WireFeatures()
+{
+    for (const auto& industry : *gameModel->Industries)
+        Get<IndustryConditionsService>().WireIndustry(industry);
+    for (const auto& generator : *gameModel->GeneratorCollection) {
+        Get<GeneratorUnlockService>().WireGenerator(generator);
+        Get<GeneratorRunnerService>().WireGenerator(generator);
+    }
+    Get<ActiveMissionService>().Initialize(*gameModel->Missions, gameModel->Rank.Value(),
+                                           activeBalance->IsEvergreen);
+    Get<TradeService>().WireData(gameModel->TradeCollection, gameModel->Resources, *activeBalance);
+    Get<BuyModifierService>().WireData(BUY_MODIFIERS, ONE_PERCENT_MODIFIER);
+}
+
+void GameController::WireBrokers()
+{
+    MessageBroker::Default()
+        ->Receive<GeneratorCompleteEvent>()
+        .Subscribe([this](const GeneratorCompleteEvent& event) { OnGeneratorComplete(event); })
+        .AddTo(lifetime);
+}
+
+void GameController::OnGeneratorComplete(const GeneratorCompleteEvent& event) const
+{
+    if (!event.Generator || !gameModel->Resources->ContainsKey(event.Generator->Generate.Resource))
+        return;
+    // Whoever fails while watching the amount must not stop the other generators.
+    Guarded([&] { gameModel->Resources->At(event.Generator->Generate.Resource)->Add(event.TotalYield); });
+}
+
+void GameController::OnLocalizationChanged()
+{
+    Send(LocalizeGameDataCommand{LocalizationService::Instance(), activeBalance, gameModel});
+}
+
+void GameController::SettleBackendInventory()
+{
+    if (!Get<IPlatformAccount>().IsLoggedIn() || gameModel->BalanceType != BalanceType::Evergreen)
+        return;
+    if (gameModel->Flags.ValueOr(OLD_INVENTORY_CONSUMED_FLAG) == 0) {
+        // After a failure the flag stays unset, and the next start tries again.
+        Get<IPlayFabWrapper>().ExecuteCloudScript(
+            REVOKE_INVENTORY_CLOUDSCRIPT, lifetime.Guard([this](const ExecuteCloudScriptResult&) {
+                gameModel->Flags.Set(OLD_INVENTORY_CONSUMED_FLAG, 1);
+            }));
+    }
+}
+
+void GameController::Dispose()
+{
+    lifetime.Dispose();
+    // A reboot has overtaken the quit, whose save will now never report back.
+    if (quitting == QuittingState::Saving)
+        Application::Quit();
+}
+
+} // namespace Tovrik

@@ -1,0 +1,143 @@
+#include "app/GameController.h"
+
+#include "core/IDateTimeService.h"
+#include "core/ReplayBroker.h"
+#include "core/TimerService.h"
+#include "core/logging/QelLogger.h"
+#include "data/save/ISaveService.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "model/BalanceModel.h"
+#include "model/lifecycle/LifecycleEvents.h"
+#include "runtime/MessageBroker.h"
+#include "runtime/Scheduler.h"
+#include "ui/navigation/SmallModals.h"
+
+namespace Tovrik {
+namespace {
+
+/// From then on, any save would bring back the game that is being wiped.
+bool IsHardResetRequested()
+{
+    bool requested = false;
+    ReplayBroker::Default()
+        ->Receive<HardResetEvent>()
+        .Subscribe([&](const HardResetEvent& event) { requested = event.ResetType != HardResetEvent::EType::NA; })
+        .Dispose();
+    return requested;
+}
+
+const char* NameOf(GameController::QuittingState state)
+{
+    using enum GameController::QuittingState;
+    return state == NA ? "NA" : state == Saving ? "Saving" : "Done";
+}
+
+} // namespace
+
+void GameController::StartSaveCadence()
+{
+    Scheduler::Interval(TimeSpan::FromSeconds(SAVE_INTERVAL)).Subscribe([this] { OnSaveTick(); }).AddTo(lifetime);
+    Input::PointerPressed().Subscribe([this] { userInteractionSinceLastCloudSave = true; }).AddTo(lifetime);
+}
+
+// A game that nobody touches is kept from the cloud, where it could overwrite play on another device.
+void GameController::OnSaveTick()
+{
+    const IDateTimeService& clock = Get<IDateTimeService>();
+    if (!userInteractionSinceLastCloudSave || clock.UtcNow() <= nextCloudSave)
+        return SaveAndFlush(SaveLocation::Local);
+    SaveAndFlush(SaveLocation::All);
+    userInteractionSinceLastCloudSave = false;
+    nextCloudSave = clock.UtcNow().AddSeconds(CLOUD_SAVE_INTERVAL);
+}
+
+void GameController::SaveAndFlush(SaveLocation location)
+{
+    if (quitting == QuittingState::NA && !IsHardResetRequested())
+        saveService->Save({}, location);
+}
+
+void GameController::WatchDepartures()
+{
+    Application::PauseChanged()
+        .Merge(Application::FocusChanged().Select([](bool focused) { return !focused; }))
+        .DistinctUntilChanged()
+        .Where([](bool away) { return away; })
+        .Subscribe([this] { OnGoingToBackground(); })
+        .AddTo(lifetime);
+}
+
+void GameController::OnGoingToBackground()
+{
+    if (IsHardResetRequested())
+        return;
+    logger.Debug("Game pausing, saving to local storage...");
+    saveService->Save([&log = logger] { log.Trace("Local storage save complete."); }, SaveLocation::Local);
+}
+
+bool GameController::OnApplicationWantsToQuit()
+{
+    logger.Debug("OnApplicationQuit triggered, this.quitting=[{0}], IsSaving=[{1}]", NameOf(quitting),
+                 saveService->IsSaving());
+    if (IsHardResetRequested()) {
+        logger.Debug("OnApplicationQuit triggered by hard reset, not saving...");
+        return true;
+    }
+    // A rebooting game refuses every save, so there is nothing to wait for.
+    if (saveService->IsRebooting())
+        return true;
+    if (quitting == QuittingState::NA) {
+        timerService->StopClock();
+        Guarded([this] { navigationService->CreateModal(LoadingModal::TEMPLATE_PATH); });
+        SaveAndQuit();
+    }
+    return quitting == QuittingState::Done;
+}
+
+void GameController::SaveAndQuit()
+{
+    logger.Debug("SaveAndQuit triggered, this.quitting=[{0}], IsSaving=[{1}]", NameOf(quitting),
+                 saveService->IsSaving());
+    quitting = QuittingState::Saving;
+    ReplayBroker::Default()->Reset();
+    Scheduler::After(TimeSpan::FromSeconds(QUIT_TIMEOUT), [this] { FinishQuitting(); }).AddTo(lifetime);
+    // The request below only joins a save that is running, and the process may be killed while it waits.
+    if (saveService->IsSaving())
+        saveService->SaveLocallyNow();
+    saveService->Save(lifetime.Guard([this] { FinishQuitting(); }), SaveLocation::All);
+}
+
+void GameController::FinishQuitting()
+{
+    if (std::exchange(quitting, QuittingState::Done) == QuittingState::Done)
+        return;
+    if (!IsHardResetRequested())
+        saveService->SaveLocallyNow();
+    Guarded([] { MessageBroker::Default()->Publish(GameShutdownEvent{}); });
+    logger.Debug("SaveAndQuit Save triggered, this.quitting=[{0}], IsSaving=[{1}]", NameOf(quitting),
+                 saveService->IsSaving());
+    Application::Quit();
+}
+
+void GameController::Update()
+{
+    if (Input::WasKeyPressed(KeyCode::Escape))
+        OnBackKey();
+}
+
+// The first thing that applies takes the key.
+void GameController::OnBackKey()
+{
+    if (navigationService->ModalOpen()) {
+        if (navigationService->ModalClosableWithBackButton())
+            navigationService->CloseModal();
+    } else if (navigationService->WindowOpen()) {
+        navigationService->CloseWindow();
+    } else if (activeBalance->IsEvergreen) {
+        navigationService->CreateModal<LeaveGameConfirmationModal>().IfOpened(
+            [](LeaveGameConfirmationModal& modal) { modal.Wire(); });
+    }
+}
+
+} // namespace Tovrik

@@ -1,0 +1,67 @@
+#include "app/GameController.h"
+
+#include "app/OfflineTimeService.h"
+#include "app/TimeAway.h"
+#include "core/extensions/TaskExtensions.h"
+#include "model/lifecycle/LifecycleEvents.h"
+#include "progression/statistics/StatisticService.h"
+#include "runtime/MessageBroker.h"
+#include "runtime/TypeName.h"
+#include "ui/audio/AudioController.h"
+#include "ui/navigation/INavigationService.h"
+
+namespace Tovrik {
+
+void GameController::StartGameFlow(const OfflineEarnings& offline)
+{
+    Get<StatisticService>().StartService();
+    Get<OfflineTimeService>().Initialize();
+
+    // Listening begins now, so that a loading scene which hands over within this frame is not missed.
+    const Task<> loadingComplete =
+        Task<>::From(MessageBroker::Default()->Receive<SceneRootLoadingCompleteEvent>().AsUnit());
+    Scheduler::AfterFrames(1, [this, offline, loadingComplete] {
+        OnGameStarted();
+        FireAndForget(WelcomeBackFlow(loadingComplete, offline), lifetime, logger);
+    }).AddTo(lifetime);
+}
+
+// A frame after `Init`, when the scene's views have started.
+void GameController::OnGameStarted()
+{
+    FindComponentAndExecute<AudioController>([](AudioController& audio) { audio.OnGameStarted(); });
+}
+
+void GameController::ExecuteIfFound(const std::type_info& type, bool found, Callback<void()> start) const
+{
+    const std::string name = TypeName(type);
+    if (!found)
+        return logger.Warning("Unable to find component [{type}].", Named("type", name));
+    try {
+        start();
+    } catch (...) {
+        logger.Exception("Unable to initialize component [{type}]", std::current_exception(),
+                         Named("type", name));
+    }
+}
+
+// One screen at a time: each step waits until the player has dismissed the one before.
+Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings offline)
+{
+    co_await loadingComplete;
+    co_await ShowWelcomeBack(offline);
+}
+
+Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)
+{
+    if (offline.Amount <= 0)
+        co_return;
+    co_await WhenOnRoot();
+}
+
+Observable<bool> GameController::WhenOnRoot() const
+{
+    return navigationService->IsOnRoot().First([](bool onRoot) { return onRoot; });
+}
+
+} // namespace Tovrik

@@ -1,0 +1,80 @@
+#include "app/OfflineTimeService.h"
+
+#include "core/ITickObservable.h"
+#include "core/logging/QelLogger.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Preferences.h"
+#include "model/lifecycle/LifecycleCommands.h"
+
+#include <cmath>
+
+namespace Tovrik {
+namespace {
+
+bool CanBeCredited(TimeSpan pause)
+{
+    return pause >= TimeSpan::Zero() && pause.TotalSeconds() <= OfflineTimeService::UNPAUSE_CAUSES_REBOOT;
+}
+
+} // namespace
+
+OfflineTimeService::OfflineTimeService(std::shared_ptr<ITickObservable> tick,
+                                       std::shared_ptr<IServerTimeSource> server,
+                                       std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler)
+    : tick(tick), server(server), rebootHandler(std::move(rebootHandler)), gameTime(server, tick)
+{}
+
+void OfflineTimeService::Initialize()
+{
+    pauses = Application::PauseChanged().DistinctUntilChanged().Subscribe(
+        [this](bool paused) { paused ? OnPause() : OnUnpause(); });
+}
+
+void OfflineTimeService::Dispose()
+{
+    pauses.Dispose();
+    pendingRequest.Dispose();
+    gameTime.Dispose();
+}
+
+void OfflineTimeService::OnPause()
+{
+    pauseTime = Clock::UtcNow();
+    pendingRequest.Clear();
+}
+
+void OfflineTimeService::OnUnpause()
+{
+    const std::optional<DateTime> pausedAt = std::exchange(pauseTime, std::nullopt);
+    if (!pausedAt)
+        return;
+    if (!CanBeCredited(Clock::UtcNow() - *pausedAt))
+        return Reboot();
+    server->RequestServerTime(
+        pendingRequest.Guard([this](DateTime time) { OnGetTimeSuccess(time); }),
+        pendingRequest.Guard([this](const std::exception& error) { OnGetTimeError(error); }));
+}
+
+void OfflineTimeService::OnGetTimeSuccess(DateTime serverTime)
+{
+    const double skipped = std::trunc(Preferences::GetFloat(DateTimeService::TIME_SKIPPED_KEY));
+    const TimeSpan missed = serverTime.AddSeconds(skipped) - gameTime.UtcNow();
+    if (!CanBeCredited(missed))
+        return Reboot();
+    tick->AddSeconds(missed.TotalSeconds());
+    gameTime.SetNow(serverTime);
+}
+
+void OfflineTimeService::OnGetTimeError(const std::exception& error)
+{
+    QelLogger::GetLogger<OfflineTimeService>().Exception(error);
+    Reboot();
+}
+
+void OfflineTimeService::Reboot()
+{
+    rebootHandler->Handle({RebootFlags::Hard});
+}
+
+} // namespace Tovrik
