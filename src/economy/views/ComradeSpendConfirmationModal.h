@@ -31,7 +31,6 @@ public:
 
 private:
     void OnOutroFinished() override;
-    void Answer(const std::function<void()>& action);
 
     std::function<void()> onClose;
     Injected<IconService> iconService{this};
@@ -39,8 +38,9 @@ private:
     Ref<Label> txt_SubHeader{this, "txt_SubHeader"};
     Ref<Label> txt_Message{this, "txt_Message"};
     Ref<Button> btn_Spend{this, "btn_Spend"};
-    Ref<Label> txt_Spend{this, "txt_Spend"};
+    Ref<Label> txt_Spend{this, "btn_Spend/txt_Label"};
     Ref<Button> btn_Close{this, "btn_Close"};
+    Ref<Button> btn_Cancel{this, "btn_Cancel"};
     Ref<Label> txt_ComradesCostLabel{this, "txt_ComradesCostLabel"};
     Ref<Label> txt_ComradesCostValue{this, "txt_ComradesCostValue"};
     Ref<Image> img_ComradesCostIcon{this, "img_ComradesCostIcon"};
