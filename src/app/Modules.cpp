@@ -1,11 +1,15 @@
 #include "app/Modules.h"
 
+#include "app/GameController.h"
 #include "app/GameRoot.h"
 #include "app/LifecycleModule.h"
+#include "app/OfflineTimeService.h"
+#include "app/SceneRootGame.h"
 #include "core/CoreModule.h"
 #include "data/BalanceModule.h"
 #include "data/DataModule.h"
 #include "data/save/SaveModule.h"
+#include "economy/EconomyModule.h"
 #include "model/UniverseModel.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
@@ -19,11 +23,12 @@ namespace Tovrik {
 
 void RegisterModuleComponents()
 {
-    RegisterComponents<GameRoot>();
+    RegisterComponents<GameRoot, SceneRootGame>();
     RegisterThemeComponents();
     RegisterEffectComponents();
     RegisterControlComponents();
     RegisterNavigationComponents();
+    RegisterEconomyComponents();
 }
 
 void BindModules(Container& container)
@@ -37,6 +42,9 @@ void BindModules(Container& container)
     BindSaveModule(container);
     BindDataModule(container);
     BindLifecycleModule(container);
+    BindEconomyModule(container);
+    container.Singleton<OfflineTimeService>();
+    container.Singleton<GameController>();
 }
 
 void StartModules(Container&) {}

@@ -1,0 +1,7 @@
+import Tovrik
+
+Item {
+    property string tag: "MainCanvas"
+
+    Behaviour { type: "SceneRootGame" }
+}
