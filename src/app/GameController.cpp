@@ -126,10 +126,10 @@ void GameController::SettleBackendInventory()
         return;
     if (gameModel->Flags.ValueOr(OLD_INVENTORY_CONSUMED_FLAG) == 0) {
         // After a failure the flag stays unset, and the next start tries again.
-        Get<IPlayFabWrapper>().ExecuteCloudScript(
-            REVOKE_INVENTORY_CLOUDSCRIPT, lifetime.Guard([this](const ExecuteCloudScriptResult&) {
-                gameModel->Flags.Set(OLD_INVENTORY_CONSUMED_FLAG, 1);
-            }));
+        Get<IPlayFabWrapper>().ExecuteCloudScript(REVOKE_INVENTORY_CLOUDSCRIPT,
+                                                  lifetime.Guard([this](const ExecuteCloudScriptResult&) {
+                                                      gameModel->Flags.Set(OLD_INVENTORY_CONSUMED_FLAG, 1);
+                                                  }));
     }
 }
 

@@ -22,7 +22,8 @@ bool IsHardResetRequested()
     bool requested = false;
     ReplayBroker::Default()
         ->Receive<HardResetEvent>()
-        .Subscribe([&](const HardResetEvent& event) { requested = event.ResetType != HardResetEvent::EType::NA; })
+        .Subscribe(
+            [&](const HardResetEvent& event) { requested = event.ResetType != HardResetEvent::EType::NA; })
         .Dispose();
     return requested;
 }
@@ -37,7 +38,9 @@ const char* NameOf(GameController::QuittingState state)
 
 void GameController::StartSaveCadence()
 {
-    Scheduler::Interval(TimeSpan::FromSeconds(SAVE_INTERVAL)).Subscribe([this] { OnSaveTick(); }).AddTo(lifetime);
+    Scheduler::Interval(TimeSpan::FromSeconds(SAVE_INTERVAL))
+        .Subscribe([this] { OnSaveTick(); })
+        .AddTo(lifetime);
     Input::PointerPressed().Subscribe([this] { userInteractionSinceLastCloudSave = true; }).AddTo(lifetime);
 }
 

@@ -48,9 +48,10 @@ ExperimentRunnerService::ExperimentRunnerService(std::shared_ptr<TimerService> t
       logger(QelLogger::GetLogger<ExperimentRunnerService>())
 {
     logger.Debug("Initializing...");
-    countdown = this->timerService->GetTimer(TimerService::Timer::Standard).Subscribe([this](TimeSpan elapsed) {
-        OnTick(elapsed.TotalSeconds());
-    });
+    countdown =
+        this->timerService->GetTimer(TimerService::Timer::Standard).Subscribe([this](TimeSpan elapsed) {
+            OnTick(elapsed.TotalSeconds());
+        });
     logger.Debug("Initialization complete.");
 }
 
@@ -94,15 +95,9 @@ void ExperimentRunnerService::WireExperiment(const std::shared_ptr<ExperimentMod
                                              int rewardMultiplier)
 {
     switch (experiment->Lifespan) {
-    case Lifespan::Permanent:
-        WirePermanent(experiment, rewardMultiplier);
-        break;
-    case Lifespan::OneTime:
-        ApplyEffects(experiment, rewardMultiplier);
-        break;
-    case Lifespan::Timed:
-        WireTimed(experiment, experiment->Lifetime, rewardMultiplier);
-        break;
+    case Lifespan::Permanent: WirePermanent(experiment, rewardMultiplier); break;
+    case Lifespan::OneTime: ApplyEffects(experiment, rewardMultiplier); break;
+    case Lifespan::Timed: WireTimed(experiment, experiment->Lifetime, rewardMultiplier); break;
     }
     experiment->RewardCount = experiment->Type == ExperimentModel::EType::Ad
                                   ? 1
@@ -120,7 +115,8 @@ void ExperimentRunnerService::WireTimed(const std::shared_ptr<ExperimentModel>& 
     experiment->TimeRemaining.Set(experiment->TimeRemaining.Value() + lifetime);
 }
 
-void ExperimentRunnerService::WirePermanent(const std::shared_ptr<ExperimentModel>& experiment, int multiplier)
+void ExperimentRunnerService::WirePermanent(const std::shared_ptr<ExperimentModel>& experiment,
+                                            int multiplier)
 {
     if (!PermanentExperimentsMap.ContainsKey(experiment->Id))
         PermanentExperimentsMap.Set(experiment->Id, experiment);

@@ -15,7 +15,8 @@ void IndustryViewModel::OnIndustryChanged()
 void UnlockIndustryViewModel::OnUnlockIndustry()
 {
     const std::shared_ptr<IndustryModel> bought = industry;
-    ResourceOnHandQuantity& firstGenerator = *gameModel->Resources->At(bought->Generators.At(0)->ResourceType);
+    ResourceOnHandQuantity& firstGenerator =
+        *gameModel->Resources->At(bought->Generators.At(0)->ResourceType);
     gameModel->Resources->ById(bought->UnlockCostResourceId)->Subtract(bought->UnlockCostResourceQty);
     bought->UnlockedState.Set(UnlockState::Unlocked);
     firstGenerator.Set(1);

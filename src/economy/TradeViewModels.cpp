@@ -38,7 +38,8 @@ void TradeItemViewModel::UpdateValues()
 {
     const TradeModel& trade = *tradeModel;
     AtMaxLevel.Set(trade.CurrentLevel >= trade.MaxLevel);
-    NormalizedTradeTierProgress.Set(static_cast<float>(trade.CurrentLevel) / static_cast<float>(trade.MaxLevel));
+    NormalizedTradeTierProgress.Set(static_cast<float>(trade.CurrentLevel) /
+                                    static_cast<float>(trade.MaxLevel));
     CurrentLevelPlusOneCost.Set(trade.GetTradeCostAtUpgradeLevel(trade.CurrentLevel));
     CalculateAffordability();
 }

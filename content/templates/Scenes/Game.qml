@@ -1,7 +1,5 @@
 import Tovrik
 
 Item {
-    property string tag: "MainCanvas"
-
     Behaviour { type: "SceneRootGame" }
 }

@@ -32,10 +32,13 @@ void ComradeSpendConfirmationModal::Setup(const ComradeSpendConfirmationModalDat
     img_ComradesCostIcon->SetSprite(iconService->GetIcon(CREW_ID));
     for (const CostModel& cost : generator.Cost) {
         if (cost.Resource->Id == CREW_ID)
-            txt_ComradesCostValue->SetText(NumberFormat::Convert(cost.DiscountedCost() * data.QtyToBuy, 9999));
+            txt_ComradesCostValue->SetText(
+                NumberFormat::Convert(cost.DiscountedCost() * data.QtyToBuy, 9999));
     }
 
-    btn_Spend->Clicked().Subscribe([this, spend = data.OnSpendClicked] { CloseWith(spend); }).AddTo(Lifetime());
+    btn_Spend->Clicked()
+        .Subscribe([this, spend = data.OnSpendClicked] { CloseWith(spend); })
+        .AddTo(Lifetime());
     btn_Close->Clicked()
         .Merge(btn_Cancel->Clicked())
         .Subscribe([this, decline = data.OnCloseClicked] { CloseWith(decline); })

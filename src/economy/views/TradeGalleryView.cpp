@@ -21,7 +21,9 @@ void TradeGalleryView::Start()
     go_TimeHacks->SetAsLastSibling();
     img_TimeHackIcon->SetSprite(iconService->GetIcon(TIME_HACK_ICON));
 
-    btn_TradeBuyMultiplier->Clicked().Subscribe([this] { viewModel->BuyMultiplierClicked(); }).AddTo(Lifetime());
+    btn_TradeBuyMultiplier->Clicked()
+        .Subscribe([this] { viewModel->BuyMultiplierClicked(); })
+        .AddTo(Lifetime());
     viewModel->TradeBuyMultiplier()
         .Select([](bool maximum) { return BuyModifierText({.Qty = 1, .Hard = !maximum}); })
         .BindTo(txt_TradeBuyMultiplier)

@@ -115,9 +115,10 @@ void TradeItemView::EndBurst()
 {
     burstTimeout.Dispose();
     glowFade.Kill();
-    glowFade = TweenAlpha(img_GlowEffect, 0, GLOW_FADE_TIME).OnComplete([glow = Handle<Image>(img_GlowEffect)] {
-        glow->SetActive(false);
-    });
+    glowFade =
+        TweenAlpha(img_GlowEffect, 0, GLOW_FADE_TIME).OnComplete([glow = Handle<Image>(img_GlowEffect)] {
+            glow->SetActive(false);
+        });
     audioController->PlaySfxOneShot(*snd_ComradeCheer);
     audioController->PlaySfxOneShot(*snd_ButtonClickComplete);
 }
