@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "runtime/Container.h"
 #include "ui/audio/AudioController.h"
+#include "ui/navigation/Window.h"
 
 namespace Tovrik {
 namespace {
@@ -21,17 +22,22 @@ std::shared_ptr<AudioController> FindController()
 
 } // namespace
 
+AudioClipPtr AudioComponent::ChooseClip() const
+{
+    if (ownClip)
+        return ownClip;
+    if (*themedAudioClip)
+        return ThemeService::IsThemeLoaded() ? themedAudioClip->GetAudio() : nullptr;
+    return clipId->empty() ? nullptr : audioController->GetClip(clipId);
+}
+
 void AudioComponent::PlayClip()
 {
-    if (!*themedAudioClip && clipId->empty())
-        return;
     if (!audioController)
         audioController = FindController();
-    if (!audioController || (*themedAudioClip && !ThemeService::IsThemeLoaded()))
+    const AudioClipPtr clip = audioController ? ChooseClip() : nullptr;
+    if (!clip)
         return;
-
-    const AudioClipPtr clip =
-        *themedAudioClip ? themedAudioClip->GetAudio() : audioController->GetClip(clipId);
     if (loop) {
         looping = true;
         audioController->PlayLoopingSfx(clip);
@@ -70,6 +76,37 @@ void PlayAudioOnEnable::OnEnable()
 {
     if (started)
         PlayClip();
+}
+
+void PlayAudioOnWindowClose::OnEnable()
+{
+    Require<Window>()->OutroAnimStarted().Subscribe([this] { PlayClip(); }).AddTo(EnabledLifetime());
+}
+
+void AdjustLoopingAudioVolumeWhenHidden::Start()
+{
+    audioController = Injected<AudioController>(this);
+    navService = Injected<INavigationService>(this);
+    navService->IsOnRoot().Subscribe([this](bool onRoot) { OnIsOnRootChanged(onRoot); }).AddTo(Lifetime());
+}
+
+void AdjustLoopingAudioVolumeWhenHidden::OnIsOnRootChanged(bool onRoot)
+{
+    if (std::exchange(isOnRoot, onRoot) == onRoot)
+        return;
+    const auto isShowing = [this](std::string_view path) {
+        return navService->IsModalOrWindowActive(path.substr(path.rfind('/') + 1));
+    };
+    float volume = 1;
+    if (!onRoot)
+        volume = std::ranges::any_of(*fullMuteTemplates, isShowing) ? 0 : *volumeIfNotVisible;
+    audioController->Aud_LoopingSfx.SetVolume(volume);
+}
+
+void AdjustLoopingAudioVolumeWhenHidden::OnDestroy()
+{
+    if (audioController)
+        audioController->Aud_LoopingSfx.SetVolume(1);
 }
 
 } // namespace Tovrik

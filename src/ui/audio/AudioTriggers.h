@@ -5,25 +5,32 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tovrik {
 
 class AudioController;
+class INavigationService;
 
 /// A sound that a template names: by `clipId`, or as the theme's `themedAudioClip`. A looping one ends
 /// with the component. Where there is no audio controller it plays nothing.
 class AudioComponent : public Component {
 public:
     void PlayClip();
+    /// Takes the place of the sound that the template names.
+    void SetClip(std::shared_ptr<const AudioClip> clip) { ownClip = std::move(clip); }
 
 protected:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<const AudioClip> ChooseClip() const;
+
     Setting<std::string> clipId{this, "clipId"};
     Setting<ThemedAudioStyle> themedAudioClip{this, "themedAudioClip"};
     Setting<bool> loop{this, "loop"};
     std::shared_ptr<AudioController> audioController;
+    std::shared_ptr<const AudioClip> ownClip;
     bool looping = false;
 };
 
@@ -47,6 +54,25 @@ class PlayAudioOnEnable final : public AudioComponent {
 
 class PlayAudioOnDisable final : public AudioComponent {
     void OnDisable() override { PlayClip(); }
+};
+
+/// Plays as the window of its object starts to leave.
+class PlayAudioOnWindowClose final : public AudioComponent {
+    void OnEnable() override;
+};
+
+/// Turns the looping effect down while a window or a modal covers the main screen, and off under those
+/// whose template paths are in `fullMuteTemplates`.
+class AdjustLoopingAudioVolumeWhenHidden final : public Component {
+    void Start() override;
+    void OnDestroy() override;
+    void OnIsOnRootChanged(bool onRoot);
+
+    Setting<float> volumeIfNotVisible{this, "volumeIfNotVisible", 1};
+    Setting<std::vector<std::string>> fullMuteTemplates{this, "fullMuteTemplates"};
+    std::shared_ptr<INavigationService> navService;
+    std::shared_ptr<AudioController> audioController;
+    bool isOnRoot = true;
 };
 
 } // namespace Tovrik

@@ -9,6 +9,9 @@
 #include "ui/localization/LocalizedText.h"
 #include "ui/theme/IconService.h"
 #include "ui/theme/ThemeService.h"
+#include "ui/theme/ThemeSwaps.h"
+#include "ui/widgets/AspectRatio.h"
+#include "ui/widgets/RichTextAnimatedColor.h"
 
 namespace Tovrik {
 
@@ -28,6 +31,10 @@ void RegisterThemeComponents()
     RegisterComponents<PlayAudioOnToggleClick>();
     RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable>();
     RegisterComponents<IconSwap>();
+    RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable, PlayAudioOnWindowClose, AdjustLoopingAudioVolumeWhenHidden>();
+    RegisterComponents<AspectRatioObjectActiveToggler, BackgroundBarFill, CameraViewportAdjuster, CanvasScalerMatchAdjuster>();
+    RegisterComponents<IconSwap, RichTextAnimatedColor>();
+    RegisterThemeSwaps();
 }
 
 } // namespace Tovrik

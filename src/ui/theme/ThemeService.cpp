@@ -5,6 +5,7 @@
 #include "engine/PackagedResources.h"
 #include "engine/Screen.h"
 #include "engine/TemplateTheme.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Material.h"
 #include "engine/widgets/Mesh.h"
 #include "engine/widgets/Sprite.h"
@@ -24,7 +25,8 @@ namespace {
 
 constexpr const char* PALETTE = "Palette";
 constexpr const char* DEFAULT_TEMPLATE = "BundledAssets/Default/Default Prefab";
-/// The colour of the palette that frames the game in a wide window.
+// What frames the game in a wide window.
+constexpr const char* BACKDROP_SPRITE = "backdrop";
 constexpr const char* BACKDROP_COLOR = "ink";
 
 ThemeService* instance = nullptr;
@@ -227,6 +229,8 @@ void ThemeService::ProcessTheme()
     if (const auto palette = theme.LoadAsset<ThemePalette>(PALETTE))
         TemplateTheme::SetColors(palette->Colors);
     ShowBackdrop();
+    if (const Handle<Image> surround = Screen::Surround()->GetInChildren<Image>())
+        surround->SetSprite(GetSprite(BACKDROP_SPRITE));
 }
 
 void ThemeService::Dispose()
