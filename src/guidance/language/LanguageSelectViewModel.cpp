@@ -1,6 +1,5 @@
 #include "guidance/language/LanguageSelectViewModel.h"
 
-#include "core/extensions/TaskExtensions.h"
 #include "data/save/ISaveService.h"
 #include "engine/Preferences.h"
 #include "guidance/language/LanguageSelectViews.h"
@@ -36,7 +35,7 @@ void LanguageSelectViewModel::OnLanguageSelectResponseChosen(bool response)
 
     const std::string code = LanguageIsoUtility::GetIsoCode(chosenLanguage);
     if (const auto login = platform->LastLoginResult(); login && !code.empty())
-        FireAndForget(playFab->SetTitleAccountLanguageAsync(login->EntityToken.Entity.Id, code));
+        playFab->SetTitleAccountLanguageAsync(login->EntityToken.Entity.Id, code);
 
     LocalizationService::Instance()->SetLanguage(chosenLanguage);
     Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(chosenLanguage));

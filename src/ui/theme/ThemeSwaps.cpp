@@ -30,7 +30,10 @@ void ThemedTextColorSwapForcedLatin::Apply(const ThemedTextColorStyle& style)
 
 void ThemedTriColorSwap::Apply(const ThemedTriColorStyle& style)
 {
-    Require<ITriColorPropertyProvider>()->SetColorsFromTheme(*style.GetTriColor());
+    ITriColorPropertyProvider* graphic = ITriColorPropertyProvider::Of(Require<Graphic>());
+    if (!graphic)
+        throw SceneError(Object().Path() + " has no tri-colour graphic");
+    graphic->SetColorsFromTheme(*style.GetTriColor());
 }
 
 void ThemedImageSpriteSwap::Apply(const ThemedSpriteStyle& style)

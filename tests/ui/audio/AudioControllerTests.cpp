@@ -1,0 +1,111 @@
+#include "model/GameModel.h"
+#include "model/ads/AdEvents.h"
+#include "runtime/MessageBroker.h"
+#include "support/ThemeFixture.h"
+#include "ui/audio/AudioController.h"
+
+#include <gmock/gmock.h>
+
+namespace Tovrik {
+namespace {
+
+class GameAudio : public ThemeFixture {
+protected:
+    void SetUp() override
+    {
+        ThemeFixture::SetUp();
+        game = container.Resolve<GameModel>();
+        audio = container.Resolve<AudioController>();
+        audio->OnGameStarted();
+    }
+
+    const std::string& Track() const { return audio->Aud_BackgroundMusic.Clip()->Name; }
+
+    std::shared_ptr<GameModel> game;
+    std::shared_ptr<AudioController> audio;
+};
+
+TEST_F(GameAudio, AnAdvertisementSilencesTheMixerAndNeverTheSavedVolumes)
+{
+    game->MusicVolume.Set(0.5f);
+    game->SfxVolume.Set(0);
+    EXPECT_NEAR(Audio::ChannelDecibels(AudioChannel::Music), -6.02, 0.01);
+    EXPECT_EQ(Audio::ChannelDecibels(AudioChannel::Sfx), -80);
+
+    MessageBroker::Default()->Publish(AdStartEvent{});
+    MessageBroker::Default()->Publish(AdStartEvent{});
+    game->SfxVolume.Set(1);
+    EXPECT_EQ(Audio::ChannelDecibels(AudioChannel::Music), -80);
+    EXPECT_EQ(Audio::ChannelDecibels(AudioChannel::Sfx), -80);
+    EXPECT_EQ(game->MusicVolume.Value(), 0.5f);
+
+    MessageBroker::Default()->Publish(AdFinishEvent{});
+    EXPECT_NEAR(Audio::ChannelDecibels(AudioChannel::Music), -6.02, 0.01);
+    EXPECT_EQ(Audio::ChannelDecibels(AudioChannel::Sfx), 0);
+}
+
+TEST_F(GameAudio, TheMainMusicResumesWhereTheRewardMusicCoveredIt)
+{
+    Step();
+    audio->Aud_BackgroundMusic.SetTime(37);
+    audio->PushRewardMusic();
+    Advance(0.4);
+    EXPECT_EQ(Track(), AudioController::MAIN_MUSIC);
+    EXPECT_LT(audio->Aud_BackgroundMusic.Volume(), 0.5f);
+
+    // A push finishes the fade that is under way.
+    audio->PushMusic(audio->GetClip("rank.up"));
+    EXPECT_EQ(Track(), AudioController::REWARD_MUSIC);
+    Advance(1.1);
+    EXPECT_EQ(Track(), "rank.up");
+
+    audio->PopMusic();
+    Advance(1.1);
+    EXPECT_NEAR(audio->Aud_BackgroundMusic.Time(), 0.6, 0.1);
+    audio->PopMusic();
+    Advance(1.1);
+    EXPECT_EQ(Track(), AudioController::MAIN_MUSIC);
+    EXPECT_NEAR(audio->Aud_BackgroundMusic.Time(), 37.6, 0.1);
+    EXPECT_EQ(audio->Aud_BackgroundMusic.Volume(), 1);
+
+    audio->PopMusic();
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::StartsWith("Music stack is empty!")));
+    EXPECT_TRUE(audio->Aud_BackgroundMusic.IsPlaying());
+}
+
+TEST_F(GameAudio, ClipsAreFoundInAnyCaseAndAThemeMayReplaceThem)
+{
+    EXPECT_EQ(audio->GetClip("Reward.GOLD")->Name, "reward.gold");
+    EXPECT_EQ(audio->GetClip("kazoo")->Name, "Missing Audio");
+    const auto themed = std::make_shared<AudioData>();
+    themed->ClipIdToAudio["REWARD.gold"] = audio->GetClip("whoosh");
+    audio->MergeData(themed);
+    EXPECT_EQ(audio->GetClip("reward.gold")->Name, "whoosh");
+}
+
+TEST_F(GameAudio, TriggersPlayAtTheirMoments)
+{
+    const auto root = LoadText(R"(Item {
+        anchors.fill: parent
+        Button { id: button; width: 200; height: 200; Behaviour { type: "PlayAudioOnButtonClick"; property string clipId: "rank.up" } }
+        Item { id: shown; Behaviour { type: "PlayAudioOnEnable"; property string clipId: "rank.up" } }
+        Item { id: hidden; Behaviour { type: "PlayAudioOnDisable"; property string clipId: "rank.up" } }
+        Item { Behaviour { type: "PlayAudioOnEnable"; property string themedAudioClip: "Reward Music"; property bool loop: true } }
+    })");
+    EXPECT_EQ(audio->Aud_Sfx.OneShotsPlaying(), 1);
+    Tap("button");
+    EXPECT_EQ(audio->Aud_Sfx.OneShotsPlaying(), 2);
+    const auto shown = Find("shown");
+    shown->SetActive(false);
+    shown->SetActive(true);
+    EXPECT_EQ(audio->Aud_Sfx.OneShotsPlaying(), 3);
+    Find("hidden")->SetActive(false);
+    EXPECT_EQ(audio->Aud_Sfx.OneShotsPlaying(), 4);
+
+    EXPECT_TRUE(audio->Aud_LoopingSfx.IsPlaying());
+    root->DestroyNow();
+    EXPECT_FALSE(audio->Aud_LoopingSfx.IsPlaying());
+}
+
+} // namespace
+} // namespace Tovrik
