@@ -10,6 +10,7 @@
 #include "data/DataModule.h"
 #include "data/save/SaveModule.h"
 #include "economy/EconomyModule.h"
+#include "guidance/language/LanguageSelectViews.h"
 #include "model/UniverseModel.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
@@ -25,6 +26,7 @@ void RegisterModuleComponents()
 {
     RegisterComponents<GameRoot, SceneRootGame>();
     RegisterThemeComponents();
+    RegisterLanguageSelectComponents();
     RegisterEffectComponents();
     RegisterControlComponents();
     RegisterNavigationComponents();
@@ -38,6 +40,7 @@ void BindModules(Container& container)
     BindBalanceModule(container, UniverseModel::Instance());
     BindCoreModule(container);
     BindThemeModule(container);
+    BindLanguageSelect(container);
     BindNavigationModule(container);
     BindSaveModule(container);
     BindDataModule(container);

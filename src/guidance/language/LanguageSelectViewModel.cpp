@@ -35,7 +35,7 @@ void LanguageSelectViewModel::OnLanguageSelectResponseChosen(bool response)
 
     const std::string code = LanguageIsoUtility::GetIsoCode(chosenLanguage);
     if (const auto login = platform->LastLoginResult(); login && !code.empty())
-        playFab->SetTitleAccountLanguageAsync(login->EntityToken.Entity.Id, code);
+        std::ignore = playFab->SetTitleAccountLanguageAsync(login->EntityToken.Entity.Id, code);
 
     LocalizationService::Instance()->SetLanguage(chosenLanguage);
     Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(chosenLanguage));

@@ -1,7 +1,7 @@
 #include "model/GameModel.h"
 #include "model/ads/AdEvents.h"
 #include "runtime/MessageBroker.h"
-#include "support/ThemeFixture.h"
+#include "support/UiFixture.h"
 #include "ui/audio/AudioController.h"
 
 #include <gmock/gmock.h>
@@ -9,11 +9,11 @@
 namespace Tovrik {
 namespace {
 
-class GameAudio : public ThemeFixture {
+class GameAudio : public UiFixture {
 protected:
     void SetUp() override
     {
-        ThemeFixture::SetUp();
+        UiFixture::SetUp();
         game = container.Resolve<GameModel>();
         audio = container.Resolve<AudioController>();
         audio->OnGameStarted();
@@ -105,6 +105,33 @@ TEST_F(GameAudio, TriggersPlayAtTheirMoments)
     EXPECT_TRUE(audio->Aud_LoopingSfx.IsPlaying());
     root->DestroyNow();
     EXPECT_FALSE(audio->Aud_LoopingSfx.IsPlaying());
+}
+
+TEST_F(GameAudio, AWindowTurnsTheLoopDownOrOffAndSoundsAsItLeaves)
+{
+    for (const std::string name : {"Quiet", "Silent"})
+        AddResource("Prefabs/" + name + ".qml", R"(import Tovrik
+            Item {
+                anchors.fill: parent
+                Behaviour { type: "Window"; property string windowName: ")" + name + R"(" }
+                Behaviour { type: "PlayAudioOnWindowClose"; property string clipId: "rank.up" }
+                Item { id: content; anchors.fill: parent }
+            })");
+    LoadText(R"(Item { Behaviour {
+        type: "AdjustLoopingAudioVolumeWhenHidden"
+        property real volumeIfNotVisible: 0.25
+        property var fullMuteTemplates: ["Prefabs/Silent"]
+    } })");
+
+    for (const auto& [path, volume] : {std::pair{"Prefabs/Quiet", 0.25f}, {"Prefabs/Silent", 0.0f}}) {
+        OpenWindow(path);
+        EXPECT_EQ(audio->Aud_LoopingSfx.Volume(), volume) << path;
+        audio->Aud_Sfx.Stop();
+        navigation->CloseWindow();
+        EXPECT_EQ(audio->Aud_Sfx.OneShotsPlaying(), 1);
+        Settle();
+        EXPECT_EQ(audio->Aud_LoopingSfx.Volume(), 1);
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "model/rewards/ResearcherModel.h"
 #include "model/store/AdModel.h"
 #include "model/ui/UiEvents.h"
-#include "support/ThemeFixture.h"
+#include "support/UiFixture.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizeGameData.h"
 
@@ -21,7 +21,7 @@ namespace {
 using enum SystemLanguage;
 using testing::ElementsAre;
 
-class Localization : public ThemeFixture {
+class Localization : public UiFixture {
 protected:
     void Download(DeviceLanguage language, std::string_view table)
     {
@@ -173,9 +173,10 @@ TEST_F(Localization, GameDataTakesItsNamesFromTheTable)
     boost->Rewards = {{}, {.Description = "untranslated"}};
     game->ExperimentCollection->Add(boost);
     const auto researcher = std::make_shared<ResearcherModel>();
-    researcher->Id = "RS0001";
+    researcher->Id = "RS9";
     game->ResearcherCollection->Add(researcher);
-    AddStrings("ad.AD1.name = Radio\nad.AD1.description = Tune in\nexperiment.EX1.name = Coffee\n"
+    AddStrings("researcher.RS9.name = Inga Moss\n"
+"ad.AD1.name = Radio\nad.AD1.description = Tune in\nexperiment.EX1.name = Coffee\n"
                "experiment.EX1.description = Strong\nexperiment.EX1.reward.1.description = Faster");
     FormatExtensions::GenerateTimeStrings("?", "?", "?", "?");
 

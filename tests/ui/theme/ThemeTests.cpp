@@ -10,7 +10,7 @@
 #include "model/progression/MissionModel.h"
 #include "model/rewards/RewardModel.h"
 #include "runtime/Errors.h"
-#include "support/ThemeFixture.h"
+#include "support/UiFixture.h"
 #include "ui/audio/AudioController.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
@@ -30,7 +30,7 @@ using testing::HasSubstr;
 const Color MAGENTA = Color::Parse("#FF00B9").value();
 
 /// Starts without a theme.
-class Themes : public ThemeFixture {
+class Themes : public UiFixture {
 protected:
     Themes() { themeId.clear(); }
 
