@@ -52,7 +52,8 @@ protected:
 
     std::string AccountLanguage()
     {
-        const auto call = playFab->GetTitleAccountLanguageAsync(account->LastLoginResult()->EntityToken.Entity.Id);
+        const auto call =
+            playFab->GetTitleAccountLanguageAsync(account->LastLoginResult()->EntityToken.Entity.Id);
         Settle();
         return call.Result().Result();
     }
@@ -60,9 +61,10 @@ protected:
     EmbeddedBackend backend{START};
     std::shared_ptr<IPlayFabWrapper> playFab =
         std::make_shared<PlayFabWrapper>(std::make_shared<PlayFabCommunicator>(backend.Url(), "TEST"), 4);
-    std::shared_ptr<IPlatformAccount> account = std::make_shared<PlatformAccount>(
-        std::make_shared<AndroidAccountImpl>(std::make_shared<PreferencesAccountDataProvider>(), playFab,
-                                             std::make_shared<RecoveryCodeSignIn>(backend.Url()), LoadDeviceId()));
+    std::shared_ptr<IPlatformAccount> account =
+        std::make_shared<PlatformAccount>(std::make_shared<AndroidAccountImpl>(
+            std::make_shared<PreferencesAccountDataProvider>(), playFab,
+            std::make_shared<RecoveryCodeSignIn>(backend.Url()), LoadDeviceId()));
     std::shared_ptr<Lifecycle> lifecycle = std::make_shared<Lifecycle>();
     Handle<SceneObject> list;
 };

@@ -10,22 +10,24 @@
 
 namespace Tovrik {
 
-LanguageSelectViewModel::LanguageSelectViewModel(std::shared_ptr<INavigationService> navigationService,
-                                                 std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler,
-                                                 std::shared_ptr<ISaveService> saveService,
-                                                 std::shared_ptr<IPlayFabWrapper> playFab,
-                                                 std::shared_ptr<IPlatformAccount> platform)
+LanguageSelectViewModel::LanguageSelectViewModel(
+    std::shared_ptr<INavigationService> navigationService,
+    std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler, std::shared_ptr<ISaveService> saveService,
+    std::shared_ptr<IPlayFabWrapper> playFab, std::shared_ptr<IPlatformAccount> platform)
     : navigationService(std::move(navigationService)), rebootHandler(std::move(rebootHandler)),
       saveService(std::move(saveService)), playFab(std::move(playFab)), platform(std::move(platform))
 {}
 
-void LanguageSelectViewModel::SelectLanguage(DeviceLanguage targetSystemLanguage, const std::string& localizedLanguageName)
+void LanguageSelectViewModel::SelectLanguage(DeviceLanguage targetSystemLanguage,
+                                             const std::string& localizedLanguageName)
 {
-    navigationService->CreateModal<LanguageSelectConfirmModal>().IfOpened([&](LanguageSelectConfirmModal& modal) {
-        modal.Setup(localizedLanguageName, targetSystemLanguage, LocalizationService::Instance()->CurrentLanguage(),
-                    lifetime.Guard([this](bool response) { OnLanguageSelectResponseChosen(response); }));
-        chosenLanguage = targetSystemLanguage;
-    });
+    navigationService->CreateModal<LanguageSelectConfirmModal>().IfOpened(
+        [&](LanguageSelectConfirmModal& modal) {
+            modal.Setup(localizedLanguageName, targetSystemLanguage,
+                        LocalizationService::Instance()->CurrentLanguage(),
+                        lifetime.Guard([this](bool response) { OnLanguageSelectResponseChosen(response); }));
+            chosenLanguage = targetSystemLanguage;
+        });
 }
 
 void LanguageSelectViewModel::OnLanguageSelectResponseChosen(bool response)

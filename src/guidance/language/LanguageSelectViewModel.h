@@ -21,7 +21,8 @@ class LanguageSelectViewModel {
 public:
     LanguageSelectViewModel(std::shared_ptr<INavigationService> navigationService,
                             std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler,
-                            std::shared_ptr<ISaveService> saveService, std::shared_ptr<IPlayFabWrapper> playFab,
+                            std::shared_ptr<ISaveService> saveService,
+                            std::shared_ptr<IPlayFabWrapper> playFab,
                             std::shared_ptr<IPlatformAccount> platform);
 
     /// Asks the player, even about the language that is current.

@@ -17,7 +17,8 @@ void LanguageSelectConfirmModal::Setup(const std::string& languageString, Device
                                        DeviceLanguage currentLanguage, std::function<void(bool)> onResponse)
 {
     onResponseChosen = std::move(onResponse);
-    const std::string name = Format("<font={0}>{1}</font>", GetFontForLanguage(targetLanguage), languageString);
+    const std::string name =
+        Format("<font={0}>{1}</font>", GetFontForLanguage(targetLanguage), languageString);
     subHeaderText->SetFont(GetFontForLanguage(currentLanguage));
     subHeaderText->SetText(TranslateFormat(SUBHEADER_LOCA_KEY, name));
     bodyText->SetFont(GetFontForLanguage(currentLanguage));
@@ -26,7 +27,8 @@ void LanguageSelectConfirmModal::Setup(const std::string& languageString, Device
 
 std::string LanguageSelectConfirmModal::GetFontForLanguage(DeviceLanguage language) const
 {
-    return languageFontOverrides->IsNone() ? *defaultFont : (*languageFontOverrides)[EnumName(language)].Or(*defaultFont);
+    return languageFontOverrides->IsNone() ? *defaultFont
+                                           : (*languageFontOverrides)[EnumName(language)].Or(*defaultFont);
 }
 
 void LanguageSelectConfirmModal::Answer(bool confirmed)

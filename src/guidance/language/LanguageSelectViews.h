@@ -18,8 +18,8 @@ public:
     static constexpr const char* SUBHEADER_LOCA_KEY = "settings.languageselect.modal.subheader";
     static constexpr const char* BODY_LOCA_KEY = "settings.languageselect.modal.body";
 
-    void Setup(const std::string& languageString, DeviceLanguage targetLanguage, DeviceLanguage currentLanguage,
-               std::function<void(bool)> onResponse);
+    void Setup(const std::string& languageString, DeviceLanguage targetLanguage,
+               DeviceLanguage currentLanguage, std::function<void(bool)> onResponse);
     std::string GetFontForLanguage(DeviceLanguage language) const;
 
 private:

@@ -31,8 +31,10 @@ void RegisterThemeComponents()
     RegisterComponents<PlayAudioOnToggleClick>();
     RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable>();
     RegisterComponents<IconSwap>();
-    RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable, PlayAudioOnWindowClose, AdjustLoopingAudioVolumeWhenHidden>();
-    RegisterComponents<AspectRatioObjectActiveToggler, BackgroundBarFill, CameraViewportAdjuster, CanvasScalerMatchAdjuster>();
+    RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable,
+                       PlayAudioOnWindowClose, AdjustLoopingAudioVolumeWhenHidden>();
+    RegisterComponents<AspectRatioObjectActiveToggler, BackgroundBarFill, CameraViewportAdjuster,
+                       CanvasScalerMatchAdjuster>();
     RegisterComponents<IconSwap, RichTextAnimatedColor>();
     RegisterThemeSwaps();
 }

@@ -86,7 +86,8 @@ void ThemedGraphicMeshSwap::Apply(const ThemedMeshStyle& style)
 
 void ThemedRichTextSpriteAssetSwap::Apply(const ThemedRichTextSpriteAssetStyle& style)
 {
-    Require<Label>()->SetSprites([atlas = style.GetSpriteAsset()](std::string_view name) { return atlas->GetSprite(name); });
+    Require<Label>()->SetSprites(
+        [atlas = style.GetSpriteAsset()](std::string_view name) { return atlas->GetSprite(name); });
 }
 
 void ThemedTemplateSwap::OnCreated()
@@ -106,7 +107,11 @@ void ThemedTemplateSwap::OnCreated()
 
 void RegisterThemeSwaps()
 {
-    RegisterComponents<ThemedGraphicColorSwap, ThemedTextColorSwap, ThemedTextColorSwapForcedLatin, ThemedTriColorSwap, ThemedImageSpriteSwap, ThemedQelButtonSwap, ThemedQelToggleSwap, ThemedAnimatedSpriteColorSwap, ThemedAnimatedSpriteTextureSwap, ThemedAudioClipSwap, ThemedParticleColorSwap, ThemedGraphicMaterialSwap, ThemedGraphicMeshSwap, ThemedRichTextSpriteAssetSwap, ThemedTemplateSwap>();
+    RegisterComponents<ThemedGraphicColorSwap, ThemedTextColorSwap, ThemedTextColorSwapForcedLatin,
+                       ThemedTriColorSwap, ThemedImageSpriteSwap, ThemedQelButtonSwap, ThemedQelToggleSwap,
+                       ThemedAnimatedSpriteColorSwap, ThemedAnimatedSpriteTextureSwap, ThemedAudioClipSwap,
+                       ThemedParticleColorSwap, ThemedGraphicMaterialSwap, ThemedGraphicMeshSwap,
+                       ThemedRichTextSpriteAssetSwap, ThemedTemplateSwap>();
 }
 
 } // namespace Tovrik

@@ -110,7 +110,8 @@ private:
     /// Its own object unless given.
     OptionalRef<SceneObject> trn_Parent{this, "trn_Parent"};
     OptionalRef<SceneObject> go_ReplacementTarget{this, "go_ReplacementTarget"};
-    Setting<ReplacementType> replacementType{this, "replacementType", ReplacementType::None, {"None", "Deactivate", "Destroy"}};
+    Setting<ReplacementType> replacementType{
+        this, "replacementType", ReplacementType::None, {"None", "Deactivate", "Destroy"}};
 };
 
 void RegisterThemeSwaps();

@@ -48,7 +48,8 @@ void CameraViewportAdjuster::Adapt(float screenRatio, float targetRatio)
 void CanvasScalerMatchAdjuster::Adapt(float screenRatio, float targetRatio)
 {
     const Vector2 room = Screen::Bounds().Size();
-    const float scale = screenRatio <= targetRatio ? room.X / Screen::REFERENCE_SIZE.X : room.Y / Screen::REFERENCE_SIZE.Y;
+    const float scale =
+        screenRatio <= targetRatio ? room.X / Screen::REFERENCE_SIZE.X : room.Y / Screen::REFERENCE_SIZE.Y;
     Object().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     Object().SetAnchoredPosition({});
     Object().SetSizeDelta(room / scale);

@@ -113,7 +113,8 @@ TEST_F(GameAudio, AWindowTurnsTheLoopDownOrOffAndSoundsAsItLeaves)
         AddResource("Prefabs/" + name + ".qml", R"(import Tovrik
             Item {
                 anchors.fill: parent
-                Behaviour { type: "Window"; property string windowName: ")" + name + R"(" }
+                Behaviour { type: "Window"; property string windowName: ")" +
+                                                    name + R"(" }
                 Behaviour { type: "PlayAudioOnWindowClose"; property string clipId: "rank.up" }
                 Item { id: content; anchors.fill: parent }
             })");

@@ -57,7 +57,8 @@ TEST_F(Localization, ATableIsReadLineByLine)
 
 TEST_F(Localization, AMissingTokenShowsInMagentaButNothingShowsBeforeALanguageIsSet)
 {
-    const auto label = LoadText(R"(Label { Behaviour { type: "LocalizedText"; property string token: "no.such" } })");
+    const auto label =
+        LoadText(R"(Label { Behaviour { type: "LocalizedText"; property string token: "no.such" } })");
     EXPECT_EQ(label->Require<Label>()->Text(), "<color=#FF00B9FF>[no.such]</color>");
     EXPECT_EQ(label->Require<Label>()->PlainText(), "[no.such]");
     EXPECT_THAT(TakeProblems(), ElementsAre("Missing token [no.such]"));
@@ -176,15 +177,17 @@ TEST_F(Localization, GameDataTakesItsNamesFromTheTable)
     researcher->Id = "RS9";
     game->ResearcherCollection->Add(researcher);
     AddStrings("researcher.RS9.name = Inga Moss\n"
-"ad.AD1.name = Radio\nad.AD1.description = Tune in\nexperiment.EX1.name = Coffee\n"
+               "ad.AD1.name = Radio\nad.AD1.description = Tune in\nexperiment.EX1.name = Coffee\n"
                "experiment.EX1.description = Strong\nexperiment.EX1.reward.1.description = Faster");
     FormatExtensions::GenerateTimeStrings("?", "?", "?", "?");
 
     LocalizeGameDataCommandHandler().Handle({LocalizationService::Instance(), nullptr, game});
 
-    EXPECT_THAT((std::vector{ferry->Singular, ferry->Plural, ad->Name, ad->Description, boost->Name, boost->Description,
-                             boost->Rewards[0].Description, boost->Rewards[1].Description, researcher->Name}),
-                ElementsAre("Ferry", "Ferries", "Radio", "Tune in", "Coffee", "Strong", "", "Faster", "Inga Moss"));
+    EXPECT_THAT(
+        (std::vector{ferry->Singular, ferry->Plural, ad->Name, ad->Description, boost->Name,
+                     boost->Description, boost->Rewards[0].Description, boost->Rewards[1].Description,
+                     researcher->Name}),
+        ElementsAre("Ferry", "Ferries", "Radio", "Tune in", "Coffee", "Strong", "", "Faster", "Inga Moss"));
     EXPECT_EQ(ToCountdown(90.0), "1m\u00A030s");
 }
 

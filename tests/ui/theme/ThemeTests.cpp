@@ -47,19 +47,22 @@ TEST_F(Themes, EveryThemeFillsEveryTable)
         using T = TovrikColors;
         std::vector<Color> colors{T::Disabled,     T::Highlight, T::Warning,        T::SoftCurrency,
                                   T::HardCurrency, T::TimeHack,  T::PrimaryResource};
-        std::vector<TriColorPtr> triColors{T::NeutralTriColor,         T::UpgradeTriColor,    T::SoftCurrencyTriColor,
-                                           T::HardCurrencyTriColor,    T::RootTriColor,       T::RankTriColor,
-                                           T::PrimaryResourceTriColor, T::HudNeutralTriColor};
-        std::vector<TextColorPtr> texts{T::DefaultRootTextWhite, T::DefaultRootInactiveTextColor, T::RankTextWhite,
-            T::RankTextColor, T::GreenTextColor, T::GreenTextColorLarge, T::GreenTextWhite, T::HudTextWhite};
+        std::vector<TriColorPtr> triColors{
+            T::NeutralTriColor, T::UpgradeTriColor, T::SoftCurrencyTriColor,    T::HardCurrencyTriColor,
+            T::RootTriColor,    T::RankTriColor,    T::PrimaryResourceTriColor, T::HudNeutralTriColor};
+        std::vector<TextColorPtr> texts{
+            T::DefaultRootTextWhite, T::DefaultRootInactiveTextColor, T::RankTextWhite,  T::RankTextColor,
+            T::GreenTextColor,       T::GreenTextColorLarge,          T::GreenTextWhite, T::HudTextWhite};
         for (const ButtonThemePtr& button : {T::SoftCurrencyButton, T::HardCurrencyButton, T::TimeHackButton})
             triColors.push_back(button->DefaultTriColor);
         for (const auto& [rarity, name] : EnumNames(Rarity{})) {
             colors.push_back(RarityUtils::GetColor(rarity));
             triColors.push_back(RarityUtils::GetTriColor(rarity));
-            texts.insert(texts.end(), {RarityUtils::GetTextColor(rarity, true), RarityUtils::GetTextColor(rarity, false)});
+            texts.insert(texts.end(),
+                         {RarityUtils::GetTextColor(rarity, true), RarityUtils::GetTextColor(rarity, false)});
         }
-        for (const Rarity rarity : {Rarity::Rare, Rarity::Epic, Rarity::Supreme, Rarity::Event, Rarity::LteRare})
+        for (const Rarity rarity :
+             {Rarity::Rare, Rarity::Epic, Rarity::Supreme, Rarity::Event, Rarity::LteRare})
             colors.push_back(RarityUtils::GetFireColor(rarity)->Glow);
         for (const char* resource : {"gold", "ResourceSurge", "trophy", "specops_point"}) {
             colors.push_back(ResourceColorUtils::GetColorForResourceId(resource));
@@ -76,7 +79,8 @@ TEST_F(Themes, EveryThemeFillsEveryTable)
 
         for (const TextStyle& style : RichText::DefaultStyleSheet().Styles) {
             const std::size_t start = style.Opening.find("material=\"") + 10;
-            EXPECT_TRUE(RichText::FindMaterial(style.Opening.substr(start, style.Opening.size() - start - 2))) << style.Name;
+            EXPECT_TRUE(RichText::FindMaterial(style.Opening.substr(start, style.Opening.size() - start - 2)))
+                << style.Name;
         }
         EXPECT_EQ(T::HighlightTextHex, '#' + TemplateTheme::FindColor("teal")->ToHex().substr(0, 6));
     }
@@ -125,13 +129,15 @@ TEST_F(Themes, AThemeThatCannotBeHadIsReportedAndThereIsOnlyOneService)
 {
     std::vector<std::string> outcomes;
     const auto load = [&](const char* id) {
-        theme->SetTheme(id, [&] { outcomes.push_back("ok"); }, [&](const std::exception_ptr& error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const ThemeServiceException& failure) {
-                outcomes.push_back(failure.what());
-            }
-        });
+        theme->SetTheme(
+            id, [&] { outcomes.push_back("ok"); },
+            [&](const std::exception_ptr& error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const ThemeServiceException& failure) {
+                    outcomes.push_back(failure.what());
+                }
+            });
     };
     for (const char* id : {"evergreen", "evergreen", "desert", "evergreen"})
         load(id);
@@ -149,15 +155,18 @@ TEST_F(Themes, OutlinedTextSurvivesASwitchToJapanese)
         font: "Heading"; color: "red"; text: "港"
         Behaviour { type: "LocalizedText" }
         Behaviour { type: "ThemedTextColorSwap"; property string themeStyle: "AzoBlackItalic Green Color Text" }
-    })")->Require<Label>();
+    })")
+                           ->Require<Label>();
 
     EXPECT_EQ(label->FontName(), "HeadingJapanese");
     EXPECT_EQ(label->GetColor(), Color::White());
     EXPECT_GT(label->GetFontMaterial()->OutlineWidth, 0);
     EXPECT_EQ(*label->GetFontMaterial(), *TovrikColors::GreenTextColor->Material);
-    EXPECT_THAT(RichText::DefaultStyleSheet().Find("GreenColor")->Opening, HasSubstr("font=\"HeadingJapanese\""));
+    EXPECT_THAT(RichText::DefaultStyleSheet().Find("GreenColor")->Opening,
+                HasSubstr("font=\"HeadingJapanese\""));
 
-    const ThemedTextColor named{.Material = std::make_shared<FontMaterial>(FontMaterial{.Name = "Heading Frost"})};
+    const ThemedTextColor named{.Material =
+                                    std::make_shared<FontMaterial>(FontMaterial{.Name = "Heading Frost"})};
     const auto installed = theme->CloneAndInstallFontMaterial(named);
     EXPECT_EQ(RichText::FindMaterial("HeadingJapanese Frost"), installed);
     EXPECT_EQ(theme->CloneAndInstallFontMaterial(named), installed);
@@ -165,7 +174,8 @@ TEST_F(Themes, OutlinedTextSurvivesASwitchToJapanese)
 
 TEST_F(Themes, OnlyWholeFontNamesAreReplacedAndOnlyNewStylesAppended)
 {
-    EXPECT_EQ(RichTextExtensions::ReplaceFontName("<font=Body><font=\"BodyBold\">AnyBody Body", "Body", "BodyKorean"),
+    EXPECT_EQ(RichTextExtensions::ReplaceFontName("<font=Body><font=\"BodyBold\">AnyBody Body", "Body",
+                                                  "BodyKorean"),
               "<font=BodyKorean><font=\"BodyBold\">AnyBody BodyKorean");
 
     const std::size_t known = RichText::DefaultStyleSheet().Styles.size();
@@ -178,7 +188,8 @@ TEST_F(Themes, AResourceTakesTheColoursOfItsPartInTheBalance)
 {
     theme->SetTheme("polar");
     const auto balance = UniverseModel::Instance()->ActiveBalance = std::make_shared<BalanceModel>();
-    balance->MiscBalance = {.SoftCurrencyId = "snowflake", .PrimaryGeneratorId = "ferry", .PrimaryResourceId = "comrade"};
+    balance->MiscBalance = {
+        .SoftCurrencyId = "snowflake", .PrimaryGeneratorId = "ferry", .PrimaryResourceId = "comrade"};
     Resources::Clear();
     Resources::Add(std::make_shared<ResourceModel>(ResourceModel{.Id = "hour", .CurrencyCode = "TH"}));
     const auto camp = std::make_shared<IndustryModel>();
@@ -207,10 +218,12 @@ TEST_F(Themes, AResourceTakesTheColoursOfItsPartInTheBalance)
         SCOPED_TRACE(each.Id);
         EXPECT_EQ(GetTriColorForResourceId(each.Id),
                   each.Container ? theme->GetTriColor(Format("Container [{0}]", each.Container)) : missing);
-        EXPECT_EQ(GetThemedTextColorForResourceId(each.Id, false)->Name, Format("AzoBlackItalic {0} White Text", each.Text));
+        EXPECT_EQ(GetThemedTextColorForResourceId(each.Id, false)->Name,
+                  Format("AzoBlackItalic {0} White Text", each.Text));
         EXPECT_EQ(GetColorForResourceId(each.Id), each.Color ? theme->GetColor(each.Color) : MAGENTA);
     }
-    EXPECT_EQ(GetAnimatedColorForResourceId("snowflake"), theme->GetThemedAnimatedSpriteColor("Electricity [Soft Currency]"));
+    EXPECT_EQ(GetAnimatedColorForResourceId("snowflake"),
+              theme->GetThemedAnimatedSpriteColor("Electricity [Soft Currency]"));
     EXPECT_EQ(RarityUtils::GetTextColor(Rarity::Epic)->Name, "AzoBlackItalic Rarity Legendary Color Text");
 }
 
@@ -238,7 +251,8 @@ TEST_F(Themes, IconsAreFoundForRewardsAndMissions)
 
     icons->MergeData(IconData{{{"gold", Sprite::Load("icons/turnip")}}});
     EXPECT_EQ(icons->GetIcon("Gold")->Name(), "turnip");
-    icons->SetAssetBundleIconAtlas(std::make_shared<SpriteAtlas>(SpriteAtlas{{{"turnip", Sprite::Load("icons/moon")}}}));
+    icons->SetAssetBundleIconAtlas(
+        std::make_shared<SpriteAtlas>(SpriteAtlas{{{"turnip", Sprite::Load("icons/moon")}}}));
     EXPECT_EQ(icons->GetIcon("Gold")->Name(), "moon");
 }
 

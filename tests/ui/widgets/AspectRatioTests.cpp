@@ -24,7 +24,8 @@ TEST(AspectRatio, ObjectsAdaptToTheShapeOfTheScreen)
     RegisterThemeComponents();
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} x {}", each.Width, each.Height));
-        Application application({.Headless = true, .SteppedFrom = DateTime(), .Width = each.Width, .Height = each.Height});
+        Application application(
+            {.Headless = true, .SteppedFrom = DateTime(), .Width = each.Width, .Height = each.Height});
         const auto root = Template::FromText(R"(Item {
             anchors.fill: parent
             Behaviour { type: "BackgroundBarFill" }
@@ -32,12 +33,14 @@ TEST(AspectRatio, ObjectsAdaptToTheShapeOfTheScreen)
             Item { id: exact; Behaviour { type: "AspectRatioObjectActiveToggler" } }
             Item { id: viewport; Behaviour { type: "CameraViewportAdjuster" } }
             Item { id: canvas; Behaviour { type: "CanvasScalerMatchAdjuster" } }
-        })").Instantiate();
+        })")
+                              .Instantiate();
         Probe(application).Step();
 
         EXPECT_EQ(root->Find("exact")->IsActive(), each.Exact);
         EXPECT_EQ(root->Find("sideBars")->IsActive(), each.Bars);
-        EXPECT_NEAR(root->Find("viewport")->WorldRect().Left(), Screen::Bounds().Left() * each.ViewportShare, 0.1);
+        EXPECT_NEAR(root->Find("viewport")->WorldRect().Left(), Screen::Bounds().Left() * each.ViewportShare,
+                    0.1);
         EXPECT_NEAR(root->Find("viewport")->Width(), root->Width() * each.ViewportShare, 0.1);
         EXPECT_NEAR((root->Find("canvas")->Size() - each.Canvas).Length(), 0, 0.1);
         EXPECT_NEAR(root->Find("canvas")->WorldRect().Top(), Screen::Bounds().Top(), 0.1);
@@ -49,7 +52,8 @@ using AnimatedText = EngineFixture;
 TEST_F(AnimatedText, ItsOwnMaterialFollowsTheSettingsAndTheColour)
 {
     RegisterThemeComponents();
-    const auto root = LoadText(R"(Label { Behaviour { type: "RichTextAnimatedColor"; property real bounceHeight: 9 } })");
+    const auto root =
+        LoadText(R"(Label { Behaviour { type: "RichTextAnimatedColor"; property real bounceHeight: 9 } })");
     const auto material = root->Require<Label>()->GetMaterial();
     EXPECT_EQ(material->GetFloat("_BounceHeight"), 9);
 
