@@ -14,6 +14,7 @@
 #include "model/UniverseModel.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
+#include "progression/ProgressionModule.h"
 #include "runtime/Container.h"
 #include "ui/effects/EffectsModule.h"
 #include "ui/navigation/NavigationModule.h"
@@ -31,6 +32,7 @@ void RegisterModuleComponents()
     RegisterControlComponents();
     RegisterNavigationComponents();
     RegisterEconomyComponents();
+    RegisterProgressionComponents();
 }
 
 void BindModules(Container& container)
@@ -46,6 +48,7 @@ void BindModules(Container& container)
     BindDataModule(container);
     BindLifecycleModule(container);
     BindEconomyModule(container);
+    BindProgressionModule(container);
     container.Singleton<OfflineTimeService>();
     container.Singleton<GameController>();
 }

@@ -7,6 +7,7 @@
 #include "core/logging/QelLogger.h"
 #include "data/DataService.h"
 #include "data/save/ISaveService.h"
+#include "guidance/TutorialTarget.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 
@@ -48,6 +49,7 @@ void RebootCommandHandler::Reboot()
     Guarded([this] { dataService->Reset(); });
     GameRoot::TearDown();
     ReplayBroker::Default()->Reset();
+    TutorialTarget::UnregisterAllTargets();
     Scheduler::AfterFrames(1, GameRoot::Boot).AddTo(ApplicationInit::ProcessLifetime());
 }
 

@@ -1,0 +1,6 @@
+import Tovrik
+
+// The science waiting at a generator.
+Badge {
+    Behaviour { type: "GeneratorObjectiveBadgeView" }
+}

@@ -1,0 +1,6 @@
+import Tovrik
+
+// How many of an industry's generators have science waiting.
+Badge {
+    Behaviour { type: "IndustryBadgeView" }
+}

@@ -1,0 +1,6 @@
+import Tovrik
+
+// How many trades the player can afford.
+Badge {
+    Behaviour { type: "TradeBadgeView" }
+}
