@@ -3,7 +3,6 @@
 #include "app/ApplicationInit.h"
 #include "app/GameRoot.h"
 #include "app/Modules.h"
-#include "app/TitleView.h"
 #include "backend/Server.h"
 #include "core/logging/LoggerBootstrap.h"
 #include "core/logging/QelLogger.h"
@@ -52,7 +51,6 @@ Game::Game(const LaunchOptions& options)
     StartBackend(options.BackendUrl);
     LoggerBootstrap::EngineInitialize();
     Device::SetBackendUrl(address.Url);
-    RegisterComponents<TitleView>();
     RegisterModuleComponents();
     Template::Require("Prefabs/WindowBackdrop").Instantiate(Screen::Surround());
     try {

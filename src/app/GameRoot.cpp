@@ -6,6 +6,7 @@
 #include "core/extensions/BuildArtifact.h"
 #include "core/logging/QelLogger.h"
 #include "data/PreferenceKeys.h"
+#include "data/loading/SceneRootLoading.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Scenes.h"
@@ -46,7 +47,7 @@ void GameRoot::Boot()
         instance->Object().KeepAcrossScenes();
         instance->SetupContainers();
     }
-    Scenes::Load("Scenes/Title");
+    Scenes::Load(SceneRootLoading::SCENE_PATH);
 }
 
 void GameRoot::TearDown()

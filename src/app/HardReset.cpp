@@ -39,14 +39,18 @@ Observable<Unit> HardResetPlayFab::Execute(ResetFlags flags)
         playFab->ExecuteCloudScript(
             "HardReset", {{"Flags", static_cast<int>(flags)}},
             [observer](const ExecuteCloudScriptResult&) { observer.OnCompleted(); },
-            [observer](const PlayFabError& error) { observer.OnError(std::make_exception_ptr(ToException(error))); });
+            [observer](const PlayFabError& error) {
+                observer.OnError(std::make_exception_ptr(ToException(error)));
+            });
     });
 }
 
-HardResetCommandHandler::HardResetCommandHandler(std::shared_ptr<TimerService> timer, std::shared_ptr<DataService> data,
+HardResetCommandHandler::HardResetCommandHandler(std::shared_ptr<TimerService> timer,
+                                                 std::shared_ptr<DataService> data,
                                                  std::vector<std::shared_ptr<IHardResetExtension>> extensions,
                                                  std::shared_ptr<INavigationService> navigation)
-    : timer(std::move(timer)), data(std::move(data)), extensions(std::move(extensions)), navigation(std::move(navigation))
+    : timer(std::move(timer)), data(std::move(data)), extensions(std::move(extensions)),
+      navigation(std::move(navigation))
 {}
 
 void HardResetCommandHandler::Handle(const HardResetCommand& cmd)
@@ -82,7 +86,8 @@ void HardResetCommandHandler::OnWipeFailed(const std::exception_ptr& error)
 }
 
 HardResetConfirmCommandHandler::HardResetConfirmCommandHandler(
-    std::shared_ptr<ICommandHandler<HardResetCommand>> executeCommand, std::shared_ptr<INavigationService> navService)
+    std::shared_ptr<ICommandHandler<HardResetCommand>> executeCommand,
+    std::shared_ptr<INavigationService> navService)
     : executeCommand(std::move(executeCommand)), navService(std::move(navService))
 {}
 
@@ -94,8 +99,9 @@ void HardResetConfirmCommandHandler::Handle(const HardResetConfirmCommand& cmd)
     navService->CreateModal<QuestionModal>().IfOpened([this](QuestionModal& modal) {
         const auto cancel = lifetime.Guard([this] { OnCancelClicked(); });
         modal.Setup({.Header = "Hard Reset",
-                     .Message = "This will reset all progress, and any gold you spent real-world money on will be "
-                                "returned.\n\n<size=+20>Are you sure?</size>",
+                     .Message =
+                         "This will reset all progress, and any gold you spent real-world money on will be "
+                         "returned.\n\n<size=+20>Are you sure?</size>",
                      .OnLeftNoClicked = cancel,
                      .OnRightYesClicked = lifetime.Guard([this] { OnConfirmClicked(); }),
                      .OnCloseClicked = cancel});

@@ -1,5 +1,7 @@
 #include "app/LifecycleModule.h"
 
+#include "app/ConnectionLostPopup.h"
+#include "app/HardReset.h"
 #include "app/RebootCommandHandler.h"
 #include "app/RestoreAccountDataCommandHandler.h"
 #include "runtime/Container.h"
@@ -10,6 +12,12 @@ void BindLifecycleModule(Container& container)
 {
     container.Singleton<ICommandHandler<RebootCommand>, RebootCommandHandler>();
     container.Singleton<ICommandHandler<RestoreAccountDataCommand>, RestoreAccountDataCommandHandler>();
+    container.PerInjection<IHardResetExtension, HardResetPreferences>();
+    container.PerInjection<IHardResetExtension, HardResetPlayFab>();
+    container.Singleton<ICommandHandler<HardResetCommand>, HardResetCommandHandler>();
+    container.Singleton<ICommandHandler<HardResetConfirmCommand>, HardResetConfirmCommandHandler>();
+    container.Singleton<IConnectionLostPopup, ConnectionLostPopup>();
+    container.Singleton<PlayFabOnlineController>();
 }
 
 } // namespace Tovrik

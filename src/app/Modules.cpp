@@ -12,6 +12,7 @@
 #include "economy/EconomyModule.h"
 #include "guidance/language/LanguageSelectViews.h"
 #include "model/UniverseModel.h"
+#include "platform/account/PlayFabOnlineController.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
 #include "progression/ProgressionModule.h"
@@ -31,6 +32,7 @@ void RegisterModuleComponents()
     RegisterEffectComponents();
     RegisterControlComponents();
     RegisterNavigationComponents();
+    RegisterDataComponents();
     RegisterEconomyComponents();
     RegisterProgressionComponents();
 }
@@ -53,6 +55,9 @@ void BindModules(Container& container)
     container.Singleton<GameController>();
 }
 
-void StartModules(Container&) {}
+void StartModules(Container& container)
+{
+    container.Resolve<PlayFabOnlineController>();
+}
 
 } // namespace Tovrik

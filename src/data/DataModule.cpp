@@ -3,8 +3,13 @@
 #include "data/DataService.h"
 #include "data/config/AbTestingService.h"
 #include "data/config/ClientOverrideService.h"
+#include "data/import/DataImportPlayFab.h"
+#include "data/import/DataImportPreferences.h"
+#include "data/loading/SceneRootLoading.h"
 #include "data/save/SaveService.h"
 #include "data/save/SaveStores.h"
+#include "data/views/LoadingTipsPresenter.h"
+#include "data/views/PrivacyPolicyModal.h"
 #include "runtime/Container.h"
 
 namespace Tovrik {
@@ -17,10 +22,18 @@ void BindDataModule(Container& container)
     container.PerInjection<ICommandHandler<ProcessJsonAbTestConfigCommand>,
                            ProcessJsonAbTestConfigCommandHandler>();
     container.Singleton<DataService>();
+    container.Singleton<IDataImportExtension, DataImportPreferences>();
+    container.Singleton<IDataImportExtension, DataImportPlayFab>();
+    container.Singleton<DataImportCommand>();
 
     container.PerInjection<ISaveServiceExtension, PreferencesSaveService>();
     container.PerInjection<ISaveServiceExtension, PlayFabSaveService>();
     container.Singleton<ISaveService, SaveService>();
+}
+
+void RegisterDataComponents()
+{
+    RegisterComponents<SceneRootLoading, LoadingTipsPresenter, PrivacyPolicyModal>();
 }
 
 } // namespace Tovrik

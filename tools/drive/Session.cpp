@@ -1,6 +1,7 @@
 #include "drive/Session.h"
 
 #include "core/logging/QelLogger.h"
+#include "drive/Arrange.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
 
@@ -35,6 +36,15 @@ int Number(const std::string& word)
     if (error != std::errc() || end != word.data() + word.size())
         throw JourneyError(fmt::format("[{}] is not a whole number", word));
     return number;
+}
+
+double Amount(const std::string& word)
+{
+    double amount = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), amount);
+    if (error != std::errc() || end != word.data() + word.size())
+        throw JourneyError(fmt::format("[{}] is not an amount such as 250 or 1.5e30", word));
+    return amount;
 }
 
 /// "Escape", "Control+Shift+G".
@@ -103,6 +113,19 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
         {"show", {"TEMPLATE"}, [](Session&, Line l) { Show(l.Arguments[0]); }},
         {"tree", {}, [](Session& s, Line) { fmt::print("{}", s.probe->Tree()); }},
         {"shot", {"TEXT"}, [](Session& s, Line l) { s.probe->SavePicture(l.Rest()); }},
+        {"start", {}, [](Session& s, Line) { s.Start(); }},
+        {"flag",
+         {"NAME", "N"},
+         [](Session&, Line l) { Arrange::Flag(l.Arguments[0], Number(l.Arguments[1])); }},
+        {"resource",
+         {"ID", "AMOUNT"},
+         [](Session&, Line l) { Arrange::Resource(l.Arguments[0], Amount(l.Arguments[1])); }},
+        {"rank", {"N"}, [](Session&, Line l) { Arrange::Rank(Number(l.Arguments[0])); }},
+        {"operator",
+         {"ACTION", "NAME", "[TEXT]"},
+         [](Session&, Line l) {
+             Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
+         }},
         // These two end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
         {"restart", {}, nullptr},
@@ -125,8 +148,10 @@ void Session::Check(const ScriptLine& line)
     for (std::size_t i = 0; i < fewest; ++i) {
         if (usage[i] == "DURATION")
             Duration(line.Arguments[i]);
-        else if (usage[i] == "DX" || usage[i] == "DY")
+        else if (usage[i] == "DX" || usage[i] == "DY" || usage[i] == "N")
             Number(line.Arguments[i]);
+        else if (usage[i] == "AMOUNT")
+            Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
     }
@@ -162,6 +187,19 @@ void Session::Run(const ScriptLine& line)
     CommandOf(line).Run(*this, line);
     InspectTexts();
     FailOnComplaints();
+}
+
+void Session::Start()
+{
+    const auto asksConsent = [this] { return !probe->FindAll("PrivacyPolicyModal").empty(); };
+    WaitUntil([&] { return Arrange::IsGameLoaded() || asksConsent(); }, "the game has not loaded");
+    if (asksConsent()) {
+        probe->Advance(LONG_FRAME);
+        probe->Wheel("scroll_PrivacyPolicy", -30);
+        probe->Advance(LONG_FRAME);
+        probe->Tap("btn_Accept");
+    }
+    WaitUntil(Arrange::IsGameLoaded, "the game has not loaded");
 }
 
 void Session::Wait(const ScriptLine& line)

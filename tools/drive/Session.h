@@ -28,6 +28,7 @@ private:
     struct Command;
     static const Command& CommandOf(const ScriptLine& line);
 
+    void Start();
     void Wait(const ScriptLine& line);
     void WaitUntil(const std::function<bool()>& condition, const std::string& failure);
     void Expect(const ScriptLine& line);

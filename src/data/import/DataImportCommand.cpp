@@ -15,7 +15,8 @@ DataImportCommand::DataImportCommand(std::vector<std::shared_ptr<IDataImportExte
     std::ranges::stable_sort(extensions, {}, &IDataImportExtension::ExecutionOrder);
 }
 
-void DataImportCommand::Execute(DataService& dataService, const BalanceModel& balance, std::function<void()> onComplete,
+void DataImportCommand::Execute(DataService& dataService, const BalanceModel& balance,
+                                std::function<void()> onComplete,
                                 std::function<void(const std::exception_ptr&)> onError)
 {
     std::vector<Observable<Unit>> signals;
@@ -28,10 +29,11 @@ void DataImportCommand::Execute(DataService& dataService, const BalanceModel& ba
     }
     logger.Debug("Enabled data import extensions: {0}", names.empty() ? "\n  [None]" : names);
 
-    run = Concat(signals).Subscribe([] {}, std::move(onError), [onComplete] {
-        if (onComplete)
-            onComplete();
-    });
+    run = Concat(signals).Subscribe([] {}, std::move(onError),
+                                    [onComplete] {
+                                        if (onComplete)
+                                            onComplete();
+                                    });
 }
 
 Observable<Unit> DataImportCommand::WarnWhileSlow(const Observable<Unit>& work, const std::string& name) const

@@ -45,7 +45,8 @@ std::string FailureName(const std::exception_ptr& error)
         name = TypeName(typeid(failure));
     } catch (...) {
     }
-    name = name.starts_with("std::") ? "" : ReplaceAll(name.substr(name.find_last_of(":+") + 1), "Exception", "");
+    name = name.starts_with("std::") ? ""
+                                     : ReplaceAll(name.substr(name.find_last_of(":+") + 1), "Exception", "");
     return name.empty() ? "Generic" : name;
 }
 
@@ -66,10 +67,12 @@ DataImportPlayFab::DataImportPlayFab(std::shared_ptr<IPlatformAccount> platformA
                                      std::shared_ptr<ICommandHandler<HardResetCommand>> hardReset,
                                      std::shared_ptr<DataService> dataService,
                                      std::shared_ptr<IClientOverrideService> clientOverrides,
-                                     std::shared_ptr<IPlayFabWrapper> playFab, std::shared_ptr<UniverseModel> universe)
-    : platformAccount(std::move(platformAccount)), navigation(std::move(navigation)), hardReset(std::move(hardReset)),
-      dataService(std::move(dataService)), clientOverrides(std::move(clientOverrides)), playFab(std::move(playFab)),
-      universe(std::move(universe)), logger(QelLogger::GetLogger<DataImportPlayFab>())
+                                     std::shared_ptr<IPlayFabWrapper> playFab,
+                                     std::shared_ptr<UniverseModel> universe)
+    : platformAccount(std::move(platformAccount)), navigation(std::move(navigation)),
+      hardReset(std::move(hardReset)), dataService(std::move(dataService)),
+      clientOverrides(std::move(clientOverrides)), playFab(std::move(playFab)), universe(std::move(universe)),
+      logger(QelLogger::GetLogger<DataImportPlayFab>())
 {}
 
 Observable<Unit> DataImportPlayFab::Go(ExternalDataModel& data, bool isEvergreen)
@@ -86,8 +89,9 @@ Observable<Unit> DataImportPlayFab::Go(ExternalDataModel& data, bool isEvergreen
             ReadReadOnlyData();
             ReadProfile();
             RequestSegments(data);
-            dataService->Init(lifetime.Guard([this] { OnDataLoaded(); }),
-                              lifetime.Guard([this](const std::exception_ptr& error) { OnDataError(error); }));
+            dataService->Init(
+                lifetime.Guard([this] { OnDataLoaded(); }),
+                lifetime.Guard([this](const std::exception_ptr& error) { OnDataError(error); }));
         } catch (...) {
             lifetime.Clear();
             subscriber.OnError(std::current_exception());
@@ -109,7 +113,8 @@ void DataImportPlayFab::ReadCloudSaves(ExternalDataModel& data, bool isEvergreen
         logger.Debug("Attempting to use PlayFab for shared save data.");
     if (stored.contains(key))
         logger.Debug("Attempting to use PlayFab for save data.");
-    OfferSaves(data, {"cloud", key, ValueOf(stored, key), ValueOf(stored, PreferenceKeys::SHARED_GAME_MODEL)});
+    OfferSaves(data,
+               {"cloud", key, ValueOf(stored, key), ValueOf(stored, PreferenceKeys::SHARED_GAME_MODEL)});
     PartDone();
 }
 
@@ -133,7 +138,8 @@ void DataImportPlayFab::ReadProfile()
     playFab->GetPlayerProfile(login->PlayFabId, lifetime.Guard([this](const GetPlayerProfileResult& result) {
         login->InfoResultPayload.PlayerProfile = result.PlayerProfile;
         ReadProfile();
-    }), lifetime.Guard([this](const PlayFabError& error) { OnBackendError(error); }));
+    }),
+                              lifetime.Guard([this](const PlayFabError& error) { OnBackendError(error); }));
 }
 
 void DataImportPlayFab::RequestSegments(ExternalDataModel& data)
@@ -142,7 +148,8 @@ void DataImportPlayFab::RequestSegments(ExternalDataModel& data)
         data.PlayerSegments.clear();
         for (const GetSegmentResult& segment : result.Segments)
             data.PlayerSegments.push_back(segment.Name);
-    }), lifetime.Guard([this](const PlayFabError& error) { OnBackendError(error); }));
+    }),
+                               lifetime.Guard([this](const PlayFabError& error) { OnBackendError(error); }));
 }
 
 void DataImportPlayFab::OnDataLoaded()
@@ -159,10 +166,11 @@ void DataImportPlayFab::OnDataLoaded()
         PartDone();
         return;
     }
-    LockOut(Translate("error.update.required.title"), Translate("error.update.required.body"),
-            Format("Game version [{0}] is less than the required version [{1}]", Application::Version(), minimum),
-            Translate("error.update.required.action"),
-            [] { Device::OpenUrl(SimpleConfigFile::LoadConfig("links").ValueOr("store-page")); });
+    LockOut(
+        Translate("error.update.required.title"), Translate("error.update.required.body"),
+        Format("Game version [{0}] is less than the required version [{1}]", Application::Version(), minimum),
+        Translate("error.update.required.action"),
+        [] { Device::OpenUrl(SimpleConfigFile::LoadConfig("links").ValueOr("store-page")); });
 }
 
 void DataImportPlayFab::ShowForcedReset()
@@ -173,7 +181,10 @@ void DataImportPlayFab::ShowForcedReset()
              .Message = Translate("force.reset.message"),
              .ActionButton = Translate("reset"),
              .OnActionClicked = [hardReset = hardReset] {
-                 hardReset->Handle({HardResetEvent::EType::Manual, HardResetCommand::ResetFlags::All, SaveLocation::All, {}});
+                 hardReset->Handle({HardResetEvent::EType::Manual,
+                                    HardResetCommand::ResetFlags::All,
+                                    SaveLocation::All,
+                                    {}});
              }});
         // Its action runs however it is closed, and the back key is no consent to losing a game.
         modal.IgnoreBackButton = true;
@@ -184,7 +195,8 @@ void DataImportPlayFab::OnBackendError(const PlayFabError& error)
 {
     Device::SetClipboardText(login->PlayFabId);
     LockOut(Translate("error.data.downloading.title"),
-            TranslateFormat("error.data.downloading.specific.body", EnumName(error.Error), RichText::Escape(login->PlayFabId)),
+            TranslateFormat("error.data.downloading.specific.body", EnumName(error.Error),
+                            RichText::Escape(login->PlayFabId)),
             error.ErrorMessage, Translate("general.quit"));
 }
 
@@ -194,19 +206,25 @@ void DataImportPlayFab::OnDataError(const std::exception_ptr& error)
     Device::SetClipboardText(login->PlayFabId);
     const std::string name = FailureName(error);
     LockOut(Translate("error.data.downloading.title"),
-            name + "\n\n" + TranslateFormat("error.data.downloading.general.body", RichText::Escape(login->PlayFabId)),
+            name + "\n\n" +
+                TranslateFormat("error.data.downloading.general.body", RichText::Escape(login->PlayFabId)),
             name + ": " + MessageOf(error), Translate("general.quit"));
 }
 
-void DataImportPlayFab::LockOut(const std::string& title, const std::string& message, const std::string& errorText,
-                                const std::string& button, std::function<void()> extraAction)
+void DataImportPlayFab::LockOut(const std::string& title, const std::string& message,
+                                const std::string& errorText, const std::string& button,
+                                std::function<void()> extraAction)
 {
     // A failed handshake is the player's network, and no fault of the game.
-    const LogLevel level = errorText == "Unable to complete SSL connection" ? LogLevel::Warning : LogLevel::Error;
+    const LogLevel level =
+        errorText == "Unable to complete SSL connection" ? LogLevel::Warning : LogLevel::Error;
     logger.Log(level, "Locking out, title=[{0}], error=[{1}]", title, errorText);
     lifetime.Clear();
     navigation->CreateModal<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH).IfOpened([&](PopupModal& modal) {
-        modal.ShowPopup({.Header = title, .Message = message, .ActionButton = button, .ShowVersion = true,
+        modal.ShowPopup({.Header = title,
+                         .Message = message,
+                         .ActionButton = button,
+                         .ShowVersion = true,
                          .OnActionClicked = [extraAction] {
                              if (extraAction)
                                  Guarded(extraAction);

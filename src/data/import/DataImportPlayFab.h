@@ -26,9 +26,11 @@ class DataImportPlayFab final : public IDataImportExtension {
 public:
     static constexpr int EXECUTION_ORDER = std::numeric_limits<int>::max() - 1;
 
-    DataImportPlayFab(std::shared_ptr<IPlatformAccount> platformAccount, std::shared_ptr<INavigationService> navigation,
+    DataImportPlayFab(std::shared_ptr<IPlatformAccount> platformAccount,
+                      std::shared_ptr<INavigationService> navigation,
                       std::shared_ptr<ICommandHandler<HardResetCommand>> hardReset,
-                      std::shared_ptr<DataService> dataService, std::shared_ptr<IClientOverrideService> clientOverrides,
+                      std::shared_ptr<DataService> dataService,
+                      std::shared_ptr<IClientOverrideService> clientOverrides,
                       std::shared_ptr<IPlayFabWrapper> playFab, std::shared_ptr<UniverseModel> universe);
 
     int ExecutionOrder() const override { return EXECUTION_ORDER; }

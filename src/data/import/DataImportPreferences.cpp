@@ -21,7 +21,8 @@ Observable<Unit> DataImportPreferences::Go(ExternalDataModel& data, bool isEverg
         data.LteGallerySortType = Preferences::GetInt(GallerySorting(isEvergreen));
 
         const char* key = PreferenceKeys::GameSave(isEvergreen);
-        const StoredSaves saves{"local", key, Preferences::GetString(key), Preferences::GetString(SHARED_GAME_MODEL)};
+        const StoredSaves saves{"local", key, Preferences::GetString(key),
+                                Preferences::GetString(SHARED_GAME_MODEL)};
         if (saves.Game.empty() && saves.Shared.empty())
             return;
         QelLogger::GetLogger<DataImportPreferences>().Debug("Loading the local save data of [{0}].", key);

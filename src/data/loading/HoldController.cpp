@@ -32,8 +32,9 @@ Observable<std::string> HoldController::MonitorHolds()
             .Subscribe([this](const HoldReleaseEvent& event) { OnEvent(event); })
             .AddTo(lifetime);
         Hold(HOLD_KEY_MINIMUM_PAUSE);
-        Scheduler::After(TimeSpan::FromSeconds(MINIMUM_PAUSE_SECONDS), [] { Release(HOLD_KEY_MINIMUM_PAUSE); })
-            .AddTo(lifetime);
+        Scheduler::After(TimeSpan::FromSeconds(MINIMUM_PAUSE_SECONDS), [] {
+            Release(HOLD_KEY_MINIMUM_PAUSE);
+        }).AddTo(lifetime);
         Scheduler::EveryFrame()
             .Do([this](TimeSpan frame) { ReportLock(frame); })
             .First([this] { return pendingEvents.IsEmpty(); })
@@ -51,7 +52,8 @@ void HoldController::OnEvent(const HoldReleaseEvent& event)
     if (event.EventType == HoldReleaseEvent::Type::Hold) {
         pendingEvents.Set(event.Key, Scheduler::Now());
     } else if (const TimeSpan* placed = pendingEvents.Find(event.Key)) {
-        pendingEventsSummary += Format("\t[{0}] - [{1}]\n", event.Key, (Scheduler::Now() - *placed).TotalSeconds());
+        pendingEventsSummary +=
+            Format("\t[{0}] - [{1}]\n", event.Key, (Scheduler::Now() - *placed).TotalSeconds());
         pendingEvents.Remove(event.Key);
     }
 }

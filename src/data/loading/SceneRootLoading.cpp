@@ -42,6 +42,15 @@ const QelLogger& Logger()
     return QelLogger::GetLogger<SceneRootLoading>();
 }
 
+/// The build's own version is added only where it says something new.
+std::string VersionText()
+{
+    const auto build = BuildArtifact::Load();
+    if (build && build->Version == Application::Version())
+        return Application::Version();
+    return Format(VERSION_FORMAT, Application::Version(), build ? build->Version : "BuildArtifactMissing");
+}
+
 std::string TypeOf(const std::exception_ptr& error)
 {
     try {
@@ -58,9 +67,7 @@ std::string TypeOf(const std::exception_ptr& error)
 void SceneRootLoading::Start()
 {
     Logger().Debug("Starting...");
-    const auto build = BuildArtifact::Load();
-    txt_GameVersion->SetText(
-        RichText::Escape(Format(VERSION_FORMAT, Application::Version(), build ? build->Version : "BuildArtifactMissing")));
+    txt_GameVersion->SetText(RichText::Escape(VersionText()));
     go_PlayFabId->SetActive(false);
     go_PlayFabId->Clicked().Subscribe([this] { CopyPlayerId(); }).AddTo(Lifetime());
     // The screen gets a frame to itself before the work begins.
@@ -86,12 +93,14 @@ void SceneRootLoading::StartLoadingLog()
     EngineLog::Messages()
         .Subscribe([this](const EngineLogMessage& message) {
             constexpr std::array KINDS{"Log", "Warning", "Error", "Exception"};
-            loadingLog += Format(LINE, KINDS.at(static_cast<std::size_t>(message.Kind)), message.Text, message.Origin);
+            loadingLog +=
+                Format(LINE, KINDS.at(static_cast<std::size_t>(message.Kind)), message.Text, message.Origin);
         })
         .AddTo(Lifetime());
     QelLogger::LogPublished()
         .Subscribe([this](const LogEntry& entry) {
-            loadingLog += Format(LINE, ToString(entry.LogLevel), entry.GetFormattedMessage(), entry.Exception.value_or(""));
+            loadingLog += Format(LINE, ToString(entry.LogLevel), entry.GetFormattedMessage(),
+                                 entry.Exception.value_or(""));
         })
         .AddTo(Lifetime());
 }
@@ -100,13 +109,15 @@ void SceneRootLoading::CheckNetwork()
 {
     HoldController::Hold(HOLD_KEY_CONNECTION_CHECK);
     if (!Device::IsNetworkReachable()) {
-        navigation->CreateModal<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH).IfOpened([this](PopupModal& modal) {
-            modal.ShowPopup({.Header = Translate("internet.connection.header"),
-                             .Message = Translate("internet.connection.body"),
-                             .ActionButton = Translate("purchase.failedcontent.panel.img_background.btn_action.txt_close"),
-                             .ShowVersion = true,
-                             .OnActionClicked = Lifetime().Guard([this] { CheckNetwork(); })});
-        });
+        navigation->CreateModal<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH)
+            .IfOpened([this](PopupModal& modal) {
+                modal.ShowPopup({.Header = Translate("internet.connection.header"),
+                                 .Message = Translate("internet.connection.body"),
+                                 .ActionButton = Translate(
+                                     "purchase.failedcontent.panel.img_background.btn_action.txt_close"),
+                                 .ShowVersion = true,
+                                 .OnActionClicked = Lifetime().Guard([this] { CheckNetwork(); })});
+            });
         return;
     }
     HoldController::Release(HOLD_KEY_CONNECTION_CHECK);
@@ -135,7 +146,8 @@ void SceneRootLoading::Login()
     }));
     platformAccount->Login(Lifetime().Guard([this](const LoginResult& result) { OnLoginSuccess(result); }),
                            Lifetime().Guard([this](const PlayFabError& error) {
-                               FailLogin(Format("Locking out, title=[{0}], error=[{1}]", "Unable to authenticate", error.ToString()),
+                               FailLogin(Format("Locking out, title=[{0}], error=[{1}]",
+                                                "Unable to authenticate", error.ToString()),
                                          "startup.error.login.header", "startup.error.login.message");
                            }));
 }
@@ -149,9 +161,11 @@ void SceneRootLoading::OnLoginSuccess(const LoginResult& result)
     txt_PlayFabId->SetText(RichText::Escape(result.PlayFabId));
     go_PlayFabId->SetActive(!result.PlayFabId.empty());
 
-    serverTimeTimeout = Scheduler::After(TimeSpan::FromSeconds(GETTIME_TIMEOUT_SECONDS), Lifetime().Guard([this] {
-        FailLogin("Locking out: Unable to get server time", "unable.to.authenticate", "troubles.logging.in");
-    }));
+    serverTimeTimeout =
+        Scheduler::After(TimeSpan::FromSeconds(GETTIME_TIMEOUT_SECONDS), Lifetime().Guard([this] {
+            FailLogin("Locking out: Unable to get server time", "unable.to.authenticate",
+                      "troubles.logging.in");
+        }));
     dateTimeService->Start(Lifetime().Guard([this] { OnServerTime(); }));
     SyncAccountLanguage(result.EntityToken.Entity.Id).AddTo(Lifetime());
 }
@@ -163,11 +177,12 @@ Task<> SceneRootLoading::SyncAccountLanguage(std::string titlePlayerId)
         LocalizationService& localization = *LocalizationService::Instance();
         if (code.empty()) {
             // The call goes ahead although nobody waits for it.
-            std::ignore = playFab->SetTitleAccountLanguageAsync(titlePlayerId,
-                                                                LanguageIsoUtility::GetIsoCode(localization.CurrentLanguage()));
+            std::ignore = playFab->SetTitleAccountLanguageAsync(
+                titlePlayerId, LanguageIsoUtility::GetIsoCode(localization.CurrentLanguage()));
             return;
         }
-        const DeviceLanguage language = LanguageIsoUtility::GetLanguageForIsoCode(code, DeviceLanguage::English);
+        const DeviceLanguage language =
+            LanguageIsoUtility::GetLanguageForIsoCode(code, DeviceLanguage::English);
         if (language == localization.CurrentLanguage())
             return;
         localization.SetLanguage(language);
@@ -193,7 +208,8 @@ void SceneRootLoading::OnServerTime()
 void SceneRootLoading::OnImportComplete()
 {
     HoldController::Hold(HOLD_KEY_THEME);
-    themeService->SetTheme(activeLte->ThemeId, Lifetime().Guard([] { HoldController::Release(HOLD_KEY_THEME); }),
+    themeService->SetTheme(activeLte->ThemeId,
+                           Lifetime().Guard([] { HoldController::Release(HOLD_KEY_THEME); }),
                            Lifetime().Guard([this](const std::exception_ptr& error) {
                                FailStep(error, "theme.error", "theme.error.message");
                            }));
@@ -223,7 +239,8 @@ Task<> SceneRootLoading::HandOver(std::string summary)
     Scheduler::AtEndOfFrame([] { Scenes::Unload(SCENE_PATH); }).AddTo(Lifetime());
 }
 
-void SceneRootLoading::FailLogin(const std::string& logLine, const char* headerToken, const char* messageToken)
+void SceneRootLoading::FailLogin(const std::string& logLine, const char* headerToken,
+                                 const char* messageToken)
 {
     EngineLog::Error(logLine);
     loginFailed = true;
@@ -231,7 +248,8 @@ void SceneRootLoading::FailLogin(const std::string& logLine, const char* headerT
     LockOut(headerToken, messageToken);
 }
 
-void SceneRootLoading::FailStep(const std::exception_ptr& error, const char* headerToken, const char* messageToken)
+void SceneRootLoading::FailStep(const std::exception_ptr& error, const char* headerToken,
+                                const char* messageToken)
 {
     Logger().Warning("Locking out: {0}", TypeOf(error));
     Logger().Exception(error);
@@ -242,13 +260,14 @@ void SceneRootLoading::LockOut(const char* headerToken, const char* messageToken
 {
     const auto login = platformAccount->LastLoginResult();
     navigation->CreateModal<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH).IfOpened([&](PopupModal& modal) {
-        modal.ShowPopup({.Header = Translate(headerToken),
-                         .Message = Translate(messageToken),
-                         .ActionButton = Translate("general.quit"),
-                         .ShowVersion = true,
-                         .PlayFabId = login ? login->PlayFabId : "Unknown",
-                         .OnActionClicked = Application::Quit,
-                         .OnVersionClicked = Lifetime().Guard([this] { Device::SetClipboardText(loadingLog); })});
+        modal.ShowPopup(
+            {.Header = Translate(headerToken),
+             .Message = Translate(messageToken),
+             .ActionButton = Translate("general.quit"),
+             .ShowVersion = true,
+             .PlayFabId = login ? login->PlayFabId : "Unknown",
+             .OnActionClicked = Application::Quit,
+             .OnVersionClicked = Lifetime().Guard([this] { Device::SetClipboardText(loadingLog); })});
     });
 }
 

@@ -16,7 +16,8 @@ constexpr float END_OF_TEXT = 0.05f;
 
 PrivacyPolicyModalData::PrivacyPolicyModalData(std::function<void()> onAcceptClicked)
     : AcceptEnabled(Translate("dataprotection.button.accept.enabled")),
-      AcceptDisabled(Translate("dataprotection.button.accept.disabled")), OnAcceptClicked(std::move(onAcceptClicked))
+      AcceptDisabled(Translate("dataprotection.button.accept.disabled")),
+      OnAcceptClicked(std::move(onAcceptClicked))
 {}
 
 void PrivacyPolicyModal::Setup(const PrivacyPolicyModalData& setup)

@@ -1,0 +1,70 @@
+#include "drive/Arrange.h"
+
+#include "backend/Operator.h"
+#include "core/extensions/Text.h"
+#include "data/loading/SceneRootLoading.h"
+#include "data/save/ISaveService.h"
+#include "drive/Script.h"
+#include "engine/Folders.h"
+#include "model/GameModel.h"
+#include "model/progression/RankModel.h"
+#include "platform/account/IPlatformAccount.h"
+
+namespace Tovrik::Arrange {
+namespace {
+
+template <class T>
+T& Loaded()
+{
+    if (!IsGameLoaded())
+        throw JourneyError("the game has not loaded; put `start` first");
+    return *Scenes::CurrentContainer().Resolve<T>();
+}
+
+} // namespace
+
+bool IsGameLoaded()
+{
+    const std::string scene = SceneRootLoading::GAME_SCENE_PATH;
+    return Scenes::Loaded() == std::vector{scene} && !Scenes::Roots(scene).empty() &&
+           !Scenes::CurrentContainer().Resolve<ISaveService>()->IsRebooting();
+}
+
+void Flag(const std::string& key, int value)
+{
+    Loaded<GameModel>().Flags.Set(key, static_cast<std::uint8_t>(value));
+}
+
+void Resource(const std::string& id, double amount)
+{
+    Loaded<GameModel>().Resources->ById(id)->Set(amount);
+}
+
+void Rank(int rank)
+{
+    const RankCollection& ranks = Loaded<RankCollection>();
+    const auto found = std::ranges::find(ranks, rank, &RankModel::Rank);
+    if (found == ranks.end())
+        throw JourneyError(fmt::format("this game has no rank {}", rank));
+    Loaded<GameModel>().Rank.Set(*found);
+}
+
+void Operate(const std::string& action, const std::string& subject, const std::string& value)
+{
+    const std::string player = Loaded<IPlatformAccount>().LastLoginResult()->PlayFabId;
+    Backend::Operator backend(Folders::Data());
+    const std::optional<int> amount = ParseInt(value);
+    if (action == "set")
+        backend.SetReadOnlyData(player, subject, value);
+    else if (action == "unset")
+        backend.SetReadOnlyData(player, subject, std::nullopt);
+    else if (action == "grant-item")
+        backend.GrantItem(player, subject, amount.value_or(1));
+    else if (action == "grant-currency" && amount)
+        backend.GrantCurrency(player, subject, *amount);
+    else
+        throw JourneyError(
+            "expected: set KEY VALUE, unset KEY, grant-item ID [USES] or grant-currency CODE AMOUNT");
+}
+
+} // namespace Tovrik::Arrange

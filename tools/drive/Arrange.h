@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+/// Puts the running game into a state that would take hours of play. Each throws when it cannot.
+namespace Tovrik::Arrange {
+
+/// Whether the game scene has taken over from the loading scene.
+bool IsGameLoaded();
+
+void Flag(const std::string& key, int value);
+void Resource(const std::string& id, double amount);
+/// Only the rank itself: its missions and unlocks follow at the next start.
+void Rank(int rank);
+
+/// Acts on the journey's player in the embedded backend: "set KEY VALUE", "unset KEY", "grant-item ID" or
+/// "grant-currency CODE AMOUNT".
+void Operate(const std::string& action, const std::string& subject, const std::string& value);
+
+} // namespace Tovrik::Arrange
