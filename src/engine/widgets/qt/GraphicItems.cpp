@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "engine/qt/Node.h"
+#include "engine/qt/Stage.h"
 #include "engine/widgets/qt/Shader.h"
 
 namespace Tovrik {
@@ -31,6 +32,9 @@ float GraphicItem::PixelsPerUnit() const
 {
     const qreal own = CanvasTransform(this).map(QLineF(0, 0, 1, 0)).length();
     const qreal density = window() ? window()->effectiveDevicePixelRatio() : 1;
+    // What frames the game is measured in pixels, whatever the scale of the canvas.
+    if (Stage::Current().Surround().isAncestorOf(this))
+        return float(density);
     return float(std::max(own, 1.0) * density * Screen::Width() / Screen::Bounds().Width);
 }
 
