@@ -32,7 +32,7 @@ void CheckPlace(const Subject& subject)
     static const std::map<std::string, std::set<std::string>> EXTENSIONS{
         {"art", {"svg", "png"}},       {"audio", {"wav"}},   {"backend", {"json", "txt"}},
         {"balance", {"json"}},         {"live", {"json"}},   {"scores", {"score"}},
-        {"settings", {"json", "txt"}}, {"strings", {"txt"}}, {"shaders", {"vert", "frag", "glsl"}},
+        {"settings", {"json", "txt"}}, {"strings", {"txt"}}, {"shaders", {"vert", "frag", "glsl", "inc"}},
         {"templates", {"qml", ""}},    {"themes", {"json"}}, {"tutorials", {"json", "txt"}}};
     const auto allowed = EXTENSIONS.find(subject.File.TopFolder());
     if (allowed == EXTENSIONS.end())
