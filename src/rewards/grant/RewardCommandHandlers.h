@@ -46,7 +46,7 @@ class GrantAndCelebrateRewardsCommandHandler final : public IGrantAndCelebrateRe
 public:
     GrantAndCelebrateRewardsCommandHandler(
         std::shared_ptr<ICommandHandler<GrantRewardCommand>> grantHandler,
-        std::shared_ptr<ICommandHandler<CelebrateRewardHistoryCommand>> celebrateHandler)
+        Lazy<ICommandHandler<CelebrateRewardHistoryCommand>> celebrateHandler)
         : grantHandler(std::move(grantHandler)), celebrateHandler(std::move(celebrateHandler))
     {}
 
@@ -54,7 +54,7 @@ public:
 
 private:
     std::shared_ptr<ICommandHandler<GrantRewardCommand>> grantHandler;
-    std::shared_ptr<ICommandHandler<CelebrateRewardHistoryCommand>> celebrateHandler;
+    Lazy<ICommandHandler<CelebrateRewardHistoryCommand>> celebrateHandler;
 };
 
 /// Takes back a boost or a generator's extra output. Rewards of other types stay with the player.

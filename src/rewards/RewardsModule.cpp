@@ -1,0 +1,28 @@
+#include "rewards/RewardsModule.h"
+
+#include "rewards/capsules/FreeGachaService.h"
+#include "rewards/capsules/GachaService.h"
+#include "rewards/grant/ConsumeInventoryCommandHandler.h"
+#include "rewards/grant/RewardCommandHandlers.h"
+#include "rewards/researchers/ResearcherService.h"
+#include "runtime/Container.h"
+
+namespace Tovrik {
+
+void BindRewardsModule(Container& container)
+{
+    container.Singleton<GachaService>();
+    container.Singleton<FreeGachaService>();
+    container.Singleton<ResearcherService>();
+
+    container.PerInjection<ICommandHandler<GrantRewardCommand>, GrantRewardCommandHandler>();
+    container.PerInjection<IGrantAndCelebrateRewardsHandler, GrantAndCelebrateRewardsCommandHandler>();
+    container.PerInjection<ICommandHandler<RemoveRewardCommand>, RemoveRewardCommandHandler>();
+    // What is consumed on the backend has to be granted, even if whoever asked for it is gone by then.
+    container.Singleton<ICommandHandler<ConsumePlayFabInventoryAndGrantRewardsCommand>,
+                        ConsumePlayFabInventoryAndGrantRewardsCommandHandler>();
+}
+
+void RegisterRewardsComponents() {}
+
+} // namespace Tovrik
