@@ -22,6 +22,9 @@
 #include "platform/backend/IPlayFabWrapper.h"
 #include "progression/missions/ActiveMissionService.h"
 #include "progression/statistics/StatisticService.h"
+#include "rewards/capsules/FreeGachaService.h"
+#include "rewards/capsules/GachaService.h"
+#include "rewards/grant/ConsumeInventoryCommand.h"
 #include "runtime/MessageBroker.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizeGameData.h"
@@ -95,6 +98,8 @@ void GameController::WireFeatures()
     }
     Get<ActiveMissionService>().Initialize(*gameModel->Missions, gameModel->Rank.Value(),
                                            activeBalance->IsEvergreen);
+    Get<GachaService>().Initialize();
+    Get<FreeGachaService>(); // It counts from the moment it is made.
     Get<TradeService>().WireData(gameModel->TradeCollection, gameModel->Resources, *activeBalance);
     Get<BuyModifierService>().WireData(BUY_MODIFIERS, ONE_PERCENT_MODIFIER);
 }
@@ -130,7 +135,18 @@ void GameController::SettleBackendInventory()
                                                   lifetime.Guard([this](const ExecuteCloudScriptResult&) {
                                                       gameModel->Flags.Set(OLD_INVENTORY_CONSUMED_FLAG, 1);
                                                   }));
+        return;
     }
+
+    const GetPlayerCombinedInfoResultPayload& login =
+        Get<IPlatformAccount>().LastLoginResult()->InfoResultPayload;
+    Send(ConsumePlayFabInventoryAndGrantRewardsCommand{
+        .OnItemsConsumed = lifetime.Guard([this](const std::vector<std::shared_ptr<StoreItemData>>& items) {
+            if (!items.empty())
+                SaveAndFlush(SaveLocation::All);
+        }),
+        .UseThisInventoryInsteadOfRetrievingFromPlayFab = std::make_shared<GetUserInventoryResult>(
+            GetUserInventoryResult{login.UserInventory, login.UserVirtualCurrency})});
 }
 
 void GameController::Dispose()

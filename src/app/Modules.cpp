@@ -16,6 +16,7 @@
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
 #include "progression/ProgressionModule.h"
+#include "rewards/RewardsModule.h"
 #include "runtime/Container.h"
 #include "ui/effects/EffectsModule.h"
 #include "ui/navigation/NavigationModule.h"
@@ -35,6 +36,7 @@ void RegisterModuleComponents()
     RegisterDataComponents();
     RegisterEconomyComponents();
     RegisterProgressionComponents();
+    RegisterRewardsComponents();
 }
 
 void BindModules(Container& container)
@@ -51,6 +53,7 @@ void BindModules(Container& container)
     BindLifecycleModule(container);
     BindEconomyModule(container);
     BindProgressionModule(container);
+    BindRewardsModule(container);
     container.Singleton<OfflineTimeService>();
     container.Singleton<GameController>();
 }

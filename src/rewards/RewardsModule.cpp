@@ -2,6 +2,7 @@
 
 #include "rewards/capsules/FreeGachaService.h"
 #include "rewards/capsules/GachaService.h"
+#include "rewards/capsules/views/GachaCardRewardsView.h"
 #include "rewards/grant/ConsumeInventoryCommandHandler.h"
 #include "rewards/grant/RewardCommandHandlers.h"
 #include "rewards/researchers/ResearcherService.h"
@@ -18,11 +19,16 @@ void BindRewardsModule(Container& container)
     container.PerInjection<ICommandHandler<GrantRewardCommand>, GrantRewardCommandHandler>();
     container.PerInjection<IGrantAndCelebrateRewardsHandler, GrantAndCelebrateRewardsCommandHandler>();
     container.PerInjection<ICommandHandler<RemoveRewardCommand>, RemoveRewardCommandHandler>();
+    container
+        .PerInjection<ICommandHandler<CreateCardRewardViewsCommand>, CreateCardRewardViewsCommandHandler>();
     // What is consumed on the backend has to be granted, even if whoever asked for it is gone by then.
     container.Singleton<ICommandHandler<ConsumePlayFabInventoryAndGrantRewardsCommand>,
                         ConsumePlayFabInventoryAndGrantRewardsCommandHandler>();
 }
 
-void RegisterRewardsComponents() {}
+void RegisterRewardsComponents()
+{
+    RegisterComponents<GachaCardRewardsView, CardRewardView>();
+}
 
 } // namespace Tovrik

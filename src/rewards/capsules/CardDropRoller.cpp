@@ -15,7 +15,8 @@ namespace {
 
 constexpr int FEWEST_STACKS_AFTER_TRIMMING = 2;
 
-CardDropStack StackOf(int total, const GachaStackSplitCollection& splits, int GachaStackSplitModel::*threshold)
+CardDropStack StackOf(int total, const GachaStackSplitCollection& splits,
+                      int GachaStackSplitModel::*threshold)
 {
     const auto reached = std::ranges::count_if(splits, [&](const GachaStackSplitModel& row) {
         return row.*threshold > 0 && total >= row.*threshold;
@@ -28,17 +29,12 @@ std::int64_t WeightedCardDropSortRules(const CardDrop& drop)
     const std::int64_t pile = drop.Quantity;
     switch (drop.Card->Rarity) {
     case Rarity::Common:
-    case Rarity::LteCommon:
-        return pile;
+    case Rarity::LteCommon: return pile;
     case Rarity::Rare:
-    case Rarity::LteRare:
-        return pile * 10;
-    case Rarity::Epic:
-        return pile * 100;
-    case Rarity::Supreme:
-        return pile * 100'000;
-    default:
-        return 0;
+    case Rarity::LteRare: return pile * 10;
+    case Rarity::Epic: return pile * 100;
+    case Rarity::Supreme: return pile * 100'000;
+    default: return 0;
     }
 }
 
@@ -49,8 +45,8 @@ float DrawWeight(const ResearcherModel& researcher, const ResearcherRankCostMode
     const std::int64_t spent = costs.QuantityCost(0, researcher.Level.Value());
     const std::int64_t weight =
         maxCards + lootTable.ChanceMultiplier * (maxCards - spent + researcher.Quantity.Value());
-    return static_cast<float>(std::max<std::int64_t>(weight, 0))
-           / static_cast<float>(std::max(lootTable.WeightDivider, 1));
+    return static_cast<float>(std::max<std::int64_t>(weight, 0)) /
+           static_cast<float>(std::max(lootTable.WeightDivider, 1));
 }
 
 std::vector<int> Fold(const std::vector<int>& piles, std::size_t count)
@@ -167,7 +163,8 @@ std::vector<std::shared_ptr<ResearcherModel>> CardDropRoller::CandidatesOf(Rarit
 
     // The same supreme researcher never comes twice in a row, unless there is no other.
     if (rarity == Rarity::Supreme && candidates.size() > 1)
-        std::erase_if(candidates, [&](const auto& card) { return card->Id == gameModel.LastEarnedSupremeId; });
+        std::erase_if(candidates,
+                      [&](const auto& card) { return card->Id == gameModel.LastEarnedSupremeId; });
     return candidates;
 }
 
@@ -188,7 +185,8 @@ void CardDropRoller::DealPiles(const GachaLootTableModel& lootTable, Rarity rari
 
     for (const int pile : piles) {
         const std::shared_ptr<ResearcherModel> card = RandomExtensions::Random(
-            candidates, [&](const auto& candidate) { return DrawWeight(*candidate, costs, lootTable); }, random);
+            candidates, [&](const auto& candidate) { return DrawWeight(*candidate, costs, lootTable); },
+            random);
         std::erase(candidates, card);
         drops.push_back({card, pile});
     }

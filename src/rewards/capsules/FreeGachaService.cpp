@@ -9,7 +9,8 @@
 namespace Tovrik {
 
 FreeGachaService::FreeGachaService(std::shared_ptr<TimerService> timerService,
-                                   std::shared_ptr<BalanceModel> balance, std::shared_ptr<GameModel> gameModel)
+                                   std::shared_ptr<BalanceModel> balance,
+                                   std::shared_ptr<GameModel> gameModel)
     : balance(std::move(balance)), gameModel(std::move(gameModel))
 {
     timer = timerService->GetTimer(TimerService::Timer::Standard).Subscribe([this](TimeSpan elapsed) {
@@ -19,8 +20,8 @@ FreeGachaService::FreeGachaService(std::shared_ptr<TimerService> timerService,
 
 bool FreeGachaService::IsMaxFreeGacha() const
 {
-    return gameModel->AvailableFreeGachaCapsules.Value()
-           >= balance->FreeGachaData->MaxStackCount + gameModel->SupremePassModel->NumExtraFreeGachaCapsule;
+    return gameModel->AvailableFreeGachaCapsules.Value() >=
+           balance->FreeGachaData->MaxStackCount + gameModel->SupremePassModel->NumExtraFreeGachaCapsule;
 }
 
 void FreeGachaService::Refill(float elapsedSeconds)

@@ -72,8 +72,9 @@ OpenedGachaModel GachaService::OpenGacha(const std::shared_ptr<GachaLootTableMod
         rewards.push_back(*payout);
 
     const int budget = MAX_REWARD_STACK_COUNT - static_cast<int>(rewards.size());
-    const std::vector<CardDrop> drops = CardDropRoller(*gameModel, *balance, *random)
-                                            .Roll(*lootTable, CalculateCardDropRates(*lootTable, false), budget);
+    const std::vector<CardDrop> drops =
+        CardDropRoller(*gameModel, *balance, *random)
+            .Roll(*lootTable, CalculateCardDropRates(*lootTable, false), budget);
 
     SessionStats& stats = sessionStats[lootTable->Id];
     ++stats.OpenCount;
@@ -87,9 +88,10 @@ OpenedGachaModel GachaService::OpenGacha(const std::shared_ptr<GachaLootTableMod
 
 std::vector<RewardModel> GachaService::RollCurrencies(const GachaLootTableModel& lootTable)
 {
-    const int trophies = lootTable.TrophyMax == 0
-                             ? 0
-                             : GetRankModifiedTrophies(random->GetInt(lootTable.TrophyMin, lootTable.TrophyMax));
+    const int trophies =
+        lootTable.TrophyMax == 0
+            ? 0
+            : GetRankModifiedTrophies(random->GetInt(lootTable.TrophyMin, lootTable.TrophyMax));
     const int science =
         GetRankModifiedScience(random->GetInt(lootTable.ScienceMin, lootTable.ScienceMax), lootTable, false);
     const GachaGoldCycleModel& goldCycle = *balance->GachaGoldCycle;
@@ -152,18 +154,10 @@ int GachaService::CalculateTotalCards(const GachaLootTableModel& lootTable, bool
     int cards = 0;
     switch (lootTable.Type) {
     case GachaType::Normal:
-    case GachaType::Scripted:
-        cards = ScaleUp(rank.NormalGachaMultiplier, lootTable.CardWeight);
-        break;
-    case GachaType::Premium:
-        cards = ScaleUp(rank.PremiumGachaMultiplier, lootTable.CardWeight);
-        break;
-    case GachaType::Epic:
-        cards = ScaleUp(rank.EpicGachaMultiplier, lootTable.CardWeight);
-        break;
-    case GachaType::Fixed:
-        cards = lootTable.CardWeight;
-        break;
+    case GachaType::Scripted: cards = ScaleUp(rank.NormalGachaMultiplier, lootTable.CardWeight); break;
+    case GachaType::Premium: cards = ScaleUp(rank.PremiumGachaMultiplier, lootTable.CardWeight); break;
+    case GachaType::Epic: cards = ScaleUp(rank.EpicGachaMultiplier, lootTable.CardWeight); break;
+    case GachaType::Fixed: cards = lootTable.CardWeight; break;
     }
     return FloorToInt(lootTable.GetCombinedCardCountMultiplier() * cards);
 }
@@ -352,8 +346,10 @@ GachaResourceAndCardData GachaUtils::GetGachaResourceAndCardData(const GachaLoot
         return {.TotalCards = rates.TotalCards,
                 .TrophyMin = gachaService.GetRankModifiedTrophies(lootTable.TrophyMin),
                 .TrophyMax = gachaService.GetRankModifiedTrophies(lootTable.TrophyMax),
-                .ScienceMin = gachaService.GetRankModifiedScience(lootTable.ScienceMin, lootTable, getForEvergreen),
-                .ScienceMax = gachaService.GetRankModifiedScience(lootTable.ScienceMax, lootTable, getForEvergreen),
+                .ScienceMin =
+                    gachaService.GetRankModifiedScience(lootTable.ScienceMin, lootTable, getForEvergreen),
+                .ScienceMax =
+                    gachaService.GetRankModifiedScience(lootTable.ScienceMax, lootTable, getForEvergreen),
                 .CardDropRates = rates};
     }
 

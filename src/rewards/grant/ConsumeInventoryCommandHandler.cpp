@@ -64,7 +64,8 @@ struct Handler::Run {
 };
 
 Handler::ConsumePlayFabInventoryAndGrantRewardsCommandHandler(
-    std::shared_ptr<IPlayFabWrapper> playFab, std::shared_ptr<ICommandHandler<GrantRewardCommand>> grantHandler,
+    std::shared_ptr<IPlayFabWrapper> playFab,
+    std::shared_ptr<ICommandHandler<GrantRewardCommand>> grantHandler,
     std::shared_ptr<IGrantAndCelebrateRewardsHandler> celebrateHandler, std::shared_ptr<BalanceModel> balance,
     Lazy<ISupremePassService> supremePassService)
     : playFab(std::move(playFab)), grantHandler(std::move(grantHandler)),
@@ -138,7 +139,8 @@ void Handler::ConsumeCompensation(const std::shared_ptr<Run>& run)
         if (ReportsGold(result)) {
             run->Holdings->VirtualCurrency[COMPENSATION_CODE] = 0;
             const RewardModel reward(RewardType::VirtualCurrency, GOLD_CODE, gold);
-            celebrateHandler->Handle({.Rewards = {{reward, RewardOrigin::Support}}, .InitialAnimationDelay = true});
+            celebrateHandler->Handle(
+                {.Rewards = {{reward, RewardOrigin::Support}}, .InitialAnimationDelay = true});
         }
         run->Finish();
     };

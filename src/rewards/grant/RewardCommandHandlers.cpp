@@ -55,22 +55,14 @@ void GrantRewardCommandHandler::Handle(const GrantRewardCommand& cmd)
 {
     const RewardModel& reward = cmd.RewardModel;
     switch (reward.Reward) {
-    case RewardType::Resources:
-        return GrantResource(cmd, Resources::Get(reward.RewardId));
-    case RewardType::VirtualCurrency:
-        return GrantResource(cmd, Resources::GetByCurrency(reward.RewardId));
-    case RewardType::Gacha:
-        return GrantGacha(cmd);
-    case RewardType::Experiment:
-        return GrantExperiment(cmd);
-    case RewardType::GeneratorBaseOutput:
-        return GrantGeneratorBaseOutput(cmd);
-    case RewardType::ResearcherByRarity:
-        return GrantResearcherByRarity(cmd);
-    case RewardType::Researcher:
-        return GrantResearcher(cmd);
-    case RewardType::None:
-        break;
+    case RewardType::Resources: return GrantResource(cmd, Resources::Get(reward.RewardId));
+    case RewardType::VirtualCurrency: return GrantResource(cmd, Resources::GetByCurrency(reward.RewardId));
+    case RewardType::Gacha: return GrantGacha(cmd);
+    case RewardType::Experiment: return GrantExperiment(cmd);
+    case RewardType::GeneratorBaseOutput: return GrantGeneratorBaseOutput(cmd);
+    case RewardType::ResearcherByRarity: return GrantResearcherByRarity(cmd);
+    case RewardType::Researcher: return GrantResearcher(cmd);
+    case RewardType::None: break;
     }
     Logger().Warning("Attempted to grant unknown reward type [{0}]", EnumName(reward.Reward));
 }
@@ -125,8 +117,8 @@ void GrantRewardCommandHandler::GrantResearcherByRarity(const GrantRewardCommand
         // Like any other cards that the player has no use for, they are paid in science.
         Logger().Warning("No researcher of rarity [{0}] is unlocked, paying science.", EnumName(rarity));
         derived.RewardModel = {RewardType::Resources, balance->MiscBalance.SoftCurrencyId,
-                               RoundHalfEven(cmd.RewardModel.Value)
-                                   * balance->CardToScienceConversion->ValueForRarity(rarity)};
+                               RoundHalfEven(cmd.RewardModel.Value) *
+                                   balance->CardToScienceConversion->ValueForRarity(rarity)};
     }
     Handle(derived);
 }

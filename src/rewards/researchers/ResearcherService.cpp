@@ -26,7 +26,8 @@ std::shared_ptr<ResearcherModel> ResearcherService::GetResearcherModelById(const
 int ResearcherService::CardsToMaxLevel(const ResearcherModel& researcher) const
 {
     const ResearcherRankCostModel& costs = *balanceModel->ResearcherRankCosts->Get(researcher.Rarity);
-    return std::max(costs.QuantityCost(researcher.Level.Value(), costs.MaxRank()) - researcher.Quantity.Value(), 0);
+    return std::max(
+        costs.QuantityCost(researcher.Level.Value(), costs.MaxRank()) - researcher.Quantity.Value(), 0);
 }
 
 std::shared_ptr<ResearcherModel> ResearcherService::GetRankUnlockedResearcherFromRarity(
@@ -34,9 +35,9 @@ std::shared_ptr<ResearcherModel> ResearcherService::GetRankUnlockedResearcherFro
 {
     std::vector<std::shared_ptr<ResearcherModel>> candidates;
     for (const auto& researcher : *gameModel->ResearcherCollection)
-        if (researcher->Rarity == rarity && researcher->PlayerRankUnlock <= gameModel->Rank.Value()->Rank
-            && std::ranges::count(excludedIds, researcher->Id) == 0
-            && (allowMaxed || CardsToMaxLevel(*researcher) > 0))
+        if (researcher->Rarity == rarity && researcher->PlayerRankUnlock <= gameModel->Rank.Value()->Rank &&
+            std::ranges::count(excludedIds, researcher->Id) == 0 &&
+            (allowMaxed || CardsToMaxLevel(*researcher) > 0))
             candidates.push_back(researcher);
     return candidates.empty() ? nullptr : RandomExtensions::Random(candidates);
 }

@@ -23,8 +23,9 @@ public:
     /// The cards still missing for the last level, beyond those in hand.
     int CardsToMaxLevel(const ResearcherModel& researcher) const;
     /// A uniform pick among those unlocked at the player's rank; null when nobody qualifies.
-    std::shared_ptr<ResearcherModel> GetRankUnlockedResearcherFromRarity(
-        Rarity rarity, const std::vector<std::string>& excludedIds, bool allowMaxed) const;
+    std::shared_ptr<ResearcherModel>
+    GetRankUnlockedResearcherFromRarity(Rarity rarity, const std::vector<std::string>& excludedIds,
+                                        bool allowMaxed) const;
 
     /// The caller has cut `qty` down to `CardsToMaxLevel`; the other count is from before that.
     void AddResearcherQuantity(const std::shared_ptr<ResearcherModel>& researcher, int qty,
