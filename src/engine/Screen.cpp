@@ -23,6 +23,11 @@ int Screen::Height()
     return static_cast<int>(Stage::Current().Viewport().height());
 }
 
+void Screen::SetResolution(int width, int height)
+{
+    Stage::Current().Window().resize(width, height);
+}
+
 Rect Screen::SafeArea()
 {
     return {0, 0, static_cast<float>(Width()), static_cast<float>(Height())};

@@ -16,6 +16,8 @@ struct Screen {
     /// In pixels.
     static int Width();
     static int Height();
+    /// Resizes the window.
+    static void SetResolution(int width, int height);
     /// In pixels, from the lower left corner. A window has no notch, so this is all of it.
     static Rect SafeArea();
 

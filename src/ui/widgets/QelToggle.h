@@ -29,7 +29,7 @@ private:
 /// Shows an image while the toggle on its object is on, or while it is off.
 class ImageToggle final : public Component {
     void OnCreated() override;
-    void OnValueChanged(bool on) { imageToToggle->SetEnabled(on == enableImageWhenToggleOn); }
+    void OnValueChanged(bool on) { imageToToggle->SetActive(on == enableImageWhenToggleOn); }
 
     Ref<Graphic> imageToToggle{this, "imageToToggle"};
     Setting<bool> enableImageWhenToggleOn{this, "enableImageWhenToggleOn", true};
