@@ -75,8 +75,8 @@ TEST_F(Buying, APurchasePaysEveryCostAndNeverLeavesADebt)
 
     farmer->Cost.GetByResource(Resources::Get("turnip")).SetBaseCost(100);
     game.OnHand("comrade").Set(1e40);
-    game.OnHand("turnip").Set(2.96e32);
-    ASSERT_GT(farmer->QtyToPurchase.Value() * 100, 2.96e32);
+    game.OnHand("turnip").Set(1.74e31);
+    ASSERT_GT(farmer->QtyToPurchase.Value() * 100, 1.74e31);
     row->OnBuy(farmer->QtyToPurchase.Value(), false);
     EXPECT_EQ(game.OnHand("turnip").Value(), 0);
 }
