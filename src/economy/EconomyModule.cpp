@@ -41,7 +41,7 @@ void BindEconomyModule(Container& container)
 
 void RegisterEconomyComponents()
 {
-    RegisterComponents<BuyModifierView, ComradeSpendConfirmationModal, TradeGalleryView, TradeItemView>();
+    RegisterComponents<BadgeView, BuyModifierView, ComradeSpendConfirmationModal, TradeGalleryView, TradeItemView>();
 }
 
 } // namespace Tovrik

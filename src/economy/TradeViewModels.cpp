@@ -5,6 +5,7 @@
 #include "model/GameModel.h"
 #include "model/economy/GeneratorModel.h"
 #include "model/economy/TradeModel.h"
+#include "model/store/StoreCommands.h"
 #include "runtime/Combine.h"
 #include "ui/theme/IconService.h"
 
@@ -68,11 +69,11 @@ void TradeItemViewModel::PerformTrade()
         tradeCommandHandler->Handle({tradeModel, buyMaximum, lifetime.Guard([this] { UpdateValues(); })});
 }
 
-TradeGalleryViewModel::TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel,
+TradeGalleryViewModel::TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel, Lazy<ICommandHandler<ShowStoreCommand>> showStoreCmdHandler,
                                              std::shared_ptr<IconService> iconService,
                                              std::shared_ptr<BalanceModel> balanceModel)
     : PrimaryResourceSprite(iconService->GetIcon(balanceModel->MiscBalance.PrimaryResourceId)),
-      gameModel(std::move(gameModel)), primaryGeneratorId(balanceModel->MiscBalance.PrimaryGeneratorId)
+      gameModel(std::move(gameModel)), showStoreCmdHandler(std::move(showStoreCmdHandler)), primaryGeneratorId(balanceModel->MiscBalance.PrimaryGeneratorId)
 {}
 
 const ReactiveProperty<bool>& TradeGalleryViewModel::TradeBuyMultiplier() const
@@ -94,6 +95,11 @@ void TradeGalleryViewModel::WireData(const std::function<TradeItemViewModel&()>&
         primary.YieldAmount(), primary.RealCompletionTime())
         .BindTo(ComradePerSecond)
         .AddTo(lifetime);
+}
+
+void TradeGalleryViewModel::TimeHacksClicked()
+{
+    showStoreCmdHandler->Handle({TargetHeaders::TimeHacks});
 }
 
 void TradeGalleryViewModel::BuyMultiplierClicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ICommandHandler.h"
+#include "runtime/Container.h"
 #include "runtime/ReactiveProperty.h"
 #include "runtime/Subject.h"
 
@@ -17,6 +18,7 @@ class ResourceOnHandQuantity;
 class Sprite;
 class TradeModel;
 struct ResourceModel;
+struct ShowStoreCommand;
 struct TradeCommand;
 
 /// One trade card: what the next press would cost and bring, or how far off that is.
@@ -59,7 +61,7 @@ private:
 /// between buying one level and all that are affordable.
 class TradeGalleryViewModel {
 public:
-    TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel, std::shared_ptr<IconService> iconService,
+    TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel, Lazy<ICommandHandler<ShowStoreCommand>> showStoreCmdHandler, std::shared_ptr<IconService> iconService,
                           std::shared_ptr<BalanceModel> balanceModel);
 
     ReactiveProperty<std::string> ComradePerSecond;
@@ -68,11 +70,13 @@ public:
 
     /// `createView` makes one card and returns its view model.
     void WireData(const std::function<TradeItemViewModel&()>& createView, std::string perSecondFormat);
+    void TimeHacksClicked();
     void BuyMultiplierClicked();
     void Dispose() { lifetime.Dispose(); }
 
 private:
     std::shared_ptr<GameModel> gameModel;
+    Lazy<ICommandHandler<ShowStoreCommand>> showStoreCmdHandler;
     std::string primaryGeneratorId;
     Lifetime lifetime;
 };

@@ -16,6 +16,11 @@ protected:
     static double Crew() { return Model().Resources->ById("comrade")->Value(); }
     static ResourceOnHandQuantity& Turnips() { return *Model().Resources->ById("turnip"); }
     static auto CloudSave() { return Operator().UserData(PlayerId(), "gameModel"); }
+    auto CloudSaveOnceStored()
+    {
+        WaitUntil([] { return !Resolve<ISaveService>()->IsSaving(); });
+        return CloudSave();
+    }
 
     void Skip(double seconds) { probe->Advance(TimeSpan::FromSeconds(seconds), TimeSpan::FromSeconds(1)); }
     void Touch() { probe->TapAt({0, 666}); }
@@ -28,22 +33,22 @@ protected:
 
 TEST_F(RunningGame, SavesEachMinuteAndReachesTheCloudOnlyAfterATouch)
 {
-    const auto before = CloudSave();
+    const auto before = CloudSaveOnceStored();
     const std::uint32_t version = Model().SaveVersion;
     Skip(600);
     EXPECT_EQ(Model().SaveVersion - version, 10u);
-    EXPECT_EQ(CloudSave(), before);
+    EXPECT_EQ(CloudSaveOnceStored(), before);
 
     Touch();
     Skip(60);
-    const auto first = CloudSave();
+    const auto first = CloudSaveOnceStored();
     EXPECT_NE(first, before);
 
     Touch();
     Skip(60);
-    EXPECT_EQ(CloudSave(), first) << "too soon after the last";
+    EXPECT_EQ(CloudSaveOnceStored(), first) << "too soon after the last";
     Skip(120);
-    EXPECT_NE(CloudSave(), first);
+    EXPECT_NE(CloudSaveOnceStored(), first);
 }
 
 TEST_F(RunningGame, CreditsEachCompletionOnceAfterFiveReboots)

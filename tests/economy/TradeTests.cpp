@@ -58,6 +58,7 @@ TEST_F(Trades, TheWindowTakesATradeFromSavingUpToItsLastLevel)
 
     game.OnHand("turnip").Set(100);
     EXPECT_EQ(TextOf("TradeItem[0]/go_Purchasable"), "+8/sec 81");
+    EXPECT_EQ(TextOf("TradeItem[0]/comp_BadgeView"), "4");
     Tap("btn_TradeBuyMultiplier");
     EXPECT_EQ(TextOf("TradeItem[0]/go_Purchasable"), "+2/sec 10");
     Tap("TradeItem[0]/btn_Buy");

@@ -20,6 +20,7 @@ void TradeGalleryView::Start()
 
     go_TimeHacks->SetAsLastSibling();
     img_TimeHackIcon->SetSprite(iconService->GetIcon(TIME_HACK_ICON));
+    btn_TimeHackButton->Clicked().Subscribe([this] { viewModel->TimeHacksClicked(); }).AddTo(Lifetime());
 
     btn_TradeBuyMultiplier->Clicked()
         .Subscribe([this] { viewModel->BuyMultiplierClicked(); })

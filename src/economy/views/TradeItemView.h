@@ -4,6 +4,7 @@
 #include "engine/Tween.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "progression/views/BadgeViews.h"
 #include "ui/widgets/QelAnimatedSpriteImage.h"
 
 namespace Tovrik {
@@ -17,7 +18,6 @@ struct ResourceModel;
 /// a burst, and fades with a cheer shortly after the last.
 class TradeItemView final : public Component {
 public:
-    static constexpr int MAX_PARTICLE_COUNT = 18;
     static constexpr float TIME_DELAY_BEFORE_REPEAT_PURCHASING = 0.2f;
     static constexpr float BUY_REPEAT_INTERVAL = 0.12f;
     static constexpr float POINTER_DOWN_TIMEOUT = 0.4f;
@@ -45,8 +45,8 @@ private:
     Ref<SceneObject> go_Progress{this, "go_Progress"};
     Ref<SceneObject> go_Purchasable{this, "go_Purchasable"};
     Ref<SceneObject> go_Max{this, "go_Max"};
-    Ref<SceneObject> trn_ParticlesStart{this, "btn_Buy"};
     Ref<Button> btn_Buy{this, "btn_Buy"};
+    Ref<BadgeView> comp_BadgeView{this, "comp_BadgeView"};
     Ref<Label> txt_ResourceName{this, "txt_ResourceName"};
     Ref<Label> txt_ProgressDesc{this, "go_Progress/txt_Label"};
     Ref<Label> txt_ResourceCost{this, "txt_ResourceCost"};

@@ -82,4 +82,10 @@ Panel {
         token: "tradeitem.trade"
         sound: ""
     }
+    Badge {
+        id: comp_BadgeView
+        anchors { right: btn_Buy.right; top: btn_Buy.top; rightMargin: -8; topMargin: -16 }
+
+        Behaviour { type: "BadgeView" }
+    }
 }
