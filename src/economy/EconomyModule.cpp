@@ -41,7 +41,8 @@ void BindEconomyModule(Container& container)
 
 void RegisterEconomyComponents()
 {
-    RegisterComponents<BadgeView, BuyModifierView, ComradeSpendConfirmationModal, TradeGalleryView, TradeItemView>();
+    RegisterComponents<BadgeView, BuyModifierView, ComradeSpendConfirmationModal, TradeGalleryView,
+                       TradeItemView>();
 }
 
 } // namespace Tovrik

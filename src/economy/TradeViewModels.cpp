@@ -69,11 +69,13 @@ void TradeItemViewModel::PerformTrade()
         tradeCommandHandler->Handle({tradeModel, buyMaximum, lifetime.Guard([this] { UpdateValues(); })});
 }
 
-TradeGalleryViewModel::TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel, Lazy<ICommandHandler<ShowStoreCommand>> showStoreCmdHandler,
+TradeGalleryViewModel::TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel,
+                                             Lazy<ICommandHandler<ShowStoreCommand>> showStoreCmdHandler,
                                              std::shared_ptr<IconService> iconService,
                                              std::shared_ptr<BalanceModel> balanceModel)
     : PrimaryResourceSprite(iconService->GetIcon(balanceModel->MiscBalance.PrimaryResourceId)),
-      gameModel(std::move(gameModel)), showStoreCmdHandler(std::move(showStoreCmdHandler)), primaryGeneratorId(balanceModel->MiscBalance.PrimaryGeneratorId)
+      gameModel(std::move(gameModel)), showStoreCmdHandler(std::move(showStoreCmdHandler)),
+      primaryGeneratorId(balanceModel->MiscBalance.PrimaryGeneratorId)
 {}
 
 const ReactiveProperty<bool>& TradeGalleryViewModel::TradeBuyMultiplier() const

@@ -61,7 +61,9 @@ private:
 /// between buying one level and all that are affordable.
 class TradeGalleryViewModel {
 public:
-    TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel, Lazy<ICommandHandler<ShowStoreCommand>> showStoreCmdHandler, std::shared_ptr<IconService> iconService,
+    TradeGalleryViewModel(std::shared_ptr<GameModel> gameModel,
+                          Lazy<ICommandHandler<ShowStoreCommand>> showStoreCmdHandler,
+                          std::shared_ptr<IconService> iconService,
                           std::shared_ptr<BalanceModel> balanceModel);
 
     ReactiveProperty<std::string> ComradePerSecond;

@@ -29,9 +29,10 @@ protected:
     std::vector<double> Replay(double seconds, DateTime savedAt = START)
     {
         std::vector<double> periods;
-        const Subscription watch = Get<TimerService>()
-                                       .GetTimer(TimerService::Timer::Generator)
-                                       .Subscribe([&](TimeSpan span) { periods.push_back(span.TotalSeconds()); });
+        const Subscription watch =
+            Get<TimerService>().GetTimer(TimerService::Timer::Generator).Subscribe([&](TimeSpan span) {
+                periods.push_back(span.TotalSeconds());
+            });
         game.Game->SaveTime = savedAt;
         game.Game->LoadTime = START.AddSeconds(seconds);
         earnings = ReplayOfflineTime(*game.Game, Get<TimerService>(),
@@ -71,7 +72,8 @@ TEST_F(TimeAway, PaysATwelveHourBoostInFull)
     Get<GeneratorRunnerService>().WireGenerator(farmer);
     MessageBroker::Default()
         ->Receive<GeneratorCompleteEvent>()
-        .Subscribe([this](const GeneratorCompleteEvent& event) { game.OnHand("turnip").Add(event.TotalYield); })
+        .Subscribe(
+            [this](const GeneratorCompleteEvent& event) { game.OnHand("turnip").Add(event.TotalYield); })
         .AddTo(lifetime);
     StartBoost("AD1", 43'200);
 
@@ -113,7 +115,9 @@ protected:
     Pauses()
     {
         service.Initialize();
-        ticks->Ticks().Subscribe([this](std::int64_t n) { credited += TimeSpan::FromTicks(n); }).AddTo(lifetime);
+        ticks->Ticks()
+            .Subscribe([this](std::int64_t n) { credited += TimeSpan::FromTicks(n); })
+            .AddTo(lifetime);
     }
 
     void Sleep(double seconds) { application.Sleep(TimeSpan::FromSeconds(seconds)); }

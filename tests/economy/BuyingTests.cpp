@@ -49,8 +49,8 @@ TEST_F(Buying, TheQuantityIsTheModifiersShareOfWhatTheScarcestCostAffords)
     const struct {
         BuyModifier Modifier;
         double Turnips, Crew, Quantity;
-    } cases[] = {{{1, true}, 9, 5, 0},    {{1, true}, 50, 5, 1},     {{1}, 70, 3, 3},
-                 {{1}, 70, 0, 0},         {{0.5f}, 50, 9, 2},        {{0.1f}, 50, 9, 1},
+    } cases[] = {{{1, true}, 9, 5, 0},    {{1, true}, 50, 5, 1},  {{1}, 70, 3, 3},
+                 {{1}, 70, 0, 0},         {{0.5f}, 50, 9, 2},     {{0.1f}, 50, 9, 1},
                  {{0.01f}, 3000, 999, 2}, {{0.01f}, 1000, 999, 1}};
     for (const auto& each : cases) {
         Choose(each.Modifier);

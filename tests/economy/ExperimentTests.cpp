@@ -82,9 +82,10 @@ TEST_F(Boosts, ASurgeMovesProductionAloneInTenStepsAndSaves)
 {
     runner.WireExperiment(Boost("FAST"), 1);
     std::vector<double> steps;
-    const Subscription watch = Get<TimerService>()
-                                   .GetTimer(TimerService::Timer::Generator)
-                                   .Subscribe([&](TimeSpan step) { steps.push_back(step.TotalSeconds()); });
+    const Subscription watch =
+        Get<TimerService>().GetTimer(TimerService::Timer::Generator).Subscribe([&](TimeSpan step) {
+            steps.push_back(step.TotalSeconds());
+        });
     runner.WireExperiment(Boost("TH1"), 1);
     EXPECT_EQ(steps, std::vector<double>(10, 360));
     EXPECT_EQ(Boost("FAST")->TimeRemaining.Value(), 600);

@@ -10,7 +10,10 @@ namespace {
 /// The turnip trade costs 10, 15, 22.5, 33.75 and so on for ten levels, and each brings 2 ferries.
 class Trades : public EconomyFixture {
 protected:
-    Trades() { Get<TradeService>().WireData(game.Game->TradeCollection, game.Game->Resources, *game.Balance); }
+    Trades()
+    {
+        Get<TradeService>().WireData(game.Game->TradeCollection, game.Game->Resources, *game.Balance);
+    }
 
     const std::shared_ptr<TradeModel> turnips = game.Game->TradeCollection->At(0);
     std::vector<TradeEvent>& events = Record<TradeEvent>();

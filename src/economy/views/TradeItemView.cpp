@@ -52,7 +52,8 @@ void TradeItemView::OnCreated()
     ViewModel->NormalizedResourceProgress
         .Subscribe([this](float progress) { img_Progress->SetFillAmount(progress); })
         .AddTo(Lifetime());
-    ViewModel->AvailableLevels.Subscribe([this](int levels) { comp_BadgeView->UpdateView(levels); }).AddTo(Lifetime());
+    ViewModel->AvailableLevels.Subscribe([this](int levels) { comp_BadgeView->UpdateView(levels); })
+        .AddTo(Lifetime());
     ViewModel->PrimaryResourceSprite.BindTo(img_PrimaryResourceIcon).AddTo(Lifetime());
     ViewModel->PrimaryResourceSprite.BindTo(img_PrimaryResourceIconClaimable).AddTo(Lifetime());
 }
