@@ -21,14 +21,18 @@ void RestoreAccountDataCommandHandler::Handle(const RestoreAccountDataCommand& c
 
 Task<> RestoreAccountDataCommandHandler::Restore(RestoreAccountDataCommand cmd)
 {
+    // The session changes hands before the sign-in reports, and a save in between would reach the new account.
+    const bool wasRebooting = saveService->IsRebooting();
+    saveService->SetRebooting(true);
     const auto result = co_await platformAccount->LoginAsync(cmd.PlatformAccountIdentitySource);
+    if (result.Status() != TaskResultStatus::Success)
+        saveService->SetRebooting(wasRebooting);
     InvokeCallbacks(
         result, [&](const LoginResult&) { OnLoginSuccess(cmd.OnSuccess); }, cmd.OnError);
 }
 
 void RestoreAccountDataCommandHandler::OnLoginSuccess(std::function<void()> onSuccess)
 {
-    saveService->SetRebooting(true);
     saveService->Wipe(true, lifetime.Guard([this, onSuccess] {
         // The next set-up then builds the evergreen game anew, in place of the parked one.
         universe->ActiveLte = LteModel::Evergreen();

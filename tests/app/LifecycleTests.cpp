@@ -1,0 +1,162 @@
+#include "model/UniverseModel.h"
+#include "model/events/LteModel.h"
+#include "model/lifecycle/LifecycleCommands.h"
+#include "platform/account/GooglePlayIdentitySource.h"
+#include "runtime/MessageBroker.h"
+#include "standins/signin/RecoveryCodeSignIn.h"
+#include "support/GameFixture.h"
+#include "ui/navigation/INavigationService.h"
+
+namespace Tovrik {
+namespace {
+
+using namespace ::testing;
+using namespace PreferenceKeys;
+using ResetFlags = HardResetCommand::ResetFlags;
+
+class Lifecycle : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        Boot();
+        startingGold = Gold().Value();
+        Gold().Set(4321);
+        Save();
+    }
+
+    static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
+    static IdentitySourcePtr Identity() { return Resolve<IPlatformAccount>()->GetExtension<GooglePlayIdentitySource>(); }
+
+    void Reboot(RebootFlags flags)
+    {
+        Send(RebootCommand{flags});
+        WaitUntil([this] { return IsShown("Loading"); });
+        WaitForGame();
+    }
+
+    double startingGold = 0;
+};
+
+TEST_F(Lifecycle, ARebootFreesTheOldGameAndOnlyAHardOneSignsInAgain)
+{
+    for (const RebootFlags flags : {RebootFlags::None, RebootFlags::Hard}) {
+        const std::weak_ptr saves = Resolve<ISaveService>();
+        const std::weak_ptr model = Resolve<GameModel>();
+        const auto account = Resolve<IPlatformAccount>();
+        Reboot(flags);
+        EXPECT_TRUE(saves.expired());
+        EXPECT_TRUE(model.expired());
+        EXPECT_EQ(Resolve<IPlatformAccount>() == account, flags == RebootFlags::None);
+        EXPECT_EQ(Gold().Value(), 4321);
+    }
+}
+
+TEST_F(Lifecycle, OverlappingRebootsWaitForTheRunningSaveAndHappenOnce)
+{
+    std::vector<std::string> order;
+    const auto listening = MessageBroker::Default()->Receive<RebootStartedEvent>().Subscribe(
+        [&](const RebootStartedEvent& event) { order.push_back(event.Flags == RebootFlags::Hard ? "hard" : "soft"); });
+    Resolve<ISaveService>()->Save([&] { order.push_back("saved"); });
+    Send(RebootCommand{RebootFlags::Hard});
+    Reboot(RebootFlags::None);
+    EXPECT_THAT(order, ElementsAre("saved", "hard"));
+}
+
+TEST_F(Lifecycle, AHardResetTakesOnlyWhatItIsToldTo)
+{
+    Send(HardResetCommand{HardResetEvent::EType::Manual, ResetFlags::Evergreen, SaveLocation::Local, {}});
+    WaitUntil(Application::HasQuit);
+    EXPECT_FALSE(Preferences::HasKey(GAME_MODEL));
+    EXPECT_TRUE(Preferences::HasKey(SHARED_GAME_MODEL));
+    EXPECT_TRUE(Operator().UserData(PlayerId(), GAME_MODEL));
+}
+
+TEST_F(Lifecycle, AHardResetNeedsAYesAndThenLeavesANewGame)
+{
+    int cancelled = 0;
+    const HardResetConfirmCommand ask{HardResetEvent::EType::Manual, ResetFlags::All, [&] { ++cancelled; }};
+    Resolve<INavigationService>()->SetTrackingEnabled(true);
+    Send(ask);
+    WaitFor("QuestionModal");
+    Tap("QuestionModal/btn_Close");
+    Advance(1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(Resolve<INavigationService>()->IsTracking());
+    EXPECT_TRUE(Preferences::HasKey(GAME_MODEL));
+
+    Send(ask);
+    WaitFor("QuestionModal");
+    Tap("QuestionModal/btn_Yes");
+    // Going to the background while the wipe is on its way must not write the game back.
+    game->Engine().Sleep(TimeSpan::FromSeconds(1));
+    WaitUntil(Application::HasQuit);
+    Kill();
+    Boot();
+    EXPECT_EQ(Gold().Value(), startingGold);
+}
+
+TEST_F(Lifecycle, AnOperatorCanDemandAReset)
+{
+    Operator().SetReadOnlyData(PlayerId(), "hardReset", "True");
+    Quit();
+    Launch();
+    WaitFor("PopupModal");
+    EXPECT_FALSE(IsShown("Game"));
+    Tap("btn_Action");
+    WaitUntil(Application::HasQuit);
+    Kill();
+    Boot();
+    EXPECT_EQ(Gold().Value(), startingGold);
+}
+
+TEST_F(Lifecycle, AFailedRestoreLeavesTheGameAsItWas)
+{
+    Resolve<RecoveryCodeSignIn>()->ChooseIdentity(RecoveryCode::Generate());
+    bool failed = false;
+    Send(RestoreAccountDataCommand{[] { ADD_FAILURE(); }, [&](const PlayFabError&) { failed = true; }, Identity()});
+    WaitUntil([&] { return failed; });
+    EXPECT_TRUE(Preferences::HasKey(GAME_MODEL));
+    EXPECT_FALSE(Resolve<ISaveService>()->IsRebooting());
+    TakeProblems();
+}
+
+TEST_F(Lifecycle, RestoringDuringAnEventBringsTheOtherAccountsGameAndNothingOverwritesIt)
+{
+    const RecoveryCode code = RecoveryCode::Generate();
+    const std::string owner = PlayerId();
+    Resolve<RecoveryCodeSignIn>()->ChooseIdentity(code);
+    Resolve<IPlatformAccount>()->LinkAccountRecoveryOption(Identity(), false, {}, {});
+    WaitUntil([] { return Identity()->IsLinked().Value(); });
+    Model().Flags.Set("owner", 1);
+    Quit();
+
+    // Another device on the same backend, further along in saves and away on a voyage.
+    for (const char* file : {"device-id", "preferences.sqlite"})
+        std::filesystem::remove(Folders::Data() / file);
+    Boot();
+    ASSERT_NE(PlayerId(), owner);
+    Model().SaveVersion = Model().SharedSaveVersion = 1000;
+    Save();
+    auto voyage = std::make_shared<LteModel>();
+    voyage->Id = "voyage";
+    voyage->BalanceId = voyage->ThemeId = "polar";
+    voyage->EndTime = Clock::UtcNow() + TimeSpan::FromSeconds(86400);
+    UniverseModel::Instance()->ActiveLte = voyage;
+    Reboot(RebootFlags::None);
+    ASSERT_EQ(Model().BalanceType, BalanceType::Lte);
+
+    Resolve<RecoveryCodeSignIn>()->ChooseIdentity(code);
+    Send(RestoreAccountDataCommand{[] { Send(RebootCommand{RebootFlags::Hard}); }, {}, Identity()});
+    probe->AfterFrame = [saves = Resolve<ISaveService>()] { saves->Save(); };
+    WaitUntil([this] { return IsShown("Loading"); });
+    probe->AfterFrame = {};
+    WaitForGame();
+    Restart();
+
+    EXPECT_EQ(PlayerId(), owner);
+    EXPECT_EQ(Gold().Value(), 4321);
+    EXPECT_EQ(Model().Flags.ValueOr("owner"), 1);
+}
+
+} // namespace
+} // namespace Tovrik

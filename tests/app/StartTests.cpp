@@ -1,0 +1,234 @@
+#include "backend/Server.h"
+#include "data/save/SaveBuffer.h"
+#include "engine/Encoding.h"
+#include "engine/Files.h"
+#include "support/GameFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Tovrik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ::testing;
+using namespace PreferenceKeys;
+
+class Start : public GameFixture {
+protected:
+    static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
+    static ResourceOnHandQuantity& Crew() { return *Model().Resources->ById("comrade"); }
+
+    /// Expects the start to end in a failure popup with this text, whose button quits.
+    void ExpectLockOut(const std::string& text)
+    {
+        Launch();
+        WaitFor("DefaultPopupModal");
+        EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr(text));
+        EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
+        EXPECT_THAT(TakeProblems(), AllOf(Contains(HasSubstr("Locking out")), Not(Contains(HasSubstr("No string")))));
+        EXPECT_FALSE(IsShown("Game"));
+        Tap("btn_Action");
+        WaitUntil(Application::HasQuit);
+        Kill();
+    }
+};
+
+/// Plays against a backend whose content the test may spoil.
+class StartWithOwnBackend : public Start {
+protected:
+    StartWithOwnBackend()
+    {
+        fs::copy(Folders::Share() / "backend", home / "backend");
+        fs::copy(Folders::Share() / "served", home / "served", fs::copy_options::recursive);
+        index = nlohmann::json::parse(Files::Read(home / "served/index.json").value());
+        Serve();
+    }
+
+    void Serve()
+    {
+        Files::Write(home / "served/index.json", index.dump());
+        server.reset();
+        server.emplace(Backend::ServerOptions{.DataDir = home.Path(), .ShareDir = home.Path()});
+        options.BackendUrl = server->Url();
+    }
+
+    fs::path BalanceFile() { return home / "served" / index["Balance"]["evergreen"].get<std::string>(); }
+
+    TemporaryFolder home;
+    nlohmann::json index;
+    std::optional<Backend::Server> server;
+};
+
+TEST_F(Start, NothingIsSentBeforeTheNoticeHasBeenReadAndAccepted)
+{
+    hasConsented = false;
+    Launch();
+    WaitFor("PrivacyPolicyModal");
+    const std::string tip = TextOf("go_Tips");
+    Tap("btn_Accept");
+    probe->PressKeys({KeyCode::Escape});
+    Advance(3);
+    EXPECT_THAT(Operator().Players(), IsEmpty());
+    EXPECT_NE(TextOf("go_Tips"), tip);
+
+    probe->Wheel("scroll_PrivacyPolicy", -30);
+    Advance(1);
+    probe->Wheel("scroll_PrivacyPolicy", 30);
+    Advance(1);
+    Tap("btn_Accept");
+    WaitForGame();
+    EXPECT_THAT(Operator().Players(), SizeIs(1));
+    Restart();
+}
+
+TEST_F(Start, ANoticeThatFitsNeedsNoScrolling)
+{
+    hasConsented = false;
+    Launch();
+    WaitFor("PrivacyPolicyModal");
+    for (const auto& label : probe->Find("notice")->GetAllInChildren<Label>())
+        label->SetText("Short.");
+    Advance(0.5);
+    Tap("btn_Accept");
+    WaitForGame();
+}
+
+TEST_F(Start, ATapOnThePlayersIdCopiesIt)
+{
+    Launch();
+    Step(2);
+    HoldController::Hold("test");
+    WaitFor("txt_PlayFabId");
+    Tap("go_PlayFabId");
+    EXPECT_EQ(Device::ClipboardText(), PlayerId());
+    EXPECT_TRUE(IsShown("\"Copied to clipboard\""));
+    Advance(5);
+    EXPECT_FALSE(IsShown("\"Copied to clipboard\""));
+    EXPECT_FALSE(IsShown("Game"));
+    HoldController::Release("test");
+    WaitForGame();
+}
+
+TEST_F(Start, TheNewerOfTheLocalAndTheCloudSaveLoadsAndATieGoesToTheLocalOne)
+{
+    Boot();
+    for (const auto& [cloudIsAhead, expected] : {std::pair(false, 111), std::pair(true, 222)}) {
+        const auto version = Model().SharedSaveVersion;
+        Gold().Set(111);
+        Save(SaveLocation::Local);
+        Model().SharedSaveVersion = version + cloudIsAhead;
+        Gold().Set(222);
+        Save(SaveLocation::Remote);
+        Kill();
+        Boot();
+        EXPECT_EQ(Gold().Value(), expected);
+    }
+}
+
+TEST_F(Start, WithoutLocalSavesTheCloudGameReturnsAndTheSettingsStay)
+{
+    Boot();
+    Gold().Set(4321);
+    Crew().Set(1e9);
+    Model().MusicVolume.Set(0.25f);
+    Model().BatterySaver.Set(true);
+    Save();
+    const auto stored = Encoding::ZlibInflate(Encoding::FromBase64(Preferences::GetString(GAME_MODEL)).value(), MAX_SAVE_SIZE);
+    EXPECT_TRUE(HasSaveIdentifier(stored.value()));
+    Resolve<ISaveService>()->Wipe(true, {});
+    EXPECT_FALSE(Preferences::HasKey(GAME_MODEL));
+    Kill();
+
+    Boot();
+    EXPECT_EQ(Gold().Value(), 4321);
+    EXPECT_GE(Crew().Value(), 1e9);
+    EXPECT_EQ(Model().MusicVolume.Value(), 0.25f);
+    EXPECT_TRUE(Model().BatterySaver.Value());
+}
+
+TEST_F(Start, ADamagedLocalSaveIsPutAsideAndTheCloudCopyLoads)
+{
+    Boot();
+    Gold().Set(4321);
+    Save();
+    const std::string good = Preferences::GetString(SHARED_GAME_MODEL);
+    const std::string damaged[] = {"not Base64!", good.substr(0, good.size() / 8 * 4),
+                                   Encoding::ToBase64(Encoding::ZlibCompress(std::string(MAX_SAVE_SIZE + 1, '\0')))};
+    for (int number = 1; const std::string& text : damaged) {
+        Preferences::SetString(SHARED_GAME_MODEL, text);
+        Kill();
+        Boot();
+        EXPECT_EQ(Gold().Value(), 4321);
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
+        Save();
+        EXPECT_EQ(Preferences::GetString(Format("sharedGameModel.damaged.local.{0}", number++)), text);
+    }
+}
+
+TEST_F(Start, AnOperatorsSettingsArriveWithTheLogin)
+{
+    Boot();
+    const fs::path levels = Folders::Cache() / "logger-config.txt";
+    Operator().SetReadOnlyData(PlayerId(), "overrides",
+                               R"({"Hacks": true, "LogLevels": {"Tovrik": "Warning", "A": "Loud", "B\nC": "Trace"}})");
+    Restart();
+    EXPECT_TRUE(Model().HacksEnabled);
+    EXPECT_EQ(Files::Read(levels), "* = Warning\nTovrik = Warning\n");
+
+    Operator().SetReadOnlyData(PlayerId(), "overrides", R"({"Hacks": true})");
+    Operator().SetReadOnlyData(PlayerId(), "hacks", "yes");
+    Restart();
+    EXPECT_FALSE(Model().HacksEnabled);
+    EXPECT_FALSE(fs::exists(levels));
+}
+
+TEST_F(Start, ADeadBackendEndsInItsPopupsAndTheNextStartRecovers)
+{
+    options.BackendUrl = "http://127.0.0.1:1";
+    ExpectLockOut("Could not sign in");
+
+    Launch();
+    WaitFor("PopupModal");
+    EXPECT_THAT(TextOf("PopupModal"), HasSubstr("Connection lost"));
+    TakeProblems();
+    Kill();
+
+    options.BackendUrl = "";
+    Boot();
+}
+
+TEST_F(StartWithOwnBackend, AMissingOrMalformedBalanceEndsInAPopupAndTheNextStartRecovers)
+{
+    const std::string balance = Files::Read(BalanceFile()).value();
+    fs::remove(BalanceFile());
+    ExpectLockOut("GameBalanceDownload");
+
+    // Under the same name, so that a cached copy would be served for ever.
+    Files::Write(BalanceFile(), Encoding::GzipCompress(R"({"Generators": [)"));
+    ExpectLockOut("Download failed");
+
+    Files::Write(BalanceFile(), balance);
+    Boot();
+}
+
+TEST_F(StartWithOwnBackend, ASecondStartNeedsNoBalanceOrBundleFromTheServer)
+{
+    Boot();
+    fs::remove(BalanceFile());
+    for (const auto& entry : fs::directory_iterator(home / "served/bundles/android"))
+        if (entry.is_directory())
+            fs::remove_all(entry);
+    Restart();
+}
+
+TEST_F(StartWithOwnBackend, AnOutdatedGameIsToldToUpdate)
+{
+    auto title = nlohmann::json::parse(Files::Read(home / "backend/title.json").value());
+    title["MinVersion"] = "99.0.0";
+    Files::Write(home / "backend/title.json", title.dump());
+    Serve();
+    ExpectLockOut("Update needed");
+}
+
+} // namespace
+} // namespace Tovrik

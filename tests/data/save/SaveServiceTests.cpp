@@ -1,0 +1,106 @@
+#include "data/save/SaveService.h"
+#include "data/save/SaveStores.h"
+
+#include <gmock/gmock.h>
+
+namespace Tovrik {
+namespace {
+
+using namespace ::testing;
+
+struct SlowStore final : ISaveServiceExtension {
+    explicit SlowStore(Tovrik::SaveLocation location) : Location(location) {}
+
+    Tovrik::SaveLocation SaveLocation() const override { return Location; }
+    void Save(const SaveUniverseModel&, std::function<void()> onFlushComplete) override
+    {
+        ++Saves;
+        Report = std::move(onFlushComplete);
+    }
+    Observable<Unit> Wipe() override
+    {
+        ++Wipes;
+        return Observable<Unit>::Return({});
+    }
+
+    Tovrik::SaveLocation Location;
+    int Saves = 0;
+    int Wipes = 0;
+    std::function<void()> Report;
+};
+
+struct Generator final : ISaveUniverseGenerator {
+    SaveUniverseModel Handle(const GenerateSaveUniverseModelCommand&) override
+    {
+        if (Fails)
+            throw std::overflow_error("too large");
+        return {"game", "shared"};
+    }
+
+    bool Fails = false;
+};
+
+class Saving : public Test {
+protected:
+    std::function<void()> Note(const char* name)
+    {
+        return [this, name] { calls.push_back(name); };
+    }
+
+    std::vector<std::string> calls;
+    std::shared_ptr<SlowStore> local = std::make_shared<SlowStore>(SaveLocation::Local);
+    std::shared_ptr<SlowStore> cloud = std::make_shared<SlowStore>(SaveLocation::Remote);
+    std::shared_ptr<Generator> generator = std::make_shared<Generator>();
+    SaveService service{{local, cloud}, nullptr, generator};
+};
+
+TEST_F(Saving, WhatIsAskedDuringASaveWaitsForItInOrder)
+{
+    service.AddOneTimeListener(Note("listener"));
+    service.Save(Note("first"), SaveLocation::Local);
+    service.Save(Note("second"), SaveLocation::All);
+    service.Wipe(true, Note("wiped"));
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_EQ(local->Wipes, 0);
+
+    local->Report();
+    EXPECT_THAT(calls, ElementsAre("listener", "first", "second", "wiped"));
+    EXPECT_THAT((std::array{local->Saves, cloud->Saves, local->Wipes, cloud->Wipes}), ElementsAre(1, 0, 1, 0));
+}
+
+TEST_F(Saving, ItCompletesWithTheLastStoreAndACallbackMaySaveAgain)
+{
+    service.Save([this] { service.Save(Note("again"), SaveLocation::Local); });
+    cloud->Report();
+    EXPECT_EQ(local->Saves, 1);
+    std::exchange(local->Report, {})();
+    EXPECT_EQ(local->Saves, 2);
+    EXPECT_TRUE(service.IsSaving());
+    local->Report();
+    EXPECT_THAT(calls, ElementsAre("again"));
+}
+
+TEST_F(Saving, ASaveThatCannotBeBuiltReleasesItsCallersAndTheNextOneWorks)
+{
+    generator->Fails = true;
+    service.Save(Note("released"));
+    EXPECT_THAT(calls, ElementsAre("released"));
+    EXPECT_EQ(local->Saves, 0);
+
+    generator->Fails = false;
+    service.Save();
+    EXPECT_EQ(local->Saves, 1);
+}
+
+TEST_F(Saving, ARebootRefusesSavesButNotWipes)
+{
+    service.SetRebooting(true);
+    service.Save(Note("saved"));
+    service.Wipe(Note("wiped"));
+    EXPECT_THAT(calls, ElementsAre("wiped"));
+    EXPECT_EQ(local->Saves, 0);
+    EXPECT_EQ(cloud->Wipes, 1);
+}
+
+} // namespace
+} // namespace Tovrik
