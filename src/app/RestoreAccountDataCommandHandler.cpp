@@ -21,11 +21,12 @@ void RestoreAccountDataCommandHandler::Handle(const RestoreAccountDataCommand& c
 
 Task<> RestoreAccountDataCommandHandler::Restore(RestoreAccountDataCommand cmd)
 {
-    // The session changes hands before the sign-in reports, and a save in between would reach the new account.
+    // The session changes hands before the sign-in reports, and a save in between would reach the new
+    // account.
     const bool wasRebooting = saveService->IsRebooting();
     saveService->SetRebooting(true);
     const auto result = co_await platformAccount->LoginAsync(cmd.PlatformAccountIdentitySource);
-    if (result.Status() != TaskResultStatus::Success)
+    if (!result.Succeeded())
         saveService->SetRebooting(wasRebooting);
     InvokeCallbacks(
         result, [&](const LoginResult&) { OnLoginSuccess(cmd.OnSuccess); }, cmd.OnError);

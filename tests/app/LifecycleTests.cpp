@@ -25,7 +25,10 @@ protected:
     }
 
     static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
-    static IdentitySourcePtr Identity() { return Resolve<IPlatformAccount>()->GetExtension<GooglePlayIdentitySource>(); }
+    static IdentitySourcePtr Identity()
+    {
+        return Resolve<IPlatformAccount>()->GetExtension<GooglePlayIdentitySource>();
+    }
 
     void Reboot(RebootFlags flags)
     {
@@ -55,7 +58,9 @@ TEST_F(Lifecycle, OverlappingRebootsWaitForTheRunningSaveAndHappenOnce)
 {
     std::vector<std::string> order;
     const auto listening = MessageBroker::Default()->Receive<RebootStartedEvent>().Subscribe(
-        [&](const RebootStartedEvent& event) { order.push_back(event.Flags == RebootFlags::Hard ? "hard" : "soft"); });
+        [&](const RebootStartedEvent& event) {
+            order.push_back(event.Flags == RebootFlags::Hard ? "hard" : "soft");
+        });
     Resolve<ISaveService>()->Save([&] { order.push_back("saved"); });
     Send(RebootCommand{RebootFlags::Hard});
     Reboot(RebootFlags::None);
@@ -113,7 +118,8 @@ TEST_F(Lifecycle, AFailedRestoreLeavesTheGameAsItWas)
 {
     Resolve<RecoveryCodeSignIn>()->ChooseIdentity(RecoveryCode::Generate());
     bool failed = false;
-    Send(RestoreAccountDataCommand{[] { ADD_FAILURE(); }, [&](const PlayFabError&) { failed = true; }, Identity()});
+    Send(RestoreAccountDataCommand{[] { ADD_FAILURE(); }, [&](const PlayFabError&) { failed = true; },
+                                   Identity()});
     WaitUntil([&] { return failed; });
     EXPECT_TRUE(Preferences::HasKey(GAME_MODEL));
     EXPECT_FALSE(Resolve<ISaveService>()->IsRebooting());

@@ -25,7 +25,8 @@ protected:
         WaitFor("DefaultPopupModal");
         EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr(text));
         EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
-        EXPECT_THAT(TakeProblems(), AllOf(Contains(HasSubstr("Locking out")), Not(Contains(HasSubstr("No string")))));
+        EXPECT_THAT(TakeProblems(),
+                    AllOf(Contains(HasSubstr("Locking out")), Not(Contains(HasSubstr("No string")))));
         EXPECT_FALSE(IsShown("Game"));
         Tap("btn_Action");
         WaitUntil(Application::HasQuit);
@@ -133,7 +134,8 @@ TEST_F(Start, WithoutLocalSavesTheCloudGameReturnsAndTheSettingsStay)
     Model().MusicVolume.Set(0.25f);
     Model().BatterySaver.Set(true);
     Save();
-    const auto stored = Encoding::ZlibInflate(Encoding::FromBase64(Preferences::GetString(GAME_MODEL)).value(), MAX_SAVE_SIZE);
+    const auto stored = Encoding::ZlibInflate(
+        Encoding::FromBase64(Preferences::GetString(GAME_MODEL)).value(), MAX_SAVE_SIZE);
     EXPECT_TRUE(HasSaveIdentifier(stored.value()));
     Resolve<ISaveService>()->Wipe(true, {});
     EXPECT_FALSE(Preferences::HasKey(GAME_MODEL));
@@ -152,8 +154,9 @@ TEST_F(Start, ADamagedLocalSaveIsPutAsideAndTheCloudCopyLoads)
     Gold().Set(4321);
     Save();
     const std::string good = Preferences::GetString(SHARED_GAME_MODEL);
-    const std::string damaged[] = {"not Base64!", good.substr(0, good.size() / 8 * 4),
-                                   Encoding::ToBase64(Encoding::ZlibCompress(std::string(MAX_SAVE_SIZE + 1, '\0')))};
+    const std::string damaged[] = {
+        "not Base64!", good.substr(0, good.size() / 8 * 4),
+        Encoding::ToBase64(Encoding::ZlibCompress(std::string(MAX_SAVE_SIZE + 1, '\0')))};
     for (int number = 1; const std::string& text : damaged) {
         Preferences::SetString(SHARED_GAME_MODEL, text);
         Kill();
@@ -169,8 +172,9 @@ TEST_F(Start, AnOperatorsSettingsArriveWithTheLogin)
 {
     Boot();
     const fs::path levels = Folders::Cache() / "logger-config.txt";
-    Operator().SetReadOnlyData(PlayerId(), "overrides",
-                               R"({"Hacks": true, "LogLevels": {"Tovrik": "Warning", "A": "Loud", "B\nC": "Trace"}})");
+    Operator().SetReadOnlyData(
+        PlayerId(), "overrides",
+        R"({"Hacks": true, "LogLevels": {"Tovrik": "Warning", "A": "Loud", "B\nC": "Trace"}})");
     Restart();
     EXPECT_TRUE(Model().HacksEnabled);
     EXPECT_EQ(Files::Read(levels), "* = Warning\nTovrik = Warning\n");

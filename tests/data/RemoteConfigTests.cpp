@@ -13,13 +13,17 @@ using namespace ::testing;
 /// "A" is the default and has no share; "B" has them all.
 AbTestConfigJson Running(std::string id)
 {
-    return {.Id = std::move(id), .IsActive = true, .IsAssigning = true, .TestConstraints = {},
+    return {.Id = std::move(id),
+            .IsActive = true,
+            .IsAssigning = true,
+            .TestConstraints = {},
             .TestGroups = {{"A", 0, "", true}, {"B", 100, "", false}}};
 }
 
 class AbTests : public Test {
 protected:
-    AbTestingService& Enrol(const AbTestConfigCollection& tests, std::vector<std::string> saved = {}, bool isNew = false)
+    AbTestingService& Enrol(const AbTestConfigCollection& tests, std::vector<std::string> saved = {},
+                            bool isNew = false)
     {
         game->AbTestGroups = std::move(saved);
         service.emplace(game).SetAbTestConfig(tests);
@@ -34,29 +38,38 @@ protected:
 TEST_F(AbTests, TheRollFollowsTheSharesAndWhatIsLeftOverGoesToTheDefault)
 {
     auto test = Running("T");
-    test.TestGroups = {{"never", 0, "", false}, {"first", 30, "", false}, {"second", 30, "", false}, {"rest", 0, "", true}};
+    test.TestGroups = {
+        {"never", 0, "", false}, {"first", 30, "", false}, {"second", 30, "", false}, {"rest", 0, "", true}};
     for (std::uint64_t seed = 0; seed < 500; ++seed) {
         EngineRandom::Seed(seed);
         const int roll = EngineRandom::Range(1, 101);
         EngineRandom::Seed(seed);
-        EXPECT_EQ(Enrol({test}).GetTestGroup("T"), roll <= 30 ? "first" : roll <= 60 ? "second" : "rest") << roll;
+        EXPECT_EQ(Enrol({test}).GetTestGroup("T"), roll <= 30   ? "first"
+                                                   : roll <= 60 ? "second"
+                                                                : "rest")
+            << roll;
     }
 }
 
 TEST_F(AbTests, SavedEnrolmentsStayUnlessTheirTestSaysOtherwise)
 {
-    AbTestConfigCollection tests{Running("new"), Running("kept"), Running("forced"), Running("over"), Running("closed")};
+    AbTestConfigCollection tests{Running("new"), Running("kept"), Running("forced"), Running("over"),
+                                 Running("closed")};
     tests[2].ForceDefault = tests[3].IsDeprecated = true;
     tests[4].IsAssigning = false;
-    EXPECT_EQ(Enrol(tests, {"kept|A", "gone|B", "forced|B", "over|B"}).ListAbTestGroups(), "kept|A,forced|A,new|B");
+    EXPECT_EQ(Enrol(tests, {"kept|A", "gone|B", "forced|B", "over|B"}).ListAbTestGroups(),
+              "kept|A,forced|A,new|B");
     EXPECT_THAT(game->AbTestGroups, ElementsAre("kept|A", "forced|A", "new|B"));
     EXPECT_EQ(Enrol({}).ListAbTestGroups(), "None");
 }
 
 TEST_F(AbTests, OnlyTheExactConstraintLetsANewPlayerIn)
 {
-    const std::tuple<const char*, bool, bool> cases[] = {{"NewUser", true, true}, {"NewUser", false, false},
-        {"NewUser,NewUser", true, true}, {"NewUser, NewUser", true, false}, {"Payer", true, false}};
+    const std::tuple<const char*, bool, bool> cases[] = {{"NewUser", true, true},
+                                                         {"NewUser", false, false},
+                                                         {"NewUser,NewUser", true, true},
+                                                         {"NewUser, NewUser", true, false},
+                                                         {"Payer", true, false}};
     for (const auto& [constraints, isNew, enrolled] : cases) {
         auto test = Running("T");
         test.TestConstraints = constraints;

@@ -65,7 +65,8 @@ TEST_F(Saving, WhatIsAskedDuringASaveWaitsForItInOrder)
 
     local->Report();
     EXPECT_THAT(calls, ElementsAre("listener", "first", "second", "wiped"));
-    EXPECT_THAT((std::array{local->Saves, cloud->Saves, local->Wipes, cloud->Wipes}), ElementsAre(1, 0, 1, 0));
+    EXPECT_THAT((std::array{local->Saves, cloud->Saves, local->Wipes, cloud->Wipes}),
+                ElementsAre(1, 0, 1, 0));
 }
 
 TEST_F(Saving, ItCompletesWithTheLastStoreAndACallbackMaySaveAgain)
