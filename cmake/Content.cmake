@@ -32,7 +32,7 @@ endfunction()
 # Call once every target exists.
 function(tovrik_order_content)
     get_property(generators GLOBAL PROPERTY TOVRIK_CONTENT_GENERATORS)
-    add_dependencies(content tovrik-content ${generators})
+    add_dependencies(content tovrik-pack ${generators})
     set(makers)
     tovrik_append_prerequisites(content makers)
 

@@ -9,7 +9,7 @@ namespace Tovrik::Content {
 std::vector<std::string> Pack(const std::vector<std::filesystem::path>& roots,
                               const std::filesystem::path& share);
 
-/// Returns every problem of the content.
+/// Returns the problems that can be found without the game's code.
 std::vector<std::string> Check(const std::vector<std::filesystem::path>& roots);
 
 } // namespace Tovrik::Content

@@ -1,39 +1,21 @@
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "content/Packer.h"
-#include "engine/Folders.h"
 
+/// The build's packing step: `tovrik-content pack` without the wait for the game to compile.
 int main(int argc, char** argv)
 {
-    using namespace Tovrik;
-
-    std::filesystem::path content = "content";
-    std::filesystem::path generated = Folders::Share().parent_path().parent_path() / "generated-content";
-    std::filesystem::path share = Folders::Share();
-
-    CLI::App app("Packs and checks Tovrik's content.", "tovrik-content");
-    app.require_subcommand(1);
-    CLI::App* pack = app.add_subcommand("pack", "Write the packaged resources and the served files");
-    CLI::App* check = app.add_subcommand("check", "Report every mistake in the content");
-    pack->add_option("--out", share, "The share folder to write")->capture_default_str();
-    for (CLI::App* command : {pack, check}) {
-        command->add_option("DIR", content, "The content folder")->capture_default_str();
-        command->add_option("--generated", generated, "The content that the build made")
-            ->capture_default_str();
+    if (argc != 4) {
+        fmt::print(stderr, "Usage: tovrik-pack CONTENT GENERATED SHARE\n");
+        return EXIT_FAILURE;
     }
-    CLI11_PARSE(app, argc, argv);
-
     try {
-        std::vector roots{content};
-        if (std::filesystem::exists(generated))
-            roots.push_back(generated);
-        const std::vector<std::string> problems = *pack ? Content::Pack(roots, share) : Content::Check(roots);
-        for (const std::string& problem : problems)
-            fmt::print(stderr, "{}\n", problem);
-        return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        const auto blockers = Tovrik::Content::Pack({argv[1], argv[2]}, argv[3]);
+        for (const std::string& blocker : blockers)
+            fmt::print(stderr, "{}\n", blocker);
+        return blockers.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "tovrik-content: {}\n", error.what());
+        fmt::print(stderr, "tovrik-pack: {}\n", error.what());
         return EXIT_FAILURE;
     }
 }
