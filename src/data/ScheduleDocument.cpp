@@ -34,13 +34,14 @@ static void ReadJson(const JsonReader& json, LteLeaderboard& row)
 
 static void ReadJson(const JsonReader& json, LteOneOff& row)
 {
-    json.Read(FIELD(Id), FIELD(BalanceType), FIELD(BalanceId), FIELD(StartTime), FIELD(EndTime), FIELD(ThemeId),
-              FIELD(RewardId), FIELD(LeaderboardId), FIELD(SpecOpsIds));
+    json.Read(FIELD(Id), FIELD(BalanceType), FIELD(BalanceId), FIELD(StartTime), FIELD(EndTime),
+              FIELD(ThemeId), FIELD(RewardId), FIELD(LeaderboardId), FIELD(SpecOpsIds));
 }
 
 static void ReadJson(const JsonReader& json, LteScheduleJsonData& row)
 {
-    json.Read(FIELD(LteSchedule), FIELD(LteBalanceData), FIELD(LteRewards), FIELD(LteLeaderboards), FIELD(LteOneOff));
+    json.Read(FIELD(LteSchedule), FIELD(LteBalanceData), FIELD(LteRewards), FIELD(LteLeaderboards),
+              FIELD(LteOneOff));
 }
 
 LteScheduleJsonData LteScheduleJsonData::Parse(std::string_view text)

@@ -144,6 +144,7 @@ TEST_F(PackerTest, TheCheckNamesEachMistake)
         {"settings/Data/Localization/English.txt", "", "resource path of another"},
         {"templates/A.qml", "Label { token: \"helo\" }", "[helo]"},
         {"templates/A.qml", "Label { color: \"#FF0000\" }", "from the theme"},
+        {"templates/A.qml", "Item { property string row: \"Prefabs/Lost\" }", "no template [Prefabs/Lost]"},
         {"sketches/a.svg", "", "not in a folder that is packed"},
     };
     for (const auto& [path, text, complaint] : cases) {

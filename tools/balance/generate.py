@@ -46,7 +46,8 @@ def print_forecast(world, career):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--forecast", action="store_true", help="also print the pace that the missions are cut for")
-    forecast = parser.parse_args().forecast
+    parser.add_argument("--verify", action="store_true", help="write nothing, and fail if a file would change")
+    options = parser.parse_args()
 
     files = {"live/schedule.json": as_json(live.schedule()), "live/ab-tests.json": as_json(live.ab_tests())}
     for world in [TOWN, *VOYAGES]:
@@ -55,14 +56,17 @@ def main():
         files[f"balance/{world.id}.json"] = as_json({
             **economy.tables(world, researchers, career), **capsules.tables(world, researchers),
             **store.tables(world), **live.tables(world), **(operations.tables(world, career) if world.is_town else {})})
-        if forecast:
+        if options.forecast:
             print_forecast(world, career)
 
     by_subject = sorted(rows.TEXTS.items(), key=lambda entry: entry[0].split(".")[0])
     files["strings/English/balance.txt"] = "# Written by tools/balance/generate.py: make changes there.\n" + "".join(
         f"{token} = {english}\n" for token, english in by_subject)
     for path, contents in files.items():
-        (CONTENT / path).write_text(contents, encoding="utf-8")
+        if not options.verify:
+            (CONTENT / path).write_text(contents, encoding="utf-8")
+        elif (CONTENT / path).read_text(encoding="utf-8") != contents:
+            sys.exit(f"content/{path} is not what tools/balance/generate.py writes: make the change there and run it")
 
 
 if __name__ == "__main__":

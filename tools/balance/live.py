@@ -10,7 +10,7 @@ VOYAGE_HOURS = 100
 
 # Name, description, and the sign that stands round its name in a notification.
 VOYAGE_TEXTS = {
-    "polar": ("The Long Ice", "Somebody has to go further north. Bring cocoa, dig up a mammoth and sell the ice.", "❄"),
+    "polar": ("The Long Ice", "Someone has to go further north. Bring cocoa, dig up a mammoth and sell the ice.", "❄"),
     "tropic": ("The Warm Current", "A wrong turn, and suddenly there are lemons. Make the most of it.", "☀"),
 }
 

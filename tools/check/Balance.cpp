@@ -7,12 +7,14 @@ namespace {
 
 std::string_view NameOf(IdKind kind)
 {
-    constexpr std::string_view NAMES[] = {"resource", "currency",   "industry", "generator",  "trade",  "boost",
-                                          "ad",       "researcher", "capsule",  "store item", "mission"};
+    constexpr std::string_view NAMES[] = {"resource", "currency",   "industry", "generator",
+                                          "trade",    "boost",      "ad",       "researcher",
+                                          "capsule",  "store item", "mission"};
     return NAMES[static_cast<int>(kind)];
 }
 
-/// The game matches most ids in any letter case, but not all and not everywhere, so the check wants them exact.
+/// The game matches most ids in any letter case, but not all and not everywhere, so the check wants them
+/// exact.
 std::optional<IdKind> SubjectOf(const ConditionModel& condition)
 {
     using enum EConditionType;
@@ -37,9 +39,18 @@ std::optional<IdKind> SubjectOf(const ConditionModel& condition)
 bool ReportsProgress(EConditionType type)
 {
     using enum EConditionType;
-    const auto silent = {RankReached, TutorialTargetInteractionClick, TutorialTargetInteractionTouch,
-                         TutorialTargetToggleOn, TutorialCompleted, Delay, FlagValue, ResearcherRankReached,
-                         GeneratorObjectiveLevelReached, ModalOrWindowOpened, Never, None};
+    const auto silent = {RankReached,
+                         TutorialTargetInteractionClick,
+                         TutorialTargetInteractionTouch,
+                         TutorialTargetToggleOn,
+                         TutorialCompleted,
+                         Delay,
+                         FlagValue,
+                         ResearcherRankReached,
+                         GeneratorObjectiveLevelReached,
+                         ModalOrWindowOpened,
+                         Never,
+                         None};
     return std::ranges::count(silent, type) == 0;
 }
 
@@ -63,7 +74,8 @@ void Assets::RequireHistoryPicture(const Row& row, const std::string& name) cons
     const auto isIt = [&](const SourceFile& file) {
         return file.ResourcePath().ends_with("/history/" + name);
     };
-    row.Require(std::ranges::any_of(tree->Below("art/voyages"), isIt), "the picture [history/{}] is missing", name);
+    row.Require(std::ranges::any_of(tree->Below("art/voyages"), isIt), "the picture [history/{}] is missing",
+                name);
 }
 
 void Assets::RequireSound(const Row& row, const std::string& name) const
@@ -72,7 +84,8 @@ void Assets::RequireSound(const Row& row, const std::string& name) const
                 "the sound [{}] is missing", name);
 }
 
-void Assets::RequireTexts(const Row& row, const std::string& stem, std::initializer_list<const char*> endings) const
+void Assets::RequireTexts(const Row& row, const std::string& stem,
+                          std::initializer_list<const char*> endings) const
 {
     for (const char* ending : endings)
         row.Require(strings->Defines(stem + ending), "the token [{}{}] has no English text", stem, ending);
@@ -124,7 +137,8 @@ void Balance::CheckCondition(const Row& row, const std::shared_ptr<ConditionMode
     const EConditionType type = condition->ConditionType;
     if (const auto kind = SubjectOf(*condition))
         RequireId(row, *kind, id);
-    else if (type == ResearcherCardsEarnedSinceSubscription || type == ResearchersInCardStoreClaimedSinceSubscription)
+    else if (type == ResearcherCardsEarnedSinceSubscription ||
+             type == ResearchersInCardStoreClaimedSinceSubscription)
         row.Require(id == "any" || ParseEnum<Rarity>(id), "there is no rarity [{}]", id);
     else if (type == RankReached)
         row.Require(condition->Threshold <= LastRank(), "there is no rank [{}]", condition->Threshold);
@@ -137,7 +151,8 @@ void Balance::CheckGoal(const Row& row, const std::shared_ptr<ConditionModel>& c
     CheckCondition(row, condition);
     const EConditionType type = condition->ConditionType;
     row.Require(ReportsProgress(type), "the condition kind [{}] reports no progress", EnumName(type));
-    const bool isUnlock = type == EConditionType::IndustryUnlocked || type == EConditionType::GeneratorUnlocked;
+    const bool isUnlock =
+        type == EConditionType::IndustryUnlocked || type == EConditionType::GeneratorUnlocked;
     row.Require(isUnlock || condition->Threshold > 0, "its threshold must be above 0");
 }
 

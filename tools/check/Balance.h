@@ -49,7 +49,8 @@ public:
     void RequireHistoryPicture(const Row& row, const std::string& name) const;
     void RequireSound(const Row& row, const std::string& name) const;
     /// The tokens are the stem followed by each ending.
-    void RequireTexts(const Row& row, const std::string& stem, std::initializer_list<const char*> endings) const;
+    void RequireTexts(const Row& row, const std::string& stem,
+                      std::initializer_list<const char*> endings) const;
 
     bool Has(const std::string& path) const { return tree->Find(path) != nullptr; }
 
@@ -59,7 +60,19 @@ private:
     std::string theme;
 };
 
-enum class IdKind { Resource, Currency, Industry, Generator, Trade, Boost, Ad, Researcher, Capsule, StoreItem, Mission };
+enum class IdKind {
+    Resource,
+    Currency,
+    Industry,
+    Generator,
+    Trade,
+    Boost,
+    Ad,
+    Researcher,
+    Capsule,
+    StoreItem,
+    Mission
+};
 
 /// A balance that the game can load, with the means to follow the ids in it.
 class Balance {

@@ -69,8 +69,10 @@ void CheckRolledCapsule(const Balance& balance, const Row& row, const GachaLootT
         {Rarity::Supreme, capsule.SupremeWeight}};
     for (const auto& [rarity, weight] : weights)
         row.Require(weight < 1 || balance.CanDraw(rarity, 1),
-                    "it can roll the rarity [{}], of which no researcher is unlocked at rank 1", EnumName(rarity));
-    row.Require(capsule.CardWeight > 0 && capsule.WeightDivider > 0, "its CardWeight and WeightDivider must be above 0");
+                    "it can roll the rarity [{}], of which no researcher is unlocked at rank 1",
+                    EnumName(rarity));
+    row.Require(capsule.CardWeight > 0 && capsule.WeightDivider > 0,
+                "its CardWeight and WeightDivider must be above 0");
 
     balance.Assets.RequireTexts(row, "gacha." + capsule.Id, {".name"});
     for (const char* size : {"", "-medium", "-small"})
@@ -119,7 +121,8 @@ void CheckCycles(const Balance& balance)
 
     const FreeGachaData& stock = *balance.Data.FreeGachaData;
     balance.File.At("FreeGachaData")
-        .Require(stock.TimeBetweenGachas > 0 && stock.MaxStackCount > 0, "its interval and stock must be above 0");
+        .Require(stock.TimeBetweenGachas > 0 && stock.MaxStackCount > 0,
+                 "its interval and stock must be above 0");
 }
 
 void CheckDeals(const Balance& balance)
@@ -130,7 +133,8 @@ void CheckDeals(const Balance& balance)
                      "every rarity must have card costs");
     for (int rank = 1; rank <= balance.LastRank(); ++rank)
         balance.File.At("CardStoreStackSize", rank)
-            .Require(std::ranges::count(*balance.Data.CardStoreStackSize, rank, &CardStoreStackSizeModel::Rank) > 0,
+            .Require(std::ranges::count(*balance.Data.CardStoreStackSize, rank,
+                                        &CardStoreStackSizeModel::Rank) > 0,
                      "every rank must have stack sizes");
 }
 

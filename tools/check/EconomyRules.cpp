@@ -16,7 +16,8 @@ void CheckResources(const Balance& balance, const Balances& all)
     balance.RequireDeclared(IdKind::Resource, {"comrade", "gold", "trophy"});
     balance.RequireDeclared(IdKind::Currency, {"GO", "SC"});
     if (balance.IsEvergreen)
-        balance.RequireDeclared(IdKind::Resource, {"specops_point", "timehack_1", "timehack_4", "timehack_24"});
+        balance.RequireDeclared(IdKind::Resource,
+                                {"specops_point", "timehack_1", "timehack_4", "timehack_24"});
     const MiscBalance& misc = *balance.Data.MiscBalance;
     balance.RequireId(balance.File.At("MiscBalance"), IdKind::Resource, misc.SoftCurrencyId);
     balance.RequireId(balance.File.At("MiscBalance"), IdKind::Resource, misc.PrimaryResourceId);
@@ -123,9 +124,9 @@ void CheckRanks(const Balance& balance)
         row.Require(rank->Rank == ++number, "ranks must run from 1 in order");
         row.Require(rank->ActiveMissionCount >= 1 && rank->ActiveMissionCount <= 3,
                     "it must have 1 to 3 active missions");
-        row.Require(std::min({rank->NormalGachaMultiplier, rank->PremiumGachaMultiplier, rank->EpicGachaMultiplier,
-                              rank->NormalGachaMultiplierScience, rank->PremiumGachaMultiplierScience,
-                              rank->GachaMultiplierTrophy}) > 0,
+        row.Require(std::min({rank->NormalGachaMultiplier, rank->PremiumGachaMultiplier,
+                              rank->EpicGachaMultiplier, rank->NormalGachaMultiplierScience,
+                              rank->PremiumGachaMultiplierScience, rank->GachaMultiplierTrophy}) > 0,
                     "its capsule multipliers must be above 0");
         for (const char* gender : {"-male", "-female"})
             balance.Assets.RequirePicture(row, "portraits", rank->SpriteName + gender);
@@ -138,8 +139,9 @@ void CheckRanks(const Balance& balance)
             continue;
 
         // The missions of an event are one pool for all its ranks.
-        const auto offered = balance.IsEvergreen ? std::ranges::count(missions, number - 1, &MissionDataJson::Rank)
-                                                 : std::ssize(missions) - claimedInAll;
+        const auto offered = balance.IsEvergreen
+                                 ? std::ranges::count(missions, number - 1, &MissionDataJson::Rank)
+                                 : std::ssize(missions) - claimedInAll;
         row.Require(rank->Missions > 0 && rank->Missions <= offered,
                     "reaching it takes {} missions, and the rank before offers {}", rank->Missions, offered);
         claimedInAll += rank->Missions;
@@ -154,8 +156,8 @@ void CheckMissions(const Balance& balance)
                     "there is no rank [{}]", mission.Rank);
         balance.CheckGoal(row, mission.Condition);
         balance.CheckReward(row, mission.Reward);
-        const std::string stem =
-            fmt::format("mission.{}.{}", EnumName(mission.Condition->ConditionType), mission.Condition->ConditionId);
+        const std::string stem = fmt::format("mission.{}.{}", EnumName(mission.Condition->ConditionType),
+                                             mission.Condition->ConditionId);
         balance.Assets.RequireTexts(row, LowerCase(stem), {".name", ".simplename"});
     }
     if (const std::string& trigger = (*balance.Data.MiscBalance).RateUsTriggerMissionId; !trigger.empty())

@@ -92,9 +92,11 @@ void CheckGameData(const GameDocuments& documents, const ContentTree& tree, cons
 
     LteScheduleJsonData schedule;
     std::set<std::string> abGroups;
-    examine(SCHEDULE, [&](const Row&, const std::string& text) { schedule = LteScheduleJsonData::Parse(text); });
+    examine(SCHEDULE,
+            [&](const Row&, const std::string& text) { schedule = LteScheduleJsonData::Parse(text); });
     if (documents.contains(AB_TESTS))
-        examine(AB_TESTS, [&](const Row& file, const std::string& text) { abGroups = ReadAbGroups(file, text); });
+        examine(AB_TESTS,
+                [&](const Row& file, const std::string& text) { abGroups = ReadAbGroups(file, text); });
 
     std::set<std::string> ids{EVERGREEN};
     for (const auto& [path, text] : documents)
@@ -105,7 +107,8 @@ void CheckGameData(const GameDocuments& documents, const ContentTree& tree, cons
     for (const std::string& id : ids) {
         examine("balance/" + id + ".json", [&](const Row& file, const std::string& text) {
             const bool isEvergreen = id == EVERGREEN;
-            balances.try_emplace(id, file, Load(text, isEvergreen ? BalanceType::Evergreen : BalanceType::Lte),
+            balances.try_emplace(id, file,
+                                 Load(text, isEvergreen ? BalanceType::Evergreen : BalanceType::Lte),
                                  isEvergreen, Assets(tree, strings, ThemeOf(id, schedule)));
         });
     }

@@ -26,30 +26,33 @@ void CheckTasks(const Balance& town)
     for (const auto& task : *town.Data.SpecOpsData) {
         const Row row = town.File.At("SpecOpsData", task->Id);
         town.CheckGoal(row, task->Condition);
-        RequireAtEveryRank(town, row, config.SpecOpsUnlockRank, "there is no reward of its size at rank {}", [&](int rank) {
-            return !Covers(*task, rank) || std::ranges::any_of(rewards, [&](const auto& reward) {
-                return reward->RewardSize == task->RewardSize && Covers(*reward, rank);
+        RequireAtEveryRank(
+            town, row, config.SpecOpsUnlockRank, "there is no reward of its size at rank {}", [&](int rank) {
+                return !Covers(*task, rank) || std::ranges::any_of(rewards, [&](const auto& reward) {
+                    return reward->RewardSize == task->RewardSize && Covers(*reward, rank);
+                });
             });
-        });
     }
     for (const auto& reward : rewards)
         town.CheckReward(town.File.At("SpecOpsRewardSizeConfig", reward->Id), reward->Reward);
 
     const auto& types = *town.Data.SpecOpsTypeSelection;
     town.File.At("SpecOpsTypeSelection")
-        .Require(std::ranges::any_of(types, [&](const auto& type) { return type->UnlockRank <= config.SpecOpsUnlockRank; }),
+        .Require(std::ranges::any_of(
+                     types, [&](const auto& type) { return type->UnlockRank <= config.SpecOpsUnlockRank; }),
                  "a type must be open when operations unlock");
     const int slots = config.MaxActiveSpecOps + town.Data.SupremePassConfig.NumExtraSpecOpsSlots;
     for (const auto& type : types) {
-        RequireAtEveryRank(town, town.File.At("SpecOpsTypeSelection", EnumName(type->SpecOpsType)),
-                           std::max(type->UnlockRank, config.SpecOpsUnlockRank),
-                           "it needs more distinct conditions than there are slots at rank {}", [&](int rank) {
-            std::set<std::string> conditions;
-            for (const auto& task : *town.Data.SpecOpsData)
-                if (task->SpecOpsType == type->SpecOpsType && Covers(*task, rank) && task->Condition)
-                    conditions.insert(task->Condition->ConditionId);
-            return std::ssize(conditions) > slots;
-        });
+        RequireAtEveryRank(
+            town, town.File.At("SpecOpsTypeSelection", EnumName(type->SpecOpsType)),
+            std::max(type->UnlockRank, config.SpecOpsUnlockRank),
+            "it needs more distinct conditions than there are slots at rank {}", [&](int rank) {
+                std::set<std::string> conditions;
+                for (const auto& task : *town.Data.SpecOpsData)
+                    if (task->SpecOpsType == type->SpecOpsType && Covers(*task, rank) && task->Condition)
+                        conditions.insert(task->Condition->ConditionId);
+                return std::ssize(conditions) > slots;
+            });
     }
 }
 
@@ -58,7 +61,8 @@ void CheckGifts(const Balance& town, int firstRank)
     const auto& gifts = *town.Data.DailyGifts;
     for (const DailyGiftSelectionJson& set : gifts) {
         const Row row = town.File.At("DailyGifts", set.GroupId);
-        row.Require(std::ssize(set.Rewards) >= DailyGiftsDataModel::DAILY_GIFT_COUNT, "a set must have three gifts");
+        row.Require(std::ssize(set.Rewards) >= DailyGiftsDataModel::DAILY_GIFT_COUNT,
+                    "a set must have three gifts");
         for (const RewardModel& reward : set.Rewards)
             town.CheckReward(row, reward);
     }
@@ -79,7 +83,8 @@ void CheckTracks(const Balance& town, int firstRank)
         town.CheckReward(row, tier->PremiumReward);
     }
     town.File.At("SpecOpsRewardTrackSystemConfig")
-        .Require((*town.Data.SpecOpsRewardTrackSystemConfig).ExtraTrackRequiredPoints > 0, "it must cost points");
+        .Require((*town.Data.SpecOpsRewardTrackSystemConfig).ExtraTrackRequiredPoints > 0,
+                 "it must cost points");
     for (const SpecOpsRewardTrackSegment& segment : segments) {
         const Row row = town.File.At("SpecOpsRewardTrackSegments", segment.Id);
         row.Require(!segment.RewardTrackIds.empty(), "it must have a track");
@@ -87,15 +92,18 @@ void CheckTracks(const Balance& town, int firstRank)
             row.Require(std::ranges::count(tiers, track, &SpecOpsRewardTrackTierData::RewardTrackId) > 0,
                         "there is no track [{}]", track);
     }
-    RequireAtEveryRank(town, town.File.At("SpecOpsRewardTrackSegments"), firstRank, "no segment covers rank {}", [&](int rank) {
-        return std::ranges::any_of(segments, [&](const auto& segment) { return segment.RankInRange(rank); });
-    });
+    RequireAtEveryRank(town, town.File.At("SpecOpsRewardTrackSegments"), firstRank,
+                       "no segment covers rank {}", [&](int rank) {
+                           return std::ranges::any_of(
+                               segments, [&](const auto& segment) { return segment.RankInRange(rank); });
+                       });
 }
 
 /// The rules of the schedule. Its rewards and operations belong to the town.
 class ScheduleRules {
 public:
-    ScheduleRules(const Row& file, const LteScheduleJsonData& schedule, const Balance& town, const Balances& all)
+    ScheduleRules(const Row& file, const LteScheduleJsonData& schedule, const Balance& town,
+                  const Balances& all)
         : file(file), schedule(schedule), town(town), all(all)
     {}
 
@@ -104,7 +112,8 @@ public:
         for (const LteData& data : schedule.LteBalanceData) {
             const Row row = file.At("LteBalanceData", data.BalanceId);
             CheckVoyage(row, data.BalanceId, data.ThemeId, data.SpecOpsIds);
-            row.Require(data.DurationHours > 0 && data.DurationHours < 7 * 24, "it must last less than a week");
+            row.Require(data.DurationHours > 0 && data.DurationHours < 7 * 24,
+                        "it must last less than a week");
         }
         for (const LteReward& set : schedule.LteRewards) {
             CheckRewards(file.At("LteRewards", set.RewardId), set.Rewards);
@@ -149,10 +158,12 @@ private:
     void CheckBrackets(const LteLeaderboard& board) const
     {
         const Row row = file.At("LteLeaderboards", board.LeaderboardId);
-        row.Require(board.Brackets.size() == board.BracketRewards.size(), "each bracket must have one reward");
+        row.Require(board.Brackets.size() == board.BracketRewards.size(),
+                    "each bracket must have one reward");
         CheckRewards(row, board.BracketRewards);
         const auto bound = [](const auto& bracket) { return std::pair(bracket.IsPercentage, bracket.Value); };
-        row.Require(std::ranges::adjacent_find(board.Brackets, std::ranges::greater_equal(), bound) == board.Brackets.end(),
+        row.Require(std::ranges::adjacent_find(board.Brackets, std::ranges::greater_equal(), bound) ==
+                        board.Brackets.end(),
                     "its brackets must ascend, places before percentages");
         for (std::size_t index = 0; index < board.Brackets.size(); ++index)
             town.Assets.RequireTexts(row, fmt::format("leaderboard.index.{}", index), {".name"});
@@ -173,7 +184,8 @@ private:
     {
         const Row row = file.At("LteSchedule", weekly.Id);
         row.Require(WeekdayOf(weekly) < 7, "there is no day [{}]", weekly.StartDayOfTheWeek);
-        row.Require(!weekly.LteBalanceIds.empty() && !weekly.LteRewardIds.empty() && !weekly.LteLeaderboardIds.empty(),
+        row.Require(!weekly.LteBalanceIds.empty() && !weekly.LteRewardIds.empty() &&
+                        !weekly.LteLeaderboardIds.empty(),
                     "its rotations must not be empty");
         for (const std::string& id : weekly.LteBalanceIds)
             row.Require(std::ranges::count(schedule.LteBalanceData, id, &LteData::BalanceId) > 0,
@@ -207,14 +219,17 @@ private:
         for (const LteSchedule& weekly : schedule.LteSchedule)
             lastDay = std::max(lastDay, dayOf(weekly.StartTime));
         for (const LteSchedule& weekly : schedule.LteSchedule) {
-            const std::int64_t firstDay = dayOf(weekly.StartTime) + (WeekdayOf(weekly) - dayOf(weekly.StartTime) % 7 + 7) % 7;
+            const std::int64_t firstDay =
+                dayOf(weekly.StartTime) + (WeekdayOf(weekly) - dayOf(weekly.StartTime) % 7 + 7) % 7;
             for (std::int64_t day = firstDay; day <= lastDay + 7; day += 7) {
-                const DateTime start = DateTime() + TimeSpan::FromDays(day) + TimeSpan::FromHours(weekly.StartHourUTC);
+                const DateTime start =
+                    DateTime() + TimeSpan::FromDays(day) + TimeSpan::FromHours(weekly.StartHourUTC);
                 const DateTime end = start + DurationOf(weekly, (day - firstDay) / 7);
                 const bool isReplaced = std::ranges::any_of(schedule.LteOneOff, [&](const LteOneOff& event) {
                     return DateRange::Overlaps(start, end, event.StartTime, event.EndTime);
                 });
-                if (start >= weekly.EndTime || (!isReplaced && !take(file.At("LteSchedule", weekly.Id), start, weekly.Id)))
+                if (start >= weekly.EndTime ||
+                    (!isReplaced && !take(file.At("LteSchedule", weekly.Id), start, weekly.Id)))
                     break;
             }
         }
@@ -245,7 +260,8 @@ void CheckOperations(const Balance& town)
     CheckTracks(town, firstRank);
 }
 
-void CheckSchedule(const Row& file, const LteScheduleJsonData& schedule, const Balance& town, const Balances& all)
+void CheckSchedule(const Row& file, const LteScheduleJsonData& schedule, const Balance& town,
+                   const Balances& all)
 {
     ScheduleRules(file, schedule, town, all).Run();
 }

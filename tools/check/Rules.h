@@ -19,6 +19,7 @@ void CheckStore(const Balance& balance, const std::set<std::string>& abGroups);
 void CheckExtras(const Balance& balance);
 /// Operations, gifts and reward tracks.
 void CheckOperations(const Balance& town);
-void CheckSchedule(const Row& file, const LteScheduleJsonData& schedule, const Balance& town, const Balances& all);
+void CheckSchedule(const Row& file, const LteScheduleJsonData& schedule, const Balance& town,
+                   const Balances& all);
 
 } // namespace Tovrik::Content

@@ -21,7 +21,8 @@ void CheckBoosts(const Balance& balance)
     }
     for (const auto& ad : *balance.Data.Ads) {
         const Row row = balance.File.At("Ads", ad->Id);
-        row.Require(ad->Id != "AD011" || (!ad->Rewards.empty() && ad->Rewards[0].Reward == RewardType::Experiment),
+        row.Require(ad->Id != "AD011" ||
+                        (!ad->Rewards.empty() && ad->Rewards[0].Reward == RewardType::Experiment),
                     "its first reward must be a boost");
         balance.Assets.RequireTexts(row, "ad." + ad->Id, {".name", ".description"});
         for (const RewardModel& reward : ad->Rewards)
@@ -43,7 +44,8 @@ void CheckCustomData(const Balance& balance, const Row& row, const std::string& 
 {
     try {
         std::string icon;
-        JsonReader::Parse(text, [&](const JsonReader& data) { data.Read(StoreItemData::ICON_CUSTOM_DATA_KEY, icon); });
+        JsonReader::Parse(
+            text, [&](const JsonReader& data) { data.Read(StoreItemData::ICON_CUSTOM_DATA_KEY, icon); });
         if (!icon.empty())
             balance.Assets.RequireIcon(row, icon);
     } catch (const JsonFormatError&) {
@@ -79,12 +81,14 @@ void CheckItems(const Balance& balance, const std::set<std::string>& abGroups)
             balance.CheckReward(row, reward);
 
         if (id == pass)
-            row.Require(item->Rewards.empty(), "the pass must have no rewards, or buying it grants only those");
+            row.Require(item->Rewards.empty(),
+                        "the pass must have no rewards, or buying it grants only those");
         else if (row.Require(!item->Rewards.empty(), "it must have a reward") &&
                  item->ItemClass == ItemClass::Experiment)
             CheckTimeWarp(balance, row, *item);
     }
-    balance.File.Require(hasStarter || !balance.IsEvergreen, "the game needs a store item whose id contains [starter]");
+    balance.File.Require(hasStarter || !balance.IsEvergreen,
+                         "the game needs a store item whose id contains [starter]");
 }
 
 void CheckOffers(const Balance& balance, const std::set<std::string>& abGroups)
@@ -127,7 +131,8 @@ void CheckStore(const Balance& balance, const std::set<std::string>& abGroups)
 void CheckExtras(const Balance& balance)
 {
     balance.File.At("AirDrops")
-        .Require(std::ranges::any_of(*balance.Data.AirDrops, [](const auto& drop) { return !drop->IsAd && drop->Weight > 0; }),
+        .Require(std::ranges::any_of(*balance.Data.AirDrops,
+                                     [](const auto& drop) { return !drop->IsAd && drop->Weight > 0; }),
                  "there must be a drop that needs no ad");
     const AirDropServiceConfigModel& drops = (*balance.Data.AirDropsConfig).front();
     balance.File.At("AirDropsConfig").Require(drops.AirDropBaseInterval > 0, "its interval must be above 0");

@@ -29,7 +29,8 @@ int main(int argc, char** argv)
         std::vector roots{content};
         if (std::filesystem::exists(generated))
             roots.push_back(generated);
-        const std::vector<std::string> problems = *pack ? Content::Pack(roots, share) : Content::CheckEverything(roots);
+        const std::vector<std::string> problems =
+            *pack ? Content::Pack(roots, share) : Content::CheckEverything(roots);
         for (const std::string& problem : problems)
             fmt::print(stderr, "{}\n", problem);
         return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

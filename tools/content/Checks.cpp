@@ -87,6 +87,16 @@ void CheckTemplate(const Subject& subject)
         subject.Report(fmt::format("the colour [{}] should come from the theme", color));
 }
 
+void CheckTemplatePaths(const Subject& subject)
+{
+    static const std::regex PATH(R"re("((?:Prefabs|Scenes)/[\w/ ]*\w)")re");
+    const std::string text = subject.File.Read();
+    for (const std::string& path : Captures(text, PATH)) {
+        if (!subject.Tree.Find("templates/" + path + ".qml"))
+            subject.Report(fmt::format("there is no template [{}]", path));
+    }
+}
+
 /// A check, and the files that it applies to; an empty text stands for any. What it throws is reported.
 struct Check {
     std::string_view TopFolder;
@@ -100,6 +110,8 @@ constexpr Check CHECKS[] = {
     {"art", "svg", CheckSvg},
     {"audio", "wav", CheckWav},
     {"templates", "qml", CheckTemplate},
+    {"templates", "qml", CheckTemplatePaths},
+    {"themes", "json", CheckTemplatePaths},
 };
 
 } // namespace
