@@ -16,7 +16,7 @@ constexpr TimeSpan LONG_FRAME = TimeSpan::FromTicks(TICKS_PER_SECOND);
 
 void Show(const std::string& path)
 {
-    constexpr int ABOVE_THE_GAME = 19;
+    constexpr int ABOVE_THE_GAME = 900;
     const Handle<SceneObject> root = Template::Require(path).Instantiate();
     root->SetSortingOrder(ABOVE_THE_GAME);
     root->SetActive(true);

@@ -25,6 +25,7 @@ Item {
 
     Behaviour { type: "Window" }
     Behaviour { type: "PlayAudioOnEnable"; property string clipId: "window.open" }
+    Behaviour { type: "PlayAudioOnWindowClose"; property string clipId: "window.close" }
 
     Graphic {
         id: tintImage
