@@ -16,6 +16,8 @@ ModalRoot {
     property real panelWidth: 670
     property real padding: 32
 
+    Behaviour { type: "PlayAudioOnEnable"; property string clipId: "window.open" }
+
     Item {
         id: go_Panel
         anchors.centerIn: parent
@@ -26,11 +28,21 @@ ModalRoot {
         Item { id: modalUnderlay; anchors.fill: parent }
         Panel {
             anchors.fill: parent
+            color: Qt.darker(modalFrame.accent, 1.2)
             radius: 36
             outlineWidth: 5
             lip: 12
             shadowOffset: Qt.point(0, 14)
             shadowBlur: 24
+
+            RoundedBox {
+                anchors { fill: parent; margins: 12; bottomMargin: 20 }
+                color: Look.panel
+                radius: 24
+                shade: 0.1
+                outlineColor: Qt.alpha(Look.ink, 0.6)
+                outlineWidth: 2
+            }
         }
         Panel {
             id: img_Banner
