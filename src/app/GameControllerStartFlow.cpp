@@ -3,7 +3,9 @@
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/extensions/TaskExtensions.h"
+#include "model/BalanceModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
+#include "progression/ranks/AutoRankUpService.h"
 #include "progression/statistics/StatisticService.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/TypeName.h"
@@ -50,6 +52,8 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
 {
     co_await loadingComplete;
     co_await ShowWelcomeBack(offline);
+    if (!activeBalance->IsEvergreen)
+        Get<AutoRankUpService>().Initialize();
 }
 
 Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)

@@ -23,9 +23,7 @@ protected:
             std::make_shared<ResourceModel>(ResourceModel{.Id = "eel", .Singular = "Ål", .Plural = "Åler"}));
         SetTranslator([](std::string key) {
             const std::string_view stem = ConditionModel::PRE_CONDITION_TOKEN;
-            if (key.starts_with(stem))
-                return key.substr(stem.size()) + " {0}|{1}";
-            return key == "tradeitem.progress" ? "{0} {1}" : key;
+            return key.starts_with(stem) ? key.substr(stem.size()) + " {0}|{1}" : key;
         });
     }
 
@@ -35,8 +33,8 @@ protected:
 TEST_F(ConditionTexts, FillTheTranslatedSentence)
 {
     const std::pair<ConditionModel, std::string> descriptions[] = {
-        {{ResourceQuantity, "eel", 1}, "1 Ål"},
-        {{ResourceQuantity, "eel", 2e6}, "2.00 M Åler"},
+        {{ResourceQuantity, "eel", 1}, "resourcequantity.description 1|Ål"},
+        {{ResourceQuantity, "eel", 2e6}, "resourcequantity.description 2.00 M|Åler"},
         {{ResourcesEarnedSinceSubscription, "eel", 2e6},
          "resourcesearnedsincesubscription.description 2 M|åler"},
         {{TradesSinceSubscription, "eel", 3}, "tradessincesubscription.description 3|ål"},

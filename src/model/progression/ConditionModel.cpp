@@ -102,8 +102,7 @@ std::string ConditionModel::Description() const
     const bool any = ConditionId == "any";
     switch (ConditionType) {
     case None: return "None";
-    case ResourceQuantity:
-        return Format(Translate("tradeitem.progress"), CurrencyString(Threshold), ResourceName(*this));
+    case ResourceQuantity: return Describe(*this, CurrencyString(Threshold), ResourceName(*this));
     case IndustryUnlocked: return Describe(*this, Translate(ConditionId));
     case GeneratorUnlocked: return Describe(*this, ResourceModel()->Plural);
     case RankReached: return Format("Reach Rank {0}", Threshold);

@@ -11,6 +11,12 @@ namespace Tovrik {
 class IConditionService;
 struct RankModel;
 
+/// Complete, and not claimed yet.
+constexpr bool IsClaimable(AwardState state)
+{
+    return HasFlag(state, AwardState::Unlocked) && !HasFlag(state, AwardState::Claimed);
+}
+
 /// Keeps the current rank's mission slots filled, in balance order, and watches the missions in them.
 /// In the evergreen game each rank has missions of its own. In an event game all missions form one pool,
 /// and those in slots stay there through a rank-up.

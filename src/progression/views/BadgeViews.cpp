@@ -10,7 +10,6 @@
 #include "runtime/Combine.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Rounding.h"
-#include "ui/theme/ThemeAssets.h"
 
 namespace Tovrik {
 
@@ -23,10 +22,10 @@ void BadgeView::UpdateView(int count, int enabledThreshold)
     txt_BadgeCount->SetText(count < 1000 ? std::to_string(count) : "999+");
 }
 
-void BadgeView::UpdateView(const std::string& text, const ThemedTextColor& color)
+void BadgeView::UpdateView(const std::string& text, Color color)
 {
     txt_BadgeCount->SetText(text);
-    txt_BadgeCount->SetColor(color.Color);
+    txt_BadgeCount->SetColor(color);
 }
 
 void GeneratorObjectiveBadgeView::OnCreated()

@@ -11,7 +11,6 @@ namespace Tovrik {
 class GameModel;
 class Toggle;
 struct IndustryModel;
-struct ThemedTextColor;
 
 /// The base of the small counters on tabs and buttons that tell the player something is waiting. A badge
 /// hides its own object, so it must start out visible for its `Start` to run.
@@ -21,7 +20,7 @@ public:
 
     /// Shows the badge if the count is above the threshold. The same count again changes nothing.
     void UpdateView(int count, int enabledThreshold = DEFAULT_ENABLED_THRESHOLD);
-    void UpdateView(const std::string& text, const ThemedTextColor& color);
+    void UpdateView(const std::string& text, Color color);
     void UpdateActive(bool active) { SetActive(active); }
 
 protected:

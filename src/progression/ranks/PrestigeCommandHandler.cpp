@@ -1,0 +1,87 @@
+#include "economy/GeneratorUnlockService.h"
+#include "model/BalanceModel.h"
+#include "model/GameModel.h"
+#include "model/economy/GeneratorModel.h"
+#include "model/economy/TradeModel.h"
+#include "model/progression/ProgressionEvents.h"
+#include "model/progression/RankModel.h"
+#include "model/progression/StatisticModel.h"
+#include "model/progression/StatisticNames.h"
+#include "platform/backend/IPlayFabWrapper.h"
+#include "progression/missions/ActiveMissionService.h"
+#include "progression/ranks/RankCommandHandlers.h"
+#include "runtime/MessageBroker.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Tovrik {
+
+PrestigeCommandHandler::PrestigeCommandHandler(
+    std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
+    std::shared_ptr<GeneratorUnlockService> generatorUnlockService, std::shared_ptr<IPlayFabWrapper> playFab,
+    std::shared_ptr<ActiveMissionService> activeMissionService,
+    std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler)
+    : gameModel(std::move(gameModel)), balance(std::move(balance)),
+      generatorUnlockService(std::move(generatorUnlockService)), playFab(std::move(playFab)),
+      activeMissionService(std::move(activeMissionService)), rewardsHandler(std::move(rewardsHandler))
+{}
+
+void PrestigeCommandHandler::Handle(const PrestigeCommand& cmd)
+{
+    const auto old = gameModel->Rank.Value();
+    const auto next = old->NextRank;
+    if (!next)
+        return;
+
+    MessageBroker::Default()->Publish(PrestigeEvent{old, next});
+    // The capsule comes first: it is rolled for the old rank, and what it pays in produce is swept away.
+    if (balance->IsEvergreen)
+        GrantRankReward(*next);
+    if (cmd.ResetProgress)
+        ResetEconomy();
+    EnterRank(next);
+}
+
+void PrestigeCommandHandler::GrantRankReward(const RankModel& rank) const
+{
+    if (rank.RewardType == RewardType::None)
+        return;
+    if (rank.RewardType != RewardType::Gacha)
+        throw std::logic_error(
+            Format("PrestigeCommandHandler encountered unhandled RewardType [{0}] for Evergreen Rank [{1}]",
+                   EnumName(rank.RewardType), rank.Rank));
+    rewardsHandler->Handle({.Rewards = {{{RewardType::Gacha, rank.RewardId, 1}, RewardOrigin::RankUp}}});
+}
+
+void PrestigeCommandHandler::ResetEconomy() const
+{
+    for (const auto& trade : *gameModel->TradeCollection)
+        trade->CurrentLevel = 0;
+    for (const auto& resource : balance->Resources)
+        if (resource->Resettable)
+            gameModel->Resources->At(resource)->Set(resource->StartingQty);
+    for (const auto& generator : *gameModel->GeneratorCollection)
+        generator->Reset();
+    generatorUnlockService->Reset();
+    activeMissionService->ClearActiveMissions();
+}
+
+void PrestigeCommandHandler::EnterRank(const std::shared_ptr<RankModel>& rank) const
+{
+    gameModel->Stats->At(StatisticNames::RANK_MISSIONS_CLAIMED)->Set(0);
+    gameModel->Rank.Set(rank);
+
+    // An event's completed missions stay in their slots, and count towards the new rank.
+    const bool carriesOver = gameModel->BalanceType != BalanceType::Evergreen;
+    const auto carried = std::ranges::count_if(*gameModel->Missions, [&](const auto& mission) {
+        return carriesOver && IsClaimable(mission->State);
+    });
+    gameModel->Stats->At(StatisticNames::RANK_MISSIONS_UNLOCKED)->Set(static_cast<double>(carried));
+
+    if (playFab->IsClientLoggedIn())
+        playFab->ExecuteCloudScript(UPDATE_RANK_CLOUDSCRIPT, nlohmann::ordered_json{{"NewRank", rank->Rank}},
+                                    {}, {});
+    activeMissionService->ApplyNewRank(rank);
+}
+
+} // namespace Tovrik

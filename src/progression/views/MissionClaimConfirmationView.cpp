@@ -1,0 +1,116 @@
+#include "progression/views/MissionClaimConfirmationView.h"
+
+#include "core/NumberFormat.h"
+#include "model/BalanceModel.h"
+#include "model/Translate.h"
+#include "model/economy/ResourceModel.h"
+#include "model/events/LiveEvents.h"
+#include "model/progression/ConditionModel.h"
+#include "model/progression/MissionModel.h"
+#include "progression/views/MissionView.h"
+#include "rewards/capsules/GachaService.h"
+#include "runtime/MessageBroker.h"
+#include "ui/theme/IconService.h"
+
+namespace Tovrik {
+namespace {
+
+std::string RangeText(int min, int max)
+{
+    return min == max ? MissionAmountText(min)
+                      : Format("{0}-{1}", MissionAmountText(min), MissionAmountText(max));
+}
+
+std::string NameOf(const RewardModel& reward)
+{
+    const auto resource = reward.Reward == RewardType::VirtualCurrency
+                              ? Resources::GetByCurrency(reward.RewardId)
+                              : Resources::TryGet(reward.RewardId);
+    if (!resource)
+        return reward.Name();
+    return reward.Value > 1 ? resource->Plural : resource->Singular;
+}
+
+} // namespace
+
+void MissionClaimConfirmationView::OnCreated()
+{
+    ModalBase::OnCreated();
+    CloseOnClick(btn_Close);
+}
+
+void MissionClaimConfirmationView::WireData(const std::shared_ptr<MissionModel>& mission)
+{
+    if (std::exchange(wired, true))
+        return;
+    txt_MissionName->SetText(Translate(Format("mission.{0}.name", mission->Token)));
+    if (mission->Reward.Reward == RewardType::Gacha)
+        ShowCapsule(mission->Reward);
+    else
+        ShowAmount(mission->Reward);
+
+    const ConditionModel& objective = *mission->UnlockCondition;
+    txt_ObjectiveDescription->SetText(objective.ProgressDescription(MissionAmountText(objective.Threshold)));
+    img_ProgressIcon->SetSprite(iconService->GetIcon(*mission));
+    const auto showProgress = [this, mission](float progress) {
+        btn_Claim->SetInteractable(progress >= 1);
+        img_Progress->SetFillAmount(progress);
+        txt_Progress->SetText(MissionProgressText("{0}/{1}", *mission, progress));
+    };
+    mission->Progress->Subscribe(showProgress).AddTo(Lifetime());
+    btn_Claim->Clicked().Subscribe([this, mission] { ClaimMission(mission); }).AddTo(Lifetime());
+
+    if (!balanceModel->IsEvergreen)
+        MessageBroker::Default()
+            ->Receive<LteExpiredEvent>()
+            .Subscribe([this] { CloseModal(); })
+            .AddTo(Lifetime());
+}
+
+void MissionClaimConfirmationView::ClaimMission(const std::shared_ptr<MissionModel>& mission)
+{
+    CloseWith([&] { claimMissionHandler->Handle({mission}); });
+}
+
+void MissionClaimConfirmationView::ShowCapsule(const RewardModel& reward)
+{
+    const auto contents = GachaUtils::GetGachaResourceAndCardData(
+        *gachaService->GetLootTable(reward.RewardId), *gachaService, *balanceModel, false);
+    const auto science = Resources::Get(balanceModel->MiscBalance.SoftCurrencyId);
+    ShowCapsulePicture(gachaService->GetMimickedGachaId(reward.RewardId));
+    go_ResourceReward->SetActive(contents.ScienceMax != 0);
+    img_ResourceReward->SetSprite(iconService->GetIcon(science));
+    txt_ResourceReward->SetColor(softCurrencyColor);
+    txt_ResourceReward->SetText(RangeText(contents.ScienceMin, contents.ScienceMax));
+    txt_ResourceRewardName->SetText(science->Singular);
+    txt_CardReward->SetText(Format(txt_CardReward->Text(), contents.TotalCards));
+    go_TrophyRewards->SetActive(contents.TrophyMax != 0);
+    txt_TrophyReward->SetText(RangeText(contents.TrophyMin, contents.TrophyMax));
+    gachaCardRewardsView->SetupGachaCardRewards(contents.CardDropRates);
+}
+
+void MissionClaimConfirmationView::ShowAmount(const RewardModel& reward)
+{
+    const auto& freeCapsules = balanceModel->GachaFreeCycle->Cycle;
+    if (!freeCapsules.empty())
+        ShowCapsulePicture(freeCapsules.front());
+    go_CardRewards->SetActive(false);
+    go_TrophyRewards->SetActive(false);
+    gachaCardRewardsView->Hide();
+    img_ResourceReward->SetSprite(iconService->GetIcon(reward.RewardId));
+    txt_ResourceReward->SetText(CurrencyString(reward.Value));
+    txt_ResourceRewardName->SetText(NameOf(reward));
+    if (reward.RewardId == ResourceConstants::GOLD_ID)
+        txt_ResourceReward->SetColor(hardCurrencyColor);
+    else if (reward.RewardId == balanceModel->MiscBalance.SoftCurrencyId)
+        txt_ResourceReward->SetColor(softCurrencyColor);
+    else
+        txt_ResourceReward->SetColor(defaultColor);
+}
+
+void MissionClaimConfirmationView::ShowCapsulePicture(const std::string& gachaId)
+{
+    img_Capsule->SetSprite(iconService->GetIcon("ga-" + gachaId));
+}
+
+} // namespace Tovrik

@@ -1,0 +1,62 @@
+#include "progression/views/RankUpUnlockResearcherView.h"
+
+#include "engine/ObjectTweens.h"
+#include "engine/TextCase.h"
+#include "model/Translate.h"
+#include "model/rewards/ResearcherModel.h"
+#include "ui/audio/AudioController.h"
+#include "ui/theme/RarityUtils.h"
+#include "ui/theme/ThemeService.h"
+
+namespace Tovrik {
+
+void RankUpUnlockResearcherView::SetData(const std::shared_ptr<ResearcherModel>& researcher)
+{
+    txt_HeroName->SetText(researcher->Name);
+    txt_HeroDesc->SetText(Translate(Format("researcher.{0}.flavor", researcher->Id)));
+    txt_Rarity->SetText(
+        Translate(Format("researcher.rarity.{0}.name", ToLower(EnumName(researcher->Rarity)))));
+    img_Portrait->SetSprite(ThemeService::Instance().GetResearcher(researcher->Id));
+    Object().SetProperty("rarityColor", RarityUtils::GetColor(researcher->Rarity));
+    burns = researcher->Rarity > Rarity::Common && researcher->Rarity != Rarity::LteCommon;
+    Object().SetGroupAlpha(0);
+}
+
+void RankUpUnlockResearcherView::PlayMovementAnim(float duration, float startDelay)
+{
+    movementSequence.Kill();
+    content->SetDisplacement({START_OFFSET, 0});
+
+    Sequence& steps = movementSequence = Sequence(Lifetime());
+    steps.AppendInterval(startDelay);
+    steps.AppendCallback([this] { audioController->PlaySfxOneShot(*outroWooshSound); });
+    steps.Append(TweenDisplacement(content, {}, duration));
+    steps.Join(TweenFade(Object(), 1, duration / 2));
+    steps.Append(TweenScale(card, 1.3f, 0.2f));
+    steps.Append(TweenScale(card, 1, 0.15f));
+    steps.AppendCallback([this] { Land(); });
+    steps.AppendInterval(0.4f);
+    steps.AppendCallback([this] { BreakLock(); });
+    steps.AppendInterval(0.5f);
+    steps.Append(TweenFade(img_UnlockIcon, 0, 0.5f));
+    steps.OnComplete([this] { img_FireEffect->SetActive(burns); });
+}
+
+void RankUpUnlockResearcherView::Land()
+{
+    audioController->PlaySfxOneShot(*thudSound);
+    audioController->PlaySfxOneShot(*rareResearcherSound);
+    img_SmokeCloudBehindEffect->SetActive(true);
+    img_SmokeCloudBehindEffect->Play();
+}
+
+void RankUpUnlockResearcherView::BreakLock()
+{
+    audioController->PlaySfxOneShot(*snd_LockBreak);
+    img_LightningUnlockEffect->SetActive(true);
+    img_LightningUnlockEffect->Play();
+    TweenDisplacement(img_UnlockIcon, {0, -100}, 1).SetEase(Ease::InQuad);
+    TweenRotation(img_UnlockIcon, 90, 1);
+}
+
+} // namespace Tovrik
