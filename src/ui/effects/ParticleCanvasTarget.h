@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/extensions/TemplateObjectPool.h"
+#include "engine/Tween.h"
+#include "engine/widgets/Label.h"
+#include "ui/theme/ThemeStyles.h"
+
+#include <optional>
+#include <string>
+
+namespace Tovrik {
+
+/// How a target answers arriving icons. The packages are the files of `Data/Particles/`: "Science", "Gold"
+/// and "Resource". A template gives one by name.
+struct ParticleCanvasSparkSettings {
+    /// Throws `SceneError` if there is none of that name.
+    static ParticleCanvasSparkSettings Load(std::string_view name);
+    static ParticleCanvasSparkSettings FromValue(const Value& value);
+
+    explicit operator bool() const { return Spark && EnergyBurst; }
+
+    /// Both have a `SpriteAnimatorCallbackView`; the burst follows the spark.
+    Template Spark;
+    Template EnergyBurst;
+    ThemedTextColorStyle TextColorStyle;
+};
+
+/// A place for reward icons to land, known to every `ParticleCanvas` by its id. On an arrival it sparks,
+/// bounces and lets the amount float off. Of two targets with one id the later is found, while it lasts.
+///
+///     Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarGold"
+///                 property string animationPackage: "Gold" }
+class ParticleCanvasTarget final : public Component {
+public:
+    static constexpr float TEXT_ANIMATION_DURATION = 1.5f;
+
+    Setting<std::string> Id{this, "targetId"};
+    /// Without one the target does not react. It may be changed at any time.
+    Setting<ParticleCanvasSparkSettings> AnimationPackage{this, "animationPackage"};
+    /// The path of the floating text's template, a label; empty for no text.
+    Setting<std::string> Text{this, "textTemplate", "Prefabs/Effects/ParticleText"};
+
+    /// Empty if no living target has this id.
+    static Handle<ParticleCanvasTarget> TryGetTarget(const std::string& id);
+    /// Gives up the id that it was registered under before.
+    void Register(const std::string& id);
+
+    void Animate(const std::optional<std::string>& text);
+
+private:
+    void OnCreated() override;
+    void OnDestroy() override { Unregister(); }
+
+    void Unregister();
+    void PlaySpark();
+    Handle<SceneObject> MakeEffect(const Template& source, std::string_view name);
+    void ShowText(const std::string& text);
+    void PrepareText(SceneObject& text) const;
+
+    Setting<bool> registerOnAwake{this, "registerOnAwake", true};
+    Setting<float> xOffset{this, "xOffset"};
+    /// From 0 up, the sorting order of the energy burst; the text is drawn one above it.
+    Setting<int> sortingLayerOverride{this, "sortingLayerOverride", -1};
+
+    std::optional<std::string> registeredId;
+    Handle<SceneObject> spark;
+    Handle<SceneObject> energy;
+    /// The package that `spark` and `energy` were made from.
+    ParticleCanvasSparkSettings effectSource;
+    std::optional<TemplateObjectPool<Label>> textPool;
+    Tween bounce;
+};
+
+} // namespace Tovrik
