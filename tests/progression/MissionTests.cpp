@@ -1,0 +1,165 @@
+#include "ProgressionFixture.h"
+#include "engine/widgets/Button.h"
+#include "guidance/TutorialTarget.h"
+#include "model/guidance/GuidanceEvents.h"
+#include "model/progression/ConditionModel.h"
+#include "model/progression/ProgressionEvents.h"
+#include "runtime/MessageBroker.h"
+
+namespace Tovrik {
+namespace {
+
+using enum AwardState;
+using testing::ElementsAre;
+
+class MissionSlots : public ProgressionFixture {
+protected:
+    MissionSlots()
+    {
+        Log<MissionActivatedEvent>("offered ");
+        Log<MissionUnlockedEvent>("met ");
+        Log<MissionClaimedEvent>("claimed ");
+    }
+
+    template <class Event>
+    void Log(std::string word)
+    {
+        MessageBroker::Default()
+            ->Receive<Event>()
+            .Subscribe([this, word](const Event& event) { news.push_back(word + event.Mission->Id); })
+            .AddTo(listening);
+    }
+
+    void ShowCards()
+    {
+        model.Flags.Set("FTUE_ShowMissions", 1);
+        Begin();
+        ShowHeader();
+    }
+
+    std::vector<std::string> news;
+    Lifetime listening;
+};
+
+TEST_F(MissionSlots, AClaimPaysOnceAndBringsInTheNextMission)
+{
+    Begin();
+    EXPECT_THAT(Slots(), ElementsAre("M1", "M2", "M3"));
+    news.clear();
+
+    game.OnHand("turnip").Add(100);
+    Claim({"M2", "M2"});
+    EXPECT_THAT(Slots(), ElementsAre("M1", "M3", "M4"));
+    EXPECT_THAT(news, ElementsAre("met M2", "claimed M2", "offered M4"));
+    EXPECT_EQ(Mission("M2")->State, Unlocked | Claimed);
+    ASSERT_EQ(celebrated->Commands.size(), 1u);
+    EXPECT_THAT(celebrated->Commands[0].CelebrationWhiteList, ElementsAre(RewardType::Gacha));
+
+    Claim({"M1", "M3"});
+    ASSERT_EQ(granted->Commands.size(), 2u);
+    EXPECT_EQ(granted->Commands[0], (GrantRewardCommand{Mission("M1")->Reward, RewardOrigin::Mission}));
+    EXPECT_THAT(particles->Commands.at(0).ResourceRewards, ElementsAre(Mission("M1")->Reward));
+    EXPECT_THAT(particles->Commands.at(1).VirtualCurrencyRewards, ElementsAre(Mission("M3")->Reward));
+}
+
+TEST_F(MissionSlots, SavedMissionsComeBackBeforeNewOnesAreOffered)
+{
+    Mission("M1")->State = Active | Unlocked | Claimed;
+    Mission("M3")->State = Active;
+    Mission("M3")->UnlockCondition->InitialProgress = 1;
+    Mission("M4")->State = Active | Unlocked;
+    Mission("M2")->UnlockCondition->Threshold = 0;
+    Begin();
+
+    EXPECT_THAT(Slots(), ElementsAre("M3", "M4", "M2"));
+    EXPECT_THAT(news, ElementsAre("met M2", "offered M2"));
+    EXPECT_EQ(Mission("M1")->State, Unlocked | Claimed);
+    EXPECT_EQ(Mission("M3")->Progress->Value(), 0.5f);
+    EXPECT_EQ(Mission("M4")->Progress->Value(), 1);
+}
+
+TEST_F(MissionSlots, ProgressNeverLeavesItsRange)
+{
+    *Mission("M1")->UnlockCondition = {EConditionType::ResourceQuantity, "turnip", 0};
+    *Mission("M2")->UnlockCondition = {EConditionType::ResourceQuantity, "gold", 2};
+    std::vector<float> seen;
+    const auto watching =
+        Missions()
+            .ActiveMissions.ObserveAdd()
+            .SelectMany([](const auto& added) -> Observable<float> { return *added.Value->Progress; })
+            .Subscribe([&](float progress) { seen.push_back(progress); });
+    Begin();
+    EXPECT_THAT(seen, ElementsAre(0, 1, 0, 1, 0));
+}
+
+TEST_F(MissionSlots, CardsStayRolledUpUntilTheFlagIsSet)
+{
+    Begin();
+    ShowHeader();
+    EXPECT_FALSE(IsShown("M1"));
+    model.Flags.Set("FTUE_ShowMissions", 1);
+    Step();
+    EXPECT_TRUE(IsShown("M1"));
+    model.Flags.Set("FTUE_ShowMissions", 2);
+    EXPECT_FALSE(IsShown("M1"));
+
+    MessageBroker::Default()->Publish(SetMissionBarTipMsg{true, "missions.claim"});
+    EXPECT_EQ(TextOf("go_MessageContainer"), "Claim");
+}
+
+TEST_F(MissionSlots, AFourthMissionWaitsForACardAndTheOthersKeepTheirPlaces)
+{
+    for (const char* id : {"M1", "M2", "M3", "M4"})
+        Mission(id)->State = Active;
+    ShowCards();
+    EXPECT_FALSE(IsShown("M4"));
+
+    Claim({"M2"});
+    Settle();
+    EXPECT_TRUE(IsShown("slot1/M1") && IsShown("slot2/M4") && IsShown("slot3/M3"));
+    EXPECT_TRUE(TutorialTarget::Get("M4 Claim Button"));
+    EXPECT_FALSE(TutorialTarget::Get("M2 Claim Button", false));
+
+    Claim({"M1", "M3", "M4"});
+    Settle();
+    EXPECT_THAT(TextOf("go_NoMoreMissions"), testing::HasSubstr("Nothing left"));
+}
+
+TEST_F(MissionSlots, TheDetailsClaimOnlyACompleteMissionAndOnlyOnce)
+{
+    ShowCards();
+    game.OnHand("turnip").Add(33.3);
+    EXPECT_EQ(TextOf("M2/txt_Progress"), "33 / 100");
+    Tap("M2/btn_Info");
+    Settle();
+    Tap("MissionClaimConfirmation/btn_Claim");
+    EXPECT_TRUE(celebrated->Commands.empty());
+
+    game.OnHand("turnip").Add(70);
+    EXPECT_EQ(TextOf("MissionClaimConfirmation/bar"), "100/100");
+    const auto claim = Find("MissionClaimConfirmation/btn_Claim")->Require<Button>();
+    claim->Click();
+    claim->Click();
+    Settle();
+    EXPECT_EQ(celebrated->Commands.size(), 1u);
+    EXPECT_FALSE(navigation->ModalOpen());
+}
+
+TEST_F(MissionSlots, TheLastRankEndsInItsOwnNotice)
+{
+    game.SetRank(3);
+    game.Balance->Ranks->Get(3)->Missions = 1;
+    ShowCards();
+    EXPECT_FALSE(IsShown("btn_RankUp"));
+
+    Claim({"M7"});
+    Settle();
+    EXPECT_TRUE(IsShown("go_MaxRank"));
+    EXPECT_FALSE(IsShown("go_NoMoreMissions"));
+    EXPECT_EQ(TextOf("btn_RankUp"), "Coming Soon");
+    Tap("btn_RankUp");
+    EXPECT_FALSE(navigation->ModalOpen());
+}
+
+} // namespace
+} // namespace Tovrik

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/CoreModule.h"
+#include "economy/GeneratorUnlockService.h"
+#include "model/economy/CreateResourceParticlesCommand.h"
+#include "model/progression/StatisticModel.h"
+#include "model/progression/StatisticNames.h"
+#include "model/rewards/RewardCommands.h"
+#include "platform/backend/PlayFabCommunicator.h"
+#include "platform/backend/PlayFabWrapper.h"
+#include "progression/ProgressionModule.h"
+#include "progression/missions/ActiveMissionService.h"
+#include "progression/statistics/StatisticService.h"
+#include "rewards/RewardsModule.h"
+#include "rewards/capsules/GachaService.h"
+#include "support/TestGame.h"
+#include "support/UiFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Tovrik {
+
+/// Keeps the commands that it is given.
+template <class Command, class Result = void>
+struct Recorder final : ICommandHandler<Command, Result> {
+    Result Handle(const Command& command) override
+    {
+        Commands.push_back(command);
+        return Result();
+    }
+
+    std::vector<Command> Commands;
+};
+
+/// Progression on the test balance, signed out. Rewards are recorded instead of paid.
+class ProgressionFixture : public UiFixture {
+protected:
+    explicit ProgressionFixture(const std::shared_ptr<LteModel>& lte = {}) : game(container, {}, lte)
+    {
+        BindCoreModule(container);
+        BindRewardsModule(container);
+        BindProgressionModule(container);
+        container.Singleton<GeneratorUnlockService>();
+        container.Instance<IPlayFabWrapper>(std::make_shared<PlayFabWrapper>(
+            std::make_shared<PlayFabCommunicator>("http://127.0.0.1:1", "TEST"), 4));
+        RegisterProgressionComponents();
+        RegisterRewardsComponents();
+    }
+
+    template <class Command, class Result = void>
+    std::shared_ptr<Recorder<Command, Result>> Record()
+    {
+        const auto recorder = std::make_shared<Recorder<Command, Result>>();
+        container.Unbind<ICommandHandler<Command, Result>>();
+        container.Instance<ICommandHandler<Command, Result>>(recorder);
+        return recorder;
+    }
+
+    /// Starts the services in the game's order, on whatever state the test has arranged.
+    void Begin()
+    {
+        granted = Record<GrantRewardCommand>();
+        celebrated = Record<GrantAndCelebrateRewardsCommand, RewardHistoryQueue>();
+        particles = Record<CreateResourceParticlesCommand>();
+        container.Resolve<StatisticService>()->Init();
+        Missions().Initialize(*model.Missions, model.Rank.Value(), game.Balance->IsEvergreen);
+        container.Resolve<StatisticService>()->StartService();
+    }
+
+    void ShowHeader()
+    {
+        Load("Prefabs/Progression/CareerHeader");
+        Step();
+    }
+
+    template <class Command>
+    void Send(const Command& command)
+    {
+        container.Resolve<ICommandHandler<Command>>()->Handle(command);
+    }
+
+    void Complete(const std::string& id) { Send(UnlockMissionCommand{Mission(id)}); }
+    void Claim(std::initializer_list<std::string> ids)
+    {
+        for (const auto& id : ids) {
+            Complete(id);
+            Send(ClaimMissionCommand{Mission(id)});
+        }
+    }
+
+    ActiveMissionService& Missions() { return *container.Resolve<ActiveMissionService>(); }
+    std::shared_ptr<MissionModel> Mission(const std::string& id) const { return model.Missions->Get(id); }
+    double Stat(const std::string& name) const { return model.Stats->At(name)->Value(); }
+
+    std::vector<std::string> Slots()
+    {
+        std::vector<std::string> ids;
+        for (const auto& mission : Missions().ActiveMissions)
+            ids.push_back(mission->Id);
+        return ids;
+    }
+
+    TestGame game;
+    GameModel& model = *game.Game;
+    std::shared_ptr<Recorder<GrantRewardCommand>> granted;
+    std::shared_ptr<Recorder<GrantAndCelebrateRewardsCommand, RewardHistoryQueue>> celebrated;
+    std::shared_ptr<Recorder<CreateResourceParticlesCommand>> particles;
+};
+
+} // namespace Tovrik

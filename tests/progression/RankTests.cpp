@@ -1,0 +1,219 @@
+#include "ProgressionFixture.h"
+#include "engine/widgets/Slider.h"
+#include "model/economy/IndustryModel.h"
+#include "model/economy/TradeModel.h"
+#include "model/progression/ProgressionEvents.h"
+#include "model/progression/RankCommands.h"
+#include "progression/ranks/AutoRankUpService.h"
+#include "progression/ranks/RankProgressViewModel.h"
+#include "progression/views/RankUpModal.h"
+#include "runtime/MessageBroker.h"
+
+namespace Tovrik {
+namespace {
+
+using namespace StatisticNames;
+using testing::ElementsAre;
+
+class RankFixture : public ProgressionFixture {
+protected:
+    using ProgressionFixture::ProgressionFixture;
+
+    int Rank() const { return model.Rank.Value()->Rank; }
+    void TapThroughCelebration()
+    {
+        Advance(5.5);
+        Tap("RankUpModal/btn_Close");
+        Advance(1.5);
+    }
+};
+
+class TownRanks : public RankFixture {};
+
+TEST_F(TownRanks, ARankUpStartsTheEconomyOverAndKeepsWhatLasts)
+{
+    Begin();
+    Claim({"M1"});
+    Complete("M3");
+    game.OnHand("turnip").Set(50);
+    game.OnHand("farmer").Set(7);
+    game.OnHand("scientist").Set(70);
+    model.TradeCollection->At(0)->CurrentLevel = 4;
+    model.Industries->Get("fishery")->UnlockedState.Set(UnlockState::Unlocked);
+    game.Generator("commune")->Unlocked.Set(UnlockState::Unlocked);
+    double turnipsWhenAnnounced = 0;
+    const auto listening = MessageBroker::Default()->Receive<PrestigeEvent>().Subscribe(
+        [&] { turnipsWhenAnnounced = game.OnHand("turnip").Value(); });
+
+    Send(PrestigeCommand{true});
+
+    EXPECT_EQ(Rank(), 2);
+    EXPECT_EQ(turnipsWhenAnnounced, 50);
+    EXPECT_EQ(game.OnHand("turnip").Value(), 0);
+    EXPECT_EQ(game.OnHand("farmer").Value(), 1);
+    EXPECT_EQ(game.OnHand("scientist").Value(), 70);
+    EXPECT_EQ(model.TradeCollection->At(0)->CurrentLevel, 0);
+    EXPECT_EQ(model.Industries->Get("fishery")->UnlockedState.Value(), UnlockState::Unlocked);
+    EXPECT_EQ(game.Generator("commune")->Unlocked.Value(), UnlockState::Locked);
+    EXPECT_THAT(Slots(), ElementsAre("M5", "M6"));
+    EXPECT_EQ(Stat(RANK_MISSIONS_CLAIMED), 0);
+    EXPECT_EQ(Stat(RANK_MISSIONS_UNLOCKED), 1) << "the fishery is already open";
+    const auto& capsule = celebrated->Commands.at(0).Rewards.at(0);
+    EXPECT_EQ(capsule.RewardModel, RewardModel(RewardType::Gacha, "rankup", 1));
+    EXPECT_EQ(capsule.RewardOrigin, RewardOrigin::RankUp);
+}
+
+TEST_F(TownRanks, ARankUpThatCannotBeMadeChangesNothing)
+{
+    Begin();
+    game.OnHand("turnip").Set(50);
+    game.Balance->Ranks->Get(2)->RewardType = RewardType::Resources;
+    EXPECT_THROW(Send(PrestigeCommand{true}), std::logic_error);
+    EXPECT_EQ(Rank(), 1);
+    game.SetRank(3);
+    Send(PrestigeCommand{true});
+    EXPECT_EQ(Rank(), 3);
+    EXPECT_EQ(game.OnHand("turnip").Value(), 50);
+}
+
+TEST_F(TownRanks, ARankIsEarnedByEnoughClaimsOrByRunningOutOfMissions)
+{
+    game.Balance->Ranks->Get(3)->Missions = 5;
+    Begin();
+    const DerivedProperty ready(container.Resolve<RankProgressViewModel>()->RankUpReady());
+    Claim({"M1", "M2"});
+    Complete("M3");
+    EXPECT_FALSE(ready.Value());
+    Claim({"M3"});
+    EXPECT_TRUE(ready.Value());
+
+    Send(PrestigeCommand{true});
+    Claim({"M5"});
+    EXPECT_FALSE(ready.Value());
+    Claim({"M6"});
+    EXPECT_TRUE(ready.Value());
+
+    Send(PrestigeCommand{true});
+    Claim({"M7"});
+    EXPECT_FALSE(ready.Value()) << "the last rank does not run out";
+}
+
+TEST_F(TownRanks, TheWarningPaysWhatIsUnclaimedBeforeTheCelebration)
+{
+    Begin();
+    ShowHeader();
+    Claim({"M1", "M3", "M4"});
+    Complete("M2");
+    game.Generator("farmer")->ObjectiveLevelReached.Set(3);
+    game.Generator("farmer")->ObjectiveLevelClaimed.Set(1);
+    game.Generator("commune")->ObjectiveLevelReached.Set(1);
+    Advance(2);
+    Tap("btn_RankUp");
+    Settle();
+    Tap("btn_Confirm");
+    Settle();
+    EXPECT_EQ(TextOf("go_XPUnclaimed/txt_Amount"), "30");
+    EXPECT_EQ(TextOf("go_MissionsUnclaimed/txt_Amount"), "x1");
+
+    Tap("btn_ClaimAndRankUp");
+    Settle();
+    EXPECT_EQ(game.OnHand("scientist").Value(), 30);
+    EXPECT_EQ(game.Generator("farmer")->ObjectiveLevelClaimed.Value(), 3);
+    EXPECT_EQ(Mission("M2")->State, AwardState::Claimed);
+    EXPECT_FALSE(navigation->ModalOpen());
+
+    celebrated->Commands.at(0).CelebrationsCompleteHandler();
+    Settle();
+    Tap("RankUpModal/btn_Close");
+    Advance(1);
+    EXPECT_EQ(Rank(), 1) << "an early tap does not skip the celebration";
+    EXPECT_FALSE(navigation->ModalClosableWithBackButton());
+    TapThroughCelebration();
+    EXPECT_EQ(Rank(), 2);
+    EXPECT_FALSE(IsShown("btn_RankUp"));
+    EXPECT_EQ(TextOf("trn_MissionCountText"), "Missions 0 / 2");
+}
+
+TEST_F(TownRanks, ThePortraitLeadsToTheChoiceOfCharacter)
+{
+    Begin();
+    ShowHeader();
+    Tap("btn_Portrait");
+    Settle();
+    Tap("btn_Female");
+    EXPECT_EQ(model.Gender.Value(), Gender::Female);
+    EXPECT_TRUE(IsShown("btn_Male") && !IsShown("btn_Female"));
+    Tap("tgl_Gender");
+    EXPECT_EQ(model.Gender.Value(), Gender::Male);
+}
+
+class VoyageRanks : public RankFixture {
+protected:
+    static std::shared_ptr<LteModel> Voyage()
+    {
+        auto lte = TestGame::Event();
+        lte->ThemeId = "polar";
+        lte->Rewards = {{RewardType::Resources, "gold", 5}};
+        lte->LeaderboardBrackets = LeaderboardBracketsCollection(true, {{false, 1}, {false, 100}},
+                                                                 {{RewardType::Gacha, "wood", 1}, {}});
+        return lte;
+    }
+
+    VoyageRanks() : RankFixture(Voyage()) { model.LteId = "voyage"; }
+};
+
+TEST_F(VoyageRanks, TheRankUpComesByItselfOnTheMainScreenAndResetsNothing)
+{
+    Begin();
+    ShowHeader();
+    container.Resolve<AutoRankUpService>()->Initialize();
+    game.OnHand("herring").Set(50);
+    navigation->CreateModal<LoadingModal>();
+    Claim({"M1", "M2", "M3"});
+    Complete("M4");
+    Complete("M6");
+    Advance(1);
+    EXPECT_FALSE(navigation->IsModalOrWindowActive<RankUpModal>());
+
+    navigation->CloseModal();
+    Advance(1);
+    EXPECT_EQ(model.LteProgressCollection->Get("voyage")->Rank, 2);
+    EXPECT_EQ(Rank(), 1);
+    celebrated->Commands.clear();
+    TapThroughCelebration();
+
+    EXPECT_EQ(Rank(), 2);
+    EXPECT_FALSE(navigation->IsModalOrWindowActive<RankUpModal>());
+    EXPECT_TRUE(celebrated->Commands.empty());
+    EXPECT_EQ(game.OnHand("herring").Value(), 50);
+    EXPECT_THAT(Slots(), ElementsAre("M4", "M5", "M6"));
+    EXPECT_EQ(Stat(RANK_MISSIONS_UNLOCKED), 2);
+    EXPECT_EQ(Stat(LTES_PLAYED), 1);
+}
+
+TEST_F(VoyageRanks, TheBarShowsEachRanksRewardAndAtLastThePlaceOnTheLeaderboard)
+{
+    Begin();
+    const auto viewModel = container.Resolve<RankProgressViewModel>();
+    container.Unbind<RankProgressViewModel>();
+    container.Borrowed<RankProgressViewModel>(viewModel);
+    const DerivedProperty reward(viewModel->LteRankReward());
+    ShowHeader();
+    EXPECT_EQ(reward.Value()->RewardId, "gold");
+    EXPECT_FALSE(IsShown("img_GreenCheck"));
+    game.SetRank(2);
+    EXPECT_TRUE(IsShown("img_GreenCheck"));
+
+    game.SetRank(3);
+    EXPECT_EQ(TextOf("txt_Rank"), "MAX");
+    EXPECT_TRUE(IsShown("go_Spinner"));
+    viewModel->CurrentBracket.Set(game.Universe->ActiveLte->LeaderboardBrackets.front());
+    viewModel->OnPositionDataReceived({2, 8, 100});
+    Advance(2);
+    EXPECT_EQ(reward.Value()->RewardId, "wood");
+    EXPECT_EQ(TextOf("txt_LeaderboardPosition"), "2nd");
+    EXPECT_FLOAT_EQ(Find("leaderboardProgress")->Require<Slider>()->Value(), 0.75f);
+}
+
+} // namespace
+} // namespace Tovrik
