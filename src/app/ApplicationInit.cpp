@@ -6,6 +6,7 @@
 #include "core/extensions/Text.h"
 #include "core/logging/LoggerBootstrap.h"
 #include "engine/PackagedResources.h"
+#include "events/LteLoadingScreenService.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
 #include "platform/account/AndroidAccountImpl.h"
@@ -104,6 +105,7 @@ void Dispose()
     signIn.reset();
     clients.reset();
     ReplayBroker::Default()->Reset();
+    LteLoadingScreenService::Instance()->Reset();
     Forget(*UniverseModel::Instance());
 }
 

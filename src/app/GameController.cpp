@@ -14,11 +14,15 @@
 #include "economy/IndustryConditionsService.h"
 #include "economy/TradeService.h"
 #include "engine/Application.h"
+#include "events/ActiveLteExpirationMonitorService.h"
+#include "events/ILteStateService.h"
+#include "events/LteLoadingScreenService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/economy/EconomyEvents.h"
 #include "model/economy/IndustryModel.h"
 #include "platform/account/IPlatformAccount.h"
+#include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "progression/missions/ActiveMissionService.h"
 #include "progression/statistics/StatisticService.h"
@@ -50,7 +54,7 @@ GameController::GameController(Container& container)
       logger(QelLogger::GetLogger<GameController>())
 {}
 
-void GameController::Init()
+bool GameController::Init()
 {
     logger.Debug("Initializing...");
     LocalizationService::Instance()
@@ -59,6 +63,8 @@ void GameController::Init()
         .AddTo(lifetime);
 
     WireSavedProgress();
+    if (!WireEventClock())
+        return false;
     WireFeatures();
     WireBrokers();
 
@@ -76,6 +82,7 @@ void GameController::Init()
     StartGameFlow(offline);
     Application::OnQuitRequest(lifetime, [this] { return OnApplicationWantsToQuit(); });
     WatchDepartures();
+    return true;
 }
 
 void GameController::WireSavedProgress()
@@ -85,6 +92,18 @@ void GameController::WireSavedProgress()
     experiments.WireGameModelSaveData(*gameModel, Get<DataService>().ExternalData.SaveGameModel);
     Get<StatisticService>().Init();
     Get<GeneratorObjectiveService>().WireData(gameModel->Rank, *gameModel->GeneratorCollection);
+}
+
+bool GameController::WireEventClock()
+{
+    // The way back from an event that is already over needs these two.
+    Get<ILteLoadingScreenService>().WireData(container.Resolve<IAssetBundleService>());
+    Get<ActiveLteExpirationMonitorService>();
+
+    ILteStateService& eventClock = Get<ILteStateService>();
+    eventClock.WireData(container.Resolve<LteCollection>());
+    return activeBalance->IsEvergreen ||
+           eventClock.MonitoredLte().Value()->State.Value() != LteState::Expired;
 }
 
 // Later services read what earlier ones have set up.

@@ -40,8 +40,9 @@ public:
 
     explicit GameController(Container& container);
 
-    /// Once, when the game scene starts and before its views bind.
-    void Init();
+    /// Once, when the game scene starts and before its views bind. False for an event that is already
+    /// over: that game is not started, and only shows the way back.
+    bool Init();
     void Update() override;
     void Dispose();
 
@@ -74,6 +75,8 @@ private:
     void ExecuteIfFound(const std::type_info& type, bool found, Callback<void()> start) const;
 
     void WireSavedProgress();
+    /// Whether there is a game to play.
+    bool WireEventClock();
     void WireFeatures();
     void WireBrokers();
     void OnGeneratorComplete(const GeneratorCompleteEvent& event) const;
@@ -81,6 +84,7 @@ private:
     void SettleBackendInventory();
 
     void StartGameFlow(const OfflineEarnings& offline);
+    void StartLeaderboard();
     void OnGameStarted();
     Task<> WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings offline);
     Task<> ShowWelcomeBack(OfflineEarnings offline);

@@ -7,6 +7,7 @@
 #include "data/save/ISaveService.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "events/views/BackToEvergreenLteView.h"
 #include "model/BalanceModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "runtime/MessageBroker.h"
@@ -140,6 +141,8 @@ void GameController::OnBackKey()
     } else if (activeBalance->IsEvergreen) {
         navigationService->CreateModal<LeaveGameConfirmationModal>().IfOpened(
             [](LeaveGameConfirmationModal& modal) { modal.Wire(); });
+    } else {
+        BackToEvergreenLteView::Offer(*navigationService);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/extensions/TaskExtensions.h"
+#include "events/leaderboard/LeaderboardBracketService.h"
+#include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "model/BalanceModel.h"
+#include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "progression/ranks/AutoRankUpService.h"
 #include "progression/statistics/StatisticService.h"
@@ -18,6 +21,7 @@ void GameController::StartGameFlow(const OfflineEarnings& offline)
 {
     Get<StatisticService>().StartService();
     Get<OfflineTimeService>().Initialize();
+    StartLeaderboard();
 
     // Listening begins now, so that a loading scene which hands over within this frame is not missed.
     const Task<> loadingComplete =
@@ -26,6 +30,16 @@ void GameController::StartGameFlow(const OfflineEarnings& offline)
         OnGameStarted();
         FireAndForget(WelcomeBackFlow(loadingComplete, offline), lifetime, logger);
     }).AddTo(lifetime);
+}
+
+void GameController::StartLeaderboard()
+{
+    const LteModel& lte = Get<LteModel>();
+    if (lte.IsEvergreen)
+        return;
+    if (lte.LeaderboardBrackets.IsActive)
+        Get<LeaderboardBracketService>().Initialize();
+    Get<PlayFabLeaderboardService>().GetPositionAndListen(lte.Id);
 }
 
 // A frame after `Init`, when the scene's views have started.

@@ -10,6 +10,7 @@
 #include "data/DataModule.h"
 #include "data/save/SaveModule.h"
 #include "economy/EconomyModule.h"
+#include "events/LteModule.h"
 #include "guidance/language/LanguageSelectViews.h"
 #include "model/UniverseModel.h"
 #include "platform/account/PlayFabOnlineController.h"
@@ -35,6 +36,7 @@ void RegisterModuleComponents()
     RegisterNavigationComponents();
     RegisterDataComponents();
     RegisterEconomyComponents();
+    RegisterLteComponents();
     RegisterProgressionComponents();
     RegisterRewardsComponents();
 }
@@ -52,6 +54,7 @@ void BindModules(Container& container)
     BindDataModule(container);
     BindLifecycleModule(container);
     BindEconomyModule(container);
+    BindLteModule(container);
     BindProgressionModule(container);
     BindRewardsModule(container);
     container.Singleton<OfflineTimeService>();

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
+#include "model/events/LteCommands.h"
 #include "model/lifecycle/LifecycleCommands.h"
 
 #include <cmath>
@@ -21,8 +22,10 @@ bool CanBeCredited(TimeSpan pause)
 
 OfflineTimeService::OfflineTimeService(std::shared_ptr<ITickObservable> tick,
                                        std::shared_ptr<IServerTimeSource> server,
-                                       std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler)
-    : tick(tick), server(server), rebootHandler(std::move(rebootHandler)), gameTime(server, tick)
+                                       std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler,
+                                       std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler)
+    : tick(tick), server(server), rebootHandler(std::move(rebootHandler)),
+      setLteHandler(std::move(setLteHandler)), gameTime(server, tick)
 {}
 
 void OfflineTimeService::Initialize()
@@ -74,6 +77,8 @@ void OfflineTimeService::OnGetTimeError(const std::exception& error)
 
 void OfflineTimeService::Reboot()
 {
+    // An event may have ended meanwhile, so the game comes back in the harbour.
+    setLteHandler->Handle({.Lte = LteModel::Evergreen()});
     rebootHandler->Handle({RebootFlags::Hard});
 }
 

@@ -10,6 +10,7 @@
 namespace Tovrik {
 
 struct RebootCommand;
+struct SetLteCommand;
 
 /// Makes up for a pause, during which no frames run. A short one is measured by the backend's clock and
 /// credited in one step. After a long one, or when the clocks disagree, the game reboots, and the time is
@@ -20,7 +21,8 @@ public:
     static constexpr double UNPAUSE_CAUSES_REBOOT = 900;
 
     OfflineTimeService(std::shared_ptr<ITickObservable> tick, std::shared_ptr<IServerTimeSource> server,
-                       std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler);
+                       std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler,
+                       std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler);
 
     void Initialize();
     void Dispose();
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<ITickObservable> tick;
     std::shared_ptr<IServerTimeSource> server;
     std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler;
+    std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler;
     /// The time that the game has lived through. The shared clock would not do: its next synchronisation
     /// could swallow the pause.
     DateTimeService gameTime;

@@ -11,8 +11,7 @@ void SceneRootGame::Start()
     if (const std::vector<std::string> loaded = Scenes::Loaded(); loaded.size() > 1)
         Scenes::SetActive(loaded[1]);
     QelLogger::GetLogger<SceneRootGame>().Debug("Starting...");
-    game->Init();
-    if (*screen)
+    if (game->Init() && *screen)
         screen->Instantiate(&Object())->SetAsFirstSibling();
 }
 

@@ -82,16 +82,16 @@ Json GetStanding(const Call& call)
 Json GetScoreAtPosition(const Call& call)
 {
     const std::string leaderboard = call.Body.Name("LeaderboardId");
-    const int position = call.Body.Int("Position", 1);
+    const int position = call.Body.Int("Position", 0);
     Open(call, leaderboard);
 
     auto scores = RivalScores(call, leaderboard);
     for (const Row& row :
          call.Db.Query("SELECT score FROM scores WHERE leaderboard = ? ORDER BY score DESC LIMIT ?",
-                       {leaderboard, position}))
+                       {leaderboard, std::int64_t{position} + 1}))
         scores.push_back(row.Int(0));
     std::ranges::sort(scores, std::greater());
-    return ToText({{"score", position <= std::ssize(scores) ? scores[position - 1] : 0}});
+    return ToText({{"score", position < std::ssize(scores) ? scores[position] : 0}});
 }
 
 } // namespace Tovrik::Backend::Leaderboards

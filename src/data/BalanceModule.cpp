@@ -2,6 +2,7 @@
 
 #include "data/InitializeGameModelCommand.h"
 #include "data/ProcessJsonBalanceCommand.h"
+#include "data/ProcessJsonLteScheduleCommand.h"
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
 #include "runtime/Container.h"
@@ -33,6 +34,8 @@ void BindBalanceModule(Container& container, const std::shared_ptr<UniverseModel
          balance.SpecOpsRewardTrackTiers, balance.DeepLinkCampaignCampaigns, balance.CrossPromoTitles);
 
     container.PerInjection<ICommandHandler<ProcessJsonBalanceCommand>, ProcessJsonBalanceCommandHandler>();
+    container
+        .PerInjection<ICommandHandler<ProcessJsonLteScheduleCommand>, ProcessJsonLteScheduleCommandHandler>();
     container.PerInjection<ICommandHandler<InitializeGameModelCommand>, InitializeGameModelCommandHandler>();
 }
 

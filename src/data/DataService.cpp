@@ -1,15 +1,18 @@
 #include "data/DataService.h"
 
+#include "core/IDateTimeService.h"
 #include "core/extensions/Text.h"
 #include "core/logging/QelLogger.h"
 #include "data/InitializeGameModelCommand.h"
 #include "data/JsonReader.h"
 #include "data/ProcessJsonBalanceCommand.h"
+#include "data/ProcessJsonLteScheduleCommand.h"
 #include "data/config/AbTestingService.h"
 #include "data/save/SaveCommands.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
+#include "events/LteStateService.h"
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
@@ -89,11 +92,14 @@ DataService::DataService(std::shared_ptr<UniverseModel> universe, std::shared_pt
                          std::shared_ptr<IAssetBundleService> assetBundles,
                          std::shared_ptr<ICommandHandler<ProcessJsonBalanceCommand>> processBalance,
                          std::shared_ptr<ICommandHandler<ProcessJsonAbTestConfigCommand>> processAbTests,
+                         std::shared_ptr<ICommandHandler<ProcessJsonLteScheduleCommand>> processSchedule,
+                         std::shared_ptr<IDateTimeService> serverClock,
                          std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
                          std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave)
     : ExternalData(universe->ActiveLte->Id, QelLogger::GetLogger<DataService>()),
       universe(std::move(universe)), playFab(std::move(playFab)), assetBundles(std::move(assetBundles)),
       processBalance(std::move(processBalance)), processAbTests(std::move(processAbTests)),
+      processSchedule(std::move(processSchedule)), serverClock(std::move(serverClock)),
       initializeGame(std::move(initializeGame)), applySave(std::move(applySave)),
       logger(QelLogger::GetLogger<DataService>())
 {}
@@ -138,7 +144,7 @@ Task<> DataService::Load()
     Process(*processAbTests, {.JsonData = abTestJson});
 
     co_await LoadStrings();
-    co_await StartAssetBundles();
+    co_await LoadSchedule().Merge(StartAssetBundles()).Last();
 }
 
 Observable<Unit> DataService::Configure()
@@ -208,6 +214,21 @@ Task<> DataService::LoadStrings()
     logger.Trace("Processing localization data: [{0}]", table);
     Files::Write(LocalizationService::GetPathForLanguage(language), table);
     localization.SetLanguage(language);
+}
+
+Observable<Unit> DataService::LoadSchedule()
+{
+    if (config->LteScheduleUrl.empty())
+        throw EmptyLteScheduleUrlException();
+    return Download<LteScheduleDownloadException>(logger, "schedule", config->LteScheduleUrl)
+        .Retry(DOWNLOAD_ATTEMPTS)
+        .Select([this](const std::string& json) {
+            Process(*processSchedule, {.LteCollection = universe->LteSchedule,
+                                       .JsonData = json,
+                                       .Now = serverClock->UtcNow(),
+                                       .NumDaysForSchedule = LteStateService::NUM_DAYS_FOR_SCHEDULE});
+            return Unit();
+        });
 }
 
 Observable<Unit> DataService::StartAssetBundles()

@@ -12,11 +12,13 @@
 namespace Tovrik {
 
 class IAssetBundleService;
+class IDateTimeService;
 class IPlayFabWrapper;
 class UniverseModel;
 struct InitializeGameModelCommand;
 struct ProcessJsonAbTestConfigCommand;
 struct ProcessJsonBalanceCommand;
+struct ProcessJsonLteScheduleCommand;
 struct SaveDataToGameModelCommand;
 
 /// The backend's answer to "DataConfig": where this version of the game finds its data.
@@ -33,13 +35,21 @@ struct TitleDataConfigModel {
 };
 
 /// Brings one game from a signed-in player to playable data: the balance, the game model with the chosen
-/// saves applied, the A/B tests, the strings and the bundles. Each download is tried twice; any other
-/// failure ends the start.
+/// saves applied, the A/B tests, the strings, the event schedule and the bundles. Each download is tried
+/// twice; any other failure ends the start.
 class DataService {
 public:
     // A player who is locked out is shown the name of one of these.
     struct GameBalanceDownloadException : std::runtime_error {
         using std::runtime_error::runtime_error;
+    };
+    struct EmptyLteScheduleUrlException : std::runtime_error {
+        EmptyLteScheduleUrlException() : std::runtime_error("The event schedule has no address.") {}
+    };
+    struct LteScheduleDownloadException : std::runtime_error {
+        explicit LteScheduleDownloadException(const std::string& error)
+            : std::runtime_error("Error downloading schedule: [" + error + "]")
+        {}
     };
     struct AbTestConfigDownloadException : std::runtime_error {
         explicit AbTestConfigDownloadException(const std::string& error)
@@ -59,6 +69,8 @@ public:
                 std::shared_ptr<IAssetBundleService> assetBundles,
                 std::shared_ptr<ICommandHandler<ProcessJsonBalanceCommand>> processBalance,
                 std::shared_ptr<ICommandHandler<ProcessJsonAbTestConfigCommand>> processAbTests,
+                std::shared_ptr<ICommandHandler<ProcessJsonLteScheduleCommand>> processSchedule,
+                std::shared_ptr<IDateTimeService> serverClock,
                 std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
                 std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave);
 
@@ -80,6 +92,7 @@ private:
     Observable<std::string> DownloadBalance();
     Observable<std::string> DownloadAbTests();
     Task<> LoadStrings();
+    Observable<Unit> LoadSchedule();
     Observable<Unit> StartAssetBundles();
 
     std::shared_ptr<UniverseModel> universe;
@@ -87,6 +100,8 @@ private:
     std::shared_ptr<IAssetBundleService> assetBundles;
     std::shared_ptr<ICommandHandler<ProcessJsonBalanceCommand>> processBalance;
     std::shared_ptr<ICommandHandler<ProcessJsonAbTestConfigCommand>> processAbTests;
+    std::shared_ptr<ICommandHandler<ProcessJsonLteScheduleCommand>> processSchedule;
+    std::shared_ptr<IDateTimeService> serverClock;
     std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame;
     std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave;
     QelLogger& logger;

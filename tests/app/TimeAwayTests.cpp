@@ -6,6 +6,7 @@
 #include "economy/GeneratorRunnerService.h"
 #include "engine/Clock.h"
 #include "model/economy/ExperimentModel.h"
+#include "model/events/LteCommands.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/StatisticModel.h"
 #include "model/progression/StatisticNames.h"
@@ -125,7 +126,10 @@ protected:
     const std::shared_ptr<HotTickObservable> ticks = std::make_shared<HotTickObservable>();
     const std::shared_ptr<Server> server = std::make_shared<Server>();
     const std::shared_ptr<Reboots> reboots = std::make_shared<Reboots>();
-    OfflineTimeService service{ticks, server, reboots};
+    struct NoEvents final : ICommandHandler<SetLteCommand> {
+        void Handle(const SetLteCommand&) override {}
+    };
+    OfflineTimeService service{ticks, server, reboots, std::make_shared<NoEvents>()};
     TimeSpan credited;
 };
 

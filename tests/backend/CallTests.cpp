@@ -175,7 +175,7 @@ TEST_F(BackendCalls, RivalsFollowTheirCurveFromTheOpeningOfTheLeaderboard)
     const TestClient anna = Player("anna");
     const auto scores = [&] {
         std::vector<int> found;
-        for (int position = 1; position <= 5; ++position)
+        for (int position = 0; position < 5; ++position)
             found.push_back(Board(anna, "GetLeaderboardScoreAtPosition",
                                   {{"LeaderboardId", "race-1"}, {"Position", position}})["score"]);
         return found;

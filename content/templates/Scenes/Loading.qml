@@ -17,17 +17,20 @@ Item {
         }
     }
 
+    Behaviour { type: "LoadingView"; property list<Item> rootThemeImageList: [go_Tips] }
+
     Item {
         anchors.fill: parent
         clip: true
 
         Image {
-            id: img_Background
+            id: img_EvergreenSplash
             anchors.centerIn: parent
             width: Math.max(loading.width, loading.height / 1.75)
             height: width * 1.75
             source: "scenes/loading"
         }
+        Image { id: img_LteSplash; anchors.fill: img_EvergreenSplash; visible: false }
     }
     Image {
         id: img_Logo
@@ -61,6 +64,7 @@ Item {
         width: 670
         height: 224
 
+        Behaviour { type: "QelTriColorBox" }
         Behaviour {
             type: "LoadingTipsPresenter"
             property var localizationIds: Array.from({ length: 12 }, (_, index) => "loading.tip." + (index + 1))
