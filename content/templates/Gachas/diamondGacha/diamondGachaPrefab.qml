@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "diamond"; colorStyle: "Capsule [Diamond]" }

@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "gold"; colorStyle: "Capsule [Gold]" }

@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "iron"; colorStyle: "Capsule [Iron]" }

@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "present"; colorStyle: "Capsule [Present]" }

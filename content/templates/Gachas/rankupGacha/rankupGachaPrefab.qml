@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "rankup"; colorStyle: "Capsule [Rank Up]" }

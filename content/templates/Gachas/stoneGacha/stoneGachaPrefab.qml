@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "stone"; colorStyle: "Capsule [Stone]" }

@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "supreme"; colorStyle: "Capsule [Supreme]" }

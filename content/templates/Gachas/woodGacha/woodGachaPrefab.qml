@@ -1,0 +1,3 @@
+import Tovrik
+
+Capsule { kind: "wood"; colorStyle: "Capsule [Wood]" }
