@@ -2,7 +2,9 @@
 
 #include "rewards/capsules/FreeGachaService.h"
 #include "rewards/capsules/GachaService.h"
-#include "rewards/capsules/views/GachaCardRewardsView.h"
+#include "rewards/capsules/StoreFreeGachaViewModel.h"
+#include "rewards/capsules/views/ClaimGachaView.h"
+#include "rewards/capsules/views/StoreFreeGachaView.h"
 #include "rewards/grant/ConsumeInventoryCommandHandler.h"
 #include "rewards/grant/RewardCommandHandlers.h"
 #include "rewards/researchers/ResearcherService.h"
@@ -14,6 +16,7 @@ void BindRewardsModule(Container& container)
 {
     container.Singleton<GachaService>();
     container.Singleton<FreeGachaService>();
+    container.PerInjection<StoreFreeGachaViewModel>();
     container.Singleton<ResearcherService>();
 
     container.PerInjection<ICommandHandler<GrantRewardCommand>, GrantRewardCommandHandler>();
@@ -28,7 +31,7 @@ void BindRewardsModule(Container& container)
 
 void RegisterRewardsComponents()
 {
-    RegisterComponents<GachaCardRewardsView, CardRewardView>();
+    RegisterComponents<GachaCardRewardsView, CardRewardView, ClaimGachaView, StoreFreeGachaView>();
 }
 
 } // namespace Tovrik

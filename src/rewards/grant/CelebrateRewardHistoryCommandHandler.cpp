@@ -37,8 +37,9 @@ bool Allows(const CelebrateRewardHistoryCommand& cmd, const RewardHistory& entry
 
 bool HasCapsule(const CelebrateRewardHistoryCommand& cmd)
 {
-    return std::ranges::any_of(
-        cmd.History, [](const RewardHistory& entry) { return entry.RewardModel.Reward == RewardType::Gacha; });
+    return std::ranges::any_of(cmd.History, [](const RewardHistory& entry) {
+        return entry.RewardModel.Reward == RewardType::Gacha;
+    });
 }
 
 void ReportComplete(const CelebrateRewardHistoryCommand& cmd)
@@ -49,11 +50,10 @@ void ReportComplete(const CelebrateRewardHistoryCommand& cmd)
 
 } // namespace
 
-Handler::CelebrateRewardHistoryCommandHandler(Lazy<INavigationService> navigationService,
-                                              Lazy<IconService> iconService, Lazy<AudioController> audio,
-                                              Lazy<ICommandHandler<ShowRewardTrackCommand>> rewardTrackHandler,
-                                              std::shared_ptr<GameModel> gameModel,
-                                              std::shared_ptr<BalanceModel> balance)
+Handler::CelebrateRewardHistoryCommandHandler(
+    Lazy<INavigationService> navigationService, Lazy<IconService> iconService, Lazy<AudioController> audio,
+    Lazy<ICommandHandler<ShowRewardTrackCommand>> rewardTrackHandler, std::shared_ptr<GameModel> gameModel,
+    std::shared_ptr<BalanceModel> balance)
     : navigationService(std::move(navigationService)), iconService(std::move(iconService)),
       audio(std::move(audio)), rewardTrackHandler(std::move(rewardTrackHandler)),
       gameModel(std::move(gameModel)), balance(std::move(balance))
@@ -181,13 +181,9 @@ bool Handler::Celebrate(const RewardHistory& entry, bool initialDelay)
         return CelebrateCurrency(entry, Resources::Get(reward.RewardId), initialDelay);
     case RewardType::VirtualCurrency:
         return CelebrateCurrency(entry, Resources::GetByCurrency(reward.RewardId), initialDelay);
-    case RewardType::Researcher:
-        return CelebrateResearcher(entry, initialDelay);
-    case RewardType::Gacha:
-        return CelebrateCapsule(entry, initialDelay);
-    default:
-        Logger().Warning("Ignoring unsupported reward celebration.");
-        return false;
+    case RewardType::Researcher: return CelebrateResearcher(entry, initialDelay);
+    case RewardType::Gacha: return CelebrateCapsule(entry, initialDelay);
+    default: Logger().Warning("Ignoring unsupported reward celebration."); return false;
     }
 }
 
@@ -197,7 +193,8 @@ bool Handler::CelebrateCurrency(const RewardHistory& entry, const std::shared_pt
     CapsuleRewardType kind = CapsuleRewardType::Default;
     if (resource->Id == balance->MiscBalance.SoftCurrencyId)
         kind = CapsuleRewardType::Science;
-    else if (entry.RewardModel.Reward == RewardType::VirtualCurrency || resource == Resources::GetByCurrency("GO"))
+    else if (entry.RewardModel.Reward == RewardType::VirtualCurrency ||
+             resource == Resources::GetByCurrency("GO"))
         kind = CapsuleRewardType::Gold;
 
     const auto card = CardFor(entry, kind, Rarity::None);
@@ -287,7 +284,8 @@ bool Handler::IsCapsuleContentNext() const
     return !current.History.empty() && current.History.front().IsSubReward;
 }
 
-Tovrik::Handle<RewardCardView> Handler::CardFor(const RewardHistory& entry, CapsuleRewardType kind, Rarity rarity)
+Tovrik::Handle<RewardCardView> Handler::CardFor(const RewardHistory& entry, CapsuleRewardType kind,
+                                                Rarity rarity)
 {
     if (!entry.IsSubReward && cachedCardView)
         return cachedCardView;

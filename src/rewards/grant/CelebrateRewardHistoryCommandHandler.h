@@ -51,8 +51,8 @@ private:
     void ShowCapsuleSummary();
     void EndCapsule();
     bool IsCapsuleContentNext() const;
-    Tovrik::Handle<RewardCardView> CardFor(const RewardHistory& entry, GachaRewardView::CapsuleRewardType kind,
-                                   Rarity rarity);
+    Tovrik::Handle<RewardCardView> CardFor(const RewardHistory& entry,
+                                           GachaRewardView::CapsuleRewardType kind, Rarity rarity);
     Callback<void()> NextStepAfter(const RewardHistory& entry);
 
     Lazy<INavigationService> navigationService;

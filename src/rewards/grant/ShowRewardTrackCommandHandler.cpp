@@ -1,5 +1,6 @@
 #include "rewards/grant/ShowRewardTrackCommandHandler.h"
 
+#include "events/LteHistoryAssets.h"
 #include "model/events/LteModel.h"
 #include "model/rewards/ResearcherModel.h"
 #include "platform/assets/IAssetBundleService.h"
@@ -10,12 +11,12 @@
 namespace Tovrik {
 namespace {
 
-constexpr const char* HISTORY_BUNDLE = "ltehistory";
-constexpr const char* PLACEHOLDER_SPRITE = "BundledAssets/Missing Sprite";
+namespace History = LteHistoryAssetsUtilities;
 
 bool HasCelebration(RewardType type)
 {
-    return type != RewardType::None && type != RewardType::Experiment && type != RewardType::GeneratorBaseOutput;
+    return type != RewardType::None && type != RewardType::Experiment &&
+           type != RewardType::GeneratorBaseOutput;
 }
 
 std::string TranslateBracket(const ShowRewardTrackCommand& cmd)
@@ -23,14 +24,8 @@ std::string TranslateBracket(const ShowRewardTrackCommand& cmd)
     const BracketPlacementData& placement = cmd.BracketPlacementData;
     if (!cmd.LteModel || !cmd.LteModel->LeaderboardBrackets.IsActive || placement.BracketValue <= 0)
         return {};
-    return LeaderboardConstants::GetBracketValueTranslation(placement.BracketIndex, placement.IsPercentageBased,
-                                                            placement.BracketValue);
-}
-
-std::shared_ptr<Sprite> RankIcon(const IQelAssetBundle& history, const std::string& themeId, int rank)
-{
-    const auto icon = history.LoadAsset<Sprite>(Format("{0}rank{1}", themeId, rank));
-    return icon ? icon : Sprite::Load(PLACEHOLDER_SPRITE);
+    return LeaderboardConstants::GetBracketValueTranslation(
+        placement.BracketIndex, placement.IsPercentageBased, placement.BracketValue);
 }
 
 } // namespace
@@ -48,12 +43,13 @@ void ShowRewardTrackCommandHandler::Handle(const ShowRewardTrackCommand& cmd)
 {
     if (!cmd.LteModel)
         return ShowTrack(cmd, nullptr);
-    bundleService->GetBundle(HISTORY_BUNDLE, lifetime.Guard([this, cmd](const QelAssetBundlePtr& history) {
-        ShowTrack(cmd, history.get());
-    }));
+    bundleService->GetBundle(
+        History::PERSISTENT_ASSET_BUNDLE_ID,
+        lifetime.Guard([this, cmd](const QelAssetBundlePtr& history) { ShowTrack(cmd, history); }));
 }
 
-void ShowRewardTrackCommandHandler::ShowTrack(const ShowRewardTrackCommand& cmd, const IQelAssetBundle* history)
+void ShowRewardTrackCommandHandler::ShowTrack(const ShowRewardTrackCommand& cmd,
+                                              const QelAssetBundlePtr& history)
 {
     auto track = std::make_shared<RewardTrackViewModel>(TranslateBracket(cmd));
     Guarded([&] {
@@ -67,7 +63,7 @@ void ShowRewardTrackCommandHandler::ShowTrack(const ShowRewardTrackCommand& cmd,
 }
 
 void ShowRewardTrackCommandHandler::AddNodes(RewardTrackViewModel& track, const ShowRewardTrackCommand& cmd,
-                                             const IQelAssetBundle* history) const
+                                             const QelAssetBundlePtr& history) const
 {
     int rank = 0;
     for (const bool claimable : {true, false}) {
@@ -78,7 +74,8 @@ void ShowRewardTrackCommandHandler::AddNodes(RewardTrackViewModel& track, const 
             RewardNodeViewModel node = BuildNode(reward, claimable);
             if (history) {
                 node.Rank = rank;
-                node.RankSprite = RankIcon(*history, cmd.LteModel->ThemeId, rank);
+                node.RankSprite = History::LoadAsset<Sprite>(history, cmd.LteModel->ThemeId,
+                                                             History::AssetType::RankIcon, rank);
             }
             track.AddRewardNode(std::move(node));
         }
@@ -94,7 +91,8 @@ RewardNodeViewModel ShowRewardTrackCommandHandler::BuildNode(const RewardModel& 
             id = EnumName(researcher->Rarity);
 
     return {.RewardModel = reward,
-            .RewardSprite = RewardUtils::GetIconSpriteForReward(id, reward.Reward, *gachaService, *iconService),
+            .RewardSprite =
+                RewardUtils::GetIconSpriteForReward(id, reward.Reward, *gachaService, *iconService),
             .RewardTriColor = RewardUtils::GetRewardTriColor(reward.Reward, id),
             .IsClaimable = claimable};
 }

@@ -29,9 +29,9 @@ public:
 
 private:
     /// `history` is the bundle with the rank icons; null for a plain list.
-    void ShowTrack(const ShowRewardTrackCommand& cmd, const IQelAssetBundle* history);
+    void ShowTrack(const ShowRewardTrackCommand& cmd, const std::shared_ptr<IQelAssetBundle>& history);
     void AddNodes(RewardTrackViewModel& track, const ShowRewardTrackCommand& cmd,
-                  const IQelAssetBundle* history) const;
+                  const std::shared_ptr<IQelAssetBundle>& history) const;
     RewardNodeViewModel BuildNode(const RewardModel& reward, bool claimable) const;
 
     std::shared_ptr<INavigationService> navigationService;

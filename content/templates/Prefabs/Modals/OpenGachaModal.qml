@@ -171,7 +171,7 @@ Item {
         readonly property int count: visibleChildren.length
         readonly property int columns: Math.max(1, count <= 3 ? count : count === 4 ? 2 : count <= 9 ? 3 : 4)
         readonly property int rows: Math.max(1, Math.ceil(count / columns))
-        readonly property real cellWidth: 340
+        readonly property real cellWidth: 268
         readonly property real cellHeight: 510
         readonly property real cardScale: Math.min(1, width / (columns * cellWidth), (modal.height - 350) / (rows * cellHeight))
 

@@ -2,7 +2,7 @@ import Tovrik
 
 Item {
     anchors.centerIn: parent
-    width: 320
+    width: 240
     height: 470
 
     Behaviour {
@@ -18,7 +18,7 @@ Item {
     Image {
         id: smokeCloudBehindEffect
         anchors.centerIn: parent
-        width: 640
+        width: 520
         height: 800
         source: "effects/sheet-smoke-ring"
         color: Qt.alpha(Look.bright, 0.7)

@@ -49,7 +49,8 @@ void CapsuleAnimationView::PlayOpenAnimation(std::function<void()> onOpened,
         .Join(TweenDisplacement(capsuleLeft, Units(-2, 0), 0.05f))
         .Join(TweenDisplacement(capsuleRight, Units(2, 0), 0.05f));
     if (capsuleLock)
-        openingSequence.Join(TweenDisplacement(capsuleLock, Units(0, 2), 0.1f)).Join(TweenFade(capsuleLock, 0, 0.1f));
+        openingSequence.Join(TweenDisplacement(capsuleLock, Units(0, 2), 0.1f))
+            .Join(TweenFade(capsuleLock, 0, 0.1f));
 
     openingSequence.AppendCallback([this] { audio->PlaySfxOneShot(*openingSound); })
         .AppendInterval(0.2f)
@@ -62,7 +63,8 @@ void CapsuleAnimationView::PlayOpenAnimation(std::function<void()> onOpened,
 
 void CapsuleAnimationView::PlayShake(float duration, Sequence sequence)
 {
-    sequence.Append(TweenShakePosition(capsuleRoot, Units(0.05f, 0.3f), duration, 15, 10).SetEase(Ease::Linear));
+    sequence.Append(
+        TweenShakePosition(capsuleRoot, Units(0.05f, 0.3f), duration, 15, 10).SetEase(Ease::Linear));
     for (const Handle<SceneObject>& part : LooseParts())
         sequence.Join(TweenShakeRotation(part, part == capsuleLock ? 40 : 30, duration / 0.8f, 10, 90));
 }
@@ -108,7 +110,8 @@ void CapsuleAnimationView::SetColor(Color color)
 Tween CapsuleAnimationView::TweenColorTo(Color color, float seconds)
 {
     return Tweens::To(
-        Lifetime(), [this] { return currentColor; }, [this](Color value) { SetColor(value); }, color, seconds);
+        Lifetime(), [this] { return currentColor; }, [this](Color value) { SetColor(value); }, color,
+        seconds);
 }
 
 std::vector<Handle<SceneObject>> CapsuleAnimationView::LooseParts() const

@@ -21,7 +21,8 @@ public:
     /// `onLanded` comes at the moment of impact.
     void PlayDropAnimation(float startOffsetY, float delay, std::function<void()> onLanded);
     /// The effects play as it bursts. `onOpened` comes while the halves are still flying off.
-    void PlayOpenAnimation(std::function<void()> onOpened, std::vector<Handle<QelAnimatedSpriteImage>> effects);
+    void PlayOpenAnimation(std::function<void()> onOpened,
+                           std::vector<Handle<QelAnimatedSpriteImage>> effects);
     void PlayColorPulse(Color color);
     /// Appends the shake to `sequence`. The lock and the handles go on rattling for a quarter longer.
     void PlayShake(float duration, Sequence sequence);

@@ -9,8 +9,9 @@ namespace {
 
 constexpr const char* RESEARCHER_REWARD_FORMAT =
     "gachapurchaseconfirmation.content.panel.go_researchers.txt_reward";
-constexpr const char* NEXT_FREE_CAPSULE_IN = "gachapurchaseconfirmation.content.panellayout.layoutignoreelements."
-                                             "claimtimeremainingcontainer.txt_readytimelabel";
+constexpr const char* NEXT_FREE_CAPSULE_IN =
+    "gachapurchaseconfirmation.content.panellayout.layoutignoreelements."
+    "claimtimeremainingcontainer.txt_readytimelabel";
 
 std::string RangeText(int min, int max)
 {

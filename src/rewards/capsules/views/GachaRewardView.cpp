@@ -34,18 +34,14 @@ void GachaRewardView::SetData(const ViewData& data, int slotIndex)
 std::string GachaRewardView::SoundOf(const ViewData& data) const
 {
     switch (data.CapsuleRewardType) {
-    case CapsuleRewardType::Comrade:
-        return comradeSound;
-    case CapsuleRewardType::Science:
-        return scienceSound;
-    case CapsuleRewardType::Gold:
-        return goldSound;
+    case CapsuleRewardType::Comrade: return comradeSound;
+    case CapsuleRewardType::Science: return scienceSound;
+    case CapsuleRewardType::Gold: return goldSound;
     case CapsuleRewardType::Researcher:
         if (data.Rarity == Rarity::Epic || data.Rarity == Rarity::Event || data.Rarity == Rarity::Supreme)
             return rareResearcherSound;
         break;
-    case CapsuleRewardType::Default:
-        break;
+    case CapsuleRewardType::Default: break;
     }
     return {};
 }

@@ -46,7 +46,8 @@ void GachaRewardsInfoView::Init(const Contents& contents, const ShowGachaRewardI
 void GachaRewardsInfoView::BuildRewards(const Contents& contents)
 {
     if (contents.GoldMax > 0)
-        AddRow(RewardType::Resources, ResourceConstants::GOLD_ID, RangeText(contents.GoldMin, contents.GoldMax));
+        AddRow(RewardType::Resources, ResourceConstants::GOLD_ID,
+               RangeText(contents.GoldMin, contents.GoldMax));
     if (contents.ScienceMax > 0)
         AddRow(RewardType::Resources, contents.SoftCurrencyId,
                RangeText(contents.ScienceMin, contents.ScienceMax));
@@ -119,7 +120,8 @@ void ShowGachaRewardInfoCommandHandler::Handle(const ShowGachaRewardInfoCommand&
 
     const GachaLootTableModel& lootTable = *cmd.BalanceModel->GachaLootTable->Get(cmd.GachaId);
     GachaRewardsInfoView::Contents contents{lootTable.GoldMin, lootTable.GoldMax, lootTable.ScienceMin,
-                                            lootTable.ScienceMax, cmd.BalanceModel->MiscBalance.SoftCurrencyId};
+                                            lootTable.ScienceMax,
+                                            cmd.BalanceModel->MiscBalance.SoftCurrencyId};
     if (cmd.IsModifiedByRank) {
         const GachaResourceAndCardData data = GachaUtils::GetGachaResourceAndCardData(
             lootTable, *gachaService, *cmd.BalanceModel, cmd.GetForEvergreen);

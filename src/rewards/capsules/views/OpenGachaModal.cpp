@@ -22,7 +22,8 @@ namespace {
 bool IsPlainName(std::string_view id)
 {
     return std::ranges::all_of(id, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
     });
 }
 
@@ -65,8 +66,8 @@ void OpenGachaModal::CreateCapsule(const std::string& gachaId)
         shownId = DEFAULT_GACHA_ID;
     }
     capsuleContainer->DestroyChildren();
-    capsuleAnimationView =
-        Template::Require(Format(GACHA_TEMPLATE_PATH, shownId)).Instantiate<CapsuleAnimationView>(capsuleContainer);
+    capsuleAnimationView = Template::Require(Format(GACHA_TEMPLATE_PATH, shownId))
+                               .Instantiate<CapsuleAnimationView>(capsuleContainer);
     txt_CapsuleName->SetText(Translate(Format("gacha.{0}.name", shownId)));
 
     const AnimatedColorPtr color = capsuleAnimationView->Style->GetColor();
@@ -151,12 +152,12 @@ void OpenGachaModal::AddRewardView(const GachaRewardView::ViewData& data)
 {
     RewardCardView& card = *data.RewardCardView;
     card.SetActive(true);
-    if (const Handle<ResearcherRewardCardView> face = card.Object().GetInChildren<ResearcherRewardCardView>()) {
-        if (data.CapsuleRewardType == GachaRewardView::CapsuleRewardType::Researcher)
-            face->SetState(ResearcherCardState::CollectedDetailed, true,
-                           Saturate<int>(data.CurrentQuantityOverride));
-        face->StopFireEffect();
-        face->HideUnlockContainer();
+    if (card.IsShowingResearcher()) {
+        ResearcherRewardCardView& face = card.ResearcherFace();
+        face.SetState(ResearcherCardState::CollectedDetailed, true,
+                      Saturate<int>(data.CurrentQuantityOverride));
+        face.StopFireEffect();
+        face.HideUnlockContainer();
     }
 
     const Handle<SceneObject> slot = cardDestinationsLayout->Children().at(rewardViews.size());
@@ -182,18 +183,21 @@ void OpenGachaModal::OnRewardRevealed()
         return;
     claimRewardsButton->SetActive(true);
     // A player who has been tapping to hurry the cards should not open one by accident.
-    cardTapDelay = Scheduler::After(TimeSpan::FromSeconds(DELAY_BEFORE_RESEARCHER_DETAILS), Lifetime().Guard([this] {
-        for (const Handle<RewardCardView>& card : cards)
-            card->SetResearcherRewardClicked(Lifetime().Guard(
-                [this](const std::shared_ptr<ResearcherModel>& researcher) { ShowResearcher(researcher); }));
-    }));
+    cardTapDelay =
+        Scheduler::After(TimeSpan::FromSeconds(DELAY_BEFORE_RESEARCHER_DETAILS), Lifetime().Guard([this] {
+            for (const Handle<RewardCardView>& card : cards)
+                card->SetResearcherRewardClicked(
+                    Lifetime().Guard([this](const std::shared_ptr<ResearcherModel>& researcher) {
+                        ShowResearcher(researcher);
+                    }));
+        }));
 }
 
 void OpenGachaModal::ShowResearcher(const std::shared_ptr<ResearcherModel>& researcher)
 {
     researcherService->ClearResearcherNewFlag(*researcher);
     navigationService->CreateModal<ResearcherDetailsModal>().IfOpened([&](ResearcherDetailsModal& modal) {
-        modal.WireData(researcher, ResearcherDetailsModal::Mode::InfoOnly);
+        modal.WireData(researcher, ResearcherDetailsModalMode::InfoOnly);
     });
 }
 
@@ -208,7 +212,8 @@ void OpenGachaModal::ClaimRewards()
 
     Sequence last;
     for (std::size_t index = 0; index < rewardViews.size(); ++index)
-        last = rewardViews[index]->PlayOutro(0.1f * static_cast<float>(index), offScreenTransform->Position());
+        last =
+            rewardViews[index]->PlayOutro(0.1f * static_cast<float>(index), offScreenTransform->Position());
     last.OnComplete([this] { OnCardsGone(); });
 }
 

@@ -41,8 +41,8 @@ void RewardNodeView::Wire(const RewardNodeViewModel& node, bool isLast)
     if (!hasRank)
         return;
 
-    const Color color = (isResearcher ? node.RewardTriColor->MainColor : REWARD_MAIN_COLOR)
-                        * (node.IsClaimable ? Color::White() : DESATURATED_REWARD_TINT);
+    const Color color = (isResearcher ? node.RewardTriColor->MainColor : REWARD_MAIN_COLOR) *
+                        (node.IsClaimable ? Color::White() : DESATURATED_REWARD_TINT);
     img_Reward->SetColor(color);
     img_TintableReward->SetColor(color);
     img_Rank->SetSprite(node.RankSprite);
