@@ -50,6 +50,7 @@ void BindModules(Container& container)
     BindThemeModule(container);
     BindLanguageSelect(container);
     BindNavigationModule(container);
+    BindEffectsModule(container);
     BindSaveModule(container);
     BindDataModule(container);
     BindLifecycleModule(container);

@@ -19,6 +19,7 @@ struct TemplateData {
     std::string Name;
     QPointer<QQmlComponent> Source;
     Handle<SceneObject> Dormant;
+    std::optional<Vector2> Size = {};
 };
 
 namespace {
@@ -134,6 +135,18 @@ std::string Template::Name() const
 std::string Template::Path() const
 {
     return data ? data->Path : "";
+}
+
+Vector2 Template::Size() const
+{
+    if (data && data->Size)
+        return *data->Size;
+    // Not the one that `Peek` keeps, which would outlast the holder of a `Component { }`.
+    SceneObject& sample = Build(data.get(), {}, true);
+    sample.RebuildLayout();
+    data->Size = sample.Size();
+    sample.DestroyNow();
+    return *data->Size;
 }
 
 Handle<SceneObject> Template::Instantiate(Handle<SceneObject> parent) const

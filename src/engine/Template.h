@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Handle.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
     /// The last segment of the path. Instances are named so.
     std::string Name() const;
     std::string Path() const;
+    /// How large an instance is before it is placed or filled. Asking runs no hook.
+    Vector2 Size() const;
 
     /// Makes an instance as the last child of `parent`, or as a root of the active scene. Its components
     /// have run `OnCreated` on return; `Start` follows once the caller has had its turn to fill them.

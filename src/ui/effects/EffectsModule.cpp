@@ -1,5 +1,13 @@
 #include "ui/effects/EffectsModule.h"
 
+#include "core/TimerService.h"
+#include "runtime/Container.h"
+#include "ui/effects/ForegroundAnimationService.h"
+#include "ui/effects/IndicatorRingEffectView.h"
+#include "ui/effects/ParticleCanvas.h"
+#include "ui/effects/ParticleCanvasTarget.h"
+#include "ui/effects/SpriteAnimatorCallbackView.h"
+#include "ui/effects/StoreItemParticleCelebrationView.h"
 #include "ui/effects/Shine.h"
 #include "ui/widgets/QelAnimatedSpriteImage.h"
 #include "ui/widgets/QelIrisWipeImage.h"
@@ -13,6 +21,13 @@ void RegisterEffectComponents()
                        QelTriColorBox>();
     RegisterComponents<QelAnimatedSpriteImage, MeshGraphic, QelIrisWipeImage>();
     RegisterComponents<AnimateSpriteShine, AnimateMeshShine, AnimateMeshShinePingPong>();
+    RegisterComponents<ParticleCanvas, ParticleCanvasTarget, SpriteAnimatorCallbackView>();
+    RegisterComponents<ForegroundAnimation, IndicatorRingEffectView, StoreItemParticleCelebrationView>();
+}
+
+void BindEffectsModule(Container& container)
+{
+    container.Singleton<ForegroundAnimationService>();
 }
 
 } // namespace Tovrik

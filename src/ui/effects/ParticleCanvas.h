@@ -12,10 +12,11 @@
 
 namespace Tovrik {
 
-class AudioClip;
+
 class AudioController;
 class ParticleCanvasTarget;
 class Sprite;
+struct AudioClip;
 
 /// One burst of icons that spring out of the place where a reward was earned and fly to its counter. It lies
 /// above every screen, and destroys itself when the last icon has landed.

@@ -55,7 +55,7 @@ private:
     void PlaySpark();
     Handle<SceneObject> MakeEffect(const Template& source, std::string_view name);
     void ShowText(const std::string& text);
-    void PrepareText(SceneObject& text) const;
+    Handle<Label> TakeText();
 
     Setting<bool> registerOnAwake{this, "registerOnAwake", true};
     Setting<float> xOffset{this, "xOffset"};
@@ -65,8 +65,6 @@ private:
     std::optional<std::string> registeredId;
     Handle<SceneObject> spark;
     Handle<SceneObject> energy;
-    /// The package that `spark` and `energy` were made from.
-    ParticleCanvasSparkSettings effectSource;
     std::optional<TemplateObjectPool<Label>> textPool;
     Tween bounce;
 };

@@ -1,7 +1,10 @@
 #include "ui/widgets/ControlsModule.h"
 
 #include "ui/widgets/FlagComponents.h"
+#include "ui/widgets/ListHeaders.h"
 #include "ui/widgets/QelToggle.h"
+#include "ui/widgets/ScrollListComponents.h"
+#include "ui/widgets/VerticalListContentPool.h"
 #include "ui/widgets/RootUIDragHandler.h"
 #include "ui/widgets/ScreenAdaptation.h"
 #include "ui/widgets/SmallAnimations.h"
@@ -23,6 +26,8 @@ void RegisterControlComponents()
                        LerpImageColor, AnimatedImageRandomPlayTimer, Bounce, CharacterIdleAnimation>();
     RegisterComponents<RichTextFitter, RichTextSizeFitter, SafeArea, ScaleContentForScreenSize>();
     RegisterComponents<RootUIDragHandler, CollapsibleContextPresenter>();
+    RegisterComponents<VerticalListContentPool, InitOnStart, ListHeader, ListSectionHeaderView, RichText_StickyHeaderView>();
+    RegisterComponents<ScrollListAutoVisElement, VertScrollListAutoVisElement, ScrollRectPlatformTweaked, ScrollbarInitialSize>();
 }
 
 } // namespace Tovrik

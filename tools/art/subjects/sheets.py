@@ -77,6 +77,15 @@ def _blast(c, t):
         _bolt(c, dice, polar(64, 64, 40 * t, angle), polar(64, 64, 24 + 30 * _ease_out(t), angle), 1.05 - t)
 
 
+def _ring(c, t):
+    dice = random.Random(t)
+    for strength in (1, 0.45):
+        points = (polar(64, 64, 54 + dice.uniform(-4.5, 4.5), angle + dice.uniform(-4, 4)) for angle in range(0, 360, 15))
+        data = "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z"
+        c.line(data, WHITE, 9 * strength, 0.3)
+        c.line(data, WHITE, 3 * strength)
+
+
 def _twinkle(c, t):
     for i, (x, y) in enumerate(((28, 30), (96, 24), (66, 62), (24, 92), (102, 84), (62, 108))):
         c.sparkle(x, y, 0.1 + 17 * max(0, math.sin(math.tau * (t + 0.38 * i))))
@@ -89,5 +98,5 @@ def _sheet(c, frame):
 
 
 for _name, _frame in {"smoke": _smoke, "smoke-ring": _smoke_ring, "explosion": _explosion, "fire": _fire, "arc": _arc,
-                      "lightning": _lightning, "blast": _blast, "twinkle": _twinkle}.items():
+                      "lightning": _lightning, "blast": _blast, "ring": _ring, "twinkle": _twinkle}.items():
     register(f"effects/sheet-{_name}", _sheet, _frame, width=SIDE * GRID, height=SIDE * GRID, zoom=2)

@@ -1,0 +1,3 @@
+import Tovrik
+
+EnergyBurst { color: Theme.colors.amber }
