@@ -13,6 +13,7 @@ void TradeGalleryView::Start()
     viewModel->WireData(
         [this]() -> TradeItemViewModel& {
             const auto card = go_TradeItemTemplate->Instantiate<TradeItemView>(trn_GridLayout);
+            card->ParticleTarget = particleCanvasTarget;
             return *card->ViewModel;
         },
         txt_ComradePerSecond->Text());

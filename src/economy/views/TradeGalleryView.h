@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/effects/ParticleCanvasTarget.h"
 
 namespace Tovrik {
 
@@ -29,6 +30,7 @@ private:
     Ref<Image> img_TimeHackIcon{this, "img_TimeHackIcon"};
     Ref<Button> btn_TradeBuyMultiplier{this, "btn_TradeBuyMultiplier"};
     Ref<Label> txt_TradeBuyMultiplier{this, "btn_TradeBuyMultiplier/txt_Label"};
+    Ref<ParticleCanvasTarget> particleCanvasTarget{this, "img_PrimaryResource"};
     Injected<TradeGalleryViewModel> viewModel{this};
     Injected<IconService> iconService{this};
 };

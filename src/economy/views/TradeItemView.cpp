@@ -8,6 +8,8 @@
 #include "runtime/Combine.h"
 #include "runtime/Scheduler.h"
 #include "ui/audio/AudioController.h"
+#include "ui/effects/ParticleCanvas.h"
+#include "ui/effects/ParticleCanvasTarget.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
 #include "ui/widgets/QelButton.h"
@@ -58,6 +60,13 @@ void TradeItemView::OnCreated()
     ViewModel->PrimaryResourceSprite.BindTo(img_PrimaryResourceIconClaimable).AddTo(Lifetime());
 }
 
+void TradeItemView::OnDestroy()
+{
+    for (const Handle<ParticleCanvas>& canvas : particleCanvases)
+        if (canvas)
+            canvas->Object().Destroy();
+}
+
 void TradeItemView::BindTexts()
 {
     ViewModel->TotalCost.Select(AmountText).BindTo(txt_ResourceCost).AddTo(Lifetime());
@@ -95,11 +104,26 @@ void TradeItemView::ShowResource(const std::shared_ptr<ResourceModel>& resource)
 
 void TradeItemView::OnBuyClicked()
 {
+    // After the trade this is the reward of the next one.
+    const double reward = ViewModel->CurrentReward.Value();
     ViewModel->PerformTrade();
+    FlyCrew(reward);
     if (!burstTimeout.IsActive())
         BeginBurst();
     burstTimeout = Scheduler::After(TimeSpan::FromSeconds(POINTER_DOWN_TIMEOUT),
                                     Lifetime().Guard([this] { EndBurst(); }));
+}
+
+void TradeItemView::FlyCrew(double reward)
+{
+    std::erase(particleCanvases, Handle<ParticleCanvas>());
+    particleCanvases.emplace_back(ParticleCanvas::CreateInstance())
+        ->Init(ViewModel->PrimaryResourceSprite.Value())
+        .SetStartTarget(btn_Buy->Object())
+        .SetEndTarget(ParticleTarget)
+        .SetParticleCount(static_cast<int>(std::clamp<double>(reward, 0, MAX_PARTICLE_COUNT)))
+        .SetRewardAmount(reward)
+        .Animate();
 }
 
 void TradeItemView::BeginBurst()

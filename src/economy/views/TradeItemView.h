@@ -11,6 +11,8 @@ namespace Tovrik {
 
 class AudioController;
 class IconService;
+class ParticleCanvas;
+class ParticleCanvasTarget;
 class TradeItemViewModel;
 struct ResourceModel;
 
@@ -18,20 +20,25 @@ struct ResourceModel;
 /// a burst, and fades with a cheer shortly after the last.
 class TradeItemView final : public Component {
 public:
+    static constexpr int MAX_PARTICLE_COUNT = 18;
     static constexpr float TIME_DELAY_BEFORE_REPEAT_PURCHASING = 0.2f;
     static constexpr float BUY_REPEAT_INTERVAL = 0.12f;
     static constexpr float POINTER_DOWN_TIMEOUT = 0.4f;
     static constexpr float GLOW_FADE_TIME = 1;
 
     Injected<TradeItemViewModel> ViewModel{this};
+    /// Where the hired crew flies to.
+    Handle<ParticleCanvasTarget> ParticleTarget;
 
 private:
     void OnCreated() override;
+    void OnDestroy() override;
 
     void BindTexts();
     void ShowLayout(bool canAfford, bool atMaxLevel);
     void ShowResource(const std::shared_ptr<ResourceModel>& resource);
     void OnBuyClicked();
+    void FlyCrew(double reward);
     void BeginBurst();
     void EndBurst();
 
@@ -58,6 +65,7 @@ private:
     Injected<IconService> iconService{this};
     Injected<AudioController> audioController{this};
 
+    std::vector<Handle<ParticleCanvas>> particleCanvases;
     Tween glowFade;
     /// Runs while a burst of purchases lasts.
     Subscription burstTimeout;

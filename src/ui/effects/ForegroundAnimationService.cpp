@@ -19,12 +19,11 @@ constexpr float GRACE_SECONDS = 0.1f;
 std::string NameOf(AnimType type)
 {
     switch (type) {
-    case AnimType::ExplosionAnimation:
-        return "ExplosionAnimation";
-    case AnimType::RingSmokeAnimation:
-        return "RingSmokeAnimation";
+    case AnimType::ExplosionAnimation: return "ExplosionAnimation";
+    case AnimType::RingSmokeAnimation: return "RingSmokeAnimation";
     }
-    throw std::invalid_argument(Format("[ForgroundAnimationService] Invalid animation type ({0}.)", static_cast<int>(type)));
+    throw std::invalid_argument(
+        Format("[ForgroundAnimationService] Invalid animation type ({0}.)", static_cast<int>(type)));
 }
 
 } // namespace
@@ -72,11 +71,13 @@ void ForegroundAnimation::Setup(const AnimatedColorPtr& color, const Observable<
         if (entry.IsTinted && color)
             image.SetColorTheme(*color);
         entry.Started = false;
-        const float length = static_cast<float>(image.NumLoops * image.TotalFrames) / static_cast<float>(*image.Fps);
+        const float length =
+            static_cast<float>(image.NumLoops * image.TotalFrames) / static_cast<float>(*image.Fps);
         finalTime = std::max(finalTime, length + entry.StartDelay);
     }
     finalTime += GRACE_SECONDS;
-    ticks = timer.Subscribe(Lifetime().Guard([this](TimeSpan elapsed) { Tick(static_cast<float>(elapsed.TotalSeconds())); }));
+    ticks = timer.Subscribe(
+        Lifetime().Guard([this](TimeSpan elapsed) { Tick(static_cast<float>(elapsed.TotalSeconds())); }));
 }
 
 void ForegroundAnimation::Tick(float seconds)

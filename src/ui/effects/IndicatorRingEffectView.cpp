@@ -20,14 +20,10 @@ void IndicatorRingEffectView::TriggerPulse(const ThemedAnimatedSpriteColor& colo
         SetActive(true);
         VFX_Effect->Play();
         [[fallthrough]];
-    case FadeState::Hidden:
-        return Enter(FadeState::FadingIn, fadeInTime);
-    case FadeState::FadingIn:
-        return;
-    case FadeState::On:
-        return Enter(FadeState::On, fadeDelay);
-    case FadeState::FadingOut:
-        return Enter(FadeState::FadingIn, fadeInTime * (1 - currAlpha));
+    case FadeState::Hidden: return Enter(FadeState::FadingIn, fadeInTime);
+    case FadeState::FadingIn: return;
+    case FadeState::On: return Enter(FadeState::On, fadeDelay);
+    case FadeState::FadingOut: return Enter(FadeState::FadingIn, fadeInTime * (1 - currAlpha));
     }
 }
 
@@ -56,16 +52,11 @@ void IndicatorRingEffectView::Update()
         return;
 
     switch (fadeState) {
-    case FadeState::FadingIn:
-        return Enter(FadeState::On, fadeDelay);
-    case FadeState::On:
-        return Enter(FadeState::FadingOut, fadeOutTime);
-    case FadeState::FadingOut:
-        return Enter(FadeState::Hidden, inactivityDelayBeforeDeactivating);
+    case FadeState::FadingIn: return Enter(FadeState::On, fadeDelay);
+    case FadeState::On: return Enter(FadeState::FadingOut, fadeOutTime);
+    case FadeState::FadingOut: return Enter(FadeState::Hidden, inactivityDelayBeforeDeactivating);
     case FadeState::Hidden:
-    case FadeState::Off:
-        Enter(FadeState::Off, 0);
-        return SetActive(false);
+    case FadeState::Off: Enter(FadeState::Off, 0); return SetActive(false);
     }
 }
 

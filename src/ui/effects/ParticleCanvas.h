@@ -12,7 +12,6 @@
 
 namespace Tovrik {
 
-
 class AudioController;
 class ParticleCanvasTarget;
 class Sprite;

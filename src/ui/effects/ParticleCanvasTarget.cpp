@@ -26,7 +26,8 @@ std::map<std::string, std::vector<Handle<ParticleCanvasTarget>>>& RegisteredTarg
 
 ParticleCanvasSparkSettings ParticleCanvasSparkSettings::Load(std::string_view name)
 {
-    const std::optional<std::string> text = PackagedResources::LoadText("Data/Particles/" + std::string(name));
+    const std::optional<std::string> text =
+        PackagedResources::LoadText("Data/Particles/" + std::string(name));
     if (!text)
         throw SceneError(Format("There is no particle package [{0}]", name));
     const auto json = nlohmann::json::parse(*text);
@@ -122,7 +123,8 @@ void ParticleCanvasTarget::ShowText(const std::string& text)
     object->SetGroupAlpha(0);
     object->SetActive(true);
     label->SetText(text);
-    RichTextThemeExtensions::SetColorsFromTheme(*label, style ? style.GetThemedTextColor() : TovrikColors::DefaultRootTextWhite);
+    RichTextThemeExtensions::SetColorsFromTheme(*label, style ? style.GetThemedTextColor()
+                                                              : TovrikColors::DefaultRootTextWhite);
 
     constexpr float FADE_TIME = TEXT_ANIMATION_DURATION / 2;
     Sequence(Lifetime())

@@ -8,17 +8,21 @@
 
 namespace Tovrik {
 
-void StoreItemParticleCelebrationView::Animate(const std::string& currencyId, std::shared_ptr<Sprite> currencyIcon,
-                                               double rewardAmount, float delaySeconds)
+void StoreItemParticleCelebrationView::Animate(const std::string& currencyId,
+                                               std::shared_ptr<Sprite> currencyIcon, double rewardAmount,
+                                               float delaySeconds)
 {
-    Scheduler::After(TimeSpan::FromSeconds(delaySeconds), [=, this] { Celebrate(currencyId, currencyIcon, rewardAmount); })
-        .AddTo(Lifetime());
+    Scheduler::After(TimeSpan::FromSeconds(delaySeconds), [=, this] {
+        Celebrate(currencyId, currencyIcon, rewardAmount);
+    }).AddTo(Lifetime());
 }
 
-void StoreItemParticleCelebrationView::Celebrate(const std::string& currencyId, const std::shared_ptr<Sprite>& icon, double amount)
+void StoreItemParticleCelebrationView::Celebrate(const std::string& currencyId,
+                                                 const std::shared_ptr<Sprite>& icon, double amount)
 {
-    foregroundAnimationService->CreateAnimation(ForegroundAnimationService::ForegroundAnimType::ExplosionAnimation,
-                                                animationColorStyle->GetColor(), Object().WorldRect().Center());
+    foregroundAnimationService->CreateAnimation(
+        ForegroundAnimationService::ForegroundAnimType::ExplosionAnimation, animationColorStyle->GetColor(),
+        Object().WorldRect().Center());
 
     AudioClipPtr sound;
     std::string target;

@@ -3,14 +3,14 @@
 #include "ui/widgets/FlagComponents.h"
 #include "ui/widgets/ListHeaders.h"
 #include "ui/widgets/QelToggle.h"
-#include "ui/widgets/ScrollListComponents.h"
-#include "ui/widgets/VerticalListContentPool.h"
 #include "ui/widgets/RootUIDragHandler.h"
 #include "ui/widgets/ScreenAdaptation.h"
+#include "ui/widgets/ScrollListComponents.h"
 #include "ui/widgets/SmallAnimations.h"
 #include "ui/widgets/SmallControls.h"
 #include "ui/widgets/TabGroup.h"
 #include "ui/widgets/TextFitters.h"
+#include "ui/widgets/VerticalListContentPool.h"
 
 namespace Tovrik {
 
@@ -26,8 +26,10 @@ void RegisterControlComponents()
                        LerpImageColor, AnimatedImageRandomPlayTimer, Bounce, CharacterIdleAnimation>();
     RegisterComponents<RichTextFitter, RichTextSizeFitter, SafeArea, ScaleContentForScreenSize>();
     RegisterComponents<RootUIDragHandler, CollapsibleContextPresenter>();
-    RegisterComponents<VerticalListContentPool, InitOnStart, ListHeader, ListSectionHeaderView, RichText_StickyHeaderView>();
-    RegisterComponents<ScrollListAutoVisElement, VertScrollListAutoVisElement, ScrollRectPlatformTweaked, ScrollbarInitialSize>();
+    RegisterComponents<VerticalListContentPool, InitOnStart, ListHeader, ListSectionHeaderView,
+                       RichText_StickyHeaderView>();
+    RegisterComponents<ScrollListAutoVisElement, VertScrollListAutoVisElement, ScrollRectPlatformTweaked,
+                       ScrollbarInitialSize>();
 }
 
 } // namespace Tovrik

@@ -27,7 +27,8 @@ void ListSectionHeaderView::RemoveSubHeader(const Handle<Label>& subHeader)
 
 void ListSectionHeaderView::SetSubHeaderEnabled(const Handle<Label>& subHeader, bool enabled)
 {
-    if (const auto section = std::ranges::find(sections, subHeader, &Section::SubHeader); section != sections.end())
+    if (const auto section = std::ranges::find(sections, subHeader, &Section::SubHeader);
+        section != sections.end())
         section->Enabled = enabled;
 }
 
@@ -51,7 +52,9 @@ void ListSectionHeaderView::OnCreated()
     for (const Handle<Label>& subHeader : subHeaders)
         sections.push_back({subHeader});
     // A timer goes on while the bar is hidden, which `Update` would not.
-    Scheduler::Interval(TimeSpan::FromSeconds(UPDATE_FREQUENCY_SEC)).Subscribe([this] { Poll(); }).AddTo(Lifetime());
+    Scheduler::Interval(TimeSpan::FromSeconds(UPDATE_FREQUENCY_SEC))
+        .Subscribe([this] { Poll(); })
+        .AddTo(Lifetime());
 }
 
 void ListSectionHeaderView::Start()
@@ -66,7 +69,8 @@ void ListSectionHeaderView::Poll()
         return;
     const float barTop = Object().WorldRect().Top();
     const auto reached = std::find_if(sections.rbegin(), sections.rend(), [barTop](const Section& section) {
-        return section.Enabled && section.SubHeader && section.SubHeader->Object().WorldRect().Top() >= barTop;
+        return section.Enabled && section.SubHeader &&
+               section.SubHeader->Object().WorldRect().Top() >= barTop;
     });
     if (reached != sections.rend())
         return UpdateHeader(reached->SubHeader);
@@ -90,7 +94,9 @@ bool RichText_StickyHeaderView::CheckCornersInRegion(float top, float bottom, co
 
 void RichText_StickyHeaderView::OnCreated()
 {
-    Scheduler::Interval(TimeSpan::FromSeconds(UPDATE_FREQUENCY_SEC)).Subscribe([this] { Poll(); }).AddTo(Lifetime());
+    Scheduler::Interval(TimeSpan::FromSeconds(UPDATE_FREQUENCY_SEC))
+        .Subscribe([this] { Poll(); })
+        .AddTo(Lifetime());
 }
 
 void RichText_StickyHeaderView::Start()

@@ -26,7 +26,8 @@ bool AreLevel(const Rect& row, const Rect& view)
 int RendererExtensions::CountCornersVisibleFrom(const Box& box)
 {
     const Rect screen = Screen::Bounds();
-    return static_cast<int>(std::ranges::count_if(box.WorldCorners(), [&](Vector2 corner) { return screen.Contains(corner); }));
+    return static_cast<int>(
+        std::ranges::count_if(box.WorldCorners(), [&](Vector2 corner) { return screen.Contains(corner); }));
 }
 
 bool RendererExtensions::IsFullyVisibleFrom(const Box& box)
@@ -41,7 +42,8 @@ bool RendererExtensions::IsVisibleFrom(const Box& box)
 
 void AutoVisElement::OnScrollRectPositionChanged(Vector2)
 {
-    if (!lastVisibilityUpdateTime || Clock::Seconds() - *lastVisibilityUpdateTime >= ELEM_VISIBILITY_UPDATE_FREQ_SEC)
+    if (!lastVisibilityUpdateTime ||
+        Clock::Seconds() - *lastVisibilityUpdateTime >= ELEM_VISIBILITY_UPDATE_FREQ_SEC)
         CheckNow();
     else if (!putOffCheck.IsActive())
         putOffCheck = Scheduler::After(TimeSpan::FromSeconds(ELEM_VISIBILITY_UPDATE_FREQ_SEC),
@@ -60,7 +62,9 @@ void ScrollListAutoVisElement::Start()
     const Handle<ScrollView> scroll = Object().GetInParents<ScrollView>();
     if (!viewPortRectTransform)
         viewPortRectTransform = scroll->Viewport();
-    scroll->ValueChanged().Subscribe([this](Vector2 position) { OnScrollRectPositionChanged(position); }).AddTo(Lifetime());
+    scroll->ValueChanged()
+        .Subscribe([this](Vector2 position) { OnScrollRectPositionChanged(position); })
+        .AddTo(Lifetime());
 }
 
 void ScrollListAutoVisElement::UpdateVisibility()
@@ -69,7 +73,8 @@ void ScrollListAutoVisElement::UpdateVisibility()
     const Rect view{whole.X + paddingLeft, whole.Y + paddingBottom, whole.Width - paddingLeft - paddingRight,
                     whole.Height - paddingBottom - paddingTop};
     const Rect row = Object().WorldRect();
-    contentContainer->SetActive(AreLevel(row, view) && row.Left() <= view.Right() && row.Right() >= view.Left());
+    contentContainer->SetActive(AreLevel(row, view) && row.Left() <= view.Right() &&
+                                row.Right() >= view.Left());
 }
 
 void VertScrollListAutoVisElement::ForceRedraw()
@@ -83,14 +88,17 @@ void VertScrollListAutoVisElement::OnEnable()
     scrollRect = Object().GetInParents<ScrollView>();
     if (!contentVisibilityContainer || !scrollRect)
         return;
-    scrollRect->ValueChanged().Subscribe([this](Vector2 position) { OnScrollRectPositionChanged(position); }).AddTo(EnabledLifetime());
+    scrollRect->ValueChanged()
+        .Subscribe([this](Vector2 position) { OnScrollRectPositionChanged(position); })
+        .AddTo(EnabledLifetime());
     ForceRedraw();
 }
 
 void VertScrollListAutoVisElement::UpdateVisibility()
 {
     if (contentVisibilityContainer && scrollRect)
-        contentVisibilityContainer->SetActive(AreLevel(Object().WorldRect(), scrollRect->Viewport()->WorldRect()));
+        contentVisibilityContainer->SetActive(
+            AreLevel(Object().WorldRect(), scrollRect->Viewport()->WorldRect()));
 }
 
 void ScrollRectPlatformTweaked::BeginDrag(const PointerEvent& event)
@@ -103,7 +111,8 @@ void ScrollRectPlatformTweaked::BeginDrag(const PointerEvent& event)
 void ScrollRectPlatformTweaked::OnCreated()
 {
     SetInertia(IsMobile() ? *inertiaMobile : *inertiaStandalone);
-    SetScrollSensitivity(Application::PlatformName() == "Windows" ? *sensitivityWindows : *sensitivityNonWindows);
+    SetScrollSensitivity(Application::PlatformName() == "Windows" ? *sensitivityWindows
+                                                                  : *sensitivityNonWindows);
     ScrollView::OnCreated();
 }
 

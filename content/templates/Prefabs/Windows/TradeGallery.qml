@@ -18,7 +18,17 @@ WindowFrame {
             Layout.rightMargin: 8
             Layout.fillHeight: false
 
-            Icon { id: img_PrimaryResource; size: 104 }
+            Icon {
+                id: img_PrimaryResource
+                size: 104
+
+                Behaviour {
+                    type: "ParticleCanvasTarget"
+                    property string targetId: "TradesComrades"
+                    property string animationPackage: "Resource"
+                    property int sortingLayerOverride: 6
+                }
+            }
             ColumnLayout {
                 spacing: 0
 
