@@ -29,6 +29,7 @@
 #include "rewards/capsules/FreeGachaService.h"
 #include "rewards/capsules/GachaService.h"
 #include "rewards/grant/ConsumeInventoryCommand.h"
+#include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizeGameData.h"
@@ -117,6 +118,7 @@ void GameController::WireFeatures()
     }
     Get<ActiveMissionService>().Initialize(*gameModel->Missions, gameModel->Rank.Value(),
                                            activeBalance->IsEvergreen);
+    Get<ResearcherService>().WireData();
     Get<GachaService>().Initialize();
     Get<FreeGachaService>(); // It counts from the moment it is made.
     Get<TradeService>().WireData(gameModel->TradeCollection, gameModel->Resources, *activeBalance);

@@ -6,6 +6,8 @@
 #include "model/economy/EconomyEvents.h"
 #include "model/economy/IndustryModel.h"
 #include "model/progression/RankModel.h"
+#include "model/rewards/ResearcherModel.h"
+#include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
 #include "ui/theme/TovrikColors.h"
 
@@ -33,8 +35,10 @@ GeneratorViewModel::PriceColor ColorOfPrice(const CostModel& cost, double onHand
 } // namespace
 
 GeneratorViewModel::GeneratorViewModel(std::shared_ptr<GameModel> gameModel,
+                                       std::shared_ptr<ResearcherService> researcherService,
                                        std::shared_ptr<BalanceModel> balanceModel)
-    : gameModel(std::move(gameModel)), balanceModel(std::move(balanceModel))
+    : gameModel(std::move(gameModel)), researcherService(std::move(researcherService)),
+      balanceModel(std::move(balanceModel))
 {}
 
 void GeneratorViewModel::WireData(std::shared_ptr<GeneratorModel> generator)
@@ -56,7 +60,24 @@ void GeneratorViewModel::WireData(std::shared_ptr<GeneratorModel> generator)
             .Subscribe([this] { UpdateQtyToPurchase(); })
             .AddTo(wiring);
     }
+    FollowManager();
     ClearNewMarkOnceSeen();
+}
+
+void GeneratorViewModel::FollowManager()
+{
+    const auto manager = researcherService->GetManagerForGenerator(*Generator);
+    const auto refresh = [this, manager] {
+        const bool ready = manager && researcherService->IsLevelUpReady(*manager, manager->Quantity.Value());
+        ManagerUpgradeReady.Set(ready);
+        ManagerLevelUpReadyAndCanAfford.Set(ready && researcherService->CanAffordLevelUp(*manager));
+    };
+    refresh();
+    if (!manager)
+        return;
+    manager->Quantity.Changes().Subscribe(refresh).AddTo(wiring);
+    manager->Level.Changes().Subscribe(refresh).AddTo(wiring);
+    researcherService->Science().Changes().Subscribe(refresh).AddTo(wiring);
 }
 
 void GeneratorViewModel::OnDisable()

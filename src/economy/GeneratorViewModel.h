@@ -12,6 +12,7 @@ namespace Tovrik {
 class BalanceModel;
 class GameModel;
 class GeneratorModel;
+class ResearcherService;
 struct ThemedTextColor;
 
 /// The rules behind one generator row. It keeps the generator's `QtyToPurchase` in step with the buy
@@ -20,7 +21,9 @@ class GeneratorViewModel {
 public:
     using PriceColor = std::shared_ptr<const ThemedTextColor>;
 
-    GeneratorViewModel(std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balanceModel);
+    GeneratorViewModel(std::shared_ptr<GameModel> gameModel,
+                       std::shared_ptr<ResearcherService> researcherService,
+                       std::shared_ptr<BalanceModel> balanceModel);
 
     /// Null while the row is unwired.
     std::shared_ptr<GeneratorModel> Generator;
@@ -53,10 +56,12 @@ public:
 private:
     void OnBuyQtyChanged(const BuyModifier& modifier);
     void UpdateQtyToPurchase();
+    void FollowManager();
     void ClearNewMarkOnceSeen();
     void ClearNewMark();
 
     std::shared_ptr<GameModel> gameModel;
+    std::shared_ptr<ResearcherService> researcherService;
     std::shared_ptr<BalanceModel> balanceModel;
     std::optional<BuyModifier> currentBuyModifier;
     Lifetime wiring;

@@ -7,7 +7,7 @@
 #include "rewards/capsules/views/StoreFreeGachaView.h"
 #include "rewards/grant/ConsumeInventoryCommandHandler.h"
 #include "rewards/grant/RewardCommandHandlers.h"
-#include "rewards/researchers/ResearcherService.h"
+#include "rewards/researchers/ResearchersModule.h"
 #include "runtime/Container.h"
 
 namespace Tovrik {
@@ -18,6 +18,7 @@ void BindRewardsModule(Container& container)
     container.Singleton<FreeGachaService>();
     container.PerInjection<StoreFreeGachaViewModel>();
     container.Singleton<ResearcherService>();
+    BindResearchersModule(container);
 
     container.PerInjection<ICommandHandler<GrantRewardCommand>, GrantRewardCommandHandler>();
     container.PerInjection<IGrantAndCelebrateRewardsHandler, GrantAndCelebrateRewardsCommandHandler>();
@@ -32,6 +33,8 @@ void BindRewardsModule(Container& container)
 void RegisterRewardsComponents()
 {
     RegisterComponents<GachaCardRewardsView, CardRewardView, ClaimGachaView, StoreFreeGachaView>();
+    RegisterResearchersComponents();
+    RegisterComponents<GachaCardRewardsView, CardRewardView>();
 }
 
 } // namespace Tovrik

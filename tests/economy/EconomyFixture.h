@@ -8,6 +8,7 @@
 #include "model/economy/EconomyEvents.h"
 #include "model/economy/IndustryModel.h"
 #include "progression/conditions/ConditionService.h"
+#include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
 #include "support/TestGame.h"
 #include "support/UiFixture.h"
@@ -37,6 +38,7 @@ protected:
         ReplayBroker::Default()->Reset();
         BindCoreModule(container);
         BindEconomyModule(container);
+        container.Singleton<ResearcherService>();
         RegisterEconomyComponents();
         container.Singleton<IConditionService, ConditionService>();
         container.Borrowed<ISaveService>(saves);

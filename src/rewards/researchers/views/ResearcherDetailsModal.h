@@ -9,6 +9,8 @@ namespace Tovrik {
 
 class BalanceModel;
 
+class GameModel;
+class IconService;
 class ResearcherModel;
 class ResearcherService;
 class ResearcherUpgradeCelebrationView;
@@ -40,6 +42,8 @@ private:
 
     Injected<ResearcherService> researcherService{this};
     Injected<BalanceModel> balanceModel{this};
+    Injected<GameModel> gameModel{this};
+    Injected<IconService> iconService{this};
     Injected<UniverseModel> universe{this};
     Injected<ICommandHandler<ResearcherRankUpCommand>> rankUp{this};
     Injected<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficientCurrency{this};

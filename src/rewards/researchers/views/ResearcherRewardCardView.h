@@ -6,12 +6,12 @@
 #include "engine/widgets/Label.h"
 #include "model/rewards/Rarity.h"
 #include "ui/theme/ThemeStyles.h"
+#include "ui/widgets/QelAnimatedSpriteImage.h"
 
 namespace Tovrik {
 
 class GachaService;
 class IconService;
-class QelAnimatedSpriteImage;
 class ResearcherModel;
 class ResearcherService;
 
@@ -74,7 +74,7 @@ private:
 
     Ref<Graphic> img_RarityBorder{this, "img_RarityBorder"};
     Ref<Image> img_Portrait{this, "img_Portrait"};
-    Ref<Image> img_Fire{this, "img_Fire"};
+    Ref<QelAnimatedSpriteImage> img_Fire{this, "img_Fire"};
     Ref<Image> img_Industry{this, "img_Industry"};
     Ref<Image> img_Effect{this, "img_Effect"};
     Ref<Graphic> img_LevelBackground{this, "img_LevelBackground"};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "ui/theme/RichTextTheme.h"
+#include "ui/widgets/TriColorGraphics.h"
+
+namespace Tovrik {
+
+/// A graphic with one colour only takes the main tone. An empty colour changes nothing.
+inline void Paint(const Handle<Graphic>& graphic, const TriColorPtr& color)
+{
+    if (!color)
+        return;
+    if (ITriColorPropertyProvider* tones = ITriColorPropertyProvider::Of(graphic))
+        tones->SetColorsFromTheme(*color);
+    else
+        graphic->SetColor(color->MainColor);
+}
+
+inline void Paint(const Handle<Label>& label, const TextColorPtr& color)
+{
+    RichTextThemeExtensions::SetColorsFromTheme(*label, color);
+}
+
+} // namespace Tovrik
