@@ -1,16 +1,16 @@
 #include "progression/views/RankUpDialogs.h"
 
 #include "core/NumberFormat.h"
-#include "model/BalanceModel.h"
 #include "model/GameModel.h"
-#include "model/economy/CreateResourceParticlesCommand.h"
 #include "model/progression/RankModel.h"
 #include "model/rewards/ResearcherModel.h"
 #include "progression/RewardIcons.h"
 #include "progression/ranks/RankUpWarningViewModel.h"
 #include "progression/views/CareerViews.h"
 #include "progression/views/RankUpModal.h"
+#include "runtime/Rounding.h"
 #include "ui/audio/AudioController.h"
+#include "ui/effects/ParticleCanvas.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
 
@@ -74,10 +74,13 @@ void RankUpWarningView::Start()
 
 void RankUpWarningView::ClaimAndRankUp()
 {
-    if (const double science = viewModel->UnclaimedScience; science > 0)
-        particlesHandler->Handle(
-            {.ResourceRewards = {{RewardType::Resources, balance->MiscBalance.SoftCurrencyId, science}},
-             .StartTarget = img_ScienceIcon->Object()});
+    const double science = viewModel->UnclaimedScience;
+    ParticleCanvas::CreateInstance()
+        ->Init(viewModel->ScienceIcon)
+        .SetEndTarget(ParticleCanvas::Targets::TOP_BAR_SCIENCE)
+        .SetParticleCount(RoundToInt(std::min<double>(science, MAX_PARTICLE_COUNT)))
+        .SetRewardAmount(science)
+        .Animate();
     viewModel->ClaimRewardsAndRankUp();
 }
 

@@ -12,12 +12,10 @@
 namespace Tovrik {
 
 class AudioController;
-class BalanceModel;
 class GachaService;
 class GameModel;
 class IconService;
 class RankUpWarningViewModel;
-struct CreateResourceParticlesCommand;
 struct RankModel;
 
 /// Asks before an evergreen rank-up, and shows what the next rank brings.
@@ -57,6 +55,7 @@ private:
 class RankUpWarningView final : public ModalBase {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Modals/RankUpWarningModal";
+    static constexpr int MAX_PARTICLE_COUNT = 18;
 
     void Setup(std::shared_ptr<RankUpWarningViewModel> newViewModel);
 
@@ -72,8 +71,6 @@ private:
     Ref<Image> img_MissionIcon{this, "go_MissionsUnclaimed/img_Icon"};
     Ref<Button> btn_Close{this, "btn_Close"};
     Ref<Button> btn_ClaimAndRankUp{this, "btn_ClaimAndRankUp"};
-    Injected<BalanceModel> balance{this};
-    Injected<ICommandHandler<CreateResourceParticlesCommand>> particlesHandler{this};
 
     std::shared_ptr<RankUpWarningViewModel> viewModel;
 };

@@ -56,7 +56,13 @@ void RankUpModal::AppendResearchers(Sequence& sequence, int rank)
 
     sequence.Append(
         TweenAnchoredX(go_RankView, rankTopPosition->AnchoredPosition().X, 0.25f).SetEase(Ease::Linear));
-    sequence.AppendCallback([this, researchers] {
+    // A card that fails must not stop the sequence, whose end is the only way out.
+    sequence.AppendCallback([this, researchers] { Guarded([&] { ShowResearchers(researchers); }); });
+    sequence.AppendInterval(1 + RESEARCHER_REVEAL_TIME * static_cast<float>(researchers.size()));
+}
+
+void RankUpModal::ShowResearchers(const std::vector<std::shared_ptr<ResearcherModel>>& researchers)
+{
         go_UnlockedText->SetActive(true);
         img_RankPortrait->SetActive(false);
         float delay = 0.2f;
@@ -67,8 +73,6 @@ void RankUpModal::AppendResearchers(Sequence& sequence, int rank)
             card->PlayMovementAnim(0.4f, delay);
             delay += RESEARCHER_REVEAL_TIME;
         }
-    });
-    sequence.AppendInterval(1 + RESEARCHER_REVEAL_TIME * static_cast<float>(researchers.size()));
 }
 
 void RankUpModal::AwaitTap()

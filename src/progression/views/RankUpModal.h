@@ -33,6 +33,7 @@ private:
     void Start() override;
     void ShowRank(const RankModel& next);
     void AppendResearchers(Sequence& sequence, int rank);
+    void ShowResearchers(const std::vector<std::shared_ptr<ResearcherModel>>& researchers);
     void AwaitTap();
     void PlayOutro();
     void OnCloseClicked();

@@ -1,8 +1,6 @@
 #include "progression/views/RankUpUnlockResearcherView.h"
 
 #include "engine/ObjectTweens.h"
-#include "engine/TextCase.h"
-#include "model/Translate.h"
 #include "model/rewards/ResearcherModel.h"
 #include "ui/audio/AudioController.h"
 #include "ui/theme/RarityUtils.h"
@@ -13,12 +11,12 @@ namespace Tovrik {
 void RankUpUnlockResearcherView::SetData(const std::shared_ptr<ResearcherModel>& researcher)
 {
     txt_HeroName->SetText(researcher->Name);
-    txt_HeroDesc->SetText(Translate(Format("researcher.{0}.flavor", researcher->Id)));
-    txt_Rarity->SetText(
-        Translate(Format("researcher.rarity.{0}.name", ToLower(EnumName(researcher->Rarity)))));
+    txt_HeroDesc->SetText(ResearcherDescriptionFormatterBase::For(*researcher)->GetFormattedDescription(*researcher));
+    txt_Rarity->SetText(ResearcherConstants::GetRarityName(researcher->Rarity));
+    researcherEffectView->WireResearcherModel(*researcher, ResearcherEffectFormatting::EffectState::NotFound, false);
     img_Portrait->SetSprite(ThemeService::Instance().GetResearcher(researcher->Id));
     Object().SetProperty("rarityColor", RarityUtils::GetColor(researcher->Rarity));
-    burns = researcher->Rarity > Rarity::Common && researcher->Rarity != Rarity::LteCommon;
+    burns = ResearcherConstants::RarityHasFireEffect(researcher->Rarity);
     Object().SetGroupAlpha(0);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Injected.h"
 #include "engine/Tween.h"
 #include "engine/widgets/Label.h"
+#include "rewards/researchers/views/ResearcherEffectView.h"
 #include "ui/widgets/QelAnimatedSpriteImage.h"
 
 namespace Tovrik {
@@ -28,6 +29,7 @@ private:
     Ref<Label> txt_Rarity{this, "txt_Rarity"};
     Ref<Label> txt_HeroName{this, "txt_HeroName"};
     Ref<Label> txt_HeroDesc{this, "txt_HeroDesc"};
+    Ref<ResearcherEffectView> researcherEffectView{this, "researcherEffectView"};
     Ref<QelAnimatedSpriteImage> img_SmokeCloudBehindEffect{this, "img_SmokeCloudBehindEffect"};
     Ref<QelAnimatedSpriteImage> img_LightningUnlockEffect{this, "img_LightningUnlockEffect"};
     Ref<SceneObject> img_FireEffect{this, "img_FireEffect"};

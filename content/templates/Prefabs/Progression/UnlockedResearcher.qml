@@ -67,7 +67,15 @@ Item {
                 lineHeight: 1.1
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillHeight: true
+                Layout.rightMargin: 140
             }
+        }
+        ResearcherEffect {
+            id: researcherEffectView
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter; verticalCenterOffset: 18 }
+            width: 230
+            scale: 0.6
+            transformOrigin: Item.Right
         }
     }
 }
