@@ -17,7 +17,6 @@ void BindRewardsModule(Container& container)
     container.Singleton<GachaService>();
     container.Singleton<FreeGachaService>();
     container.PerInjection<StoreFreeGachaViewModel>();
-    container.Singleton<ResearcherService>();
     BindResearchersModule(container);
 
     container.PerInjection<ICommandHandler<GrantRewardCommand>, GrantRewardCommandHandler>();

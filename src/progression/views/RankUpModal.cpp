@@ -63,16 +63,16 @@ void RankUpModal::AppendResearchers(Sequence& sequence, int rank)
 
 void RankUpModal::ShowResearchers(const std::vector<std::shared_ptr<ResearcherModel>>& researchers)
 {
-        go_UnlockedText->SetActive(true);
-        img_RankPortrait->SetActive(false);
-        float delay = 0.2f;
-        for (const auto& researcher : researchers) {
-            const auto card =
-                researcherUnlockCard->Instantiate<RankUpUnlockResearcherView>(researcherCardContainer);
-            card->SetData(researcher);
-            card->PlayMovementAnim(0.4f, delay);
-            delay += RESEARCHER_REVEAL_TIME;
-        }
+    go_UnlockedText->SetActive(true);
+    img_RankPortrait->SetActive(false);
+    float delay = 0.2f;
+    for (const auto& researcher : researchers) {
+        const auto card =
+            researcherUnlockCard->Instantiate<RankUpUnlockResearcherView>(researcherCardContainer);
+        card->SetData(researcher);
+        card->PlayMovementAnim(0.4f, delay);
+        delay += RESEARCHER_REVEAL_TIME;
+    }
 }
 
 void RankUpModal::AwaitTap()

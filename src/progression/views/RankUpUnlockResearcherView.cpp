@@ -11,9 +11,11 @@ namespace Tovrik {
 void RankUpUnlockResearcherView::SetData(const std::shared_ptr<ResearcherModel>& researcher)
 {
     txt_HeroName->SetText(researcher->Name);
-    txt_HeroDesc->SetText(ResearcherDescriptionFormatterBase::For(*researcher)->GetFormattedDescription(*researcher));
+    txt_HeroDesc->SetText(
+        ResearcherDescriptionFormatterBase::For(*researcher)->GetFormattedDescription(*researcher));
     txt_Rarity->SetText(ResearcherConstants::GetRarityName(researcher->Rarity));
-    researcherEffectView->WireResearcherModel(*researcher, ResearcherEffectFormatting::EffectState::NotFound, false);
+    researcherEffectView->WireResearcherModel(*researcher, ResearcherEffectFormatting::EffectState::NotFound,
+                                              false);
     img_Portrait->SetSprite(ThemeService::Instance().GetResearcher(researcher->Id));
     Object().SetProperty("rarityColor", RarityUtils::GetColor(researcher->Rarity));
     burns = ResearcherConstants::RarityHasFireEffect(researcher->Rarity);
