@@ -15,7 +15,7 @@ Item {
     Item {
         id: trn_Content
         anchors.centerIn: parent
-        width: 580
+        width: 620
         height: column.implicitHeight + 48
         enabled: false
 
@@ -46,7 +46,7 @@ Item {
             spacing: 12
 
             HeadingText { id: txt_Header; token: "gacha.contents.header"; Layout.fillWidth: true }
-            RowLayout { id: trn_RewardInfoContainer; spacing: 8; Layout.alignment: Qt.AlignHCenter }
+            GridLayout { id: trn_RewardInfoContainer; columns: 2; rowSpacing: 4; Layout.alignment: Qt.AlignHCenter }
             GachaCardRewards { id: gachaCardRewardsView }
         }
     }
