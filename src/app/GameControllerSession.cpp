@@ -10,6 +10,7 @@
 #include "events/views/BackToEvergreenLteView.h"
 #include "model/BalanceModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
+#include "rewards/capsules/views/GachaRewardsInfoView.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 #include "ui/navigation/SmallModals.h"
@@ -133,6 +134,9 @@ void GameController::Update()
 // The first thing that applies takes the key.
 void GameController::OnBackKey()
 {
+    // The bubble takes the key for itself.
+    if (Scenes::FindComponent<GachaRewardsInfoView>())
+        return;
     if (navigationService->ModalOpen()) {
         if (navigationService->ModalClosableWithBackButton())
             navigationService->CloseModal();

@@ -4,7 +4,12 @@
 #include "rewards/capsules/GachaService.h"
 #include "rewards/capsules/StoreFreeGachaViewModel.h"
 #include "rewards/capsules/views/ClaimGachaView.h"
+#include "rewards/capsules/views/GachaRewardsInfoView.h"
+#include "rewards/capsules/views/OpenGachaModal.h"
 #include "rewards/capsules/views/StoreFreeGachaView.h"
+#include "rewards/grant/CelebrateRewardHistoryCommandHandler.h"
+#include "rewards/grant/ShowRewardTrackCommandHandler.h"
+#include "rewards/grant/views/RewardTrackModal.h"
 #include "rewards/grant/ConsumeInventoryCommandHandler.h"
 #include "rewards/grant/RewardCommandHandlers.h"
 #include "rewards/researchers/ResearchersModule.h"
@@ -24,6 +29,9 @@ void BindRewardsModule(Container& container)
     container.PerInjection<ICommandHandler<RemoveRewardCommand>, RemoveRewardCommandHandler>();
     container
         .PerInjection<ICommandHandler<CreateCardRewardViewsCommand>, CreateCardRewardViewsCommandHandler>();
+    container.PerInjection<ICommandHandler<ShowGachaRewardInfoCommand>, ShowGachaRewardInfoCommandHandler>();
+    container.PerInjection<ICommandHandler<ShowRewardTrackCommand>, ShowRewardTrackCommandHandler>();
+    container.Singleton<ICommandHandler<CelebrateRewardHistoryCommand>, CelebrateRewardHistoryCommandHandler>();
     // What is consumed on the backend has to be granted, even if whoever asked for it is gone by then.
     container.Singleton<ICommandHandler<ConsumePlayFabInventoryAndGrantRewardsCommand>,
                         ConsumePlayFabInventoryAndGrantRewardsCommandHandler>();
@@ -34,6 +42,8 @@ void RegisterRewardsComponents()
     RegisterComponents<GachaCardRewardsView, CardRewardView, ClaimGachaView, StoreFreeGachaView>();
     RegisterResearchersComponents();
     RegisterComponents<GachaCardRewardsView, CardRewardView>();
+    RegisterComponents<GachaCardRewardsView, CardRewardView, ClaimGachaView, StoreFreeGachaView,
+ GachaRewardsInfoView, OpenGachaModal, CapsuleAnimationView, GachaRewardView, RewardTrackModal, RewardNodeView>();
 }
 
 } // namespace Tovrik

@@ -306,8 +306,8 @@ TEST_F(Celebrations, TheContentsBubbleOpensOnceAndStaysOnScreen)
 
     probe->PressKeys({KeyCode::Escape});
     Step(2);
-    EXPECT_EQ(completed, 1);
     EXPECT_FALSE(IsShown("GachaRewardInfoViewName"));
+    ExpectAllOver(1);
 }
 
 } // namespace
