@@ -40,10 +40,9 @@ void BindRewardsModule(Container& container)
 void RegisterRewardsComponents()
 {
     RegisterComponents<GachaCardRewardsView, CardRewardView, ClaimGachaView, StoreFreeGachaView>();
+    RegisterComponents<OpenGachaModal, CapsuleAnimationView, GachaRewardView, GachaRewardsInfoView>();
+    RegisterComponents<RewardTrackModal, RewardNodeView>();
     RegisterResearchersComponents();
-    RegisterComponents<GachaCardRewardsView, CardRewardView>();
-    RegisterComponents<GachaCardRewardsView, CardRewardView, ClaimGachaView, StoreFreeGachaView,
- GachaRewardsInfoView, OpenGachaModal, CapsuleAnimationView, GachaRewardView, RewardTrackModal, RewardNodeView>();
 }
 
 } // namespace Tovrik
