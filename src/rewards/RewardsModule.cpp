@@ -8,10 +8,10 @@
 #include "rewards/capsules/views/OpenGachaModal.h"
 #include "rewards/capsules/views/StoreFreeGachaView.h"
 #include "rewards/grant/CelebrateRewardHistoryCommandHandler.h"
-#include "rewards/grant/ShowRewardTrackCommandHandler.h"
-#include "rewards/grant/views/RewardTrackModal.h"
 #include "rewards/grant/ConsumeInventoryCommandHandler.h"
 #include "rewards/grant/RewardCommandHandlers.h"
+#include "rewards/grant/ShowRewardTrackCommandHandler.h"
+#include "rewards/grant/views/RewardTrackModal.h"
 #include "rewards/researchers/ResearchersModule.h"
 #include "runtime/Container.h"
 
@@ -31,7 +31,8 @@ void BindRewardsModule(Container& container)
         .PerInjection<ICommandHandler<CreateCardRewardViewsCommand>, CreateCardRewardViewsCommandHandler>();
     container.PerInjection<ICommandHandler<ShowGachaRewardInfoCommand>, ShowGachaRewardInfoCommandHandler>();
     container.PerInjection<ICommandHandler<ShowRewardTrackCommand>, ShowRewardTrackCommandHandler>();
-    container.Singleton<ICommandHandler<CelebrateRewardHistoryCommand>, CelebrateRewardHistoryCommandHandler>();
+    container
+        .Singleton<ICommandHandler<CelebrateRewardHistoryCommand>, CelebrateRewardHistoryCommandHandler>();
     // What is consumed on the backend has to be granted, even if whoever asked for it is gone by then.
     container.Singleton<ICommandHandler<ConsumePlayFabInventoryAndGrantRewardsCommand>,
                         ConsumePlayFabInventoryAndGrantRewardsCommandHandler>();

@@ -48,7 +48,8 @@ protected:
         table->Id = Format("test{0}", balance.GachaLootTable->Count());
         table->Type = GachaType::Scripted;
         balance.GachaLootTable->Add(table);
-        balance.GachaScripts->push_back({.GachaId = table->Id, .MimicGachaId = look, .Card = std::move(cards)});
+        balance.GachaScripts->push_back(
+            {.GachaId = table->Id, .MimicGachaId = look, .Card = std::move(cards)});
         return {Gacha, table->Id, 1};
     }
 
@@ -136,7 +137,8 @@ TEST_F(Celebrations, AClaimedFreeCapsuleSurvivesACrashAndOthersArriveWhileAway)
     EXPECT_EQ(Model().AvailableFreeGachaCapsules.Value(), 0);
 
     Restart(TimeSpan::FromHours(24));
-    EXPECT_EQ(Model().AvailableFreeGachaCapsules.Value(), Resolve<BalanceModel>()->FreeGachaData->MaxStackCount);
+    EXPECT_EQ(Model().AvailableFreeGachaCapsules.Value(),
+              Resolve<BalanceModel>()->FreeGachaData->MaxStackCount);
 }
 
 TEST_F(Celebrations, SkippingGoesToTheSummaryAndAWhiteListDropsTheRest)
@@ -189,10 +191,13 @@ TEST_F(Celebrations, AnEventsTrackMovesAlongItsRewardsAndEndsWithTheBracket)
     const auto lte = std::make_shared<LteModel>();
     lte->ThemeId = "polar";
     lte->LeaderboardBrackets.IsActive = true;
-    lte->Rewards = {{VirtualCurrency, "GO", 3}, {Experiment, "EX200", 1},      Scripted("iron", {{"RS0056", 1}}),
-                    {Researcher, "Rare", 2},    {VirtualCurrency, "SC", 100}};
-    const std::vector<RewardModel> earned{lte->Rewards[0], lte->Rewards[1], lte->Rewards[2],
-                                          {VirtualCurrency, "SC", 7}};
+    lte->Rewards = {{VirtualCurrency, "GO", 3},
+                    {Experiment, "EX200", 1},
+                    Scripted("iron", {{"RS0056", 1}}),
+                    {Researcher, "Rare", 2},
+                    {VirtualCurrency, "SC", 100}};
+    const std::vector<RewardModel> earned{
+        lte->Rewards[0], lte->Rewards[1], lte->Rewards[2], {VirtualCurrency, "SC", 7}};
     const auto centredRank = [&] {
         Advance(0.5);
         for (const auto& node : probe->FindAll("RewardNodeView"))
@@ -256,7 +261,8 @@ TEST_F(Celebrations, TheClaimCardListsCertainRaritiesAndHelpsAPlayerWhoIsShort)
     const auto help = std::make_shared<Help>();
     int purchases = 0;
     const auto show = [&](const CardDropRates& rates, bool isShort) {
-        const ClaimGachaModel model("Cask", nullptr, {.ScienceMin = 40, .ScienceMax = 60, .CardDropRates = rates});
+        const ClaimGachaModel model("Cask", nullptr,
+                                    {.ScienceMin = 40, .ScienceMax = 60, .CardDropRates = rates});
         Resolve<INavigationService>()->CreateModal<ClaimGachaView>().OrNone()->ShowPurchaseInfo(
             std::make_shared<PurchaseGachaViewModel>(model, 80, "SC", nullptr, help, isShort, true,
                                                      [&] { ++purchases; }));
@@ -289,8 +295,8 @@ TEST_F(Celebrations, TheClaimCardListsCertainRaritiesAndHelpsAPlayerWhoIsShort)
 
 TEST_F(Celebrations, TheContentsBubbleOpensOnceAndStaysOnScreen)
 {
-    const Handle<SceneObject> corner =
-        Template::FromText("Item { x: 690; y: 20; width: 50; height: 50 }").Instantiate(SceneObject::Create("List"));
+    const Handle<SceneObject> corner = Template::FromText("Item { x: 690; y: 20; width: 50; height: 50 }")
+                                           .Instantiate(SceneObject::Create("List"));
     const ShowGachaRewardInfoCommand cmd{.GachaId = "gold",
                                          .BalanceModel = Resolve<BalanceModel>(),
                                          .ParentTransform = corner,

@@ -34,7 +34,10 @@ protected:
         balance.GachaGoldCycle->Cycle.clear();
     }
 
-    std::vector<RewardModel> Open(const std::string& id) { return gacha.OpenGacha(gacha.GetLootTable(id)).Rewards; }
+    std::vector<RewardModel> Open(const std::string& id)
+    {
+        return gacha.OpenGacha(gacha.GetLootTable(id)).Rewards;
+    }
 
     std::shared_ptr<ResearcherModel> AddResearcher(std::string id, Rarity rarity)
     {
@@ -77,7 +80,8 @@ TEST_F(Capsules, AHundredThousandMatchTheLootTable)
     wood.GoldMax = 4;
     for (const char* id : {"C3", "C4"})
         AddResearcher(id, Rarity::Common);
-    for (const auto& [id, rarity] : {std::pair{"R2", Rarity::Rare}, {"E2", Rarity::Epic}, {"S2", Rarity::Supreme}})
+    for (const auto& [id, rarity] :
+         {std::pair{"R2", Rarity::Rare}, {"E2", Rarity::Epic}, {"S2", Rarity::Supreme}})
         AddResearcher(id, rarity);
 
     std::map<Rarity, double> dropped;
@@ -100,7 +104,8 @@ TEST_F(Capsules, AHundredThousandMatchTheLootTable)
             ++piles[reward.RewardId];
             ASSERT_TRUE(receivers.insert(reward.RewardId).second);
         }
-        ASSERT_EQ(cards[Rarity::Common] + cards[Rarity::Rare] + cards[Rarity::Epic] + cards[Rarity::Supreme], 45);
+        ASSERT_EQ(cards[Rarity::Common] + cards[Rarity::Rare] + cards[Rarity::Epic] + cards[Rarity::Supreme],
+                  45);
         ASSERT_EQ(cards[Rarity::Rare], 9);
         ASSERT_TRUE(cards[Rarity::Epic] == 2 || cards[Rarity::Epic] == 3);
         ASSERT_LE(cards[Rarity::Supreme], 1);
@@ -197,7 +202,8 @@ TEST_F(Capsules, TrimPilesToTheBudgetButNeverBelowTwo)
 
 TEST_F(Capsules, FoldPilesOntoTooFewResearchersAndRevealTheBestLast)
 {
-    auto drops = roller.GenerateCardDrops(wood, {.Supreme = {1}, .Epic = {1}, .Rare = {2}, .Common = {28, 3, 2}});
+    auto drops =
+        roller.GenerateCardDrops(wood, {.Supreme = {1}, .Epic = {1}, .Rare = {2}, .Common = {28, 3, 2}});
     CardDropRoller::SortCardDrops(drops);
     EXPECT_THAT(Describe(drops), ElementsAre("Common 3", "Rare 2", "Common 30", "Epic 1", "Supreme 1"));
 }
@@ -235,7 +241,8 @@ TEST_F(Capsules, PlayScriptsInOrderAndRepeatTheLast)
 {
     balance.GachaScripts->push_back({.GachaId = "first", .MimicGachaId = "iron", .Gold = 7, .Trophy = 2});
     const auto first = gacha.GetLootTable("first");
-    const GachaResourceAndCardData data = GachaUtils::GetGachaResourceAndCardData(*first, gacha, balance, false);
+    const GachaResourceAndCardData data =
+        GachaUtils::GetGachaResourceAndCardData(*first, gacha, balance, false);
     EXPECT_EQ(std::tuple(data.ScienceMin, data.ScienceMax, data.TotalCards), std::tuple(50, 50, 1));
 
     EXPECT_EQ(gacha.GetMimickedGachaId("first"), "wood");

@@ -35,7 +35,8 @@ protected:
         BindRewardsModule(container);
         container.Unbind<ICommandHandler<CelebrateRewardHistoryCommand>>();
         container.Borrowed<ICommandHandler<CelebrateRewardHistoryCommand>>(celebrations);
-        const auto boosts = std::make_shared<ExperimentRunnerService>(container.Resolve<TimerService>(), nullptr);
+        const auto boosts =
+            std::make_shared<ExperimentRunnerService>(container.Resolve<TimerService>(), nullptr);
         boosts->WireGenerators(*game.Game->GeneratorCollection);
         container.Instance<ExperimentRunnerService>(boosts);
     }
@@ -67,7 +68,8 @@ TEST_F(Granting, AddsResourcesAndCurrencies)
     EXPECT_EQ(gold.RewardOrigin, RewardOrigin::Mission);
     EXPECT_EQ(game.OnHand("gold").Value(), 15);
 
-    container.Resolve<ICommandHandler<GrantRewardCommand>>()->Handle({{RewardType::Resources, "turnip", 1e30}});
+    container.Resolve<ICommandHandler<GrantRewardCommand>>()->Handle(
+        {{RewardType::Resources, "turnip", 1e30}});
     EXPECT_EQ(game.OnHand("turnip").Value(), 1e30);
 }
 
@@ -129,7 +131,8 @@ TEST_F(Granting, ByRarityPrefersWhoeverCanStillUseCards)
 {
     Card("RS0001").Level.Set(3);
     for (int grant = 0; grant < 14; ++grant)
-        ASSERT_EQ(Grant(ResearcherByRarity, "common", 1).at(0).RewardModel, RewardModel(Researcher, "RS0005", 1));
+        ASSERT_EQ(Grant(ResearcherByRarity, "common", 1).at(0).RewardModel,
+                  RewardModel(Researcher, "RS0005", 1));
     EXPECT_EQ(Grant(ResearcherByRarity, "common", 2).at(0).SoftCurrencyCompensation, 2);
 
     // No epic researcher is unlocked at the first rank.
@@ -226,7 +229,9 @@ TEST_F(Inventory, PaysEachUseOnceAndLeavesUnknownItems)
 TEST_F(Inventory, LinesSeveralRewardsUpOnATrack)
 {
     game.Balance->StoreItemDataCollection->Get(StoreItemData::GetPrefix() + "starter")->Rewards = {
-        {VirtualCurrency, "SC", 100}, {RewardType::Resources, "gold", 1}, {Gacha, "wood", 1.5},
+        {VirtualCurrency, "SC", 100},
+        {RewardType::Resources, "gold", 1},
+        {Gacha, "wood", 1.5},
         {RewardType::Resources, "turnip", 1}};
     const auto lastTrack = [&] {
         std::string ids;

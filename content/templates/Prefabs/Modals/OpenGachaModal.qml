@@ -139,7 +139,7 @@ Item {
             variation: 0.5
             fadeOut: 0.4
         }
-        Graphic { id: img_Flash; anchors.fill: parent; color: Look.bright; opacity: 0 }
+        Graphic { id: img_Flash; anchors.fill: parent; color: go_Stage.glow; shader: "UI/Additive"; opacity: 0 }
 
         Item {
             id: go_Captions

@@ -6,7 +6,7 @@ Item {
 
     Behaviour { type: "RewardNodeView" }
 
-    ProgressBar { id: go_Connector; x: 147; y: 49; width: 86; height: 26; fillColor: Theme.colors.amber }
+    ProgressBar { id: go_Connector; x: 147; y: 49; width: 86; height: 26; color: Look.panel; fillColor: Theme.colors.amber }
     Tile {
         x: 33
         width: 124
