@@ -12,6 +12,7 @@
 #include "economy/EconomyModule.h"
 #include "events/LteModule.h"
 #include "guidance/language/LanguageSelectViews.h"
+#include "guidance/toasts/ToastPresenter.h"
 #include "model/UniverseModel.h"
 #include "platform/account/PlayFabOnlineController.h"
 #include "platform/assets/IAssetBundleService.h"
@@ -31,6 +32,7 @@ void RegisterModuleComponents()
     RegisterComponents<GameRoot, SceneRootGame>();
     RegisterThemeComponents();
     RegisterLanguageSelectComponents();
+    RegisterComponents<ToastPresenter>();
     RegisterEffectComponents();
     RegisterControlComponents();
     RegisterNavigationComponents();
