@@ -44,7 +44,10 @@ protected:
     {
         Publish(AirDropEvent{.Status = status, .QuantityEarned = amount, .ResourceId = "gold"});
     }
-    static std::string GoldTitle(int amount) { return Format("+{0} {1}", amount, Resources::Get("gold")->Plural); }
+    static std::string GoldTitle(int amount)
+    {
+        return Format("+{0} {1}", amount, Resources::Get("gold")->Plural);
+    }
 
     /// The title of each toast that comes on screen in that time.
     Titles Watch(int seconds)
@@ -68,7 +71,8 @@ TEST_F(Toasts, ThreeEarnedUnderAModalPlayOneByOneAfterwards)
 {
     const auto modal = Open<ModalBase>("Prefabs/Modals/PopupModal");
     const auto mission = std::make_shared<MissionModel>();
-    mission->UnlockCondition = std::make_shared<ConditionModel>(EConditionType::ResourceQuantity, "farmer", 1500);
+    mission->UnlockCondition =
+        std::make_shared<ConditionModel>(EConditionType::ResourceQuantity, "farmer", 1500);
     const auto farmer = game.Generator("farmer");
     Publish(MissionUnlockedEvent{mission});
     Publish(GeneratorUnlockEvent{farmer, true});
@@ -80,7 +84,8 @@ TEST_F(Toasts, ThreeEarnedUnderAModalPlayOneByOneAfterwards)
     modal->CloseModal();
     Advance(1.5);
     EXPECT_NE(TextOf("txt_ToastDescription").find("1,500"), std::string::npos);
-    EXPECT_EQ(Watch(12), (Titles{"Mission complete!", farmer->ResourceType->Plural + " unlocked!", GoldTitle(7)}));
+    EXPECT_EQ(Watch(12),
+              (Titles{"Mission complete!", farmer->ResourceType->Plural + " unlocked!", GoldTitle(7)}));
     EXPECT_TRUE(leaderboard->Requests.empty());
 }
 

@@ -24,12 +24,12 @@ Item {
         id: img_Flash
         anchors { fill: parent; margins: 30 }
         source: "effects/sheet-explosion"
-        Behaviour { type: "QelAnimatedSpriteImage"; property int fps: 36; property real glowBoost: 1 }
+        Behaviour { type: "QelAnimatedSpriteImage"; property int fps: 36; property real contrastBoost: 3; property real glowBoost: 3 }
     }
     Image {
         id: img_Bolts
         anchors.fill: parent
         source: "effects/sheet-blast"
-        Behaviour { type: "QelAnimatedSpriteImage"; property int fps: 36; property real glowBoost: 2 }
+        Behaviour { type: "QelAnimatedSpriteImage"; property int fps: 36; property real contrastBoost: 3; property real glowBoost: 3 }
     }
 }

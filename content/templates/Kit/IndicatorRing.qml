@@ -13,6 +13,6 @@ Item {
         height: parent.height * 1.2
         source: "effects/sheet-ring"
 
-        Behaviour { type: "QelAnimatedSpriteImage"; property int numLoops: 0; property real glowBoost: 1.6 }
+        Behaviour { type: "QelAnimatedSpriteImage"; property int numLoops: 0; property real contrastBoost: 3; property real glowBoost: 3 }
     }
 }

@@ -4,8 +4,8 @@
 #include "model/BalanceModel.h"
 #include "model/economy/GeneratorModel.h"
 #include "model/economy/ResourceModel.h"
-#include "model/events/LiveEvents.h"
 #include "model/events/Leaderboard.h"
+#include "model/events/LiveEvents.h"
 #include "model/progression/ConditionModel.h"
 #include "model/progression/MissionModel.h"
 #include "ui/localization/LocalizationService.h"
@@ -28,7 +28,8 @@ SimpleToastModel SimpleToastModel::ForMission(const MissionModel& mission, const
             .SoundEffect = std::move(sound)};
 }
 
-SimpleToastModel SimpleToastModel::ForGenerator(const GeneratorModel& generator, const IconService& icons, Sound sound)
+SimpleToastModel SimpleToastModel::ForGenerator(const GeneratorModel& generator, const IconService& icons,
+                                                Sound sound)
 {
     return {.TabColor = TovrikColors::PrimaryResourceTriColor,
             .TitleColor = TovrikColors::Highlight,
@@ -42,7 +43,8 @@ SimpleToastModel SimpleToastModel::ForAirDrop(const AirDropEvent& drop, const Ba
                                               const IconService& icons, Sound sound)
 {
     const bool isScience = drop.ResourceId == balance.MiscBalance.SoftCurrencyId;
-    return {.TabColor = isScience ? TovrikColors::SoftCurrencyTriColor : TovrikColors::PrimaryResourceTriColor,
+    return {.TabColor =
+                isScience ? TovrikColors::SoftCurrencyTriColor : TovrikColors::PrimaryResourceTriColor,
             .TitleColor = isScience ? TovrikColors::SoftCurrency : TovrikColors::Highlight,
             .Icon = icons.GetIcon(drop.ResourceId),
             .Title = TranslateFormat("airdrop.toast.header", CurrencyString(drop.QuantityEarned),
@@ -51,7 +53,8 @@ SimpleToastModel SimpleToastModel::ForAirDrop(const AirDropEvent& drop, const Ba
             .SoundEffect = std::move(sound)};
 }
 
-SimpleToastModel SimpleToastModel::ForBracket(const BracketPlacementData& placement, const IconService& icons, Sound sound)
+SimpleToastModel SimpleToastModel::ForBracket(const BracketPlacementData& placement, const IconService& icons,
+                                              Sound sound)
 {
     const std::string bound = LeaderboardConstants::GetBracketValueTranslation(
         placement.BracketIndex, placement.IsPercentageBased, placement.BracketValue);

@@ -21,10 +21,12 @@ struct SimpleToastModel {
 
     static SimpleToastModel ForMission(const MissionModel& mission, const BalanceModel& balance,
                                        const IconService& icons, Sound sound);
-    static SimpleToastModel ForGenerator(const GeneratorModel& generator, const IconService& icons, Sound sound);
+    static SimpleToastModel ForGenerator(const GeneratorModel& generator, const IconService& icons,
+                                         Sound sound);
     static SimpleToastModel ForAirDrop(const AirDropEvent& drop, const BalanceModel& balance,
                                        const IconService& icons, Sound sound);
-    static SimpleToastModel ForBracket(const BracketPlacementData& placement, const IconService& icons, Sound sound);
+    static SimpleToastModel ForBracket(const BracketPlacementData& placement, const IconService& icons,
+                                       Sound sound);
 
     TriColorPtr TabColor;
     Color TitleColor;

@@ -40,7 +40,8 @@ void ToastPresenter::Listen()
     MessageBroker& broker = *MessageBroker::Default();
     broker.Receive<MissionUnlockedEvent>()
         .Subscribe([this, missionSound](const MissionUnlockedEvent& event) {
-            toastQueue.push_back(SimpleToastModel::ForMission(*event.Mission, *balanceModel, *iconService, missionSound));
+            toastQueue.push_back(
+                SimpleToastModel::ForMission(*event.Mission, *balanceModel, *iconService, missionSound));
         })
         .AddTo(Lifetime());
     broker.Receive<GeneratorUnlockEvent>()
@@ -69,8 +70,9 @@ void ToastPresenter::WatchLeaderboard()
 
 void ToastPresenter::OnScoreSubmitted()
 {
-    positionRequest = Scheduler::After(TimeSpan::FromSeconds(POSITION_REQUEST_DELAY_SECONDS),
-                                       Lifetime().Guard([this] { leaderboardService->GetPosition(activeLteModel->Id); }));
+    positionRequest =
+        Scheduler::After(TimeSpan::FromSeconds(POSITION_REQUEST_DELAY_SECONDS),
+                         Lifetime().Guard([this] { leaderboardService->GetPosition(activeLteModel->Id); }));
 }
 
 void ToastPresenter::OnPositionDataReceived(const LeaderboardPositionData& position)
@@ -84,7 +86,8 @@ void ToastPresenter::OnPositionDataReceived(const LeaderboardPositionData& posit
     const BracketPlacementData placement = brackets.GetPlacementData(position);
     const int best = bestLeaderboardBracketAchieved.value_or(placement.BracketIndex);
     if (placement.BracketIndex < best)
-        toastQueue.push_back(SimpleToastModel::ForBracket(placement, *iconService, audioController->GetClip(generatorToastAudioClip)));
+        toastQueue.push_back(SimpleToastModel::ForBracket(placement, *iconService,
+                                                          audioController->GetClip(generatorToastAudioClip)));
     bestLeaderboardBracketAchieved = std::min(best, placement.BracketIndex);
 }
 
@@ -127,7 +130,8 @@ void ToastPresenter::Pose(float seconds)
     // It leaves only part of the way, and fades as it goes.
     const Vector2 exit{offScreenPos.X / 2, offScreenPos.Y};
     const float left = slid(SlideOutStart());
-    toastTransform->SetAnchoredPosition(Lerp(Lerp(offScreenPos, onScreenPos, slid(LEAD_IN_SECONDS)), exit, left));
+    toastTransform->SetAnchoredPosition(
+        Lerp(Lerp(offScreenPos, onScreenPos, slid(LEAD_IN_SECONDS)), exit, left));
     toastTransform->SetGroupAlpha(1 - left * left);
 }
 

@@ -33,7 +33,9 @@ def _smoke_ring(c, t):
 
 def _explosion(c, t):
     reach = 18 + 42 * _ease_out(t)
-    c.flat(star(64, 64, reach, 0.55 * reach, 10, r=2) - circle(64, 64, 0.1 + 75 * max(0, t - 0.15)), WHITE)
+    hole = circle(64, 64, 0.1 + 75 * max(0, t - 0.15))
+    c.flat(star(64, 64, reach, 0.7 * reach, 10, r=2) - hole, WHITE, 0.33)
+    c.flat(star(64, 64, 0.85 * reach, 0.48 * reach, 10, r=2) - hole, WHITE)
     for angle in range(18, 360, 36):
         c.dot(*polar(64, 64, 10 + 48 * t ** 0.6, angle), 5 * (1 - t), WHITE)
 
@@ -82,8 +84,8 @@ def _ring(c, t):
     for strength in (1, 0.45):
         points = (polar(64, 64, 54 + dice.uniform(-4.5, 4.5), angle + dice.uniform(-4, 4)) for angle in range(0, 360, 15))
         data = "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z"
-        c.line(data, WHITE, 9 * strength, 0.3)
-        c.line(data, WHITE, 3 * strength)
+        c.line(data, WHITE, 10 * strength, 0.3 * strength)
+        c.line(data, WHITE, 2.2 * strength)
 
 
 def _twinkle(c, t):
