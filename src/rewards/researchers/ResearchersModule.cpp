@@ -3,6 +3,9 @@
 #include "rewards/grant/views/RewardDetailsView.h"
 #include "rewards/researchers/ResearcherRankUpCommandHandler.h"
 #include "rewards/researchers/ResearcherService.h"
+#include "rewards/researchers/views/GalleryToggleViews.h"
+#include "rewards/researchers/views/PopupTextOnlyInfoView.h"
+#include "rewards/researchers/views/ResearcherGalleryView.h"
 #include "rewards/researchers/views/ResearcherBadgeView.h"
 #include "rewards/researchers/views/ResearcherDetailsModal.h"
 #include "rewards/researchers/views/ResearcherUpgradeCelebrationView.h"
@@ -13,8 +16,10 @@ namespace Tovrik {
 void BindResearchersModule(Container& container)
 {
     container.Singleton<ResearcherService>();
+    container.PerInjection<ResearchersGalleryViewModel>();
     ResearcherDescriptionFormatterBase::BindAll(container);
     container.PerInjection<ICommandHandler<ResearcherRankUpCommand>, ResearcherRankUpCommandHandler>();
+    container.Singleton<ICommandHandler<ShowPopupRewardInfoCommand>, ShowPopupRewardInfoCommandHandler>();
 }
 
 void RegisterResearchersComponents()
@@ -23,6 +28,7 @@ void RegisterResearchersComponents()
     RegisterComponents<RewardDetailsView, ResearcherRewardProgressView>();
     RegisterComponents<ResearcherDetailsModal, ResearcherEffectView, ResearcherUpgradeCelebrationView,
                        ResearcherBadgeView>();
+    RegisterComponents<ResearcherGalleryView, GalleryCardSlotRowView, RarityToggleView, IndustryToggleView, PopupTextOnlyInfoView>();
 }
 
 } // namespace Tovrik

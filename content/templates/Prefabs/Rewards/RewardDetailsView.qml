@@ -114,6 +114,8 @@ Item {
                 id: go_ParticleTarget
                 anchors.fill: parent
 
+                Behaviour { type: "ParticleCanvasTarget"; property bool registerOnAwake: false }
+
                 Inset { anchors { fill: parent; margins: 6; leftMargin: 24 } radius: height / 2; color: Look.panel }
                 Icon { id: img_CurrencyIcon; size: parent.height }
                 NumberText { id: txt_Counter; anchors { fill: parent; leftMargin: parent.height + 4; rightMargin: 20 } size: parent.height * 0.5; minSize: 14 }

@@ -7,6 +7,7 @@
 #include "rewards/researchers/ResearcherService.h"
 #include "rewards/researchers/views/Paint.h"
 #include "ui/audio/AudioController.h"
+#include "ui/effects/ParticleCanvas.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/RarityUtils.h"
 #include "ui/theme/TovrikColors.h"
@@ -136,13 +137,13 @@ void RewardDetailsView::RevealCard(bool initialDelay)
 
 void RewardDetailsView::PrepareCounter(const std::string& currencyId, Payment payment)
 {
-    TextColorPtr color = TovrikColors::DefaultRootTextWhite;
+    const char* package = "Resource";
     if (currencyId == balanceModel->MiscBalance.SoftCurrencyId) {
         payment.Sound = "reward.science";
-        color = TovrikColors::SoftCurrencyTextColor;
+        package = "Science";
     } else if (currencyId == ResourceConstants::GOLD_ID) {
         payment.Sound = "reward.gold";
-        color = TovrikColors::HardCurrencyTextColor;
+        package = "Gold";
     } else if (currencyId == ResourceConstants::SPECOPS_RESOURCE_ID) {
         payment.Sound = "reward.points";
     }
@@ -150,7 +151,9 @@ void RewardDetailsView::PrepareCounter(const std::string& currencyId, Payment pa
     go_Currency->SetGroupAlpha(0);
     img_CurrencyIcon->SetSprite(payment.Icon);
     txt_Counter->SetText(NumberFormat::Convert(std::trunc(payment.Before)));
-    Paint(txt_Counter, color);
+    particleTarget->AnimationPackage = ParticleCanvasSparkSettings::Load(package);
+    const ThemedTextColorStyle& style = particleTarget->AnimationPackage->TextColorStyle;
+    Paint(txt_Counter, style ? style.GetThemedTextColor() : TovrikColors::DefaultRootTextWhite);
     pendingPayment = std::move(payment);
 }
 
@@ -159,9 +162,19 @@ void RewardDetailsView::SpawnParticles()
     const std::optional<Payment> payment = std::exchange(pendingPayment, std::nullopt);
     if (!payment)
         return;
-    if (!payment->Sound.empty())
-        audioController->PlaySfxOneShot(payment->Sound);
-    CountUp(*payment);
+    const auto canvas = ParticleCanvas::CreateInstance();
+    particleCanvas = canvas->Object();
+    canvas->Init(payment->Icon)
+        .SetStartTarget(card->Object())
+        .SetEndTarget(particleTarget)
+        .SetParticleCount(static_cast<int>(std::clamp<double>(payment->Amount, 0, MAX_PARTICLE_COUNT)))
+        .SetRewardAmount(payment->Amount)
+        .SetAnimationAudioClip(payment->Sound.empty() ? nullptr : audioController->GetClip(payment->Sound))
+        .AddFirstParticleAtDestinationListener(Lifetime().Guard([this, payment, reward = sequenceCounter] {
+            if (reward == sequenceCounter)
+                CountUp(*payment);
+        }))
+        .Animate();
 }
 
 void RewardDetailsView::CountUp(const Payment& payment)

@@ -3,6 +3,7 @@
 #include "rewards/grant/views/ResearcherRewardProgressView.h"
 #include "rewards/researchers/views/ResearcherEffectView.h"
 #include "rewards/researchers/views/RewardCardView.h"
+#include "ui/effects/ParticleCanvasTarget.h"
 #include "ui/navigation/ModalBase.h"
 #include "ui/widgets/QelAnimatedSpriteImage.h"
 
@@ -61,7 +62,7 @@ private:
     Ref<SceneObject> go_Currency{this, "go_Currency"};
     Ref<SceneObject> go_CardContainer{this, "go_CardContainer"};
     Ref<SceneObject> go_CardExit{this, "go_CardExit"};
-    Ref<SceneObject> go_ParticleTarget{this, "go_ParticleTarget"};
+    Ref<ParticleCanvasTarget> particleTarget{this, "go_ParticleTarget"};
     Ref<Label> txt_Name{this, "txt_Name"};
     Ref<Label> txt_Description{this, "txt_Description"};
     Ref<Label> txt_Rarity{this, "txt_Rarity"};

@@ -1,7 +1,6 @@
 #include "rewards/researchers/views/ResearcherDetailsModal.h"
 
 #include "model/BalanceModel.h"
-#include "model/GameModel.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
 #include "model/rewards/ResearcherCommands.h"
@@ -10,6 +9,7 @@
 #include "rewards/researchers/views/Paint.h"
 #include "rewards/researchers/views/ResearcherUpgradeCelebrationView.h"
 #include "rewards/researchers/views/RewardCardView.h"
+#include "store/catalogue/StoreItemService.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
 #include "ui/theme/RarityUtils.h"
@@ -19,7 +19,6 @@ namespace Tovrik {
 namespace {
 
 constexpr const char* EVENT_HUB_PATH = "Prefabs/Windows/Lte Hub";
-constexpr const char* STORE_UNLOCKED_FLAG = "FTUE_StoreOpened";
 constexpr double DESCRIPTION_REFRESH_SECONDS = 2;
 
 } // namespace
@@ -122,8 +121,7 @@ void ResearcherDetailsModal::ShowState(State state)
     go_MaxLevel->SetActive(state == State::MaxLevel);
     go_VisitShop->SetActive(notFound && researcher->Rarity != Rarity::Event);
     go_VisitEvent->SetActive(notFound && researcher->Rarity == Rarity::Event);
-    btn_VisitStore->SetInteractable(gameModel->Flags.ContainsKey(STORE_UNLOCKED_FLAG) &&
-                                    gameModel->Flags.At(STORE_UNLOCKED_FLAG) == 1);
+    btn_VisitStore->SetInteractable(StoreItemService::StoreUnlocked);
 
     const EffectState found =
         state == State::UpgradeReady ? EffectState::UpgradeReady : EffectState::InProgress;

@@ -9,7 +9,6 @@ namespace Tovrik {
 
 class BalanceModel;
 
-class GameModel;
 class IconService;
 class ResearcherModel;
 class ResearcherService;
@@ -42,7 +41,6 @@ private:
 
     Injected<ResearcherService> researcherService{this};
     Injected<BalanceModel> balanceModel{this};
-    Injected<GameModel> gameModel{this};
     Injected<IconService> iconService{this};
     Injected<UniverseModel> universe{this};
     Injected<ICommandHandler<ResearcherRankUpCommand>> rankUp{this};
