@@ -8,6 +8,7 @@
 #include "engine/Folders.h"
 #include "model/GameModel.h"
 #include "model/progression/RankModel.h"
+#include "model/rewards/RewardCommands.h"
 #include "platform/account/IPlatformAccount.h"
 
 namespace Tovrik::Arrange {
@@ -47,6 +48,18 @@ void Rank(int rank)
     if (found == ranks.end())
         throw JourneyError(fmt::format("this game has no rank {}", rank));
     Loaded<GameModel>().Rank.Set(*found);
+}
+
+void Grant(const std::string& type, const std::string& id, double value, bool celebrate)
+{
+    const std::optional<RewardType> parsed = ParseEnum<RewardType>(type);
+    if (!parsed)
+        throw JourneyError("there is no reward type " + type);
+    GrantAndCelebrateRewardsCommand command;
+    command.Rewards = {{RewardModel(*parsed, id, value), RewardOrigin::Support}};
+    if (!celebrate)
+        command.CelebrationWhiteList = {RewardType::None};
+    Scenes::CurrentContainer().Resolve<IGrantAndCelebrateRewardsHandler>()->Handle(command);
 }
 
 void Operate(const std::string& action, const std::string& subject, const std::string& value)

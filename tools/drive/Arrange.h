@@ -12,6 +12,8 @@ void Flag(const std::string& key, int value);
 void Resource(const std::string& id, double amount);
 /// Only the rank itself: its missions and unlocks follow at the next start.
 void Rank(int rank);
+/// Pays a reward whose type is named as in the balance, silently or with its celebration.
+void Grant(const std::string& type, const std::string& id, double value, bool celebrate);
 
 /// Acts on the journey's player in the embedded backend: "set KEY VALUE", "unset KEY", "grant-item ID" or
 /// "grant-currency CODE AMOUNT".

@@ -121,6 +121,16 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          {"ID", "AMOUNT"},
          [](Session&, Line l) { Arrange::Resource(l.Arguments[0], Amount(l.Arguments[1])); }},
         {"rank", {"N"}, [](Session&, Line l) { Arrange::Rank(Number(l.Arguments[0])); }},
+        {"grant",
+         {"TYPE", "ID", "AMOUNT"},
+         [](Session&, Line l) {
+             Arrange::Grant(l.Arguments[0], l.Arguments[1], Amount(l.Arguments[2]), false);
+         }},
+        {"celebrate",
+         {"TYPE", "ID", "AMOUNT"},
+         [](Session&, Line l) {
+             Arrange::Grant(l.Arguments[0], l.Arguments[1], Amount(l.Arguments[2]), true);
+         }},
         {"operator",
          {"ACTION", "NAME", "[TEXT]"},
          [](Session&, Line l) {

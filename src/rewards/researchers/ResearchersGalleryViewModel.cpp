@@ -44,8 +44,8 @@ void ResearcherGridList::Add(
     std::shared_ptr<ResearcherModel> researcher,
     const std::function<bool(const ResearcherModel&, const ResearcherModel&)>& sortsBefore)
 {
-    const auto place =
-        std::ranges::find_if(researchers, [&](const auto& other) { return sortsBefore(*researcher, *other); });
+    const auto place = std::ranges::find_if(
+        researchers, [&](const auto& other) { return sortsBefore(*researcher, *other); });
     researchers.insert(place, std::move(researcher));
 }
 
@@ -107,7 +107,9 @@ bool ResearchersGalleryViewModel::BeforeByRarity(const ResearcherModel& a, const
 
 bool ResearchersGalleryViewModel::BeforeByIndustry(const ResearcherModel& a, const ResearcherModel& b) const
 {
-    const auto key = [this](const ResearcherModel& r) { return std::tuple(IndustryRank(r), r.Rarity, r.ModType); };
+    const auto key = [this](const ResearcherModel& r) {
+        return std::tuple(IndustryRank(r), r.Rarity, r.ModType);
+    };
     if (key(a) != key(b))
         return key(a) < key(b);
     if (IsGachaModType(a.ModType))
@@ -119,7 +121,8 @@ bool ResearchersGalleryViewModel::BeforeByIndustry(const ResearcherModel& a, con
 bool ResearchersGalleryViewModel::BeforeByReadiness(const ResearcherModel& a, const ResearcherModel& b) const
 {
     const auto key = [this](const ResearcherModel& r) {
-        return std::tuple(!researcherService->IsLevelUpReady(r, r.Quantity.Value()), r.Rarity, r.Level.Value());
+        return std::tuple(!researcherService->IsLevelUpReady(r, r.Quantity.Value()), r.Rarity,
+                          r.Level.Value());
     };
     return key(a) != key(b) ? key(a) < key(b) : BeforeWithinRarity(a, b);
 }

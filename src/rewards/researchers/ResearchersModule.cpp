@@ -5,9 +5,9 @@
 #include "rewards/researchers/ResearcherService.h"
 #include "rewards/researchers/views/GalleryToggleViews.h"
 #include "rewards/researchers/views/PopupTextOnlyInfoView.h"
-#include "rewards/researchers/views/ResearcherGalleryView.h"
 #include "rewards/researchers/views/ResearcherBadgeView.h"
 #include "rewards/researchers/views/ResearcherDetailsModal.h"
+#include "rewards/researchers/views/ResearcherGalleryView.h"
 #include "rewards/researchers/views/ResearcherUpgradeCelebrationView.h"
 #include "rewards/researchers/views/SimpleRewardView.h"
 
@@ -28,7 +28,8 @@ void RegisterResearchersComponents()
     RegisterComponents<RewardDetailsView, ResearcherRewardProgressView>();
     RegisterComponents<ResearcherDetailsModal, ResearcherEffectView, ResearcherUpgradeCelebrationView,
                        ResearcherBadgeView>();
-    RegisterComponents<ResearcherGalleryView, GalleryCardSlotRowView, RarityToggleView, IndustryToggleView, PopupTextOnlyInfoView>();
+    RegisterComponents<ResearcherGalleryView, GalleryCardSlotRowView, RarityToggleView, IndustryToggleView,
+                       PopupTextOnlyInfoView>();
 }
 
 } // namespace Tovrik

@@ -71,8 +71,9 @@ TEST_F(ResearcherScreens, EveryResearcherCanBeDescribedAndFitsEveryLayoutOfItsCa
         for (int state = 0; state <= static_cast<int>(ResearcherCardState::MysteryTall); ++state)
             card->ShowResearcher(researcher, true, static_cast<ResearcherCardState>(state));
     }
-    EXPECT_THROW(ResearcherDescriptionFormatterBase::For(*Card(MANAGER))->GetFormattedDescription(*Card(PAYOUT)),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        ResearcherDescriptionFormatterBase::For(*Card(MANAGER))->GetFormattedDescription(*Card(PAYOUT)),
+        std::invalid_argument);
 }
 
 TEST_F(ResearcherScreens, PowersReadAsFactorsPercentagesOrHours)
@@ -99,9 +100,9 @@ TEST_F(ResearcherScreens, RewardsTakeTheLookOfTheirRarityOrCurrency)
     EXPECT_EQ(GetRewardTriColor(RewardType::Researcher, MANAGER), TovrikColors::NeutralTriColor);
     EXPECT_EQ(GetRewardTriColor(RewardType::VirtualCurrency, "GO"), TovrikColors::HardCurrencyTriColor);
     EXPECT_EQ(GetRewardTextColor(RewardType::VirtualCurrency, "go"), TovrikColors::DefaultRootTextWhite);
-    EXPECT_THROW(
-        GetIconSpriteForReward("EX200", RewardType::Experiment, *Resolve<GachaService>(), *Resolve<IconService>()),
-        std::invalid_argument);
+    EXPECT_THROW(GetIconSpriteForReward("EX200", RewardType::Experiment, *Resolve<GachaService>(),
+                                        *Resolve<IconService>()),
+                 std::invalid_argument);
 
     Template::Require(SimpleRewardView::TEMPLATE_PATH)
         .Instantiate<SimpleRewardView>()
@@ -113,7 +114,8 @@ TEST_F(ResearcherScreens, RewardsTakeTheLookOfTheirRarityOrCurrency)
 TEST_F(ResearcherScreens, ACollectedCardFollowsItsCardsTheScienceAndTheLastLevel)
 {
     Science().Set(0);
-    RewardCardView::CreateInstance()->ShowResearcher(Card(MANAGER), true, ResearcherCardState::CollectedDetailed);
+    RewardCardView::CreateInstance()->ShowResearcher(Card(MANAGER), true,
+                                                     ResearcherCardState::CollectedDetailed);
     Win(MANAGER, 2);
     Step();
     EXPECT_EQ(TextOf("RewardCardView/txt_CardCount"), "2/1");
@@ -207,8 +209,9 @@ TEST_F(ResearcherScreens, TheGalleryHasThreeOrders)
     Card(MANAGER)->Quantity.Set(0);
 
     const auto gallery = Resolve<ResearchersGalleryViewModel>();
-    for (const char* expected : {"RS0056 RS0001 RS0007 RS0031 RS0046 ", "RS0056 RS0001 RS0031 RS0007 RS0046 ",
-                                 "RS0001 RS0007 RS0031 RS0046 RS0056 ", "RS0056 RS0001 RS0007 RS0031 RS0046 "}) {
+    for (const char* expected :
+         {"RS0056 RS0001 RS0007 RS0031 RS0046 ", "RS0056 RS0001 RS0031 RS0007 RS0046 ",
+          "RS0001 RS0007 RS0031 RS0046 RS0056 ", "RS0056 RS0001 RS0007 RS0031 RS0046 "}) {
         gallery->WireData();
         std::string ids;
         for (const auto& researcher : gallery->CollectedResearcherModels.AllResearchers())
@@ -222,7 +225,8 @@ TEST_F(ResearcherScreens, TheGalleryHasThreeOrders)
 
 TEST_F(ResearcherScreens, ACardWonWhileTheGalleryIsOpenMovesUpAndIsNewUntilTapped)
 {
-    Resolve<INavigationService>()->CreateWindow(Template::Require(ResearcherGalleryView::TEMPLATE_PATH), false);
+    Resolve<INavigationService>()->CreateWindow(Template::Require(ResearcherGalleryView::TEMPLATE_PATH),
+                                                false);
     WaitFor("ToBeFound0");
     EXPECT_FALSE(IsShown("Collected"));
 

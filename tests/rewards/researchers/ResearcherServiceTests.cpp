@@ -16,7 +16,10 @@ class Researchers : public ::testing::Test {
 protected:
     Researchers() { service.WireData(); }
 
-    std::shared_ptr<ResearcherModel> Card(const std::string& id) { return service.GetResearcherModelById(id); }
+    std::shared_ptr<ResearcherModel> Card(const std::string& id)
+    {
+        return service.GetResearcherModelById(id);
+    }
     void Win(const std::shared_ptr<ResearcherModel>& card, int count)
     {
         service.AddResearcherQuantity(card, count, count);
@@ -182,9 +185,10 @@ TEST_F(Researchers, EachCapsuleBonusIsReplacedAtALevelUpAndCanBeTakenBack)
         return std::vector<double>{wood.GetCombinedScienceMultiplier(), wood.GetCombinedCardCountMultiplier(),
                                    wood.GetResourceMultiplier("turnip")};
     };
-    const std::pair<ModType, std::vector<double>> cases[]{{ModType::GachaSciencePayoutMultiplier, {1.5, 1, 0}},
-                                                          {ModType::GachaCardsPayoutMultiplier, {1, 1.5, 0}},
-                                                          {ModType::GachaResourcePayoutMultiplier, {1, 1, 0.5}}};
+    const std::pair<ModType, std::vector<double>> cases[]{
+        {ModType::GachaSciencePayoutMultiplier, {1.5, 1, 0}},
+        {ModType::GachaCardsPayoutMultiplier, {1, 1.5, 0}},
+        {ModType::GachaResourcePayoutMultiplier, {1, 1, 0.5}}};
     for (const auto& [kind, expected] : cases) {
         const auto card = Hire(kind, {"wood"}, 0.25, 0.5);
         LevelUp(card);

@@ -14,9 +14,10 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Rewards/PopupTextOnlyInfoView";
 
     /// It goes away with `parent`, and then does not call back.
-    void Init(const Handle<SceneObject>& parent, const std::string& titleToken, const TextColorPtr& titleColor,
-              const TextColorPtr& descriptionColor, const TriColorPtr& triColor,
-              const std::string& descriptionToken, std::function<void()> onClose = {});
+    void Init(const Handle<SceneObject>& parent, const std::string& titleToken,
+              const TextColorPtr& titleColor, const TextColorPtr& descriptionColor,
+              const TriColorPtr& triColor, const std::string& descriptionToken,
+              std::function<void()> onClose = {});
 
 private:
     Ref<SceneObject> go_Content{this, "go_Content"};

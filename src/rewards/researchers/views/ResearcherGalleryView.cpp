@@ -5,12 +5,12 @@
 #include "guidance/TutorialTarget.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
+#include "model/Translate.h"
 #include "rewards/researchers/ResearcherService.h"
 #include "rewards/researchers/views/ResearcherDetailsModal.h"
 #include "ui/navigation/Window.h"
 #include "ui/theme/IconService.h"
 #include "ui/widgets/ListHeaders.h"
-#include "model/Translate.h"
 
 namespace Tovrik {
 namespace {
@@ -24,12 +24,9 @@ constexpr float COVER_FADE_DELAY = 0.05f;
 std::string SortName(SortType sort)
 {
     switch (sort) {
-    case SortType::RARITY:
-        return Translate("researchers_gallery.sort.rarity");
-    case SortType::INDUSTRY:
-        return Translate("researchers_gallery.sort.industry");
-    case SortType::PRICE:
-        return Translate("researchers_gallery.sort.price");
+    case SortType::RARITY: return Translate("researchers_gallery.sort.rarity");
+    case SortType::INDUSTRY: return Translate("researchers_gallery.sort.industry");
+    case SortType::PRICE: return Translate("researchers_gallery.sort.price");
     }
     return "Unknown";
 }
@@ -44,7 +41,8 @@ void GalleryCardSlotRowView::OnCreated()
     }
 }
 
-void GalleryCardSlotRowView::SetViewModel(const GalleryCardSlotRowViewModel& row, ResearcherCardState cardLayout)
+void GalleryCardSlotRowView::SetViewModel(const GalleryCardSlotRowViewModel& row,
+                                          ResearcherCardState cardLayout)
 {
     ForgetTutorialTarget();
     const bool tutorialPending = std::ranges::count(gameModel->CompletedTutorials, TUTORIAL_ID) == 0;
@@ -128,15 +126,16 @@ void ResearcherGalleryView::ShowSections()
 {
     list->Clear();
     rows.clear();
-    const std::string prefix = balanceModel->IsEvergreen ? "researchers gallery." : "researchers gallery.lte.";
+    const std::string prefix =
+        balanceModel->IsEvergreen ? "researchers gallery." : "researchers gallery.lte.";
     AddSection("Collected", prefix + "collectiontitletext", viewModel->CollectedResearcherModels,
                ResearcherCardState::CollectedDetailed);
     AddSection("To Be Found", prefix + "tobefoundtitletext", viewModel->ToBeFoundResearcherModels,
                ResearcherCardState::NotFoundDetailed);
     AddSection("Locked", "locked", viewModel->LockedResearcherModels, ResearcherCardState::Locked);
     list->RebuildLayoutAndDraw();
-    txt_Collected->SetText(
-        Format("{0}/{1}", viewModel->CollectedResearchersCount.Value(), viewModel->GetTotalResearchersCount()));
+    txt_Collected->SetText(Format("{0}/{1}", viewModel->CollectedResearchersCount.Value(),
+                                  viewModel->GetTotalResearchersCount()));
 }
 
 void ResearcherGalleryView::AddSection(const std::string& headerId, const std::string& token,
