@@ -3,9 +3,11 @@
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/extensions/TaskExtensions.h"
+#include "economy/views/WelcomeBackModal.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "model/BalanceModel.h"
+#include "model/economy/PromotionModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "progression/ranks/AutoRankUpService.h"
@@ -66,6 +68,7 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
 {
     co_await loadingComplete;
     co_await ShowWelcomeBack(offline);
+    Send(SpawnPromotionCommand{});
     if (!activeBalance->IsEvergreen)
         Get<AutoRankUpService>().Initialize();
 }
@@ -75,6 +78,12 @@ Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)
     if (offline.Amount <= 0)
         co_return;
     co_await WhenOnRoot();
+    const Handle<WelcomeBackModal> modal = navigationService->CreateModal<WelcomeBackModal>().OrNone();
+    if (!modal)
+        co_return;
+    const auto closed = std::make_shared<Subject<Unit>>();
+    modal->Wire(offline.Span, offline.Amount, [closed] { closed->OnNext({}); });
+    co_await closed->First();
 }
 
 Observable<bool> GameController::WhenOnRoot() const

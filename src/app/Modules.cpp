@@ -10,7 +10,9 @@
 #include "data/DataModule.h"
 #include "data/save/SaveModule.h"
 #include "economy/EconomyModule.h"
+#include "economy/MainScreenModule.h"
 #include "events/LteModule.h"
+#include "guidance/BarsAndTooltipsModule.h"
 #include "guidance/language/LanguageSelectViews.h"
 #include "guidance/toasts/ToastPresenter.h"
 #include "model/UniverseModel.h"
@@ -38,6 +40,8 @@ void RegisterModuleComponents()
     RegisterNavigationComponents();
     RegisterDataComponents();
     RegisterEconomyComponents();
+    RegisterMainScreenComponents();
+    RegisterBarsAndTooltipsComponents();
     RegisterLteComponents();
     RegisterProgressionComponents();
     RegisterRewardsComponents();
@@ -57,6 +61,8 @@ void BindModules(Container& container)
     BindDataModule(container);
     BindLifecycleModule(container);
     BindEconomyModule(container);
+    BindMainScreenModule(container);
+    BindBarsAndTooltipsModule(container);
     BindLteModule(container);
     BindProgressionModule(container);
     BindRewardsModule(container);

@@ -1,5 +1,5 @@
 import Tovrik
 
 Item {
-    Behaviour { type: "SceneRootGame" }
+    Behaviour { type: "SceneRootGame"; property string screen: "Prefabs/MainScreen" }
 }

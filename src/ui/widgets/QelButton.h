@@ -59,6 +59,7 @@ public:
 
 protected:
     void OnStateChanged(SelectionState state, bool instant) override;
+    SelectableLook& Look() { return look; }
 
 private:
     SelectableLook look{this};

@@ -89,7 +89,8 @@ void RootUIDragHandler::OnDrag(const PointerEvent& event)
 
 RootUIDragHandler::ScrollSelection RootUIDragHandler::ChooseRoute(float upwards) const
 {
-    if (innerScroll->Content()->Height() <= innerScroll->Object().Height() || Top() < maxAnchorPosition)
+    if (innerScroll->Content()->Height() <= innerScroll->Object().Height() ||
+        (Top() < maxAnchorPosition && MayMove()))
         return ScrollSelection::Outer;
     const bool scrolls =
         scroll == ScrollSelection::Inner ? innerScroll->VerticalNormalizedPosition() < 1 : upwards > 0;
@@ -111,7 +112,7 @@ void RootUIDragHandler::OnWheel(const PointerEvent& event)
     if (event.Delta.Y == 0 || autoScrollTweener.IsActive())
         return;
     const bool onwards = event.Delta.Y < 0;
-    const bool raised = Top() >= maxAnchorPosition;
+    const bool raised = Top() >= maxAnchorPosition || !MayMove();
     const bool listMoves = raised && (onwards || innerScroll->VerticalNormalizedPosition() < 1);
     scroll = listMoves ? ScrollSelection::Inner : ScrollSelection::Outer;
     innerScroll->SetEnabled(listMoves);

@@ -17,7 +17,7 @@ class GameModel;
 /// the lowered one as `minAnchorPosition`.
 class RootUIDragHandler final : public Component {
 public:
-    /// The panel stays down until the tutorial has set this flag.
+    /// The panel stays down until the tutorial has set this flag. The list scrolls meanwhile.
     static constexpr const char* TV_BUTTONS_ACTIVE_FLAG = "FTUE_TVButtonsActive";
 
 private:

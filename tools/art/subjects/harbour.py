@@ -115,13 +115,13 @@ def _hidden(pane):
                and y + height > house.foot - house.height - house.width / 2 for house in WATERFRONT)
 
 
-def _all_lights(c):
-    for step in range(LIGHT_STEPS):
+def _all_lights(c, steps=LIGHT_STEPS):
+    for step in range(steps):
         _lights(c, step)
 
 
 for _step in range(LIGHT_STEPS):
-    register(f"scenes/harbour-lights-{_step + 1}", _lights, _step, width=WIDTH, height=HEIGHT, outline=0)
+    register(f"scenes/harbour-lights-{_step + 1}", _all_lights, _step + 1, width=WIDTH, height=HEIGHT, outline=0)
 
 
 @scene

@@ -1,0 +1,3 @@
+import Tovrik
+
+NumberText { autoSize: false }

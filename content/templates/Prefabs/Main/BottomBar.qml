@@ -1,0 +1,57 @@
+import Tovrik
+import "../Badges"
+
+Item {
+    implicitHeight: Look.bottomBar
+
+    Panel { anchors { fill: parent; margins: -12; topMargin: 0 } radius: 0; color: Theme.colors.night }
+    RowLayout {
+        anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+        spacing: 6
+
+        BottomBarButton {
+            id: btn_Store
+            icon: "ui/ui-store"
+            token: "bottombar.store"
+            windowName: "Store"
+            tutorialId: "Store Button"
+        }
+        BottomBarButton {
+            id: btn_Researchers
+            icon: "ui/ui-cards"
+            token: "bottombar.researchers"
+            windowName: "Medal Gallery"
+            tutorialId: "Researchers Button"
+
+            Item {
+                anchors.fill: parent
+
+                Behaviour { type: "ParticleCanvasTarget"; property string targetId: "BottomBarResearchers"; property string animationPackage: "Resource" }
+            }
+        }
+        BottomBarButton {
+            id: btn_Trades
+            icon: "ui/ui-trades"
+            token: "bottombar.trades"
+            window: "Prefabs/Windows/TradeGallery"
+            windowName: "TradeModal"
+            tutorialId: "Trades Button"
+
+            TradeBadge { x: parent.width - width; y: 0 }
+        }
+        BottomBarButton {
+            id: btn_SpecOps
+            icon: "ui/ui-operations"
+            token: "bottombar.specops"
+            windowName: "SpecOpsWindow"
+            tutorialId: "Operations Button"
+        }
+        BottomBarButton {
+            id: btn_Event
+            icon: "ui/ui-event"
+            token: "bottombar.event"
+            windowName: "Lte Hub"
+            tutorialId: "Event Button"
+        }
+    }
+}

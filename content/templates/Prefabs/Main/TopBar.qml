@@ -1,0 +1,89 @@
+import Tovrik
+
+Item {
+    implicitHeight: 104
+
+    Behaviour { type: "WorldResourcesView" }
+
+    Panel { anchors { fill: parent; margins: -12; bottomMargin: 0 } radius: 0; lip: 5 }
+    RowLayout {
+        anchors { fill: parent; leftMargin: 8; rightMargin: 6; bottomMargin: 8 }
+        spacing: 8
+
+        TapArea {
+            id: pill_Crew
+            implicitWidth: 260
+            implicitHeight: Look.touch
+            Layout.fillWidth: true
+
+            Behaviour {
+                type: "TooltipSpawnerComponent"
+                property string tooltipId: "crew"
+                property string tooltipType: "MultilineText"
+                property var textComponent: ["tooltip.topbar.crew"]
+            }
+            Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarComrade"; property string animationPackage: "Resource" }
+            Behaviour { type: "TutorialTarget"; property string targetId: "Top Bar Crew"; property string registerOn: "Created" }
+
+            Inset {
+                anchors { fill: parent; leftMargin: 30; topMargin: 7; bottomMargin: 5 }
+                radius: 22
+                color: Theme.colors.night
+                outlineColor: Look.ink
+                outlineWidth: 3
+
+                RoundedBox {
+                    id: slider_WorldPrimaryResGenProgressFill
+                    anchors { fill: parent; margins: 4 }
+                    radius: 18
+                    color: Qt.alpha(Look.steel, 0.42)
+                    fillAmount: 0
+                }
+            }
+            Icon { id: img_WorldPrimaryResourceIcon; size: 86 }
+            NumberText {
+                id: txt_Crew
+                x: 88
+                y: 11
+                width: parent.width - 100
+                height: 42
+                size: 34
+
+                Behaviour { type: "ResourceQuantityOffsetPresenter" }
+            }
+            NumberText {
+                id: txt_PrimaryResPerSecond
+                x: 88
+                y: 49
+                width: parent.width - 100
+                height: 28
+                size: 22
+                color: Theme.colors.amber
+            }
+        }
+        TopBarCounter {
+            id: pill_Science
+            implicitWidth: 184
+            tooltipToken: "tooltip.topbar.science"
+
+            Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarScience"; property string animationPackage: "Science" }
+            Behaviour { type: "TutorialTarget"; property string targetId: "Top Bar Science"; property string registerOn: "Created" }
+        }
+        TopBarCounter {
+            id: pill_Gold
+            implicitWidth: 176
+            tooltipToken: "tooltip.topbar.gold"
+
+            Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarGold"; property string animationPackage: "Gold" }
+        }
+        TapArea {
+            id: btn_Options
+            implicitWidth: Look.touch
+            implicitHeight: Look.touch
+            pressedScale: 0.9
+            sound: "button.menu"
+
+            Icon { anchors.centerIn: parent; size: 64; source: "ui/ui-gear" }
+        }
+    }
+}

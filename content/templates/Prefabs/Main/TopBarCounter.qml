@@ -1,0 +1,33 @@
+import Tovrik
+
+// A currency of the top bar. A tap explains it.
+TapArea {
+    id: counter
+    property string tooltipToken
+
+    implicitHeight: Look.touch
+    Layout.fillWidth: true
+
+    Behaviour {
+        type: "TooltipSpawnerComponent"
+        property string tooltipId: counter.tooltipToken
+        property string tooltipType: "MultilineText"
+        property var textComponent: [counter.tooltipToken]
+    }
+
+    Inset {
+        anchors { fill: parent; leftMargin: 20; topMargin: 17; bottomMargin: 17 }
+        radius: height / 2
+        color: Theme.colors.night
+        outlineColor: Look.ink
+        outlineWidth: 3
+    }
+    Icon { id: img_Icon; y: 12; size: 62 }
+    NumberText {
+        id: txt_Amount
+        anchors { fill: parent; leftMargin: 62; rightMargin: 14 }
+        size: 30
+
+        Behaviour { type: "ResourceQuantityOffsetPresenter" }
+    }
+}

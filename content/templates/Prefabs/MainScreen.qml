@@ -1,0 +1,76 @@
+import Tovrik
+import "Main"
+import "Progression"
+
+// The game's own screen; docs/main-screen.md says what goes where. A taller canvas gives a third of its extra
+// height to the harbour and the rest to the generators.
+Item {
+    id: mainScreen
+    readonly property real skyline: 572 + Math.max(0, height - 1334) / 3
+
+    anchors.fill: parent
+
+    Item {
+        id: mainCanvas
+        property string tag: "MainCanvas"
+        anchors { fill: parent; bottomMargin: Look.bottomBar }
+
+        Harbour { id: harbour; width: parent.width; height: mainScreen.skyline + 56 }
+
+        // What is left of the harbour between the header and the lowered panel.
+        Item {
+            id: quay
+            y: header.y + header.height
+            width: parent.width
+            height: mainScreen.skyline - y
+
+            Item {
+                id: slot_AirDropLane
+                property string tag: "AirDropLocation"
+                width: parent.width
+                height: Math.min(parent.height, 160)
+            }
+            Row {
+                id: slot_Radio
+                anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+                spacing: 8
+            }
+            Row {
+                id: slot_Offers
+                anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+                spacing: 8
+                layoutDirection: Qt.RightToLeft
+            }
+        }
+
+        CareerHeader { id: header; y: topBar.height; width: parent.width }
+
+        IndustryPanel {
+            id: industryPanel
+            anchors.fill: parent
+            raisedTop: quay.y
+            loweredTop: mainScreen.skyline
+        }
+
+        TopBar { id: topBar; width: parent.width }
+    }
+
+    BottomBar {
+        id: bottomBar
+        property int sortingOrder: 10
+        y: parent.height - height
+        width: parent.width
+    }
+
+    // Above the windows and below the modals: toasts and hints.
+    Item {
+        id: layer_Overlay
+        property int sortingOrder: 12
+        anchors.fill: parent
+    }
+
+    // Components without a look, which live as long as the screen.
+    Item {
+        id: controllers
+    }
+}

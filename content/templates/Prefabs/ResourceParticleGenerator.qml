@@ -1,0 +1,7 @@
+import Tovrik
+
+Item {
+    anchors.fill: parent
+
+    Behaviour { type: "GeneratorParticlePresenter"; property string yieldParticle: "Prefabs/Generators/YieldParticle" }
+}
