@@ -68,7 +68,7 @@ Item {
             objectName: "Burst"
             PropertyAction { target: go_Captions; property: "opacity"; value: 0 }
             NumberAnimation { target: go_Light; property: "opacity"; to: 0; duration: 300 }
-            NumberAnimation { target: img_Flash; property: "opacity"; from: 0.7; to: 0; duration: 350; easing.type: Easing.OutQuad }
+            NumberAnimation { target: img_Flash; property: "opacity"; from: 0.45; to: 0; duration: 350; easing.type: Easing.OutQuad }
             NumberAnimation { target: img_Shockwave; property: "opacity"; from: 1; to: 0; duration: 500 }
             NumberAnimation { target: img_Shockwave; property: "scale"; from: 0.3; to: 2.4; duration: 500; easing.type: Easing.OutCubic }
         }

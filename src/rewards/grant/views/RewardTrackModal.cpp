@@ -20,6 +20,12 @@ constexpr Color DESATURATED_REWARD_TINT{0.5f, 0.5f, 0.5f, 1};
 constexpr Color DESATURATED_RANK_COLOR{0.3f, 0.3f, 0.3f, 0};
 constexpr Color REWARD_MAIN_COLOR = Color::White();
 
+/// A container's colours would flatten a picture to its silhouette. These keep its outline and its emblem.
+ThemedTriColor ForIcon(const ThemedTriColor& container)
+{
+    return {container.MainColor, Color::Black(), Color::White(), 0.35f, 0.8f};
+}
+
 } // namespace
 
 void RewardNodeView::Wire(const RewardNodeViewModel& node, bool isLast)
@@ -31,7 +37,7 @@ void RewardNodeView::Wire(const RewardNodeViewModel& node, bool isLast)
     img_TintableReward->SetSprite(node.RewardSprite);
     img_TintableReward->SetActive(isResearcher);
     if (isResearcher)
-        img_TintableReward->SetColorsFromTheme(*node.RewardTriColor);
+        img_TintableReward->SetColorsFromTheme(ForIcon(*node.RewardTriColor));
     go_Connector->SetActive(!isLast);
     img_ConnectorFill->SetFillAmount(0);
 
