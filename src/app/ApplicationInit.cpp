@@ -16,6 +16,7 @@
 #include "platform/backend/PlayFabWrapper.h"
 #include "runtime/Container.h"
 #include "runtime/MessageBroker.h"
+#include "standins/ads/HarbourRadioAds.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 
 namespace Tovrik::ApplicationInit {
@@ -51,6 +52,7 @@ struct SignIn {
 struct Clients {
     std::shared_ptr<RecoveryCodeSignIn> Identity =
         std::make_shared<RecoveryCodeSignIn>(Game::BackendInUse().Url);
+    std::shared_ptr<HarbourRadioAds> Ads = std::make_shared<HarbourRadioAds>();
 };
 
 std::optional<Clients> clients;
@@ -92,6 +94,8 @@ void Initialize(Container& container)
     container.Borrowed<IPlayFabWrapper>(signIn->PlayFab);
     container.Borrowed<IPlatformAccount>(signIn->Account);
     container.Borrowed<RecoveryCodeSignIn>(clients->Identity);
+    container.Borrowed<HarbourRadioAds>(clients->Ads);
+    container.Alias<IMaxSdk, HarbourRadioAds>();
 }
 
 void HardResetDispose()

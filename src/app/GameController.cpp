@@ -17,6 +17,7 @@
 #include "events/ActiveLteExpirationMonitorService.h"
 #include "events/ILteStateService.h"
 #include "events/LteLoadingScreenService.h"
+#include "events/airdrops/AirDropService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/economy/EconomyEvents.h"
@@ -31,6 +32,9 @@
 #include "rewards/grant/ConsumeInventoryCommand.h"
 #include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
+#include "store/boosts/AdResetService.h"
+#include "store/deals/DailyDealsService.h"
+#include "store/offers/IStoreOfferService.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizeGameData.h"
 #include "ui/navigation/INavigationService.h"
@@ -118,7 +122,11 @@ void GameController::WireFeatures()
     }
     Get<ActiveMissionService>().Initialize(*gameModel->Missions, gameModel->Rank.Value(),
                                            activeBalance->IsEvergreen);
+    Get<AdResetService>().WireData(*gameModel->Ads);
     Get<ResearcherService>().WireData();
+    Get<AirDropService>().WireData(activeBalance->AirDropServiceConfigModel,
+                                   activeBalance->AirDropModelCollection);
+    Get<DailyDealsService>().Start(gameModel->DailyDealsCollection);
     Get<GachaService>().Initialize();
     Get<FreeGachaService>(); // It counts from the moment it is made.
     Get<TradeService>().WireData(gameModel->TradeCollection, gameModel->Resources, *activeBalance);

@@ -12,16 +12,19 @@
 #include "economy/EconomyModule.h"
 #include "economy/MainScreenModule.h"
 #include "events/LteModule.h"
+#include "events/airdrops/AirDropModule.h"
 #include "guidance/BarsAndTooltipsModule.h"
 #include "guidance/language/LanguageSelectViews.h"
 #include "guidance/toasts/ToastPresenter.h"
 #include "model/UniverseModel.h"
 #include "platform/account/PlayFabOnlineController.h"
+#include "platform/ads/AdsModule.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabServerTime.h"
 #include "progression/ProgressionModule.h"
 #include "rewards/RewardsModule.h"
 #include "runtime/Container.h"
+#include "store/OffersModule.h"
 #include "ui/effects/EffectsModule.h"
 #include "ui/navigation/NavigationModule.h"
 #include "ui/theme/ThemeModule.h"
@@ -45,6 +48,8 @@ void RegisterModuleComponents()
     RegisterLteComponents();
     RegisterProgressionComponents();
     RegisterRewardsComponents();
+    RegisterOffersComponents();
+    RegisterAirDropComponents();
 }
 
 void BindModules(Container& container)
@@ -53,6 +58,7 @@ void BindModules(Container& container)
     container.Singleton<IServerTimeSource, PlayFabServerTime>();
     BindBalanceModule(container, UniverseModel::Instance());
     BindCoreModule(container);
+    BindPlatformAd(container);
     BindThemeModule(container);
     BindLanguageSelect(container);
     BindNavigationModule(container);
@@ -66,6 +72,8 @@ void BindModules(Container& container)
     BindLteModule(container);
     BindProgressionModule(container);
     BindRewardsModule(container);
+    BindOffersModule(container);
+    BindAirDropModule(container);
     container.Singleton<OfflineTimeService>();
     container.Singleton<GameController>();
 }

@@ -16,6 +16,9 @@
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
+#include "platform/account/IPlatformAccount.h"
+#include "platform/ads/IAds.h"
+#include "platform/ads/IdfaHelper.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/assets/RemoteFileManager.h"
 #include "platform/backend/IPlayFabWrapper.h"
@@ -95,13 +98,14 @@ DataService::DataService(std::shared_ptr<UniverseModel> universe, std::shared_pt
                          std::shared_ptr<ICommandHandler<ProcessJsonLteScheduleCommand>> processSchedule,
                          std::shared_ptr<IDateTimeService> serverClock,
                          std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
-                         std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave)
+                         std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave,
+                         std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads)
     : ExternalData(universe->ActiveLte->Id, QelLogger::GetLogger<DataService>()),
       universe(std::move(universe)), playFab(std::move(playFab)), assetBundles(std::move(assetBundles)),
       processBalance(std::move(processBalance)), processAbTests(std::move(processAbTests)),
       processSchedule(std::move(processSchedule)), serverClock(std::move(serverClock)),
-      initializeGame(std::move(initializeGame)), applySave(std::move(applySave)),
-      logger(QelLogger::GetLogger<DataService>())
+      initializeGame(std::move(initializeGame)), applySave(std::move(applySave)), account(std::move(account)),
+      ads(std::move(ads)), logger(QelLogger::GetLogger<DataService>())
 {}
 
 void DataService::Init(std::function<void()> onComplete, ErrorCallback onError)
@@ -144,7 +148,7 @@ Task<> DataService::Load()
     Process(*processAbTests, {.JsonData = abTestJson});
 
     co_await LoadStrings();
-    co_await LoadSchedule().Merge(StartAssetBundles()).Last();
+    co_await LoadSchedule().Merge(StartAssetBundles()).Merge(StartAds()).Last();
 }
 
 Observable<Unit> DataService::Configure()
@@ -229,6 +233,16 @@ Observable<Unit> DataService::LoadSchedule()
                                        .NumDaysForSchedule = LteStateService::NUM_DAYS_FOR_SCHEDULE});
             return Unit();
         });
+}
+
+Observable<Unit> DataService::StartAds()
+{
+    return Observable<Unit>::Defer([this] {
+        const std::shared_ptr<LoginResult> login = account->LastLoginResult();
+        ads->Initialize(login ? login->PlayFabId : "", true,
+                        IdfaHelper::RequestIdfaPermissionsEnabled(login.get()));
+        return Observable<Unit>::Empty();
+    });
 }
 
 Observable<Unit> DataService::StartAssetBundles()

@@ -11,7 +11,9 @@
 
 namespace Tovrik {
 
+class IAds;
 class IAssetBundleService;
+class IPlatformAccount;
 class IDateTimeService;
 class IPlayFabWrapper;
 class UniverseModel;
@@ -72,7 +74,8 @@ public:
                 std::shared_ptr<ICommandHandler<ProcessJsonLteScheduleCommand>> processSchedule,
                 std::shared_ptr<IDateTimeService> serverClock,
                 std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
-                std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave);
+                std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave,
+                std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads);
 
     /// The first call runs the start and calls back once. Any later call completes at once.
     void Init(std::function<void()> onComplete, ErrorCallback onError = {});
@@ -94,6 +97,7 @@ private:
     Task<> LoadStrings();
     Observable<Unit> LoadSchedule();
     Observable<Unit> StartAssetBundles();
+    Observable<Unit> StartAds();
 
     std::shared_ptr<UniverseModel> universe;
     std::shared_ptr<IPlayFabWrapper> playFab;
@@ -104,6 +108,8 @@ private:
     std::shared_ptr<IDateTimeService> serverClock;
     std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame;
     std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave;
+    std::shared_ptr<IPlatformAccount> account;
+    std::shared_ptr<IAds> ads;
     QelLogger& logger;
     bool initialized = false;
     std::optional<TitleDataConfigModel> config;

@@ -20,6 +20,8 @@ struct DealModel {
     /// Stands in `Currency` for a deal that is paid for by watching an ad.
     static constexpr const char* AD_WATCH_CURRENCY = "ad-watch-currency";
 
+    bool IsAdWatch() const { return Currency == AD_WATCH_CURRENCY; }
+
     DealType Type = DealType::Researcher;
     /// Of the researcher.
     std::string Id;

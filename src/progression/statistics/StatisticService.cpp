@@ -13,6 +13,7 @@
 #include "model/progression/StatisticModel.h"
 #include "model/progression/StatisticNames.h"
 #include "model/social/SocialEvents.h"
+#include "platform/ads/AdsUtilities.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 
@@ -47,10 +48,9 @@ double AsStatistic(DateTime time)
     return static_cast<double>(time.Ticks());
 }
 
-/// The player is not to blame for an empty ad inventory.
 bool IsSuccess(const AdFinishEvent& ad)
 {
-    return ad.ShowResult == ShowResult::Finished || ad.ShowResult == ShowResult::NoAdsAvailable;
+    return AdsUtilities::IsSuccess(ad.ShowResult);
 }
 
 } // namespace

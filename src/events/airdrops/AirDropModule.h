@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Tovrik {
+
+class Container;
+
+void BindAirDropModule(Container& container);
+void RegisterAirDropComponents();
+
+} // namespace Tovrik
