@@ -62,7 +62,10 @@ Item {
         width: parent.width
     }
 
-    // Above the windows and below the modals: toasts and hints.
+    // Below the missions, which a toast may have just made ready to claim.
+    Toasts { y: quay.y + 8 }
+
+    // Above the windows and below the modals: hints.
     Item {
         id: layer_Overlay
         property int sortingOrder: 12
