@@ -15,6 +15,8 @@ Item {
             token: "bottombar.store"
             windowName: "Store"
             tutorialId: "Store Button"
+
+            StoreBadge { x: 2; y: 22 - height }
         }
         BottomBarButton {
             id: btn_Researchers
