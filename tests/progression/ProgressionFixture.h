@@ -2,7 +2,10 @@
 
 #include "core/CoreModule.h"
 #include "economy/GeneratorUnlockService.h"
+#include "events/leaderboard/DevLeaderboardService.h"
+#include "events/leaderboard/LeaderboardBracketService.h"
 #include "model/economy/CreateResourceParticlesCommand.h"
+#include "model/events/LteCommands.h"
 #include "model/progression/StatisticModel.h"
 #include "model/progression/StatisticNames.h"
 #include "model/rewards/RewardCommands.h"
@@ -41,6 +44,9 @@ protected:
         BindRewardsModule(container);
         BindProgressionModule(container);
         container.Singleton<GeneratorUnlockService>();
+        container.Singleton<ILeaderboardService, DevLeaderboardService>();
+        container.Singleton<LeaderboardBracketService>();
+        Record<ShowLteRewardsCommand>();
         container.Instance<IPlayFabWrapper>(std::make_shared<PlayFabWrapper>(
             std::make_shared<PlayFabCommunicator>("http://127.0.0.1:1", "TEST"), 4));
         RegisterProgressionComponents();

@@ -68,7 +68,7 @@ def generators(world):
 def ranks(world, career, scripted):
     rows = []
     for rank, name in zip(world.ranks, world.rank_names):
-        text(f"rank.{rank}.name" if world.is_town else f"rank.voyage.{rank}.name", name)
+        text(f"rank.{rank}.name" if world.is_town else f"{world.id}.rank{rank}", name)
         cards, science = tuning.card_scale(rank), tuning.science_scale(rank)
         rows.append({"Rank": rank, "Name": name, "SpriteName": f"career{(rank - 1) * 6 // len(world.ranks) + 1}",
                      "Missions": career[rank - 2].to_claim if rank > 1 else 0, "ActiveMissionCount": 3,

@@ -1,4 +1,5 @@
 import Tovrik
+import "Events"
 import "Main"
 import "Progression"
 
@@ -47,10 +48,12 @@ Item {
 
         IndustryPanel {
             id: industryPanel
-            anchors.fill: parent
+            anchors { fill: parent; bottomMargin: lteTimer.visible ? lteTimer.height : 0 }
             raisedTop: quay.y
             loweredTop: mainScreen.skyline
         }
+
+        LteTimer { id: lteTimer; y: parent.height - height; width: parent.width }
 
         TopBar { id: topBar; width: parent.width }
     }

@@ -1,9 +1,9 @@
 #include "events/views/LoadingView.h"
 
 #include "events/LteLoadingScreenService.h"
-#include "events/views/LteLook.h"
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
+#include "rewards/researchers/views/Paint.h"
 
 namespace Tovrik {
 
@@ -16,7 +16,7 @@ void LoadingView::Start()
     if (!isEvent)
         return;
     const LteLoadingScreenGraphicsData graphics = LteLoadingScreenService::Instance()->GraphicsData();
-    LteLook::Paint(rootThemeImageList, graphics.RootColor);
+    Paint(rootThemeImageList, graphics.RootColor);
     img_LteSplash->SetSprite(graphics.LteSplashSprite);
 }
 

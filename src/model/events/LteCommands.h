@@ -19,6 +19,9 @@ struct SetLteCommand {
     bool Reboot = false;
 };
 
+/// Opens the milestones and the leaderboard of the monitored event, if there is one.
+struct ShowLteRewardsCommand {};
+
 /// Grants and celebrates what an event has earned. A researcher reward names a rarity here.
 struct LteRewardsCommand {
     std::vector<RewardModel> MilestoneRewardModels;

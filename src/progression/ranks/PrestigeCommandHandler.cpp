@@ -3,6 +3,7 @@
 #include "model/GameModel.h"
 #include "model/economy/GeneratorModel.h"
 #include "model/economy/TradeModel.h"
+#include "model/events/LteCommands.h"
 #include "model/progression/ProgressionEvents.h"
 #include "model/progression/RankModel.h"
 #include "model/progression/StatisticModel.h"
@@ -20,10 +21,12 @@ PrestigeCommandHandler::PrestigeCommandHandler(
     std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
     std::shared_ptr<GeneratorUnlockService> generatorUnlockService, std::shared_ptr<IPlayFabWrapper> playFab,
     std::shared_ptr<ActiveMissionService> activeMissionService,
-    std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler)
+    std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler,
+    std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards)
     : gameModel(std::move(gameModel)), balance(std::move(balance)),
       generatorUnlockService(std::move(generatorUnlockService)), playFab(std::move(playFab)),
-      activeMissionService(std::move(activeMissionService)), rewardsHandler(std::move(rewardsHandler))
+      activeMissionService(std::move(activeMissionService)), rewardsHandler(std::move(rewardsHandler)),
+      showLteRewards(std::move(showLteRewards))
 {}
 
 void PrestigeCommandHandler::Handle(const PrestigeCommand& cmd)
@@ -40,6 +43,8 @@ void PrestigeCommandHandler::Handle(const PrestigeCommand& cmd)
     if (cmd.ResetProgress)
         ResetEconomy();
     EnterRank(next);
+    if (!balance->IsEvergreen)
+        showLteRewards->Handle({});
 }
 
 void PrestigeCommandHandler::GrantRankReward(const RankModel& rank) const

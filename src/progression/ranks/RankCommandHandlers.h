@@ -15,6 +15,7 @@ class IconService;
 class INavigationService;
 class IPlayFabWrapper;
 struct RankModel;
+struct ShowLteRewardsCommand;
 
 /// The rank-up itself. It announces the step, grants the new rank's capsule in the evergreen game, starts the
 /// economy over if asked to, and offers the new rank's missions. At the last rank it does nothing.
@@ -26,7 +27,8 @@ public:
                            std::shared_ptr<GeneratorUnlockService> generatorUnlockService,
                            std::shared_ptr<IPlayFabWrapper> playFab,
                            std::shared_ptr<ActiveMissionService> activeMissionService,
-                           std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler);
+                           std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler,
+                           std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards);
 
     /// Throws `std::logic_error`, having changed nothing, if the rank's reward is not a capsule.
     void Handle(const PrestigeCommand& cmd) override;
@@ -42,6 +44,7 @@ private:
     std::shared_ptr<IPlayFabWrapper> playFab;
     std::shared_ptr<ActiveMissionService> activeMissionService;
     std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler;
+    std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards;
 };
 
 /// Opens the confirmation, and tells it of any science and capsules that are still to be claimed.

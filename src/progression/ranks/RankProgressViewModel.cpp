@@ -1,7 +1,8 @@
 #include "progression/ranks/RankProgressViewModel.h"
 
+#include "events/leaderboard/LeaderboardBracketService.h"
 #include "model/GameModel.h"
-#include "model/events/LteModel.h"
+#include "model/events/LteCommands.h"
 #include "model/progression/RankModel.h"
 #include "model/progression/StatisticModel.h"
 #include "model/progression/StatisticNames.h"
@@ -13,10 +14,25 @@ namespace Tovrik {
 RankProgressViewModel::RankProgressViewModel(
     std::shared_ptr<GameModel> gameModel, std::shared_ptr<ActiveMissionService> activeMissionService,
     std::shared_ptr<ICommandHandler<RankUpConfirmCommand>> rankUpConfirmHandler,
-    std::shared_ptr<LteModel> lteModel)
+    std::shared_ptr<LteModel> lteModel, std::shared_ptr<ILeaderboardService> leaderboard,
+    std::shared_ptr<LeaderboardBracketService> brackets,
+    std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards)
     : gameModel(std::move(gameModel)), activeMissionService(std::move(activeMissionService)),
-      rankUpConfirmHandler(std::move(rankUpConfirmHandler)), lteModel(std::move(lteModel))
-{}
+      rankUpConfirmHandler(std::move(rankUpConfirmHandler)), lteModel(std::move(lteModel)),
+      showLteRewards(std::move(showLteRewards))
+{
+    if (this->lteModel->IsEvergreen)
+        return;
+    leaderboard->PositionDataReceived()
+        .Subscribe([this](const LeaderboardPositionData& position) { OnPositionDataReceived(position); })
+        .AddTo(lifetime);
+    brackets->CurrentBracket().BindTo(CurrentBracket).AddTo(lifetime);
+}
+
+void RankProgressViewModel::ShowCareerWindow() const
+{
+    showLteRewards->Handle({});
+}
 
 BalanceType RankProgressViewModel::BalanceType() const
 {

@@ -10,8 +10,11 @@ namespace Tovrik {
 
 class ActiveMissionService;
 class GameModel;
+class ILeaderboardService;
+class LeaderboardBracketService;
 struct LteModel;
 struct RankModel;
+struct ShowLteRewardsCommand;
 
 /// The player's place on an event's leaderboard, as the rank bar shows it.
 struct LeaderboardProgress {
@@ -31,7 +34,10 @@ public:
     RankProgressViewModel(std::shared_ptr<GameModel> gameModel,
                           std::shared_ptr<ActiveMissionService> activeMissionService,
                           std::shared_ptr<ICommandHandler<RankUpConfirmCommand>> rankUpConfirmHandler,
-                          std::shared_ptr<LteModel> lteModel);
+                          std::shared_ptr<LteModel> lteModel,
+                          std::shared_ptr<ILeaderboardService> leaderboard,
+                          std::shared_ptr<LeaderboardBracketService> brackets,
+                          std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards);
 
     Tovrik::BalanceType BalanceType() const;
     const ReactiveProperty<std::shared_ptr<RankModel>>& MonitoredRank() const;
@@ -48,6 +54,7 @@ public:
 
     // Event games
 
+    void ShowCareerWindow() const;
     /// What completing the current rank earns, or at the last rank what the player's bracket does.
     Observable<std::optional<RewardModel>> LteRankReward() const;
     void OnPositionDataReceived(const LeaderboardPositionData& position);
@@ -62,6 +69,8 @@ private:
     std::shared_ptr<ActiveMissionService> activeMissionService;
     std::shared_ptr<ICommandHandler<RankUpConfirmCommand>> rankUpConfirmHandler;
     std::shared_ptr<LteModel> lteModel;
+    std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards;
+    Lifetime lifetime;
 };
 
 } // namespace Tovrik

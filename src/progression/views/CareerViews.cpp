@@ -1,6 +1,7 @@
 #include "progression/views/CareerViews.h"
 
 #include "engine/TextCase.h"
+#include "events/LteHistoryAssets.h"
 #include "model/GameModel.h"
 #include "model/events/LteModel.h"
 #include "model/progression/RankModel.h"
@@ -11,6 +12,7 @@
 
 namespace Tovrik {
 
+using namespace LteHistoryAssetsUtilities;
 using RankPtr = std::shared_ptr<RankModel>;
 
 void ShowRankIcon(const Handle<Image>& image, int rank)
@@ -21,10 +23,11 @@ void ShowRankIcon(const Handle<Image>& image, int rank)
         return image->SetSprite(Sprite::Load(Format(CareerConstants::RANK_ICONS_PATH, rank)));
 
     const auto show = [image,
-                       name = Format("{0}rank{1}", lte->ThemeId, rank)](const QelAssetBundlePtr& bundle) {
+                       name = GetLteRankIconName(lte->ThemeId, rank)](const QelAssetBundlePtr& bundle) {
         image->SetSprite(bundle->LoadAsset<Sprite>(name));
     };
-    services.Resolve<IAssetBundleService>()->GetBundle("ltehistory", image->Lifetime().Guard(show));
+    services.Resolve<IAssetBundleService>()->GetBundle(PERSISTENT_ASSET_BUNDLE_ID,
+                                                       image->Lifetime().Guard(show));
 }
 
 std::shared_ptr<Sprite> CareerPortrait(const RankModel& rank, Gender gender)
@@ -35,7 +38,8 @@ std::shared_ptr<Sprite> CareerPortrait(const RankModel& rank, Gender gender)
 std::string RankTitle(const RankModel& rank, const GameModel& game)
 {
     const bool inTown = game.BalanceType == BalanceType::Evergreen;
-    const std::string token = Format(inTown ? "rank.{0}.name" : "rank.voyage.{0}.name", rank.Rank);
+    const std::string token = inTown ? Format("rank.{0}.name", rank.Rank)
+                                     : GetLteRankNameToken(ThemeService::Instance().ActiveTheme(), rank.Rank);
     return LocalizationService::Instance()->HasToken(token) ? Translate(token) : rank.Name;
 }
 

@@ -41,12 +41,12 @@ void RankProgressView::Start()
     viewModel->MonitoredRank()
         .Subscribe([this](const std::shared_ptr<RankModel>& rank) { OnRank(*rank); })
         .AddTo(Lifetime());
-    if (IsEvergreen())
-        rankUpButtonView->Button()
-            ->Clicked()
-            .Subscribe([this] { viewModel->ConfirmEvergreenRankUp(); })
-            .AddTo(Lifetime());
-    else
+    rankUpButtonView->Button()
+        ->Clicked()
+        .Subscribe(
+            [this] { IsEvergreen() ? viewModel->ConfirmEvergreenRankUp() : viewModel->ShowCareerWindow(); })
+        .AddTo(Lifetime());
+    if (!IsEvergreen())
         FollowLteReward();
 }
 

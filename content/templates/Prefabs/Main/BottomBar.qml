@@ -1,4 +1,5 @@
 import Tovrik
+import "../Events"
 import "../Badges"
 
 Item {
@@ -48,12 +49,6 @@ Item {
             windowName: "SpecOpsWindow"
             tutorialId: "Operations Button"
         }
-        BottomBarButton {
-            id: btn_Event
-            icon: "ui/ui-event"
-            token: "bottombar.event"
-            windowName: "Lte Hub"
-            tutorialId: "Event Button"
-        }
+        BottomBarLteButton { id: btn_Event }
     }
 }

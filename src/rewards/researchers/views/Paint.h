@@ -22,4 +22,11 @@ inline void Paint(const Handle<Label>& label, const TextColorPtr& color)
     RichTextThemeExtensions::SetColorsFromTheme(*label, color);
 }
 
+template <class Widget, class Look>
+void Paint(const Refs<Widget>& widgets, const Look& look)
+{
+    for (const Handle<Widget>& widget : widgets)
+        Paint(widget, look);
+}
+
 } // namespace Tovrik
