@@ -9,7 +9,7 @@ RoundedBox {
         running: readyGlint.visible
         loops: Animation.Infinite
 
-        NumberAnimation { from: 0; to: 0.45; duration: 600; easing.type: Easing.InOutSine }
-        NumberAnimation { from: 0.45; to: 0; duration: 600; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 0; to: 0.3; duration: 600; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 0.3; to: 0; duration: 600; easing.type: Easing.InOutSine }
     }
 }

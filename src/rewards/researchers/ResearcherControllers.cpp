@@ -24,6 +24,11 @@ int ToFactor(double power)
 
 } // namespace
 
+std::string ToString(const ResourceDiscount& discount)
+{
+    return Format("ResourceDiscount Resource=[{0}] Discount=[{1}]", discount.Resource->Id, discount.Discount);
+}
+
 void ResearcherControllerBase::SetActive(bool active)
 {
     if (active == isActive)

@@ -16,6 +16,8 @@ constexpr bool IsGachaModType(ModType type)
            type == ModType::GachaResourcePayoutMultiplier;
 }
 
+std::string ToString(const ResourceDiscount& discount);
+
 /// The effect of one owned researcher. While active it applies the power of the current level, and replaces
 /// that at every change of level. Destroying it leaves the effect where it is.
 class ResearcherControllerBase {

@@ -78,10 +78,11 @@ ModalFrame {
             PriceButton {
                 id: btn_Confirm
                 icon: "icons/science"
+                color: Theme.colors.amber
                 Layout.preferredWidth: 300
                 Layout.rightMargin: 40
 
-                ReadyGlint { id: go_Glow; anchors { fill: parent; margins: 4 } radius: 20 }
+                ReadyGlint { id: go_Glow; z: -1; anchors { fill: parent; margins: 4 } radius: 20 }
             }
         }
         Section {

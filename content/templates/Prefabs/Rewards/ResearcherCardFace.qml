@@ -9,7 +9,7 @@ Item {
         property string objectiveProgress: "Container [Rank]"
         property string standardProgress: "Container [Upgrade]"
         property string rankContainer: "Container [Rank]"
-        property string rankFire: "Electricity [Generator Run]"
+        property string rankFire: "Fire [Level Up]"
     }
 
     Item {
@@ -41,7 +41,7 @@ Item {
             y: 14
             width: parent.width - 24
             // The portrait takes the room that the rows below it leave.
-            height: txt_Name.y - y - (txt_Name.visible ? 18 : -50)
+            height: txt_Name.y - y - (!txt_Name.visible ? -50 : img_LevelBackground.visible ? 22 : 6)
             radius: 14
             color: Qt.tint(Theme.colors.night, Qt.alpha(img_RarityBorder.color, 0.12))
             bottomColor: Qt.tint(Theme.colors.night, Qt.alpha(img_RarityBorder.color, 0.55))
@@ -55,9 +55,9 @@ Item {
                 Image { anchors.fill: parent; source: "effects/fx-glow"; color: Qt.alpha(img_RarityBorder.color, 0.7) }
                 Image {
                     id: img_Fire
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -50 }
-                    width: 400
-                    height: parent.height + 90
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -60 }
+                    width: 520
+                    height: parent.height + 130
                     source: "effects/sheet-fire"
                     visible: false
 
@@ -71,6 +71,12 @@ Item {
                     tint: go_Lock.visible ? Look.ink : "white"
                 }
             }
+        }
+        RoundedBox {
+            id: go_NotFoundTint
+            anchors { fill: parent; margins: 3 }
+            radius: 21
+            color: Qt.alpha(Theme.colors.night, 0.5)
         }
         HeadingText {
             id: txt_Name
@@ -157,12 +163,6 @@ Item {
 
                 NumberText { id: txt_DupeCount; anchors { fill: parent; margins: 4 } size: 48 }
             }
-        }
-        RoundedBox {
-            id: go_NotFoundTint
-            anchors { fill: parent; margins: 3 }
-            radius: 21
-            color: Qt.alpha(Theme.colors.night, 0.4)
         }
         Icon { id: go_Lock; anchors.centerIn: window; size: 84; source: "ui/ui-lock" }
         Tile {
