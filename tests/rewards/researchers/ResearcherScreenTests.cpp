@@ -195,7 +195,7 @@ TEST_F(ResearcherScreens, SurplusCardsDrainIntoTheScienceCounter)
                                                      false, {}, 100, 60, Icon("scientist"));
     Advance(6);
     EXPECT_EQ(TextOf("txt_DupeCount"), "x10");
-    EXPECT_EQ(TextOf("progressView"), "4/1 Cards to spare: 10. Science instead: 60.");
+    EXPECT_EQ(TextOf("progressView"), "4/1 Cards won: 10. Science for the spare ones: 60.");
     EXPECT_EQ(TextOf("txt_Counter"), "160");
 }
 

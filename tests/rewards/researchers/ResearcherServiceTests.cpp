@@ -204,19 +204,22 @@ using ResearchersInTheGame = GameFixture;
 TEST_F(ResearchersInTheGame, AManagerAndAPayoutSurviveARestart)
 {
     const auto farmer = [] { return Model().GeneratorCollection->Get("farmer"); };
+    const auto anglerPayout = [] { return Model().GeneratorCollection->Get("angler")->PayoutMultiplier().Value(); };
     Boot();
     Model().Resources->ById("farmer")->Set(1);
     Model().Resources->ById("scientist")->Set(1e6);
-    const auto payout = Model().ResearcherCollection->Get("RS0031");
-    const double raised = payout->GetPowerForLevel(1);
+    const auto payout = Model().ResearcherCollection->Get("RS0054");
+    payout->Level.Set(2);
     Resolve<ResearcherService>()->AddResearcherQuantity(payout, 1, 1);
     Resolve<ResearcherService>()->AddResearcherQuantity(
         Resolve<ResearcherService>()->GetManagerForGenerator(*farmer()), 1, 1);
+    EXPECT_EQ(anglerPayout(), 2.5);
     Send(ResearcherRankUpCommand{payout});
+    EXPECT_EQ(anglerPayout(), 3);
     EXPECT_EQ(farmer()->CurrentState.Value(), GeneratorState::Running);
 
     Restart();
-    EXPECT_EQ(farmer()->PayoutMultiplier().Value(), raised);
+    EXPECT_EQ(anglerPayout(), 3);
     const double turnips = Model().Resources->ById("turnip")->Value();
     Advance(3 * farmer()->RealCompletionTime().Value() + 0.2);
     EXPECT_GE(Model().Resources->ById("turnip")->Value(), turnips + 3 * farmer()->YieldAmount().Value());

@@ -23,6 +23,7 @@ Item {
             id: btn_Researchers
             icon: "ui/ui-cards"
             token: "bottombar.researchers"
+            window: "Prefabs/Windows/Researchers Gallery"
             windowName: "Medal Gallery"
             tutorialId: "Researchers Button"
 
@@ -31,6 +32,7 @@ Item {
 
                 Behaviour { type: "ParticleCanvasTarget"; property string targetId: "BottomBarResearchers"; property string animationPackage: "Resource" }
             }
+            ResearcherBadge { x: parent.width - width; y: 0 }
         }
         BottomBarButton {
             id: btn_Trades
