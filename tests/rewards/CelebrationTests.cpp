@@ -118,7 +118,7 @@ TEST_F(Celebrations, AFreeCapsuleRevealsItsPilesInOrderWhileTheNextRewardWaits)
     Tap("StoreFreeGachaView/btn_FreeCapsuleButton");
     WaitFor("ClaimGachaView");
     Tap("ClaimGachaView/btn_Confirm");
-    EXPECT_THAT(TextOf("txt_TimeRemaining"), HasSubstr("Next free capsule in"));
+    EXPECT_THAT(TextOf("ClaimGachaView/txt_TimeRemaining"), HasSubstr("Next free capsule in"));
     EXPECT_EQ(Model().AvailableFreeGachaCapsules.Value(), 0);
 }
 
