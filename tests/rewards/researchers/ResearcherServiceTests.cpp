@@ -204,7 +204,9 @@ using ResearchersInTheGame = GameFixture;
 TEST_F(ResearchersInTheGame, AManagerAndAPayoutSurviveARestart)
 {
     const auto farmer = [] { return Model().GeneratorCollection->Get("farmer"); };
-    const auto anglerPayout = [] { return Model().GeneratorCollection->Get("angler")->PayoutMultiplier().Value(); };
+    const auto anglerPayout = [] {
+        return Model().GeneratorCollection->Get("angler")->PayoutMultiplier().Value();
+    };
     Boot();
     Model().Resources->ById("farmer")->Set(1);
     Model().Resources->ById("scientist")->Set(1e6);

@@ -4,7 +4,7 @@ import "../Main"
 BottomBarButton {
     icon: "ui/ui-event"
     token: "bottombar.event"
-    window: "Prefabs/Windows/LteHub"
+    window: "Prefabs/Windows/Lte Hub"
     windowName: "Lte Hub"
     tutorialId: "Event Button"
 
