@@ -127,6 +127,7 @@ void ActiveIndustryView::Start()
     NowAndAtEachLanguage()
         .Switch([industries] { return industries; })
         .Switch([this](const std::shared_ptr<IndustryModel>& industry) {
+            txt_Industry->SetText(Translate(industry->Id));
             return gameModel->Resources->At(industry->PrimaryResource)->Do([this, industry](double amount) {
                 txt_Resource->SetText(industry->PrimaryResource->ToString(amount));
             });

@@ -59,10 +59,11 @@ class IndustryBarView final : public Component {
     float barWidth = 0;
 };
 
-/// The amount on hand of what the active industry produces.
+/// The active industry's name, and the amount on hand of what it produces.
 class ActiveIndustryView final : public Component {
     void Start() override;
 
+    Ref<Label> txt_Industry{this, "txt_Industry"};
     Ref<Label> txt_OnHand{this, "txt_OnHand"};
     Ref<Label> txt_Resource{this, "txt_Resource"};
     Injected<GameModel> gameModel{this};

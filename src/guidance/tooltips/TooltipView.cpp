@@ -39,7 +39,9 @@ void TooltipView::BuildTooltip(const std::string& text, float maxWidth)
 
 void TooltipView::PositionCheck()
 {
-    const Rect screen = Screen::Bounds();
+    constexpr float MARGIN = 8;
+    const Rect canvas = Screen::Bounds();
+    const Rect screen{canvas.X + MARGIN, canvas.Y, canvas.Width - 2 * MARGIN, canvas.Height};
     const Rect bubble = tfm_TooltipPosition->WorldRect();
     Object().SetProperty("below", bubble.Top() > screen.Top());
 

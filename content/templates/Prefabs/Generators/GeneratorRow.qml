@@ -35,7 +35,7 @@ Item {
         highlight: 0
         lip: 0
 
-        Icon { id: img_LockedGenerator; x: 32; y: 16; size: 100; color: Qt.alpha(Qt.darker(Look.steel, 1.3), 0.9) }
+        Icon { id: img_LockedGenerator; x: 32; y: 16; size: 100; color: Qt.lighter(Look.steel, 1.15) }
         Icon { x: 96; y: 72; size: 48; source: "ui/ui-lock" }
         HeadingText {
             id: txt_LockedGenerator
@@ -203,6 +203,6 @@ Item {
             }
         }
 
-        Item { id: trn_ParticleTarget; x: 58; y: 56; width: 48; height: 48 }
+        Item { id: trn_ParticleTarget; x: 70; y: 30; width: 48; height: 48 }
     }
 }

@@ -17,7 +17,7 @@ Item {
             windowName: "Store"
             tutorialId: "Store Button"
 
-            StoreBadge { x: 2; y: 22 - height }
+            StoreBadge { x: 2; y: 36 - height }
         }
         BottomBarButton {
             id: btn_Researchers

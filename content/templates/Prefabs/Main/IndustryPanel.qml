@@ -65,13 +65,25 @@ Item {
             Behaviour { type: "ActiveIndustryView" }
 
             Panel { anchors { fill: parent; leftMargin: -12; rightMargin: -12 } radius: 0; color: Look.raised; lip: 5; highlight: 0 }
+            CaptionText {
+                id: txt_Industry
+                x: 20
+                y: 6
+                width: parent.width - 340
+                height: 28
+                size: 22
+                uppercase: true
+                letterSpacing: 0.06
+                horizontalAlignment: Text.AlignLeft
+            }
             RowLayout {
                 x: 20
+                y: 30
                 width: parent.width - 340
-                height: parent.height - 6
+                height: 46
                 spacing: 10
 
-                NumberText { id: txt_OnHand; size: 38; color: Theme.colors.amber; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth }
+                NumberText { id: txt_OnHand; size: 34; color: Theme.colors.amber; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth }
                 HeadingText { id: txt_Resource; size: 28; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
             }
             Item {

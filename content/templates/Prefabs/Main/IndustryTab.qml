@@ -42,7 +42,7 @@ QelToggle {
         Behaviour { type: "ParticleCanvasTarget"; property bool registerOnAwake: false; property string animationPackage: "Resource" }
 
         Icon { id: go_Icon; size: 64 }
-        Icon { id: go_Lock; anchors.centerIn: parent; size: 48; source: "ui/ui-lock"; visible: false; color: Look.muted }
+        Icon { id: go_Lock; anchors.centerIn: parent; size: 48; source: "ui/ui-lock"; visible: false }
     }
     NumberText { id: txt_Qty; anchors { fill: parent; leftMargin: 84; rightMargin: 16; topMargin: 8 } opacity: tab.openness; size: 34; minSize: 12; visible: false }
     HeadingText { id: txt_IndustryName; anchors { fill: parent; leftMargin: 84; rightMargin: 16; topMargin: 8 } opacity: tab.openness; size: 30; minSize: 12; visible: false }

@@ -18,9 +18,34 @@ Item {
         Image {
             id: img_Scene
             x: (frame.width - width) / 2
-            y: Math.min(0, frame.height - height)
-            width: Math.max(frame.width, Math.min(frame.height * 750 / 420, 900))
+            y: frame.height - height
+            width: Math.max(frame.width, Math.min(frame.height * 750 / 420, 820))
             height: width * 420 / 750
+        }
+        RoundedBox {
+            x: -2
+            y: img_Scene.y - 2
+            width: parent.width + 4
+            height: 120
+            color: Theme.colors.night
+            bottomColor: Qt.alpha(Theme.colors.night, 0)
+        }
+        Particles {
+            anchors.fill: parent
+            source: "effects/fx-glow"
+            color: Look.bright
+            autoPlay: true
+            looping: true
+            prewarm: true
+            rate: 10
+            life: 5
+            speed: 30
+            direction: 250
+            gravity: 0
+            size: 13
+            variation: 0.5
+            fadeIn: 0.2
+            fadeOut: 0.3
         }
         RoundedBox {
             x: -2
@@ -37,7 +62,7 @@ Item {
 
     Panel {
         x: 16
-        y: Math.min(parent.height - height - 16, img_Scene.height + 8)
+        y: parent.height - height - 20
         width: parent.width - 32
         height: 144
 

@@ -1,0 +1,282 @@
+#include "engine/Screen.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
+#include "guidance/TutorialTarget.h"
+#include "guidance/bars/ResourceQuantityOffsetPresenter.h"
+#include "model/BalanceModel.h"
+#include "model/economy/CreateResourceParticlesCommand.h"
+#include "model/economy/EconomyEvents.h"
+#include "model/economy/IndustryModel.h"
+#include "model/economy/PromotionModel.h"
+#include "model/guidance/GuidanceEvents.h"
+#include "model/progression/ProgressionEvents.h"
+#include "model/progression/RankModel.h"
+#include "model/rewards/ResearcherModel.h"
+#include "rewards/researchers/ResearcherService.h"
+#include "runtime/MessageBroker.h"
+#include "support/GameFixture.h"
+
+namespace Tovrik {
+namespace {
+
+using testing::HasSubstr;
+
+class MainScreen : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        Boot();
+        Advance(0.5);
+    }
+
+    static ResourceOnHandQuantity& OnHand(const std::string& id) { return *Model().Resources->ById(id); }
+    static GeneratorModel& Generator(const std::string& id) { return *Model().GeneratorCollection->Get(id); }
+    static void SetRank(int rank) { Model().Rank.Set(Resolve<BalanceModel>()->Ranks->Get(rank)); }
+
+    /// At rank 16 with the first four greenhouse generators open.
+    void GrowTheTown()
+    {
+        SetRank(16);
+        for (const char* id : {"comrade", "turnip", "farmer", "commune", "freight"})
+            OnHand(id).Set(100'000);
+        Advance(0.5);
+    }
+
+    void Hold(std::string_view target, double seconds)
+    {
+        probe->Hold(target, TimeSpan::FromSeconds(seconds));
+    }
+    std::size_t Count(std::string_view target) const { return probe->FindAll(target).size(); }
+};
+
+TEST_F(MainScreen, HeldButtonsRepeatAndLettingGoAddsNothing)
+{
+    OnHand("turnip").Set(1000);
+    OnHand("comrade").Set(1000);
+    Hold("farmer/btn_Buy", 0.66);
+    Advance(0.5);
+    EXPECT_EQ(OnHand("farmer").Value(), 1 + 4);
+
+    OnHand("turnip").Set(0);
+    Hold("farmer/btn_Run", 4.6);
+    EXPECT_EQ(OnHand("turnip").Value(), 2 * 5 * 4);
+}
+
+TEST_F(MainScreen, ADangerousPurchaseStopsTheHoldAndBuysWhatWasAskedAbout)
+{
+    GrowTheTown();
+    Tap("btn_BuyModifier");
+    const double asked = Generator("farmer").QtyToPurchase.Value();
+    Hold("farmer/btn_Buy", 1);
+    EXPECT_EQ(OnHand("farmer").Value(), 100'000);
+
+    OnHand("turnip").Add(100'000);
+    Tap("btn_Spend");
+    Advance(0.5);
+    EXPECT_EQ(OnHand("farmer").Value(), 100'000 + asked);
+    Tap("farmer/btn_Buy");
+    Advance(0.5);
+    EXPECT_TRUE(IsShown("btn_Spend"));
+}
+
+TEST_F(MainScreen, AFastCycleShowsARateAndAnUnownedGeneratorKeepsItsYield)
+{
+    OnHand("farmer").Set(10);
+    Generator("commune").AddSpeedMultiplier(2);
+    EXPECT_EQ(TextOf("commune/txt_RewardAmount"), "2");
+
+    Generator("farmer").AddSpeedMultiplier(8);
+    EXPECT_EQ(TextOf("farmer/txt_RewardAmount"), "40");
+    Generator("farmer").CurrentState.Set(GeneratorState::Running);
+    Advance(1);
+    EXPECT_EQ(TextOf("farmer/txt_RewardAmount"), "160/sec");
+    EXPECT_TRUE(IsShown("farmer/img_BarberPole"));
+
+    MessageBroker::Default()->Publish(PrestigeEvent{Model().Rank.Value(), Model().Rank.Value()});
+    EXPECT_FALSE(IsShown("farmer/img_BarberPole"));
+}
+
+TEST_F(MainScreen, APurchaseFloatsWhatWasSpentAndWhatWasBought)
+{
+    GrowTheTown();
+    Tap("commune/btn_Buy");
+    EXPECT_EQ(TextOf("farmer/YieldParticle"), "-5");
+    EXPECT_EQ(TextOf("commune/YieldParticle"), "+1");
+    Advance(1.1);
+    EXPECT_FALSE(IsShown("YieldParticle"));
+}
+
+TEST_F(MainScreen, EachIndustryKeepsItsScrollPositionAndItsTutorialTargets)
+{
+    GrowTheTown();
+    const Handle<ScrollView> list = probe->Find("childScrollRect")->Require<ScrollView>();
+    probe->Drag("commune/bar_Cycle", {0, 120});
+    const float scrolled = list->VerticalNormalizedPosition();
+    ASSERT_LT(scrolled, 0.9f);
+
+    Tap("fishery");
+    Advance(0.3);
+    EXPECT_EQ(list->VerticalNormalizedPosition(), 1);
+    EXPECT_TRUE(TutorialTarget::Get("angler Buy Button", false));
+    EXPECT_FALSE(TutorialTarget::Get("farmer Buy Button", false));
+    Tap("greenhouses");
+    Advance(0.3);
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), scrolled, 0.001);
+
+    Tap("fishery");
+    MessageBroker::Default()->Publish(PrestigeEvent{Model().Rank.Value(), Model().Rank.Value()});
+    Step();
+    EXPECT_EQ(Model().ActiveIndustry.Value()->Id, "greenhouses");
+    EXPECT_EQ(list->VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(MainScreen, ChangingTheIndustryDuringTheSlideBuysTheOneThatWasPaidFor)
+{
+    GrowTheTown();
+    Tap("fishery");
+    Advance(0.3);
+    Tap("btn_PurchaseIndustry");
+    Advance(0.3);
+    EXPECT_FALSE(Input::IsEnabled());
+
+    probe->Find("timber")->Require<Toggle>()->SetIsOn(true);
+    Advance(1);
+    EXPECT_EQ(Model().Industries->Get("fishery")->UnlockedState.Value(), UnlockState::Unlocked);
+    EXPECT_EQ(Model().Industries->Get("timber")->UnlockedState.Value(), UnlockState::Locked);
+    EXPECT_EQ(TextOf("unlockIndustryView/txt_IndustryName"), "Timber");
+    EXPECT_TRUE(Input::IsEnabled());
+}
+
+TEST_F(MainScreen, TheDetailsLevelUpTheGeneratorsResearcher)
+{
+    const auto researchers = Resolve<ResearcherService>();
+    const auto manager = researchers->GetManagerForGenerator(Generator("farmer"));
+    researchers->AddResearcherQuantity(manager, 20, 20);
+    OnHand("scientist").Set(researchers->GetCostForLevelUp(*manager));
+    Step();
+    EXPECT_TRUE(IsShown("farmer/img_ManagerReadyArrow"));
+
+    Tap("farmer/btn_PriceTag");
+    Advance(0.5);
+    const std::string speed = TextOf("stat_Speed/txt_Amount");
+    Tap("GeneratorInfoModal/btn_RankUp");
+    Advance(8);
+    Tap("btn_Continue");
+    Advance(1);
+    EXPECT_EQ(manager->Level.Value(), 1);
+    EXPECT_EQ(OnHand("scientist").Value(), 0);
+    EXPECT_NE(TextOf("stat_Speed/txt_Amount"), speed);
+}
+
+TEST_F(MainScreen, OneTooltipShowsAtATimeAndATapGivesItsTimeBack)
+{
+    Tap("pill_Crew");
+    Advance(1.5);
+    Tap("pill_Crew");
+    Advance(1.5);
+    ASSERT_EQ(Count("MultilineTooltip"), 1);
+    const Rect bubble = probe->Find("tfm_TooltipPosition")->WorldRect();
+    EXPECT_GE(bubble.Left(), Screen::Bounds().Left() - 0.5f);
+    EXPECT_LE(bubble.Top(), Screen::Bounds().Top());
+    Advance(0.6);
+    EXPECT_EQ(Count("MultilineTooltip"), 0);
+
+    Tap("pill_Crew");
+    Tap("farmer/btn_Buy");
+    Step();
+    EXPECT_EQ(Count("MultilineTooltip"), 0);
+    EXPECT_EQ(TextOf("SingleLineTooltip"), "10 1");
+    Tap("farmer/btn_PriceTag");
+    Step();
+    EXPECT_EQ(Count("SingleLineTooltip"), 0);
+}
+
+TEST_F(MainScreen, ACounterHoldsBackAnOffsetAndDrainsItInASecond)
+{
+    OnHand("scientist").Set(1000);
+    ResourceQuantityOffsetPresenter::ApplyOffset("scientist", 600);
+    ResourceQuantityOffsetPresenter::ApplyOffset("scientist", 100);
+    EXPECT_EQ(TextOf("pill_Science"), "300");
+    ResourceQuantityOffsetPresenter::ConsumeOffsets("scientist");
+    ResourceQuantityOffsetPresenter::ApplyOffset("scientist", 50);
+    Advance(0.5);
+    EXPECT_NEAR(std::stod(TextOf("pill_Science")), 600, 15);
+    Advance(0.6);
+    EXPECT_EQ(TextOf("pill_Science"), "950");
+}
+
+TEST_F(MainScreen, ABottomBarButtonStandsOutWhileItsWindowIsOpen)
+{
+    const auto height = [this] { return probe->Find("btn_Trades/img_Icon")->Position().Y; };
+    const float closed = height();
+    Tap("btn_Trades");
+    Advance(0.6);
+    EXPECT_NEAR(height(), closed + 18, 0.1);
+    Tap("btn_Trades");
+    Advance(0.6);
+    EXPECT_NEAR(height(), closed, 0.1);
+}
+
+TEST_F(MainScreen, RewardsFlyToTheirCounterOrTab)
+{
+    const auto reward = [](const char* id, double value) {
+        return RewardModel(RewardType::Resources, id, value);
+    };
+    Send(CreateResourceParticlesCommand{
+        {reward("comrade", 11), reward("SC", 12), reward("turnip", 13)}, {reward("GO", 14)}, {}});
+    Advance(1.3);
+    for (const char* arrival :
+         {"pill_Crew/\"+11\"", "pill_Science/\"+12\"", "greenhouses/\"+13\"", "pill_Gold/\"+14\""})
+        EXPECT_TRUE(IsShown(arrival)) << arrival;
+}
+
+TEST_F(MainScreen, ATutorialClosesTheWelcomeBackAndTheSequenceGoesOn)
+{
+    Restart(TimeSpan::FromSeconds(600));
+    WaitFor("WelcomeBackModal");
+    int announced = 0;
+    const Subscription listening =
+        MessageBroker::Default()->Receive<PromotionClosed>().Subscribe([&] { ++announced; });
+    MessageBroker::Default()->Publish(TutorialEvent{});
+    Advance(1);
+    EXPECT_FALSE(IsShown("WelcomeBackModal"));
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(MainScreen, PromotionsShowOneAtATimeFromRankSixAndOnlyOnce)
+{
+    const PromotionsCollection& promotions = *Resolve<BalanceModel>()->Promotions;
+    for (const auto& promotion : promotions)
+        promotion->StartTime = Clock::UtcNow();
+    promotions[0]->TargetLocation = PromotionTargetLocation::TradeGallery;
+    promotions[1]->TargetLocation = PromotionTargetLocation::None;
+    const auto spawn = [this] {
+        Send(SpawnPromotionCommand{});
+        Advance(1);
+        return IsShown("PromotionModal");
+    };
+    const auto accept = [this] {
+        Tap("btn_GoToTarget");
+        Advance(1);
+    };
+
+    SetRank(5);
+    EXPECT_FALSE(spawn());
+    SetRank(6);
+    ASSERT_TRUE(spawn());
+    accept();
+    EXPECT_TRUE(IsShown("TradeGallery"));
+    EXPECT_FALSE(Model().Flags.ContainsKey(promotions[1]->Id));
+
+    ASSERT_TRUE(spawn());
+    accept();
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(HasSubstr("Invalid promotion destination.")));
+
+    promotions[0]->EndTime = promotions[0]->StartTime;
+    EXPECT_FALSE(spawn());
+    EXPECT_FALSE(Model().Flags.ContainsKey(promotions[0]->Id));
+    EXPECT_TRUE(Model().Flags.ContainsKey(promotions[1]->Id));
+}
+
+} // namespace
+} // namespace Tovrik
