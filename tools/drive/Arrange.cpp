@@ -6,6 +6,8 @@
 #include "data/save/ISaveService.h"
 #include "drive/Script.h"
 #include "engine/Folders.h"
+#include "events/airdrops/AirDropService.h"
+#include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/progression/RankModel.h"
 #include "model/rewards/RewardCommands.h"
@@ -60,6 +62,18 @@ void Grant(const std::string& type, const std::string& id, double value, bool ce
     if (!celebrate)
         command.CelebrationWhiteList = {RewardType::None};
     Scenes::CurrentContainer().Resolve<IGrantAndCelebrateRewardsHandler>()->Handle(command);
+}
+
+void AirDrop(int kindId)
+{
+    AirDropModelCollection& kinds = *Loaded<BalanceModel>().AirDropModelCollection;
+    const auto all = kinds.Values();
+    const auto wanted = kinds.Get(kindId);
+    kinds.Clear();
+    kinds.Add(wanted);
+    Loaded<AirDropService>().TriggerAirDrop();
+    kinds.Clear();
+    kinds.AddRange(all);
 }
 
 void Operate(const std::string& action, const std::string& subject, const std::string& value)

@@ -14,6 +14,8 @@ void Resource(const std::string& id, double amount);
 void Rank(int rank);
 /// Pays a reward whose type is named as in the balance, silently or with its celebration.
 void Grant(const std::string& type, const std::string& id, double value, bool celebrate);
+/// Sends a plane with this kind of drop.
+void AirDrop(int kindId);
 
 /// Acts on the journey's player in the embedded backend: "set KEY VALUE", "unset KEY", "grant-item ID" or
 /// "grant-currency CODE AMOUNT".

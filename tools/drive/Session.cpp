@@ -131,6 +131,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          [](Session&, Line l) {
              Arrange::Grant(l.Arguments[0], l.Arguments[1], Amount(l.Arguments[2]), true);
          }},
+        {"airdrop", {"N"}, [](Session&, Line l) { Arrange::AirDrop(Number(l.Arguments[0])); }},
         {"operator",
          {"ACTION", "NAME", "[TEXT]"},
          [](Session&, Line l) {

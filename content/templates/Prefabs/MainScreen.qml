@@ -1,4 +1,5 @@
 import Tovrik
+import "Boosts"
 import "Events"
 import "Main"
 import "Progression"
@@ -25,16 +26,12 @@ Item {
             width: parent.width
             height: mainScreen.skyline - y
 
-            Item {
-                id: slot_AirDropLane
-                property string tag: "AirDropLocation"
-                width: parent.width
-                height: Math.min(parent.height, 160)
-            }
             Row {
                 id: slot_Radio
                 anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
                 spacing: 8
+
+                PropagandaButton { id: btn_Radio }
             }
             Row {
                 id: slot_Offers
@@ -56,6 +53,15 @@ Item {
         LteTimer { id: lteTimer; y: parent.height - height; width: parent.width }
 
         TopBar { id: topBar; width: parent.width }
+    }
+
+    // Outside the main canvas, so that a drop which starts under a window finds its strip.
+    Item {
+        y: quay.y
+        width: parent.width
+        height: quay.height
+
+        Item { id: slot_AirDropLane; property string tag: "AirDropLocation"; width: parent.width }
     }
 
     BottomBar {
