@@ -49,7 +49,7 @@ void PlatformStore::OnLogin(const LoginResult& login)
         .Last()
         .Subscribe([this] { ready.OnNext(catalogStore); },
                    [this](const std::exception_ptr& error) {
-                       logger.Error("Error initializing PlatformStore: [{0}]", DescribeError(error));
+                       logger.Error("Error initializing PlatformStore: [{0}]", MessageOf(error));
                        onInitializationError.OnNext(error);
                    })
         .AddTo(disposables);

@@ -155,7 +155,7 @@ Observable<bool> SegmentService::Watch(const SegmentModel::SegmentTriggerData& t
         if (holds(gameModel->Rank.Value()->Rank))
             return Observable<bool>::Return(true);
         return MessageBroker::Default()->Receive<PrestigeEvent>().Select(
-            [holds](const PrestigeEvent& event) { return holds(event.NewRank); });
+            [holds](const PrestigeEvent& event) { return holds(event.NewRank->Rank); });
     }
     return Observable<bool>::Return(true);
 }

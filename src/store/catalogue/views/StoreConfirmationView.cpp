@@ -64,11 +64,12 @@ void StoreConfirmationView::ShowTimeHack(const StoreConfirmation& confirmation)
 void StoreConfirmationView::ShowResearcher(const StoreConfirmation& confirmation)
 {
     const bool forAd = confirmation.CurrencyCode == DealModel::AD_WATCH_CURRENCY;
-    const auto face = RewardCardView::CreateInstance(rewardContainer)
-                          ->ShowResearcher(gameModel->ResearcherCollection->Get(confirmation.Reward.RewardId), false,
-                                           forAd ? CardState::MysteryTall : CardState::CollectedDetailedNoRankUp);
+    ResearcherRewardCardView& face = RewardCardView::CreateInstance(rewardContainer)->ShowResearcher(
+        gameModel->ResearcherCollection->Get(confirmation.Reward.RewardId), false,
+        forAd ? ResearcherCardState::MysteryTall : ResearcherCardState::CollectedDetailedNoRankUp);
+    face.HideIsNew();
     if (!forAd)
-        face->SetDuplicateCount(Saturate<int>(confirmation.Reward.Value));
+        face.ShowDupeCount(Saturate<int>(confirmation.Reward.Value));
     rewardContainer->SetProperty("showsCard", true);
     dealsRenewed = MessageBroker::Default()->Receive<DailyDealsSetEvent>().Subscribe(
         Lifetime().Guard([this] { CloseModal(); }));
