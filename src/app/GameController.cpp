@@ -22,6 +22,7 @@
 #include "model/GameModel.h"
 #include "model/economy/EconomyEvents.h"
 #include "model/economy/IndustryModel.h"
+#include "model/store/StoreItemData.h"
 #include "platform/account/IPlatformAccount.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/IPlayFabWrapper.h"
@@ -35,6 +36,9 @@
 #include "store/boosts/AdResetService.h"
 #include "store/deals/DailyDealsService.h"
 #include "store/offers/IStoreOfferService.h"
+#include "store/catalogue/IStoreItemService.h"
+#include "store/catalogue/SegmentService.h"
+#include "store/catalogue/StoreController.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizeGameData.h"
 #include "ui/navigation/INavigationService.h"
@@ -48,6 +52,15 @@ constexpr const char* REVOKE_INVENTORY_CLOUDSCRIPT = "RevokeInventory";
 /// One, then 1 %, 10 %, 50 % and all of what the player can afford.
 const std::vector<BuyModifier> BUY_MODIFIERS{{1, true}, {0.01f}, {0.1f}, {0.5f}, {1}};
 constexpr int ONE_PERCENT_MODIFIER = 1;
+
+PurchaseSummary Summarize(const PurchaseEvent& purchase)
+{
+    const CatalogItem& item = purchase.Item->CatalogItem;
+    const CurrencyAmounts& bundled = item.Bundle.BundledVirtualCurrencies;
+    const bool isRealMoney = purchase.CurrencyCode == CurrencyCodes::REAL_MONEY;
+    return {item.ItemClass, purchase.CurrencyCode,
+            isRealMoney ? purchase.Item->PriceIn(purchase.CurrencyCode) : 0.0, {bundled.begin(), bundled.end()}};
+}
 
 } // namespace
 
@@ -84,6 +97,8 @@ bool GameController::Init()
     logger.Debug("Initialization complete.");
 
     SettleBackendInventory();
+    // Not before the time away has been replayed, or it would be taken off the offers twice.
+    Send(InitializePlatformStoreCommand{activeBalance->StoreItemDataCollection});
     StartGameFlow(offline);
     Application::OnQuitRequest(lifetime, [this] { return OnApplicationWantsToQuit(); });
     WatchDepartures();
@@ -120,9 +135,13 @@ void GameController::WireFeatures()
         Get<GeneratorUnlockService>().WireGenerator(generator);
         Get<GeneratorRunnerService>().WireGenerator(generator);
     }
+    Get<IStoreItemService>().Init();
+    Get<StoreController>(); // It looks after every purchase, from whichever screen.
     Get<ActiveMissionService>().Initialize(*gameModel->Missions, gameModel->Rank.Value(),
                                            activeBalance->IsEvergreen);
     Get<AdResetService>().WireData(*gameModel->Ads);
+    Get<PurchaseHistoryService>().Init();
+    Get<SegmentService>().Init();
     Get<ResearcherService>().WireData();
     Get<AirDropService>().WireData(activeBalance->AirDropServiceConfigModel,
                                    activeBalance->AirDropModelCollection);
@@ -139,6 +158,10 @@ void GameController::WireBrokers()
         ->Receive<GeneratorCompleteEvent>()
         .Subscribe([this](const GeneratorCompleteEvent& event) { OnGeneratorComplete(event); })
         .AddTo(lifetime);
+    Get<IPlatformStore>()
+        .OnPurchaseSuccess()
+        .Subscribe([this](const PurchaseEvent& event) { Get<StatisticService>().RecordPurchase(Summarize(event)); })
+        .AddTo(lifetime);
 }
 
 void GameController::OnGeneratorComplete(const GeneratorCompleteEvent& event) const
@@ -151,31 +174,45 @@ void GameController::OnGeneratorComplete(const GeneratorCompleteEvent& event) co
 
 void GameController::OnLocalizationChanged()
 {
-    Send(LocalizeGameDataCommand{LocalizationService::Instance(), activeBalance, gameModel});
+    Send(LocalizeGameDataCommand{LocalizationService::Instance(), activeBalance, gameModel, container.Resolve<IPlatformStore>()});
 }
 
 void GameController::SettleBackendInventory()
 {
-    if (!Get<IPlatformAccount>().IsLoggedIn() || gameModel->BalanceType != BalanceType::Evergreen)
+    if (!Get<IPlatformAccount>().IsLoggedIn())
         return;
-    if (gameModel->Flags.ValueOr(OLD_INVENTORY_CONSUMED_FLAG) == 0) {
-        // After a failure the flag stays unset, and the next start tries again.
-        Get<IPlayFabWrapper>().ExecuteCloudScript(REVOKE_INVENTORY_CLOUDSCRIPT,
-                                                  lifetime.Guard([this](const ExecuteCloudScriptResult&) {
-                                                      gameModel->Flags.Set(OLD_INVENTORY_CONSUMED_FLAG, 1);
-                                                  }));
-        return;
-    }
-
     const GetPlayerCombinedInfoResultPayload& login =
         Get<IPlatformAccount>().LastLoginResult()->InfoResultPayload;
-    Send(ConsumePlayFabInventoryAndGrantRewardsCommand{
-        .OnItemsConsumed = lifetime.Guard([this](const std::vector<std::shared_ptr<StoreItemData>>& items) {
-            if (!items.empty())
-                SaveAndFlush(SaveLocation::All);
-        }),
-        .UseThisInventoryInsteadOfRetrievingFromPlayFab = std::make_shared<GetUserInventoryResult>(
-            GetUserInventoryResult{login.UserInventory, login.UserVirtualCurrency})});
+    // Without an inventory, the backend is asked for it.
+    const auto consume = [this](std::shared_ptr<GetUserInventoryResult> inventory) {
+        Send(ConsumePlayFabInventoryAndGrantRewardsCommand{
+            .OnItemsConsumed = lifetime.Guard([this](const std::vector<std::shared_ptr<StoreItemData>>& items) {
+                if (!items.empty())
+                    SaveAndFlush(SaveLocation::All);
+            }),
+            .UseThisInventoryInsteadOfRetrievingFromPlayFab = std::move(inventory)});
+    };
+    // Purchases that a crash has cut off. They are due in whichever game starts next.
+    std::vector<ItemInstance> bought = login.UserInventory;
+    std::erase_if(bought, [this](const ItemInstance& instance) {
+        const auto item = activeBalance->StoreItemDataCollection->TryGetValue(instance.ItemId);
+        return !item || item->Currency != CurrencyCodes::REAL_MONEY;
+    });
+
+    if (gameModel->BalanceType != BalanceType::Evergreen) {
+        consume(std::make_shared<GetUserInventoryResult>(GetUserInventoryResult{bought}));
+    } else if (gameModel->Flags.ValueOr(OLD_INVENTORY_CONSUMED_FLAG) != 0) {
+        consume(std::make_shared<GetUserInventoryResult>(
+            GetUserInventoryResult{login.UserInventory, login.UserVirtualCurrency}));
+    } else {
+        // After a failure the flag stays unset, and the next start tries again.
+        const auto onRevoked = [this, consume, anyBought = !bought.empty()](const ExecuteCloudScriptResult&) {
+            gameModel->Flags.Set(OLD_INVENTORY_CONSUMED_FLAG, 1);
+            if (anyBought)
+                consume(nullptr);
+        };
+        Get<IPlayFabWrapper>().ExecuteCloudScript(REVOKE_INVENTORY_CLOUDSCRIPT, lifetime.Guard(onRevoked));
+    }
 }
 
 void GameController::Dispose()

@@ -14,6 +14,7 @@
 #include "progression/statistics/StatisticService.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/TypeName.h"
+#include "store/catalogue/IStoreItemService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/navigation/INavigationService.h"
 
@@ -68,6 +69,7 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
 {
     co_await loadingComplete;
     co_await ShowWelcomeBack(offline);
+    co_await Get<IStoreItemService>().StoreUpdated().First();
     Send(SpawnPromotionCommand{});
     if (!activeBalance->IsEvergreen)
         Get<AutoRankUpService>().Initialize();

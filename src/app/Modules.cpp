@@ -25,6 +25,8 @@
 #include "rewards/RewardsModule.h"
 #include "runtime/Container.h"
 #include "store/OffersModule.h"
+#include "standins/billing/PretendBilling.h"
+#include "store/StoreModule.h"
 #include "ui/effects/EffectsModule.h"
 #include "ui/navigation/NavigationModule.h"
 #include "ui/theme/ThemeModule.h"
@@ -50,6 +52,8 @@ void RegisterModuleComponents()
     RegisterRewardsComponents();
     RegisterOffersComponents();
     RegisterAirDropComponents();
+    RegisterStoreComponents();
+    RegisterComponents<BillingSheet>();
 }
 
 void BindModules(Container& container)
@@ -74,6 +78,8 @@ void BindModules(Container& container)
     BindRewardsModule(container);
     BindOffersModule(container);
     BindAirDropModule(container);
+    BindStoreModule(container);
+    container.Singleton<IPlatformStoreExtension, PretendBilling>();
     container.Singleton<OfflineTimeService>();
     container.Singleton<GameController>();
 }

@@ -45,7 +45,7 @@ TOWN_BUNDLES = {
     "promotion_small": ("Promotion Parcel", "Something to go with the new hat.", "RankUp", 499, 3,
                         bundle(300, warp(4), capsule("gold"))),
     "promotion_large": ("Promotion Trunk", "It took two reindeer to deliver.", "RankUp", 999, 4,
-                        bundle(700, cards("Epic", 3), capsule("diamond"))),
+                        bundle(700, goods("scientist", 3_000), capsule("diamond"))),
     "legend": ("Local Legend", "One of them is in here. Mind the lid.", "RankUp", 1_999, 4,
                bundle(1_200, warp(24), capsule("supreme"))),
     "midweek": ("Midweek Shortcut", "For when it is only Tuesday.", "Time", 299, 3,

@@ -53,6 +53,18 @@ void CheckCustomData(const Balance& balance, const Row& row, const std::string& 
     }
 }
 
+/// What a bundle's card has a look and room for.
+void CheckBundle(const Row& row, const StoreItemData& item)
+{
+    static const std::set<std::string> THEMES{"Starter", "RankUp", "Gold", "Time"};
+    row.Require(THEMES.contains(item.BundleTheme), "there is no bundle theme [{}]", item.BundleTheme);
+    const auto capsules = std::ranges::count(item.Rewards, RewardType::Gacha, &RewardModel::Reward);
+    row.Require(std::ssize(item.Rewards) - capsules <= (capsules > 0 ? 3 : 4),
+                "its card holds four rewards, or three and a capsule");
+    row.Require(std::ranges::count(item.Rewards, RewardType::ResearcherByRarity, &RewardModel::Reward) == 0,
+                "its card cannot show cards by rarity");
+}
+
 void RequireAbGroup(const Row& row, const std::string& tag, const std::set<std::string>& abGroups)
 {
     row.Require(tag.empty() || abGroups.contains(tag), "there is no A/B group [{}]", tag);
@@ -79,6 +91,9 @@ void CheckItems(const Balance& balance, const std::set<std::string>& abGroups)
             CheckCustomData(balance, row, item->CustomData);
         for (const RewardModel& reward : item->Rewards)
             balance.CheckReward(row, reward);
+
+        if (item->ItemClass == ItemClass::VirtualCurrencyBundle)
+            CheckBundle(row, *item);
 
         if (id == pass)
             row.Require(item->Rewards.empty(),

@@ -60,6 +60,9 @@ public:
     virtual Observable<PurchaseEvent> OnPurchaseSuccessHistory() const = 0;
     virtual Observable<std::exception_ptr> OnInitializationError() const = 0;
 
+    /// Ends with the store, for work that waits for it and has no other owner.
+    virtual Tovrik::Lifetime& Lifetime() = 0;
+
     /// Only the first list of each counts.
     virtual const Subject<std::vector<CatalogItem>>& CatalogHook() const = 0;
     virtual const Subject<std::vector<StoreItem>>& StoreHook() const = 0;

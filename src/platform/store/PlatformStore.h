@@ -26,6 +26,7 @@ public:
     Observable<PurchaseEvent> OnPurchaseSuccessHistory() const override { return onPurchaseSuccessHistory; }
     Observable<std::exception_ptr> OnInitializationError() const override { return onInitializationError; }
 
+    Tovrik::Lifetime& Lifetime() override { return disposables; }
     const Subject<std::vector<CatalogItem>>& CatalogHook() const override { return catalogHook; }
     const Subject<std::vector<StoreItem>>& StoreHook() const override { return storeHook; }
 
@@ -59,7 +60,7 @@ private:
     ReplaySubject<std::exception_ptr> onInitializationError;
     ReplaySubject<std::vector<CatalogItem>> catalogHook;
     ReplaySubject<std::vector<StoreItem>> storeHook;
-    Lifetime disposables;
+    Tovrik::Lifetime disposables;
 };
 
 } // namespace Tovrik

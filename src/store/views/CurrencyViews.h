@@ -3,6 +3,7 @@
 #include "engine/Injected.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "runtime/Format.h"
 #include "ui/theme/ThemeAssets.h"
 
 namespace Tovrik {
@@ -41,6 +42,13 @@ private:
     Ref<Label> txt_Name{this, "txt_Name"};
     Ref<Label> txt_Description{this, "txt_Description"};
 };
+
+/// Takes the text that the template gave the label as a format, so that the wording stays in the content.
+template <class... Values>
+void FillTemplateText(Label& label, const Values&... values)
+{
+    label.SetText(Format(label.Text(), values...));
+}
 
 /// Paints a graphic that has three tones. Nothing happens without a colour.
 void PaintTriColor(const Handle<Graphic>& graphic, const TriColorPtr& color);

@@ -1,11 +1,14 @@
 #include "ui/localization/LocalizeGameData.h"
 
 #include "core/extensions/Countdown.h"
+#include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/economy/ExperimentModel.h"
 #include "model/economy/ResourceModel.h"
 #include "model/rewards/ResearcherModel.h"
 #include "model/store/AdModel.h"
+#include "model/store/StoreItemData.h"
+#include "platform/store/IPlatformStore.h"
 #include "ui/localization/LocalizationService.h"
 
 namespace Tovrik {
@@ -20,6 +23,16 @@ void LocalizeExperiment(const LocalizationService& strings, ExperimentModel& exp
         if (!description.empty())
             description =
                 strings.TranslateToken(Format("experiment.{0}.reward.{1}.description", experiment.Id, index));
+    }
+}
+
+void LocalizeCatalog(const LocalizationService& strings, const BalanceModel& balance, const CatalogStoreItems& catalog)
+{
+    for (const CatalogStoreItemPtr& item : catalog) {
+        const auto data = balance.StoreItemDataCollection->TryGetValue(item->ItemId);
+        const std::string& id = data ? data->InternalId() : item->ItemId;
+        item->CatalogItem.DisplayName = strings.TranslateToken("store.{0}.name", id);
+        item->CatalogItem.Description = strings.TranslateToken("store.{0}.description", id);
     }
 }
 
@@ -40,6 +53,12 @@ void LocalizeGameDataCommandHandler::Handle(const LocalizeGameDataCommand& comma
     }
     for (const auto& experiment : *game.ExperimentCollection)
         LocalizeExperiment(strings, *experiment);
+    if (command.PlatformStore)
+        command.PlatformStore->Ready()
+            .Subscribe([strings = command.LocalizationService, balance = command.BalanceModel](const CatalogStoreItems& catalog) {
+                LocalizeCatalog(*strings, *balance, catalog);
+            })
+            .AddTo(command.PlatformStore->Lifetime());
     for (const auto& researcher : *game.ResearcherCollection)
         researcher->Name = strings.TranslateToken("researcher.{0}.name", researcher->Id);
 

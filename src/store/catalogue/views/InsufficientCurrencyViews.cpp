@@ -32,8 +32,8 @@ void InsufficientCurrencyModal::Rewire(Callback<void()> closed)
 void InsufficientGoldView::WireData(const std::string& goldName, Callback<void()> onStore, Callback<void()> onClose)
 {
     Rewire(std::move(onClose));
-    for (const Handle<Label>& label : txt_CurrencyFormatted)
-        FillTemplateText(*label, goldName);
+    FillTemplateText(*txt_Header, goldName);
+    FillTemplateText(*txt_Message, goldName);
     btn_Store->Clicked()
         .Subscribe([this, onStore] {
             btn_Store->SetInteractable(false);

@@ -35,7 +35,8 @@ public:
 
 private:
     Ref<Button> btn_Store{this, "btn_Store"};
-    Refs<Label> txt_CurrencyFormatted{this, "txt_CurrencyFormatted"};
+    Ref<Label> txt_Header{this, "txt_Header"};
+    Ref<Label> txt_Message{this, "txt_Message"};
 };
 
 /// Offers a player who lacks science just enough of it, for gold. It stays open after the purchase.

@@ -1,0 +1,23 @@
+import Tovrik
+
+// What the player holds of a currency. A tap leads to where it is sold, and bought coins fly here.
+TapArea {
+    id: purse
+    property string section
+    property string particleTarget
+
+    implicitWidth: 190
+    implicitHeight: Look.touch
+
+    Behaviour { type: "StoreNavButton"; property string targetHeader: purse.section }
+    CurrencyPill {
+        anchors.centerIn: parent
+        width: parent.width
+
+        Behaviour {
+            type: "ParticleCanvasTarget"
+            property string targetId: purse.particleTarget
+            property string animationPackage: purse.section
+        }
+    }
+}
