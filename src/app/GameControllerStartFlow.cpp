@@ -10,6 +10,7 @@
 #include "model/economy/PromotionModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
+#include "model/store/StoreCommands.h"
 #include "progression/ranks/AutoRankUpService.h"
 #include "progression/statistics/StatisticService.h"
 #include "runtime/MessageBroker.h"
@@ -70,6 +71,7 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
     co_await loadingComplete;
     co_await ShowWelcomeBack(offline);
     co_await Get<IStoreItemService>().StoreUpdated().First();
+    Send(ShowSpecialOfferCommand{});
     Send(SpawnPromotionCommand{});
     if (!activeBalance->IsEvergreen)
         Get<AutoRankUpService>().Initialize();

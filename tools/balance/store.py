@@ -4,7 +4,7 @@ import json
 
 import capsules
 import tuning
-from rows import capsule, cards, goods, reward, text, warp
+from rows import capsule, goods, reward, text, warp
 
 PASS_ITEM = "season_pass"
 WEEKEND_TEST = "WeekendOffer"

@@ -3,6 +3,8 @@
 #include "model/store/StoreItemData.h"
 #include "runtime/Rounding.h"
 
+#include <cmath>
+
 namespace Tovrik {
 namespace {
 
@@ -17,7 +19,7 @@ CurrencyAmounts BundledCurrencies(const std::vector<RewardModel>& rewards)
         if (reward.Reward != RewardType::VirtualCurrency || (!isGold && reward.RewardId != CurrencyCodes::SCIENCE))
             continue;
         std::uint32_t& total = amounts[reward.RewardId];
-        total = SaturatingAdd(total, Saturate<std::uint32_t>(reward.Value));
+        total = Saturate<std::uint32_t>(total + std::floor(reward.Value));
         if (isGold)
             amounts[GOLD_BOUGHT] = total;
     }

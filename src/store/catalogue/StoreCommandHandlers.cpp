@@ -73,7 +73,7 @@ void ShowStoreCommandHandler::Wire(StoreView& view, TargetHeaders target) const
 
 void CelebrateStorePurchaseCommandHandler::Handle(const CelebrateStorePurchaseCommand& cmd)
 {
-    const Handle<StoreView> store = Scenes::FindComponent<StoreView>();
+    const auto store = Scenes::FindComponent<StoreView>();
     const RewardModel& reward = cmd.RewardModel;
     if (store && reward.Reward == RewardType::Experiment) {
         const ExperimentModel& warp = *balance->Experiments->Get(reward.RewardId);

@@ -17,6 +17,13 @@ Item {
             windowName: "Store"
             tutorialId: "Store Button"
 
+            Behaviour {
+                type: "StoreGachaNavButton"
+                property string templateReference: "Prefabs/Store/Store"
+                property bool closeOnSecondClick: true
+            }
+            Tag { id: timeRemainingContainer; x: 4; y: 58; width: parent.width - 8; height: 38; color: Theme.colors.night }
+
             StoreBadge { x: 2; y: 36 - height }
         }
         BottomBarButton {

@@ -1,7 +1,6 @@
 #include "store/catalogue/views/InsufficientCurrencyViews.h"
 
 #include "core/NumberFormat.h"
-#include "engine/widgets/Button.h"
 #include "model/economy/ResourceModel.h"
 #include "platform/store/CatalogStoreItem.h"
 #include "ui/localization/LocalizationService.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Button.h"
 #include "store/views/CurrencyViews.h"
 #include "ui/navigation/ModalBase.h"
 
