@@ -34,11 +34,11 @@
 #include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
 #include "store/boosts/AdResetService.h"
-#include "store/deals/DailyDealsService.h"
-#include "store/offers/IStoreOfferService.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "store/catalogue/SegmentService.h"
 #include "store/catalogue/StoreController.h"
+#include "store/deals/DailyDealsService.h"
+#include "store/offers/IStoreOfferService.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizeGameData.h"
 #include "ui/navigation/INavigationService.h"
@@ -58,8 +58,10 @@ PurchaseSummary Summarize(const PurchaseEvent& purchase)
     const CatalogItem& item = purchase.Item->CatalogItem;
     const CurrencyAmounts& bundled = item.Bundle.BundledVirtualCurrencies;
     const bool isRealMoney = purchase.CurrencyCode == CurrencyCodes::REAL_MONEY;
-    return {item.ItemClass, purchase.CurrencyCode,
-            isRealMoney ? purchase.Item->PriceIn(purchase.CurrencyCode) : 0.0, {bundled.begin(), bundled.end()}};
+    return {item.ItemClass,
+            purchase.CurrencyCode,
+            isRealMoney ? purchase.Item->PriceIn(purchase.CurrencyCode) : 0.0,
+            {bundled.begin(), bundled.end()}};
 }
 
 } // namespace
@@ -160,7 +162,8 @@ void GameController::WireBrokers()
         .AddTo(lifetime);
     Get<IPlatformStore>()
         .OnPurchaseSuccess()
-        .Subscribe([this](const PurchaseEvent& event) { Get<StatisticService>().RecordPurchase(Summarize(event)); })
+        .Subscribe(
+            [this](const PurchaseEvent& event) { Get<StatisticService>().RecordPurchase(Summarize(event)); })
         .AddTo(lifetime);
 }
 
@@ -174,7 +177,8 @@ void GameController::OnGeneratorComplete(const GeneratorCompleteEvent& event) co
 
 void GameController::OnLocalizationChanged()
 {
-    Send(LocalizeGameDataCommand{LocalizationService::Instance(), activeBalance, gameModel, container.Resolve<IPlatformStore>()});
+    Send(LocalizeGameDataCommand{LocalizationService::Instance(), activeBalance, gameModel,
+                                 container.Resolve<IPlatformStore>()});
 }
 
 void GameController::SettleBackendInventory()
@@ -186,10 +190,11 @@ void GameController::SettleBackendInventory()
     // Without an inventory, the backend is asked for it.
     const auto consume = [this](std::shared_ptr<GetUserInventoryResult> inventory) {
         Send(ConsumePlayFabInventoryAndGrantRewardsCommand{
-            .OnItemsConsumed = lifetime.Guard([this](const std::vector<std::shared_ptr<StoreItemData>>& items) {
-                if (!items.empty())
-                    SaveAndFlush(SaveLocation::All);
-            }),
+            .OnItemsConsumed =
+                lifetime.Guard([this](const std::vector<std::shared_ptr<StoreItemData>>& items) {
+                    if (!items.empty())
+                        SaveAndFlush(SaveLocation::All);
+                }),
             .UseThisInventoryInsteadOfRetrievingFromPlayFab = std::move(inventory)});
     };
     // Purchases that a crash has cut off. They are due in whichever game starts next.

@@ -38,10 +38,14 @@ void BindStoreModule(Container& container)
     container.PerInjection<ItemSectionViewModelBase, ScienceSectionViewModel>(Class::VirtualCurrencyScience);
     container.PerInjection<ItemSectionViewModelBase, TimeHacksSectionViewModel>(Class::Experiment);
 
-    container.PerInjection<ICommandHandler<InitializePlatformStoreCommand>, InitializePlatformStoreCommandHandler>();
-    container.PerInjection<ICommandHandler<ShowInsufficientCurrencyCommand>, ShowInsufficientCurrencyCommandHandler>();
-    container.PerInjection<ICommandHandler<ShowInfoAndPurchaseGachaCommand>, ShowInfoAndPurchaseGachaCommandHandler>();
-    container.PerInjection<ICommandHandler<CelebrateStorePurchaseCommand>, CelebrateStorePurchaseCommandHandler>();
+    container.PerInjection<ICommandHandler<InitializePlatformStoreCommand>,
+                           InitializePlatformStoreCommandHandler>();
+    container.PerInjection<ICommandHandler<ShowInsufficientCurrencyCommand>,
+                           ShowInsufficientCurrencyCommandHandler>();
+    container.PerInjection<ICommandHandler<ShowInfoAndPurchaseGachaCommand>,
+                           ShowInfoAndPurchaseGachaCommandHandler>();
+    container
+        .PerInjection<ICommandHandler<CelebrateStorePurchaseCommand>, CelebrateStorePurchaseCommandHandler>();
     // These wait for something, and so have to outlast their senders.
     container.Singleton<ICommandHandler<ShowStoreCommand>, ShowStoreCommandHandler>();
     container.Singleton<ICommandHandler<ShowSpecialOfferCommand>, ShowSpecialOfferCommandHandler>();
@@ -51,10 +55,11 @@ void BindStoreModule(Container& container)
 void RegisterStoreComponents()
 {
     RegisterComponents<StoreView, ListHeaderGroup, SectionAnchorView, StoreNavButton, StoreGachaNavButton,
-                       BundlesSectionView, GachaSectionView, GoldSectionView, ScienceSectionView, TimeHacksSectionView,
-                       StoreItemView, StoreTimeHackView, PlatformStoreFTUETimeHackView, DynamicBundleView,
-                       BundleContentView, BundleItemSimpleView, BundleModal, BundleUtilityModal, StoreConfirmationView,
-                       CurrencyButtonView, PurchaseCurrencyItemView, InsufficientGoldView, InsufficientSoftCurrencyView,
+                       BundlesSectionView, GachaSectionView, GoldSectionView, ScienceSectionView,
+                       TimeHacksSectionView, StoreItemView, StoreTimeHackView, PlatformStoreFTUETimeHackView,
+                       DynamicBundleView, BundleContentView, BundleItemSimpleView, BundleModal,
+                       BundleUtilityModal, StoreConfirmationView, CurrencyButtonView,
+                       PurchaseCurrencyItemView, InsufficientGoldView, InsufficientSoftCurrencyView,
                        PlatformSpecificSceneObject>();
 }
 

@@ -6,26 +6,32 @@
 
 namespace Tovrik {
 
-PlatformStore::PlatformStore(std::shared_ptr<IPlayFabWrapper> playFab, std::shared_ptr<IPlatformAccount> account,
+PlatformStore::PlatformStore(std::shared_ptr<IPlayFabWrapper> playFab,
+                             std::shared_ptr<IPlatformAccount> account,
                              std::vector<std::shared_ptr<IPlatformStoreExtension>> available)
     : playFab(std::move(playFab)), account(std::move(account)), logger(QelLogger::GetLogger<PlatformStore>())
 {
     logger.Info("Initializing [{0}]", "PlatformStore");
     ChooseExtensions(available);
-    onPurchaseSuccess.Subscribe([this](const PurchaseEvent& event) { onPurchaseSuccessHistory.OnNext(event); })
+    onPurchaseSuccess
+        .Subscribe([this](const PurchaseEvent& event) { onPurchaseSuccessHistory.OnNext(event); })
         .AddTo(disposables);
-    this->account->OnLogin().Subscribe([this](const LoginResult& login) { OnLogin(login); }).AddTo(disposables);
+    this->account->OnLogin()
+        .Subscribe([this](const LoginResult& login) { OnLogin(login); })
+        .AddTo(disposables);
     logger.Info("Initialized");
 }
 
 void PlatformStore::ChooseExtensions(const std::vector<std::shared_ptr<IPlatformStoreExtension>>& available)
 {
-    for (const auto& [priority, extension] : Helper::GetAvailableInstances(available, Helper::GetPlatformType())) {
+    for (const auto& [priority, extension] :
+         Helper::GetAvailableInstances(available, Helper::GetPlatformType())) {
         auto& chosen = extension->CurrencyType() == CurrencyType::Real ? realMoney : virtualCurrency;
         if (chosen)
             continue;
         chosen = extension;
-        chosen->PurchaseSuccess.Subscribe([this](const PurchaseEvent& event) { onPurchaseSuccess.OnNext(event); })
+        chosen->PurchaseSuccess
+            .Subscribe([this](const PurchaseEvent& event) { onPurchaseSuccess.OnNext(event); })
             .AddTo(disposables);
         chosen->PurchaseFail.Subscribe([this](const PurchaseEvent& event) { onPurchaseFail.OnNext(event); })
             .AddTo(disposables);
@@ -36,12 +42,16 @@ void PlatformStore::ChooseExtensions(const std::vector<std::shared_ptr<IPlatform
 
 void PlatformStore::OnLogin(const LoginResult& login)
 {
-    const auto signIn = [this, login](IPlatformStoreExtension& extension) { return extension.OnLogin(*this, login); };
+    const auto signIn = [this, login](IPlatformStoreExtension& extension) {
+        return extension.OnLogin(*this, login);
+    };
     const auto join = [this](const std::vector<CatalogItem>& catalog, const std::vector<StoreItem>& store) {
         ProcessCatalogAndStore(catalog, store);
         return Unit();
     };
-    const auto process = [this](IPlatformStoreExtension& extension) { return extension.ProcessCatalog(catalogStore); };
+    const auto process = [this](IPlatformStoreExtension& extension) {
+        return extension.ProcessCatalog(catalogStore);
+    };
 
     OnEachExtension(signIn)
         .Concat(CombineLatest(join, catalogHook.First(), storeHook.First()))
@@ -55,7 +65,8 @@ void PlatformStore::OnLogin(const LoginResult& login)
         .AddTo(disposables);
 }
 
-Observable<Unit> PlatformStore::OnEachExtension(Callback<Observable<Unit>(IPlatformStoreExtension&)> step) const
+Observable<Unit>
+PlatformStore::OnEachExtension(Callback<Observable<Unit>(IPlatformStoreExtension&)> step) const
 {
     std::vector<Observable<Unit>> steps;
     for (const auto& extension : {virtualCurrency, realMoney})

@@ -17,7 +17,8 @@ constexpr double BUY_BLOCKED_DELAY = 0.4;
 
 } // namespace
 
-PretendBilling::PretendBilling(std::shared_ptr<IPlayFabWrapper> playFab, std::shared_ptr<INavigationService> navigation)
+PretendBilling::PretendBilling(std::shared_ptr<IPlayFabWrapper> playFab,
+                               std::shared_ptr<INavigationService> navigation)
     : playFab(std::move(playFab)), navigation(std::move(navigation))
 {}
 
@@ -44,7 +45,9 @@ void PretendBilling::Purchase(const CatalogStoreItemPtr& item, const std::string
 
 void PretendBilling::OnAnswer(const CatalogStoreItemPtr& item, bool agreed)
 {
-    auto fail = lifetime.Guard([this, item](const PlayFabError& error) { PurchaseFail.OnNext({item, REAL_MONEY, error}); });
+    auto fail = lifetime.Guard([this, item](const PlayFabError& error) {
+        PurchaseFail.OnNext({item, REAL_MONEY, error});
+    });
     if (!agreed)
         return fail(PlayFabError{.ErrorMessage = USER_CANCELLED_PURCHASE});
 

@@ -15,7 +15,10 @@ public:
 
     int EnabledForPlatform(PlatformType) const override { return 0; }
     Tovrik::CurrencyType CurrencyType() const override { return CurrencyType::Real; }
-    Observable<Unit> OnLogin(IPlatformStore&, const LoginResult&) override { return Observable<Unit>::Return({}); }
+    Observable<Unit> OnLogin(IPlatformStore&, const LoginResult&) override
+    {
+        return Observable<Unit>::Return({});
+    }
     Observable<Unit> ProcessCatalog(const CatalogStoreItems& catalogStore) override;
     void Purchase(const CatalogStoreItemPtr& item, const std::string& currencyCode) override;
 

@@ -16,7 +16,8 @@ CurrencyAmounts BundledCurrencies(const std::vector<RewardModel>& rewards)
     CurrencyAmounts amounts;
     for (const RewardModel& reward : rewards) {
         const bool isGold = reward.RewardId == CurrencyCodes::GOLD;
-        if (reward.Reward != RewardType::VirtualCurrency || (!isGold && reward.RewardId != CurrencyCodes::SCIENCE))
+        if (reward.Reward != RewardType::VirtualCurrency ||
+            (!isGold && reward.RewardId != CurrencyCodes::SCIENCE))
             continue;
         std::uint32_t& total = amounts[reward.RewardId];
         total = Saturate<std::uint32_t>(total + std::floor(reward.Value));
@@ -35,7 +36,8 @@ void InitializePlatformStoreCommandHandler::Handle(const InitializePlatformStore
     platformStore->StoreHook().OnNext(GenerateStore(catalog));
 }
 
-std::vector<CatalogItem> InitializePlatformStoreCommandHandler::GenerateCatalog(const StoreItemDataCollection& items)
+std::vector<CatalogItem>
+InitializePlatformStoreCommandHandler::GenerateCatalog(const StoreItemDataCollection& items)
 {
     const std::string version = Helper::GetMajorMinorVersion() + "-primary";
     std::vector<CatalogItem> catalog;
@@ -53,7 +55,8 @@ std::vector<CatalogItem> InitializePlatformStoreCommandHandler::GenerateCatalog(
     return catalog;
 }
 
-std::vector<StoreItem> InitializePlatformStoreCommandHandler::GenerateStore(const std::vector<CatalogItem>& catalog)
+std::vector<StoreItem>
+InitializePlatformStoreCommandHandler::GenerateStore(const std::vector<CatalogItem>& catalog)
 {
     std::vector<StoreItem> store;
     for (const CatalogItem& item : catalog)

@@ -63,8 +63,8 @@ void PurchaseHistoryService::ArchiveOlderData()
     std::erase_if(history, isOld);
 }
 
-double PurchaseHistoryService::Sum(const std::vector<PurchaseHistoryItem>& entries, const std::string& currency,
-                                   DateTime from) const
+double PurchaseHistoryService::Sum(const std::vector<PurchaseHistoryItem>& entries,
+                                   const std::string& currency, DateTime from) const
 {
     double sum = 0;
     for (const PurchaseHistoryItem& entry : entries)
@@ -104,8 +104,8 @@ void PurchaseHistoryService::Record(const PurchaseEvent& purchase)
 SegmentService::SegmentService(std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
                                std::shared_ptr<PurchaseHistoryService> purchaseHistory,
                                std::shared_ptr<IDateTimeService> dateTime)
-    : gameModel(std::move(gameModel)), balance(std::move(balance)), purchaseHistory(std::move(purchaseHistory)),
-      dateTime(std::move(dateTime))
+    : gameModel(std::move(gameModel)), balance(std::move(balance)),
+      purchaseHistory(std::move(purchaseHistory)), dateTime(std::move(dateTime))
 {}
 
 void SegmentService::Init()
@@ -135,14 +135,10 @@ Observable<bool> SegmentService::Watch(const SegmentModel::SegmentTriggerData& t
     };
 
     switch (trigger.Type) {
-    case ESegmentType::NumberOfPurchases:
-        return statistic(StatisticNames::BUNDLES_PURCHASED).Select(holds);
-    case ESegmentType::TotalSpent:
-        return purchaseHistory->TotalRMSpend.Select(holds);
-    case ESegmentType::TotalRecentSpent:
-        return purchaseHistory->TotalRecentRMSpend.Select(holds);
-    case ESegmentType::NumberOfLtesPlayed:
-        return statistic(StatisticNames::LTES_PLAYED).Select(holds);
+    case ESegmentType::NumberOfPurchases: return statistic(StatisticNames::BUNDLES_PURCHASED).Select(holds);
+    case ESegmentType::TotalSpent: return purchaseHistory->TotalRMSpend.Select(holds);
+    case ESegmentType::TotalRecentSpent: return purchaseHistory->TotalRecentRMSpend.Select(holds);
+    case ESegmentType::NumberOfLtesPlayed: return statistic(StatisticNames::LTES_PLAYED).Select(holds);
     case ESegmentType::DaysSinceLastSpend:
         // A player who has never spent has the earliest date, and so has not spent for longer than any limit.
         return statistic(StatisticNames::LAST_SPEND_DATE)

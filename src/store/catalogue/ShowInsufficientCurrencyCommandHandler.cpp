@@ -59,7 +59,8 @@ CatalogStoreItemPtr BuildJustEnoughPack(int science, float sciencePerGold)
                          .ItemClass = ItemClass::VirtualCurrencyScience,
                          .DisplayName = Translate("just.enough"),
                          .VirtualCurrencyPrices = pack->StoreItem.VirtualCurrencyPrices};
-    pack->CatalogItem.Bundle.BundledVirtualCurrencies[CurrencyCodes::SCIENCE] = Saturate<std::uint32_t>(science);
+    pack->CatalogItem.Bundle.BundledVirtualCurrencies[CurrencyCodes::SCIENCE] =
+        Saturate<std::uint32_t>(science);
     return pack;
 }
 
@@ -73,9 +74,12 @@ struct ScienceHelp {
             Modal->Dismiss();
             ShowGoldHelp(*Services.Resolve<INavigationService>(), Command);
         };
-        const auto bought = [help = *this](const PurchaseEvent&, const RewardModel& science) { help.Deliver(science); };
+        const auto bought = [help = *this](const PurchaseEvent&, const RewardModel& science) {
+            help.Deliver(science);
+        };
         Services.Resolve<IStoreItemService>()->PurchaseStoreItem(
-            Pack, Pack->Currency(), {.OnInsufficientCurrency = lacksGold, .OnPurchaseSuccess = bought, .CustomReward = reward});
+            Pack, Pack->Currency(),
+            {.OnInsufficientCurrency = lacksGold, .OnPurchaseSuccess = bought, .CustomReward = reward});
         Report(ModalAction::CustomCurrencyPack, SoftCurrencyId);
     }
 
@@ -118,14 +122,16 @@ void Handler::Handle(const ShowInsufficientCurrencyCommand& cmd)
     if (!modal)
         return CallIfSet(cmd.CancelledHandler);
 
-    const ScienceHelp help{container, cmd, modal, BuildJustEnoughPack(needed, misc.HardToSoftCurrencyConversionRatio),
-                           needed, misc.SoftCurrencyId};
-    modal->WireData(science->Singular, container.Resolve<IconService>()->GetIcon(science), *help.Pack, needed,
-                    [help] { help.Purchase(); },
-                    [help] {
-                        Report(ModalAction::Closed, help.SoftCurrencyId);
-                        CallIfSet(help.Command.CancelledHandler);
-                    });
+    const ScienceHelp help{container, cmd,
+                           modal,     BuildJustEnoughPack(needed, misc.HardToSoftCurrencyConversionRatio),
+                           needed,    misc.SoftCurrencyId};
+    modal->WireData(
+        science->Singular, container.Resolve<IconService>()->GetIcon(science), *help.Pack, needed,
+        [help] { help.Purchase(); },
+        [help] {
+            Report(ModalAction::Closed, help.SoftCurrencyId);
+            CallIfSet(help.Command.CancelledHandler);
+        });
 }
 
 } // namespace Tovrik

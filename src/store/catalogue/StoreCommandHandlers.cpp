@@ -29,12 +29,14 @@ std::optional<TargetHeaders> TutorialTargetSection()
     return std::nullopt;
 }
 
-std::shared_ptr<ScrollToSectionAnchorViewModel> FreeCapsuleAnchor(const GameModel& game, const GachaService& capsules)
+std::shared_ptr<ScrollToSectionAnchorViewModel> FreeCapsuleAnchor(const GameModel& game,
+                                                                  const GachaService& capsules)
 {
     if (game.AvailableFreeGachaCapsules.Value() < 1 || !capsules.FreeGacha.Value())
         return nullptr;
     return std::make_shared<ScrollToSectionAnchorViewModel>(
-        "free", TargetHeaders::Capsules, game.AvailableFreeGachaCapsules.Select([](int stored) { return stored > 0; }),
+        "free", TargetHeaders::Capsules,
+        game.AvailableFreeGachaCapsules.Select([](int stored) { return stored > 0; }),
         Format("ga-{0}-small", capsules.GetMimickedGachaId(capsules.FreeGacha.Value()->Id)));
 }
 
@@ -55,8 +57,9 @@ void ShowStoreCommandHandler::Handle(const ShowStoreCommand& cmd)
     if (!overruled && !lastChances.IsEmpty())
         BundleModal::Open(*navigation, lastChances[0], true);
 
-    navigation->CreateWindow<StoreView>(StoreView::TEMPLATE_PATH, false,
-                                        [this, target = overruled.value_or(cmd.JumpToHeader)](StoreView& view) { Wire(view, target); });
+    navigation->CreateWindow<StoreView>(
+        StoreView::TEMPLATE_PATH, false,
+        [this, target = overruled.value_or(cmd.JumpToHeader)](StoreView& view) { Wire(view, target); });
 }
 
 void ShowStoreCommandHandler::Wire(StoreView& view, TargetHeaders target) const
@@ -106,15 +109,17 @@ void ShowInfoAndPurchaseGachaCommandHandler::Handle(const ShowInfoAndPurchaseGac
         throw std::invalid_argument(item->ToString() + " holds no capsule");
 
     const GachaService& capsules = *container.Resolve<GachaService>();
-    const ClaimGachaModel contents(
-        item->CatalogItem.DisplayName, cmd.ItemSprite,
-        GachaUtils::GetGachaResourceAndCardData(*capsules.GetLootTable(capsule->RewardId), capsules, balance, false));
+    const ClaimGachaModel contents(item->CatalogItem.DisplayName, cmd.ItemSprite,
+                                   GachaUtils::GetGachaResourceAndCardData(
+                                       *capsules.GetLootTable(capsule->RewardId), capsules, balance, false));
     const std::string& currency = item->Currency();
     const auto purchase = std::make_shared<PurchaseGachaViewModel>(
         contents, item->PriceIn(currency), currency, container.Resolve<ICommandHandler<ShowStoreCommand>>(),
         container.Resolve<ICommandHandler<ShowInsufficientCurrencyCommand>>(),
-        !container.Resolve<StoreItemService>()->CanAffordItem(*item, currency), currency == CurrencyCodes::SCIENCE,
-        [controller = container.Resolve<StoreController>(), item] { controller->PurchaseItem(item, item->Currency()); });
+        !container.Resolve<StoreItemService>()->CanAffordItem(*item, currency),
+        currency == CurrencyCodes::SCIENCE, [controller = container.Resolve<StoreController>(), item] {
+            controller->PurchaseItem(item, item->Currency());
+        });
 
     container.Resolve<INavigationService>()->CreateModal<ClaimGachaView>().IfOpened(
         [&](ClaimGachaView& card) { card.ShowPurchaseInfo(purchase); });
@@ -134,7 +139,8 @@ void ShowSpecialOfferCommandHandler::Check()
 
     const bool isLastChance = !offers->LastChanceItems().IsEmpty();
     const OfferList& candidates = isLastChance ? offers->LastChanceItems() : offers->CurrentOffers();
-    const auto found = std::ranges::find_if(candidates, [&](const auto& offer) { return isLastChance || !offer->HasViewedTakeover; });
+    const auto found = std::ranges::find_if(
+        candidates, [&](const auto& offer) { return isLastChance || !offer->HasViewedTakeover; });
     if (found == candidates.end())
         return;
     navigation->IsOnRoot()
@@ -159,10 +165,12 @@ void PurchaseBundleCommandHandler::Handle(const PurchaseBundleCommand& cmd)
     const auto data = balance->StoreItemDataCollection->TryGetValue(cmd.CatalogStoreItem->ItemId);
     if (data && data->Currency == CurrencyCodes::REAL_MONEY) {
         isPurchaseInProgress = true;
-        platformStore->Purchase(cmd.CatalogStoreItem, data->Currency, lifetime.Guard([this, complete](const PurchaseEvent&) {
-            isPurchaseInProgress = false;
-            complete();
-        }), lifetime.Guard([this](const PurchaseEvent&) { isPurchaseInProgress = false; }));
+        platformStore->Purchase(
+            cmd.CatalogStoreItem, data->Currency, lifetime.Guard([this, complete](const PurchaseEvent&) {
+                isPurchaseInProgress = false;
+                complete();
+            }),
+            lifetime.Guard([this](const PurchaseEvent&) { isPurchaseInProgress = false; }));
         return;
     }
     if (data)

@@ -35,7 +35,8 @@ public:
     /// Seconds, for the confirmation to get out of the way.
     static constexpr float DELAY = 1;
 
-    CelebrateStorePurchaseCommandHandler(std::shared_ptr<BalanceModel> balance, std::shared_ptr<IconService> icons)
+    CelebrateStorePurchaseCommandHandler(std::shared_ptr<BalanceModel> balance,
+                                         std::shared_ptr<IconService> icons)
         : balance(std::move(balance)), icons(std::move(icons))
     {}
 
@@ -75,7 +76,8 @@ private:
 /// Shows the first offer in its last chance, or else the first that has not been announced.
 class ShowSpecialOfferCommandHandler final : public ICommandHandler<ShowSpecialOfferCommand> {
 public:
-    ShowSpecialOfferCommandHandler(std::shared_ptr<GameModel> gameModel, std::shared_ptr<IStoreOfferService> offers,
+    ShowSpecialOfferCommandHandler(std::shared_ptr<GameModel> gameModel,
+                                   std::shared_ptr<IStoreOfferService> offers,
                                    std::shared_ptr<INavigationService> navigation)
         : gameModel(std::move(gameModel)), offers(std::move(offers)), navigation(std::move(navigation))
     {}
@@ -95,9 +97,10 @@ private:
 /// Buys a bundle for real money. One that is priced in the game's currencies is sold as a capsule.
 class PurchaseBundleCommandHandler final : public ICommandHandler<PurchaseBundleCommand> {
 public:
-    PurchaseBundleCommandHandler(std::shared_ptr<IPlatformStore> platformStore, std::shared_ptr<BalanceModel> balance,
-                                 std::shared_ptr<ICommandHandler<ShowInfoAndPurchaseGachaCommand>> capsuleHandler,
-                                 std::shared_ptr<IconService> icons)
+    PurchaseBundleCommandHandler(
+        std::shared_ptr<IPlatformStore> platformStore, std::shared_ptr<BalanceModel> balance,
+        std::shared_ptr<ICommandHandler<ShowInfoAndPurchaseGachaCommand>> capsuleHandler,
+        std::shared_ptr<IconService> icons)
         : platformStore(std::move(platformStore)), balance(std::move(balance)),
           capsuleHandler(std::move(capsuleHandler)), icons(std::move(icons))
     {}

@@ -75,14 +75,15 @@ void StoreController::PurchaseItem(const CatalogStoreItemPtr& item, const std::s
     const auto confirm = [&](const RewardModel& reward, int price, const std::string& currency,
                              Callback<void()> purchase) {
         navigation->CreateModal<StoreConfirmationView>().IfOpened([&](StoreConfirmationView& modal) {
-            modal.Wire({.Reward = reward,
-                        .PriceText = CurrencyString(price, false),
-                        .CurrencyCode = currency,
-                        .OnConfirm = purchase,
-                        .ExtraDescription = description,
-                        .ItemName = item->CatalogItem.DisplayName,
-                        .ItemDescription = item->CatalogItem.Description,
-                        .IconId = item->GetCatalogItemCustomDataValueForKey(StoreItemData::ICON_CUSTOM_DATA_KEY)});
+            modal.Wire(
+                {.Reward = reward,
+                 .PriceText = CurrencyString(price, false),
+                 .CurrencyCode = currency,
+                 .OnConfirm = purchase,
+                 .ExtraDescription = description,
+                 .ItemName = item->CatalogItem.DisplayName,
+                 .ItemDescription = item->CatalogItem.Description,
+                 .IconId = item->GetCatalogItemCustomDataValueForKey(StoreItemData::ICON_CUSTOM_DATA_KEY)});
         });
     };
     const auto celebrate = [this](const PurchaseEvent& purchase, const RewardModel& reward) {
@@ -100,7 +101,8 @@ void StoreController::ConsumeItem(const std::shared_ptr<ResourceOnHandQuantity>&
         modal.Wire({.Reward = reward,
                     .PriceText = Translate("timehack.use.stored.warp"),
                     .CurrencyCode = CurrencyCodes::TIME_HACK,
-                    .OnConfirm = lifetime.Guard([this, timeHacks, itemId] { OnConsumeTimeHack(*timeHacks, itemId); }),
+                    .OnConfirm =
+                        lifetime.Guard([this, timeHacks, itemId] { OnConsumeTimeHack(*timeHacks, itemId); }),
                     .ExtraDescription = confirmationDescription,
                     .ItemDescription = itemDescription,
                     .IconId = itemId});
@@ -114,8 +116,8 @@ void StoreController::OnConsumeTimeHack(ResourceOnHandQuantity& timeHacks, const
     CloseLoadingModal();
     OpenLoadingModal();
     storeItems->GrantRewardForItemId(itemId);
-    celebrateHandler->Handle(
-        {itemId, storeItems->GetRewardModelForStoreItem(itemId), lifetime.Guard([this] { CloseLoadingModal(); })});
+    celebrateHandler->Handle({itemId, storeItems->GetRewardModelForStoreItem(itemId),
+                              lifetime.Guard([this] { CloseLoadingModal(); })});
     timeHacks.Subtract(1);
 }
 

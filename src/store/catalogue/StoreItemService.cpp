@@ -132,7 +132,8 @@ RewardModel StoreItemService::GetRewardModelForStoreItem(const std::string& item
 {
     const auto data = TryGetStoreItemDataFromId(itemId);
     if (!data)
-        throw std::invalid_argument("GetRewardModelForStoreItem: Invalid RewardModel requested for itemId " + itemId);
+        throw std::invalid_argument("GetRewardModelForStoreItem: Invalid RewardModel requested for itemId " +
+                                    itemId);
     return data->Rewards.empty() ? RewardModel() : data->Rewards.front();
 }
 
@@ -165,7 +166,8 @@ void StoreItemService::PurchaseStoreItem(const CatalogStoreItemPtr& item, const 
     if (!options.CustomReward && !TryGetStoreItemDataFromId(item->ItemId))
         return;
 
-    const RewardModel reward = options.CustomReward ? *options.CustomReward : GetRewardModelForStoreItem(item->ItemId);
+    const RewardModel reward =
+        options.CustomReward ? *options.CustomReward : GetRewardModelForStoreItem(item->ItemId);
     auto purchase = lifetime.Guard([this, item, currencyCode, reward, onSuccess = options.OnPurchaseSuccess] {
         Buy(item, currencyCode, [reward, onSuccess](const PurchaseEvent& event) {
             if (onSuccess)
@@ -174,7 +176,8 @@ void StoreItemService::PurchaseStoreItem(const CatalogStoreItemPtr& item, const 
     });
     if (options.OnRequestConfirmation && currencyCode != CurrencyCodes::REAL_MONEY &&
         reward.Reward != RewardType::Gacha)
-        options.OnRequestConfirmation(reward, Saturate<int>(item->PriceIn(currencyCode)), currencyCode, purchase);
+        options.OnRequestConfirmation(reward, Saturate<int>(item->PriceIn(currencyCode)), currencyCode,
+                                      purchase);
     else
         purchase();
 }
@@ -194,12 +197,13 @@ void StoreItemService::PurchaseItem(const CatalogStoreItemPtr& item, const std::
 void StoreItemService::Buy(const CatalogStoreItemPtr& item, const std::string& currencyCode,
                            PurchaseCallback onDelivered)
 {
-    platformStore->Purchase(item, currencyCode, lifetime.Guard([this, onDelivered](const PurchaseEvent& event) {
-        if (const auto delivery = deliveries.find(event.Item->ItemId); delivery != deliveries.end())
-            delivery->second = [onDelivered, event] { onDelivered(event); };
-        else
-            onDelivered(event);
-    }));
+    platformStore->Purchase(
+        item, currencyCode, lifetime.Guard([this, onDelivered](const PurchaseEvent& event) {
+            if (const auto delivery = deliveries.find(event.Item->ItemId); delivery != deliveries.end())
+                delivery->second = [onDelivered, event] { onDelivered(event); };
+            else
+                onDelivered(event);
+        }));
 }
 
 void StoreItemService::OnPurchaseCompletedSuccessfully(const PurchaseEvent& purchase)
@@ -234,13 +238,15 @@ void StoreItemService::FetchFromInventory(const std::string& itemId)
         saveService->SaveLocallyNow();
         purchaseProcessFailed.OnNext();
     };
-    consumeHandler->Handle({.OnItemsConsumed = lifetime.Guard(onConsumed), .OnError = lifetime.Guard(onError)});
+    consumeHandler->Handle(
+        {.OnItemsConsumed = lifetime.Guard(onConsumed), .OnError = lifetime.Guard(onError)});
 }
 
 // The store window celebrates currencies and time warps by itself.
 void StoreItemService::Grant(const RewardModel& reward)
 {
-    grantHandler->Handle({.Rewards = {{reward, RewardOrigin::StorePaid}}, .CelebrationWhiteList = {RewardType::Gacha}});
+    grantHandler->Handle(
+        {.Rewards = {{reward, RewardOrigin::StorePaid}}, .CelebrationWhiteList = {RewardType::Gacha}});
 }
 
 void StoreItemService::FinalizePurchase(const std::string& itemId)

@@ -19,7 +19,8 @@ void InternalVirtualCurrencyStore::Purchase(const CatalogStoreItemPtr& item, con
     };
     const auto resource = Resources::GetByCurrency(currencyCode);
     if (resource == Resources::None())
-        return fail(PlayFabErrorCode::InvalidCurrencyCode, "Unable to find currency code [" + currencyCode + "]");
+        return fail(PlayFabErrorCode::InvalidCurrencyCode,
+                    "Unable to find currency code [" + currencyCode + "]");
 
     ResourceOnHandQuantity& onHand = *gameModel->Resources->At(resource);
     const double price = item->PriceIn(currencyCode);
@@ -33,10 +34,14 @@ void InternalVirtualCurrencyStore::Purchase(const CatalogStoreItemPtr& item, con
 
 void PlayFabVirtualCurrency::Purchase(const CatalogStoreItemPtr& item, const std::string& currencyCode)
 {
-    playFab->PurchaseItem(
-        item->ItemId, item->CatalogItem.CatalogVersion, currencyCode, Saturate<int>(item->PriceIn(currencyCode)),
-        lifetime.Guard([=, this](const PurchaseItemResult&) { PurchaseSuccess.OnNext({item, currencyCode}); }),
-        lifetime.Guard([=, this](const PlayFabError& error) { PurchaseFail.OnNext({item, currencyCode, error}); }));
+    playFab->PurchaseItem(item->ItemId, item->CatalogItem.CatalogVersion, currencyCode,
+                          Saturate<int>(item->PriceIn(currencyCode)),
+                          lifetime.Guard([=, this](const PurchaseItemResult&) {
+                              PurchaseSuccess.OnNext({item, currencyCode});
+                          }),
+                          lifetime.Guard([=, this](const PlayFabError& error) {
+                              PurchaseFail.OnNext({item, currencyCode, error});
+                          }));
 }
 
 } // namespace Tovrik

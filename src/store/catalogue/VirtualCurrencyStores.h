@@ -10,14 +10,19 @@ class GameModel;
 class VirtualCurrencyStore : public IPlatformStoreExtension {
 public:
     Tovrik::CurrencyType CurrencyType() const override { return CurrencyType::Virtual; }
-    Observable<Unit> OnLogin(IPlatformStore&, const LoginResult&) override { return Observable<Unit>::Return({}); }
+    Observable<Unit> OnLogin(IPlatformStore&, const LoginResult&) override
+    {
+        return Observable<Unit>::Return({});
+    }
     Observable<Unit> ProcessCatalog(const CatalogStoreItems&) override;
 };
 
 /// Pays from the resources on hand, within the call.
 class InternalVirtualCurrencyStore final : public VirtualCurrencyStore {
 public:
-    explicit InternalVirtualCurrencyStore(std::shared_ptr<GameModel> gameModel) : gameModel(std::move(gameModel)) {}
+    explicit InternalVirtualCurrencyStore(std::shared_ptr<GameModel> gameModel)
+        : gameModel(std::move(gameModel))
+    {}
 
     int EnabledForPlatform(PlatformType) const override { return 10; }
     void Purchase(const CatalogStoreItemPtr& item, const std::string& currencyCode) override;

@@ -12,14 +12,19 @@
 
 namespace Tovrik {
 
-void BundleModal::Open(INavigationService& navigation, const std::shared_ptr<OfferModel>& offer, bool isLastChance)
+void BundleModal::Open(INavigationService& navigation, const std::shared_ptr<OfferModel>& offer,
+                       bool isLastChance)
 {
-    navigation.CreateModal<BundleModal>().IfOpened([&](BundleModal& modal) { modal.Wire(offer, isLastChance); });
+    navigation.CreateModal<BundleModal>().IfOpened(
+        [&](BundleModal& modal) { modal.Wire(offer, isLastChance); });
 }
 
 void BundleModal::Start()
 {
-    btn_Close->Clicked().Merge(btn_LastChanceMissOut->Clicked()).Subscribe([this] { OnClickClose(); }).AddTo(Lifetime());
+    btn_Close->Clicked()
+        .Merge(btn_LastChanceMissOut->Clicked())
+        .Subscribe([this] { OnClickClose(); })
+        .AddTo(Lifetime());
 }
 
 void BundleModal::Wire(std::shared_ptr<OfferModel> offer, bool lastChance)
@@ -41,10 +46,11 @@ void BundleModal::Wire(std::shared_ptr<OfferModel> offer, bool lastChance)
     go_LastChanceWarning->SetActive(warns);
     btn_LastChanceMissOut->SetActive(warns);
     bundleTemplate->Instantiate<IStoreItemView>(templateSpawnLocation)
-        ->Init(std::make_shared<StoreItemModel>(item), [this, item](const StoreItemModelPtr&, const std::string&) {
-            SendClickNavAction();
-            purchaseHandler->Handle({item, Lifetime().Guard([this] { CloseModal(); })});
-        });
+        ->Init(std::make_shared<StoreItemModel>(item),
+               [this, item](const StoreItemModelPtr&, const std::string&) {
+                   SendClickNavAction();
+                   purchaseHandler->Handle({item, Lifetime().Guard([this] { CloseModal(); })});
+               });
 }
 
 void BundleModal::OnClickClose()
@@ -83,8 +89,8 @@ void BundleUtilityModal::StartOffer(const std::string& idEnding)
     for (const auto& [itemId, item] : platformStore->StoreMap())
         if (itemId.ends_with(idEnding))
             return offers->ActivateOffer(std::make_shared<OfferModel>(
-                itemId, Clock::UtcNow().AddSeconds(SECONDS_IN_TWO_DAYS), EOfferType::RankUp, SECONDS_IN_TWO_DAYS,
-                gameModel->Rank.Value()->Rank, false));
+                itemId, Clock::UtcNow().AddSeconds(SECONDS_IN_TWO_DAYS), EOfferType::RankUp,
+                SECONDS_IN_TWO_DAYS, gameModel->Rank.Value()->Rank, false));
 }
 
 } // namespace Tovrik

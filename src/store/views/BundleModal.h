@@ -18,7 +18,8 @@ class BundleModal final : public ModalBase {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Modals/BundleTakeoverModal";
 
-    static void Open(INavigationService& navigation, const std::shared_ptr<OfferModel>& offer, bool isLastChance);
+    static void Open(INavigationService& navigation, const std::shared_ptr<OfferModel>& offer,
+                     bool isLastChance);
 
     void Wire(std::shared_ptr<OfferModel> offer, bool lastChance);
     void CloseModal() override;

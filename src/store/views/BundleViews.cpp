@@ -34,7 +34,8 @@ using Layout = DynamicBundleView::ELayoutTypes;
 constexpr float RESEARCHER_CARD_SCALE = 0.75f;
 constexpr float SECONDS_TO_VANISH = 0.5f;
 
-/// The capsule is measured from the middle of the stage's lower edge, the tiles from the left end of their row.
+/// The capsule is measured from the middle of the stage's lower edge, the tiles from the left end of their
+/// row.
 struct LayoutValues {
     std::optional<Vector2> CapsulePosition;
     std::vector<Vector2> RewardPositions;
@@ -60,15 +61,16 @@ void BundleItemSimpleView::WireData(std::shared_ptr<Sprite> icon, int quantity)
     txt_qty->SetText(Format("x{0}", quantity));
 }
 
-void BundleContentView::WireItem(std::shared_ptr<Sprite> icon, const std::string& title, const TextColorPtr& titleColor,
-                                 const std::string& nameStyle, const std::string& description,
-                                 const TriColorPtr& background, bool prefixTimes)
+void BundleContentView::WireItem(std::shared_ptr<Sprite> icon, const std::string& title,
+                                 const TextColorPtr& titleColor, const std::string& nameStyle,
+                                 const std::string& description, const TriColorPtr& background,
+                                 bool prefixTimes)
 {
     researcherQuantityContainer->SetActive(false);
     img_Icon->SetSprite(std::move(icon));
     RichTextThemeExtensions::SetColorsFromTheme(*txt_Value, titleColor);
-    txt_Value->SetText(Format("<size=+10>{0}{1}</size>\n<style={2}>{3}</style>", prefixTimes ? "x" : "", title,
-                              nameStyle, description));
+    txt_Value->SetText(Format("<size=+10>{0}{1}</size>\n<style={2}>{3}</style>", prefixTimes ? "x" : "",
+                              title, nameStyle, description));
     PaintTriColor(img_Background, background);
 }
 
@@ -79,7 +81,8 @@ void BundleContentView::WireItem(const std::shared_ptr<ResearcherModel>& researc
     txt_Value->SetActive(false);
     researcherQuantityContainer->SetActive(true);
     txt_ResearcherQty->SetText(Format("<size=+10>x{0}</size>", quantity));
-    RichTextThemeExtensions::SetColorsFromTheme(*txt_ResearcherQty, RarityUtils::GetTextColor(researcher->Rarity, false));
+    RichTextThemeExtensions::SetColorsFromTheme(*txt_ResearcherQty,
+                                                RarityUtils::GetTextColor(researcher->Rarity, false));
     PaintTriColor(researcherQuantityContainer, RarityUtils::GetTriColor(researcher->Rarity));
     PaintTriColor(img_Background, RarityUtils::GetTriColor(researcher->Rarity));
 
@@ -132,7 +135,9 @@ void DynamicBundleView::Init(const StoreItemModelPtr& model, StoreItemClickHandl
         capsule != data->Rewards.end()) {
         txt_Info->SetText(InNameStyle(Translate("see.capsule.contents")));
         PaintTriColor(img_InfoButton, look->BundleRewardBackgroundTheme);
-        btn_Info->Clicked().Subscribe([this, id = capsule->RewardId] { ShowGachaInfoView(id); }).AddTo(Lifetime());
+        btn_Info->Clicked()
+            .Subscribe([this, id = capsule->RewardId] { ShowGachaInfoView(id); })
+            .AddTo(Lifetime());
     }
 
     ShowPrice(model->CatalogStoreItem);
@@ -167,19 +172,24 @@ void DynamicBundleView::SetupLayout(ELayoutTypes type)
 
 void DynamicBundleView::CreateTiles(const std::vector<RewardModel>& rewards)
 {
-    const auto showDetails = [navigation = navigation.Shared()](const std::shared_ptr<ResearcherModel>& researcher) {
-        navigation->CreateModal<ResearcherDetailsModal>().IfOpened(
-            [&](ResearcherDetailsModal& modal) { modal.WireData(researcher, ResearcherDetailsModalMode::InfoOnly); });
+    const auto showDetails = [navigation =
+                                  navigation.Shared()](const std::shared_ptr<ResearcherModel>& researcher) {
+        navigation->CreateModal<ResearcherDetailsModal>().IfOpened([&](ResearcherDetailsModal& modal) {
+            modal.WireData(researcher, ResearcherDetailsModalMode::InfoOnly);
+        });
     };
     std::size_t slot = 0;
-    const auto nextTile = [&] { return rewardBundleItemViewTemplate->Instantiate<BundleContentView>(rewardParents[slot++]); };
+    const auto nextTile = [&] {
+        return rewardBundleItemViewTemplate->Instantiate<BundleContentView>(rewardParents[slot++]);
+    };
 
     for (const RewardModel& reward : rewards) {
         const int quantity = Saturate<int>(reward.Value);
         if (reward.Reward == RewardType::Resources)
             WireResourceTile(*nextTile(), reward);
         else if (reward.Reward == RewardType::Researcher)
-            nextTile()->WireItem(gameModel->ResearcherCollection->Get(reward.RewardId), quantity, showDetails);
+            nextTile()->WireItem(gameModel->ResearcherCollection->Get(reward.RewardId), quantity,
+                                 showDetails);
         else if (reward.Reward == RewardType::Gacha)
             capsuleBundleItemViewTemplate->Instantiate<BundleItemSimpleView>(capsuleParent)
                 ->WireData(iconService->GetIcon("ga-" + reward.RewardId), quantity);
@@ -198,9 +208,10 @@ void DynamicBundleView::WireResourceTile(BundleContentView& tile, const RewardMo
         color = TovrikColors::HardCurrencyTextColor;
 
     const bool isTimeHack = resource->CurrencyCode == CurrencyCodes::TIME_HACK;
-    tile.WireItem(iconService->GetIcon(resource), CurrencyString(reward.Value, false), color, look->BundleNameColor,
-                  isTimeHack ? Translate(Format("store.bundleitem.{0}.name", reward.RewardId)) : resource->Plural,
-                  look->BundleRewardBackgroundTheme, isTimeHack);
+    tile.WireItem(
+        iconService->GetIcon(resource), CurrencyString(reward.Value, false), color, look->BundleNameColor,
+        isTimeHack ? Translate(Format("store.bundleitem.{0}.name", reward.RewardId)) : resource->Plural,
+        look->BundleRewardBackgroundTheme, isTimeHack);
 }
 
 void DynamicBundleView::ShowPrice(const CatalogStoreItemPtr& item)
@@ -221,7 +232,8 @@ void DynamicBundleView::ShowPrice(const CatalogStoreItemPtr& item)
     const auto resource = Resources::GetByCurrency(currency);
     img_PriceCurrency->SetSprite(iconService->GetIcon(resource));
     txt_Price->SetText(item->Metadata ? item->LocalizedPrice() : CurrencyString(item->PriceIn(currency)));
-    RichTextThemeExtensions::SetColorsFromTheme(*txt_Price, ResourceColorUtils::GetThemedTextColorForResourceId(resource->Id, true));
+    RichTextThemeExtensions::SetColorsFromTheme(
+        *txt_Price, ResourceColorUtils::GetThemedTextColorForResourceId(resource->Id, true));
     btn_Purchase->SetInteractable(true);
 }
 
@@ -244,10 +256,13 @@ void DynamicBundleView::WireTimer(const CatalogStoreItem& item, const OfferModel
         .TakeUntil([](double seconds) { return seconds < 0; })
         .Subscribe([this](double seconds) {
             txt_Expiry->SetText(seconds < 0 ? Translate("LastChanceColor")
-                                            : TranslateFormat("store.offer.ends", ToCountdown(TimeSpan::FromSeconds(seconds))));
+                                            : TranslateFormat("store.offer.ends",
+                                                              ToCountdown(TimeSpan::FromSeconds(seconds))));
         })
         .AddTo(Lifetime());
-    item.Purchased.First(std::identity()).Subscribe([this] { Object().Destroy(SECONDS_TO_VANISH); }).AddTo(Lifetime());
+    item.Purchased.First(std::identity())
+        .Subscribe([this] { Object().Destroy(SECONDS_TO_VANISH); })
+        .AddTo(Lifetime());
 }
 
 void DynamicBundleView::ShowGachaInfoView(const std::string& gachaId)

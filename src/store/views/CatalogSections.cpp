@@ -53,7 +53,8 @@ void BundlesSectionViewModel::OnItemClicked(const StoreItemModelPtr& item, const
 
 void GachaSectionViewModel::OnItemClicked(const StoreItemModelPtr& item, const std::string&)
 {
-    infoHandler->Handle({item->CatalogStoreItem, view->GetStoreItemViewById(item->Id).As<StoreItemView>()->IconSprite()});
+    infoHandler->Handle(
+        {item->CatalogStoreItem, view->GetStoreItemViewById(item->Id).As<StoreItemView>()->IconSprite()});
 }
 
 void GoldSectionViewModel::OnItemClicked(const StoreItemModelPtr& item, const std::string& currencyCode)
@@ -91,7 +92,8 @@ void TimeHacksSectionViewModel::OnItemClicked(const StoreItemModelPtr& item, con
     const auto& stored = gameModel->Resources->At(resource);
     if (stored->Value() > 0)
         controller->ConsumeItem(stored, item->Id, item->CatalogStoreItem->CatalogItem.Description,
-                                TranslateFormat("store.confirmation.timehack.description.use", stored->Value(),
+                                TranslateFormat("store.confirmation.timehack.description.use",
+                                                stored->Value(),
                                                 stored->Value() > 1 ? resource->Plural : resource->Singular));
     else
         controller->PurchaseItem(item->CatalogStoreItem, currencyCode,

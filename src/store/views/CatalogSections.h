@@ -60,7 +60,8 @@ private:
 
 class GachaSectionViewModel final : public ItemSectionViewModelBase {
 public:
-    explicit GachaSectionViewModel(std::shared_ptr<ICommandHandler<ShowInfoAndPurchaseGachaCommand>> infoHandler)
+    explicit GachaSectionViewModel(
+        std::shared_ptr<ICommandHandler<ShowInfoAndPurchaseGachaCommand>> infoHandler)
         : infoHandler(std::move(infoHandler))
     {}
 
@@ -72,7 +73,9 @@ private:
 
 class GoldSectionViewModel : public ItemSectionViewModelBase {
 public:
-    explicit GoldSectionViewModel(std::shared_ptr<StoreController> controller) : controller(std::move(controller)) {}
+    explicit GoldSectionViewModel(std::shared_ptr<StoreController> controller)
+        : controller(std::move(controller))
+    {}
 
 private:
     void OnItemClicked(const StoreItemModelPtr& item, const std::string& currencyCode) override;
@@ -83,7 +86,8 @@ private:
 /// Sold as gold is. In an event it also says that the science stays behind when the event ends.
 class ScienceSectionViewModel final : public GoldSectionViewModel {
 public:
-    ScienceSectionViewModel(std::shared_ptr<StoreController> controller, std::shared_ptr<BalanceModel> balance)
+    ScienceSectionViewModel(std::shared_ptr<StoreController> controller,
+                            std::shared_ptr<BalanceModel> balance)
         : GoldSectionViewModel(std::move(controller)), balance(std::move(balance))
     {}
 
@@ -96,8 +100,8 @@ private:
 /// A card uses a stored time warp while there is one, and otherwise sells one.
 class TimeHacksSectionViewModel final : public ItemSectionViewModelBase {
 public:
-    TimeHacksSectionViewModel(std::shared_ptr<StoreController> controller, std::shared_ptr<GameModel> gameModel,
-                              std::shared_ptr<BalanceModel> balance)
+    TimeHacksSectionViewModel(std::shared_ptr<StoreController> controller,
+                              std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance)
         : controller(std::move(controller)), gameModel(std::move(gameModel)), balance(std::move(balance))
     {}
 

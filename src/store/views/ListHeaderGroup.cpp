@@ -28,7 +28,8 @@ void HeaderModel::UpdateVisibility(const Rect& viewport)
     if (header.Bottom() > viewport.Top())
         visibility.Set(HeaderVisibility::Above);
     else
-        visibility.Set(header.Top() < viewport.Bottom() ? HeaderVisibility::Below : HeaderVisibility::Visible);
+        visibility.Set(header.Top() < viewport.Bottom() ? HeaderVisibility::Below
+                                                        : HeaderVisibility::Visible);
 }
 
 void ListHeaderGroup::ScrollTo(const std::string& headerId, ScrollDirection direction)

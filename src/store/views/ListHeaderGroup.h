@@ -15,7 +15,9 @@ enum class HeaderVisibility { None, Below, Visible, Above };
 /// Where one header stands in its list.
 class HeaderModel {
 public:
-    HeaderModel(Handle<ListHeader> header, float position) : Header(std::move(header)), NormalizedPosition(position) {}
+    HeaderModel(Handle<ListHeader> header, float position)
+        : Header(std::move(header)), NormalizedPosition(position)
+    {}
 
     const Handle<ListHeader> Header;
     /// The scroll position, 1 at the top, at which the header stands at the top of the viewport.

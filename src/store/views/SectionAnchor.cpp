@@ -7,7 +7,8 @@
 
 namespace Tovrik {
 
-ScrollToSectionAnchorViewModel::ScrollToSectionAnchorViewModel(std::string descriptionToken, TargetHeaders target,
+ScrollToSectionAnchorViewModel::ScrollToSectionAnchorViewModel(std::string descriptionToken,
+                                                               TargetHeaders target,
                                                                Observable<bool> isActive, std::string iconId)
     : DescriptionToken(std::move(descriptionToken)), TargetHeader(target), IconId(std::move(iconId)),
       isActive(std::move(isActive))
@@ -27,8 +28,9 @@ void ScrollToSectionAnchorViewModel::Attach(const Handle<ListHeaderGroup>& heade
     };
     watching = isActive
                    .Switch([headerGroup, isBelow](bool active) {
-                       return active && headerGroup ? headerGroup->HeadersUpdated().StartWith({}).Switch(isBelow)
-                                                    : Observable<bool>::Return(false);
+                       return active && headerGroup
+                                  ? headerGroup->HeadersUpdated().StartWith({}).Switch(isBelow)
+                                  : Observable<bool>::Return(false);
                    })
                    .BindTo(isVisible);
 }

@@ -17,8 +17,8 @@ class ListHeaderGroup;
 class ScrollToSectionAnchorViewModel {
 public:
     /// It may show only while `isActive` is true. The icon may be empty.
-    ScrollToSectionAnchorViewModel(std::string descriptionToken, TargetHeaders target, Observable<bool> isActive,
-                                   std::string iconId);
+    ScrollToSectionAnchorViewModel(std::string descriptionToken, TargetHeaders target,
+                                   Observable<bool> isActive, std::string iconId);
 
     const std::string DescriptionToken;
     const TargetHeaders TargetHeader;

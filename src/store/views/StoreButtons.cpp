@@ -34,7 +34,8 @@ void StoreGachaNavButton::OnSpecialOfferTimeChanged()
         return;
 
     const auto show = [container = Handle<SceneObject>(obj_TimeRemainingContainer),
-                       label = obj_TimeRemainingContainer->GetInChildren<Label>()](double seconds, const std::string& window) {
+                       label = obj_TimeRemainingContainer->GetInChildren<Label>()](
+                          double seconds, const std::string& window) {
         if (container) {
             container->SetActive(seconds > 0 && window != NavigationConstants::STORE_WINDOW_NAME);
             label->SetText(ToCountdown(seconds));
@@ -42,7 +43,8 @@ void StoreGachaNavButton::OnSpecialOfferTimeChanged()
         return Unit();
     };
     const auto wholeSeconds =
-        offer->TimeRemaining.Select([](double seconds) { return std::floor(std::max(seconds, 0.0)); }).DistinctUntilChanged();
+        offer->TimeRemaining.Select([](double seconds) { return std::floor(std::max(seconds, 0.0)); })
+            .DistinctUntilChanged();
     countdown = CombineLatest(show, wholeSeconds, navigationService->CurrentWindowName()).Subscribe();
 }
 

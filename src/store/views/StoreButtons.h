@@ -14,8 +14,10 @@ class IStoreOfferService;
 class StoreNavButton final : public Component {
     void Start() override;
 
-    Setting<TargetHeaders> targetHeader{
-        this, "targetHeader", TargetHeaders::None, {"None", "Featured", "Capsules", "Gold", "Science", "TimeHacks"}};
+    Setting<TargetHeaders> targetHeader{this,
+                                        "targetHeader",
+                                        TargetHeaders::None,
+                                        {"None", "Featured", "Capsules", "Gold", "Science", "TimeHacks"}};
     Injected<ICommandHandler<ShowStoreCommand>> showStore{this};
 };
 

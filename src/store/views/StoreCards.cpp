@@ -21,8 +21,9 @@ namespace {
 
 std::pair<Rarity, int> BestGuarantee(const CardDropRates& rates)
 {
-    for (const auto& [rarity, rate] : {std::pair(Rarity::Supreme, rates.Supreme), std::pair(Rarity::Epic, rates.Epic),
-                                       std::pair(Rarity::Rare, rates.Rare)})
+    for (const auto& [rarity, rate] :
+         {std::pair(Rarity::Supreme, rates.Supreme), std::pair(Rarity::Epic, rates.Epic),
+          std::pair(Rarity::Rare, rates.Rare)})
         if (rate.GuaranteedQuantity >= 1)
             return {rarity, rate.GuaranteedQuantity};
     return {Rarity::LteRare, rates.LteRare.GuaranteedQuantity};
@@ -48,7 +49,8 @@ void StoreItemView::Init(const StoreItemModelPtr& model, StoreItemClickHandler o
             if (onClick)
                 onClick(model, model->CatalogStoreItem->Currency());
             else
-                QelLogger::GetLogger<StoreItemView>().Warning("StoreItemView onClick not bound, unable to initiate purchase.");
+                QelLogger::GetLogger<StoreItemView>().Warning(
+                    "StoreItemView onClick not bound, unable to initiate purchase.");
         })
         .AddTo(Lifetime());
 }
@@ -81,7 +83,8 @@ void StoreItemView::ShowGuaranteedCards(const StoreItemData& data)
     const auto [rarity, quantity] = BestGuarantee(gachaService->CalculateCardDropRates(capsule->RewardId));
     description->SetColor(RarityUtils::GetColor(rarity));
     description->SetText(TranslateFormat(
-        Format("guaranteed.{0}.{1}", ToLower(EnumName(rarity)), quantity < 2 ? "singular" : "plural"), quantity));
+        Format("guaranteed.{0}.{1}", ToLower(EnumName(rarity)), quantity < 2 ? "singular" : "plural"),
+        quantity));
 }
 
 void StoreItemView::ShowPrice(const CatalogStoreItemPtr& item)
@@ -162,7 +165,8 @@ void StoreTimeHackView::UpdateView(double stored)
     go_CurrencyCount->SetActive(hasSome);
     txt_StoredTimeHackCount->SetText(CurrencyString(stored));
     txt_Price->SetText(hasSome ? Translate("timehack.use.stored.warp") : cost);
-    btn_Buy->ApplyTheme((hasSome ? storedTimeHacksButtonThemeStyle : hardCurrencyButtonThemeStyle)->GetQelButtonTheme());
+    btn_Buy->ApplyTheme(
+        (hasSome ? storedTimeHacksButtonThemeStyle : hardCurrencyButtonThemeStyle)->GetQelButtonTheme());
     RichTextThemeExtensions::SetColorsFromTheme(*txt_Price, hasSome ? TovrikColors::GreenTextWhite
                                                                     : TovrikColors::HardCurrencyTextWhite);
 }

@@ -24,8 +24,9 @@ std::optional<ItemClass::EnumVal> ParseItemClass(const std::string& text)
 
 } // namespace
 
-StoreViewModel::StoreViewModel(StoreView& view, const std::shared_ptr<StoreController>& controller, Sections sections,
-                               TargetHeaders jumpTo, std::shared_ptr<ScrollToSectionAnchorViewModel> freeCapsuleAnchor)
+StoreViewModel::StoreViewModel(StoreView& view, const std::shared_ptr<StoreController>& controller,
+                               Sections sections, TargetHeaders jumpTo,
+                               std::shared_ptr<ScrollToSectionAnchorViewModel> freeCapsuleAnchor)
     : sections(std::move(sections))
 {
     view.Closed().Subscribe([this] { OnStoreViewClosed(); }).AddTo(lifetime);
@@ -36,7 +37,8 @@ StoreViewModel::StoreViewModel(StoreView& view, const std::shared_ptr<StoreContr
     for (const StoreItemModelPtr& item : controller->StoreItemModels)
         SetupStoreItemViews(item);
     controller->StoreItemModels.ObserveAdd()
-        .Subscribe([this](const CollectionEvent<StoreItemModelPtr>& added) { SetupStoreItemViews(added.Value); })
+        .Subscribe(
+            [this](const CollectionEvent<StoreItemModelPtr>& added) { SetupStoreItemViews(added.Value); })
         .AddTo(lifetime);
 
     if (jumpTo != TargetHeaders::None)
@@ -82,7 +84,9 @@ void StoreView::OnCreated()
     SetInputBlockerState(false);
     window->IntroAnimCompleted().Subscribe([this] { isWindowIntroCompleted.Set(true); }).AddTo(Lifetime());
     window->OutroAnimStarted().Subscribe([this] { closed.OnNext(); }).AddTo(Lifetime());
-    headerGroup->OnCompleteScrolling().Subscribe([this] { inputReceiver->SetReceivesInput(true); }).AddTo(Lifetime());
+    headerGroup->OnCompleteScrolling()
+        .Subscribe([this] { inputReceiver->SetReceivesInput(true); })
+        .AddTo(Lifetime());
 }
 
 void StoreView::Start()
@@ -102,21 +106,25 @@ void StoreView::ShowCurrency(const char* currencyCode, const Handle<SceneObject>
     const auto resource = Resources::GetByCurrency(currencyCode);
     pill->Find("img_Icon")->Require<Image>()->SetSprite(iconService->GetIcon(resource));
     gameModel->Resources->At(resource)
-        ->Subscribe([label = pill->Find("txt_Label")->Require<Label>()](double amount) { label->SetText(CurrencyString(amount)); })
+        ->Subscribe([label = pill->Find("txt_Label")->Require<Label>()](double amount) {
+            label->SetText(CurrencyString(amount));
+        })
         .AddTo(Lifetime());
 }
 
 std::map<ItemClass::EnumVal, Handle<ItemSectionViewBase>> StoreView::ItemClassToStoreSectionViews() const
 {
     std::map<ItemClass::EnumVal, Handle<ItemSectionViewBase>> views;
-    for (const Handle<ItemSectionViewBase>& section : headerGroup->Object().GetAllInChildren<ItemSectionViewBase>())
+    for (const Handle<ItemSectionViewBase>& section :
+         headerGroup->Object().GetAllInChildren<ItemSectionViewBase>())
         views.emplace(section->ItemClass(), section);
     return views;
 }
 
 void StoreView::SetFreeCapsuleAnchorViewModel(std::shared_ptr<ScrollToSectionAnchorViewModel> anchor)
 {
-    anchor->Attach(headerGroup, [this](TargetHeaders section) { OnWindowIntroCompleteJumpToHeader(section); });
+    anchor->Attach(headerGroup,
+                   [this](TargetHeaders section) { OnWindowIntroCompleteJumpToHeader(section); });
     freeCapsuleSectionAnchorView->SetViewModel(std::move(anchor));
     AfterIntro().Subscribe([this] { freeCapsuleSectionAnchorView->Show(); }).AddTo(Lifetime());
 }
@@ -124,11 +132,13 @@ void StoreView::SetFreeCapsuleAnchorViewModel(std::shared_ptr<ScrollToSectionAnc
 void StoreView::OnWindowIntroCompleteJumpToHeader(TargetHeaders section)
 {
     inputReceiver->SetReceivesInput(false);
-    pendingJump = AfterIntro().Subscribe(Lifetime().Guard(
-        [this, section] { headerGroup->ScrollTo(EnumName(section), ListHeaderGroup::ScrollDirection::Down); }));
+    pendingJump = AfterIntro().Subscribe(Lifetime().Guard([this, section] {
+        headerGroup->ScrollTo(EnumName(section), ListHeaderGroup::ScrollDirection::Down);
+    }));
 }
 
-Handle<StoreItemParticleCelebrationView> StoreView::GetCelebrationViewByCatalogId(const std::string& itemId) const
+Handle<StoreItemParticleCelebrationView>
+StoreView::GetCelebrationViewByCatalogId(const std::string& itemId) const
 {
     for (const auto& [itemClass, section] : ItemClassToStoreSectionViews())
         if (const Handle<IStoreItemView> card = section->GetStoreItemViewById(itemId))

@@ -39,8 +39,9 @@ void TimeHackSwirl::Run(const Handle<StoreView>& store, const Warp& warp)
         .AppendCallback([this, block, warp] {
             block(false);
             Object().Destroy();
-            navigation->CreateModal<TimeHackRewardModal>().IfOpened(
-                [&](TimeHackRewardModal& modal) { modal.Wire(warp.ExperimentId, warp.IconKey, warp.Seconds); });
+            navigation->CreateModal<TimeHackRewardModal>().IfOpened([&](TimeHackRewardModal& modal) {
+                modal.Wire(warp.ExperimentId, warp.IconKey, warp.Seconds);
+            });
         });
 }
 
@@ -61,10 +62,11 @@ void PlatformStoreFTUETimeHackView::Start()
 void PlatformStoreFTUETimeHackView::OnBuyClicked()
 {
     SetActive(false);
-    TimeHackSwirl::Play(Object().GetInParents<StoreView>(),
-                        {.ExperimentId = FREE_TIME_HACK_EXPERIMENT,
-                         .IconKey = FREE_TIME_HACK_ICON_TOKEN,
-                         .Seconds = balance->Experiments->Get(FREE_TIME_HACK_EXPERIMENT)->Rewards.at(0).Value});
+    TimeHackSwirl::Play(
+        Object().GetInParents<StoreView>(),
+        {.ExperimentId = FREE_TIME_HACK_EXPERIMENT,
+         .IconKey = FREE_TIME_HACK_ICON_TOKEN,
+         .Seconds = balance->Experiments->Get(FREE_TIME_HACK_EXPERIMENT)->Rewards.at(0).Value});
     grantHandler->Handle({{RewardType::Experiment, FREE_TIME_HACK_EXPERIMENT, 1}});
 }
 

@@ -26,7 +26,8 @@ void LocalizeExperiment(const LocalizationService& strings, ExperimentModel& exp
     }
 }
 
-void LocalizeCatalog(const LocalizationService& strings, const BalanceModel& balance, const CatalogStoreItems& catalog)
+void LocalizeCatalog(const LocalizationService& strings, const BalanceModel& balance,
+                     const CatalogStoreItems& catalog)
 {
     for (const CatalogStoreItemPtr& item : catalog) {
         const auto data = balance.StoreItemDataCollection->TryGetValue(item->ItemId);
@@ -55,7 +56,8 @@ void LocalizeGameDataCommandHandler::Handle(const LocalizeGameDataCommand& comma
         LocalizeExperiment(strings, *experiment);
     if (command.PlatformStore)
         command.PlatformStore->Ready()
-            .Subscribe([strings = command.LocalizationService, balance = command.BalanceModel](const CatalogStoreItems& catalog) {
+            .Subscribe([strings = command.LocalizationService,
+                        balance = command.BalanceModel](const CatalogStoreItems& catalog) {
                 LocalizeCatalog(*strings, *balance, catalog);
             })
             .AddTo(command.PlatformStore->Lifetime());

@@ -18,20 +18,22 @@ ColumnLayout {
     ColumnLayout {
         spacing: 0
         Layout.margins: Look.gap
-        Layout.topMargin: 20
+        Layout.topMargin: 4
         Layout.bottomMargin: 28
 
         ColumnLayout {
             id: sectionBody
             spacing: Look.gap
-            Layout.bottomMargin: implicitHeight > 0 ? Look.gap : 0
 
             ContentSlot { owner: section }
+            // A layout whose children are all hidden would keep its last height.
+            Item {}
         }
         Spinner { id: loadingSpinner }
         GridLayout {
             id: storeItemParent
             columns: section.columns
+            Layout.topMargin: Look.gap
             columnSpacing: 12
             rowSpacing: 20
             Layout.fillWidth: true

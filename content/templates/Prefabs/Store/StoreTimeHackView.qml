@@ -5,8 +5,8 @@ TimeHackRow {
 
     Behaviour {
         type: "StoreTimeHackView"
-        property string hardCurrencyButtonThemeStyle: "Hard Currency"
-        property string storedTimeHacksButtonThemeStyle: "Upgrade"
+        property string hardCurrencyButtonThemeStyle: "Upgrade"
+        property string storedTimeHacksButtonThemeStyle: "Time Hack"
         property string normalBackgroundColour: "Container [Time Hack]"
     }
 }

@@ -28,7 +28,8 @@ void InsufficientCurrencyModal::Rewire(Callback<void()> closed)
         earlier();
 }
 
-void InsufficientGoldView::WireData(const std::string& goldName, Callback<void()> onStore, Callback<void()> onClose)
+void InsufficientGoldView::WireData(const std::string& goldName, Callback<void()> onStore,
+                                    Callback<void()> onClose)
 {
     Rewire(std::move(onClose));
     FillTemplateText(*txt_Header, goldName);
@@ -43,16 +44,18 @@ void InsufficientGoldView::WireData(const std::string& goldName, Callback<void()
 }
 
 void InsufficientSoftCurrencyView::WireData(const std::string& softCurrencyName, std::shared_ptr<Sprite> icon,
-                                            const CatalogStoreItem& pack, int needed, Callback<void()> onPurchase,
-                                            Callback<void()> onClose)
+                                            const CatalogStoreItem& pack, int needed,
+                                            Callback<void()> onPurchase, Callback<void()> onClose)
 {
     Rewire(std::move(onClose));
     txt_SoftCurrencyReward->SetText(NumberFormat::Convert(needed));
     img_SoftCurrencyIcon->SetSprite(std::move(icon));
-    const std::string cost = pack.Metadata ? pack.LocalizedPrice() : NumberFormat::Convert(pack.PriceIn(pack.Currency()));
+    const std::string cost =
+        pack.Metadata ? pack.LocalizedPrice() : NumberFormat::Convert(pack.PriceIn(pack.Currency()));
     currencyBtnView->WireData(pack.Currency(), cost, Translate("confirm"));
     FillTemplateText(*txt_SubHeader, softCurrencyName);
-    FillTemplateText(*txt_Description, Resources::GetByCurrency(CurrencyCodes::GOLD)->Singular, softCurrencyName);
+    FillTemplateText(*txt_Description, Resources::GetByCurrency(CurrencyCodes::GOLD)->Singular,
+                     softCurrencyName);
     btn_Purchase->Clicked().Subscribe([onPurchase] { onPurchase(); }).AddTo(wiring);
 }
 

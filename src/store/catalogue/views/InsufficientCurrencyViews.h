@@ -45,8 +45,9 @@ class InsufficientSoftCurrencyView final : public InsufficientCurrencyModal {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Store/InsufficientSoftCurrencyModal";
 
-    void WireData(const std::string& softCurrencyName, std::shared_ptr<Sprite> icon, const CatalogStoreItem& pack,
-                  int needed, Callback<void()> onPurchase, Callback<void()> onClose);
+    void WireData(const std::string& softCurrencyName, std::shared_ptr<Sprite> icon,
+                  const CatalogStoreItem& pack, int needed, Callback<void()> onPurchase,
+                  Callback<void()> onClose);
     void DisableInteraction();
 
 private:

@@ -64,9 +64,11 @@ void StoreConfirmationView::ShowTimeHack(const StoreConfirmation& confirmation)
 void StoreConfirmationView::ShowResearcher(const StoreConfirmation& confirmation)
 {
     const bool forAd = confirmation.CurrencyCode == DealModel::AD_WATCH_CURRENCY;
-    ResearcherRewardCardView& face = RewardCardView::CreateInstance(rewardContainer)->ShowResearcher(
-        gameModel->ResearcherCollection->Get(confirmation.Reward.RewardId), false,
-        forAd ? ResearcherCardState::MysteryTall : ResearcherCardState::CollectedDetailedNoRankUp);
+    ResearcherRewardCardView& face =
+        RewardCardView::CreateInstance(rewardContainer)
+            ->ShowResearcher(gameModel->ResearcherCollection->Get(confirmation.Reward.RewardId), false,
+                             forAd ? ResearcherCardState::MysteryTall
+                                   : ResearcherCardState::CollectedDetailedNoRankUp);
     face.HideIsNew();
     if (!forAd)
         face.ShowDupeCount(Saturate<int>(confirmation.Reward.Value));
@@ -81,8 +83,8 @@ void StoreConfirmationView::AddCurrencyRow(const std::string& resourceId, const 
     rewardContainer->SetProperty("showsCard", false);
     Template::Require(PurchaseCurrencyItemView::TEMPLATE_PATH)
         .Instantiate<PurchaseCurrencyItemView>(rewardContainer)
-        ->WireData(ResourceColorUtils::GetTriColorForResourceId(resourceId), iconService->GetIcon(iconId), name,
-                   description, ResourceColorUtils::GetThemedTextColorForResourceId(resourceId, false));
+        ->WireData(ResourceColorUtils::GetTriColorForResourceId(resourceId), iconService->GetIcon(iconId),
+                   name, description, ResourceColorUtils::GetThemedTextColorForResourceId(resourceId, false));
 }
 
 void StoreConfirmationView::ShowPrice(const std::string& currency, const std::string& priceText)
@@ -96,8 +98,8 @@ void StoreConfirmationView::ShowPrice(const std::string& currency, const std::st
         ShowHeader(isGold ? TovrikColors::HardCurrencyTriColor : TovrikColors::SoftCurrencyTriColor,
                    "store.confirm.title", isGold ? "spend.timegems" : "spend.xp.confirm");
         img_HeaderIcon->SetSprite(iconService->GetIcon(Resources::GetByCurrency(currency)));
-        RichTextThemeExtensions::SetColorsFromTheme(*txt_Header, isGold ? TovrikColors::HardCurrencyTextWhite
-                                                                        : TovrikColors::SoftCurrencyTextWhite);
+        RichTextThemeExtensions::SetColorsFromTheme(
+            *txt_Header, isGold ? TovrikColors::HardCurrencyTextWhite : TovrikColors::SoftCurrencyTextWhite);
         confirmText = Translate("confirm");
     } else if (currency == DealModel::AD_WATCH_CURRENCY) {
         ShowHeader(TovrikColors::SoftCurrencyTriColor, "store.confirm.freehero.title", HERO_SUB_HEADER);
@@ -110,7 +112,8 @@ void StoreConfirmationView::ShowPrice(const std::string& currency, const std::st
     currencyButtonView->WireData(currency, priceText, confirmText);
 }
 
-void StoreConfirmationView::ShowHeader(const TriColorPtr& banner, const char* headerToken, const char* subHeaderToken)
+void StoreConfirmationView::ShowHeader(const TriColorPtr& banner, const char* headerToken,
+                                       const char* subHeaderToken)
 {
     PaintTriColor(img_Banner, banner);
     txt_Header->SetText(Translate(headerToken));
