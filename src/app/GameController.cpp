@@ -151,6 +151,7 @@ void GameController::WireFeatures()
     Get<GachaService>().Initialize();
     Get<FreeGachaService>(); // It counts from the moment it is made.
     Get<TradeService>().WireData(gameModel->TradeCollection, gameModel->Resources, *activeBalance);
+    Get<IStoreOfferService>().Init(gameModel->LoadTime);
     Get<BuyModifierService>().WireData(BUY_MODIFIERS, ONE_PERCENT_MODIFIER);
 }
 

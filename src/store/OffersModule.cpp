@@ -16,6 +16,7 @@ void BindOffersModule(Container& container)
 
     container.Singleton<DailyDealsService>();
     container.PerInjection<IDailyDealFactory, ResearcherDailyDealsFactory>(DealType::Researcher);
+    container.Singleton<ICommandHandler<PurchaseDealCommand>, PurchaseDealCommandHandler>();
     container.PerInjection<ItemSectionViewModelBase, DailyDealsSectionViewModel>(ItemClass::EnumVal::None);
 
     container.Singleton<AdResetService>();

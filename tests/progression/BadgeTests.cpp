@@ -92,19 +92,19 @@ TEST_F(Badges, TheStoreNamesItsMostPressingNews)
 {
     container.Resolve<GachaService>()->Initialize();
     model.AvailableFreeGachaCapsules.Set(0);
-    const auto view = Show<StoreBadgeView>("StoreBadge");
+    Show<StoreBadgeView>("StoreBadge");
     EXPECT_EQ(Reads(), "");
     MessageBroker::Default()->Publish(DailyDealsSetEvent{});
     EXPECT_EQ(Reads(), "New Cards");
     model.AvailableFreeGachaCapsules.Set(1);
     EXPECT_EQ(Reads(), "Free!");
-    view->SetLastChance(true);
+    offers->LastChance.Add(std::make_shared<OfferModel>());
     EXPECT_EQ(Reads(), "Special Offer");
 
     navigation->CreateWindow(Template::FromText(R"(WindowFrame { windowName: "Store" })"), false);
     Settle();
     EXPECT_EQ(Reads(), "");
-    view->SetLastChance(false);
+    offers->LastChance.Clear();
     model.AvailableFreeGachaCapsules.Set(0);
     navigation->CloseWindow();
     Settle();

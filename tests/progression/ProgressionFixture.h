@@ -16,6 +16,7 @@
 #include "progression/statistics/StatisticService.h"
 #include "rewards/RewardsModule.h"
 #include "rewards/capsules/GachaService.h"
+#include "store/offers/IStoreOfferService.h"
 #include "support/TestGame.h"
 #include "support/UiFixture.h"
 
@@ -35,6 +36,25 @@ struct Recorder final : ICommandHandler<Command, Result> {
     std::vector<Command> Commands;
 };
 
+/// Holds the offers that a test puts there, and makes none.
+struct ListedOffers final : IStoreOfferService {
+    const OfferList& CurrentOffers() const override { return Current; }
+    const OfferList& LastChanceItems() const override { return LastChance; }
+    const ReactiveProperty<bool>& RealMoneyStoreInitialized() const override { return IsInitialized; }
+    void MissOutOnLastChance(std::shared_ptr<OfferModel>) override {}
+    std::shared_ptr<OfferModel> TryGetNextLimitedOfferToEnd(bool) const override { return nullptr; }
+    void ActivateOffer(std::shared_ptr<OfferModel>) override {}
+    std::shared_ptr<CatalogStoreItem> GetRealMoneyDataById(const std::string&) const override
+    {
+        return nullptr;
+    }
+    void Init(DateTime) override {}
+
+    OfferList Current;
+    OfferList LastChance;
+    ReactiveProperty<bool> IsInitialized;
+};
+
 /// Progression on the test balance, signed out. Rewards are recorded instead of paid.
 class ProgressionFixture : public UiFixture {
 protected:
@@ -46,6 +66,7 @@ protected:
         container.Singleton<GeneratorUnlockService>();
         container.Singleton<ILeaderboardService, DevLeaderboardService>();
         container.Singleton<LeaderboardBracketService>();
+        container.Borrowed<IStoreOfferService>(offers);
         Record<ShowLteRewardsCommand>();
         container.Instance<IPlayFabWrapper>(std::make_shared<PlayFabWrapper>(
             std::make_shared<PlayFabCommunicator>("http://127.0.0.1:1", "TEST"), 4));
@@ -107,6 +128,7 @@ protected:
     }
 
     TestGame game;
+    std::shared_ptr<ListedOffers> offers = std::make_shared<ListedOffers>();
     GameModel& model = *game.Game;
     std::shared_ptr<Recorder<GrantRewardCommand>> granted;
     std::shared_ptr<Recorder<GrantAndCelebrateRewardsCommand, RewardHistoryQueue>> celebrated;

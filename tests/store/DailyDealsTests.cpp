@@ -76,7 +76,7 @@ struct Dealer {
     std::shared_ptr<DailyDealsService> service;
 };
 
-TEST(DailyDeals, RenewAtTheirHoursOnceTheStoreHasBeenOpened)
+TEST(DailyDeals, RenewAtTheirHoursOnceTheStoreHasItsFlag)
 {
     const Dealer town(R"([{"Slot": 0, "Rare": 1}])");
     town.Tick();
@@ -139,6 +139,86 @@ TEST(DailyDeals, NobodyIsDealtTwiceAndSurplusCardsCountAsScience)
 
     dealer.LeaveRoomFor("RS0002", 0);
     EXPECT_TRUE(dealer.RollOne().Purchased.Value());
+}
+
+class BuyingADeal : public GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    static std::shared_ptr<DealModel> DealFor(const std::string& currency)
+    {
+        const auto deal =
+            Resolve<IDailyDealFactory>(DealType::Researcher)->BuildDeal(Rarity::Common, {}, currency);
+        deal->TotalCost = deal->IsAdWatch() ? 0 : 100;
+        return deal;
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Resolve(const BindingKey& key = {})
+    {
+        return Scenes::CurrentContainer().Resolve<T>(key);
+    }
+
+    static ResourceOnHandQuantity& Science() { return *Model().Resources->ById("scientist"); }
+    static bool Owns(const DealModel& deal)
+    {
+        return Model().ResearcherCollection->Get(deal.Id)->IsOwned.Value();
+    }
+
+    void Ask(const std::shared_ptr<DealModel>& deal)
+    {
+        Send(PurchaseDealCommand{deal});
+        Advance(1);
+    }
+};
+
+TEST_F(BuyingADeal, TheExactPriceSufficesAndIsCheckedAgainAtThePayment)
+{
+    const auto deal = DealFor("SC");
+    Science().Set(100);
+    Ask(deal);
+    Science().Set(99);
+    Tap("StoreConfirmationModal/btn_Confirm");
+    Advance(1);
+    EXPECT_EQ(Science().Value(), 99);
+    EXPECT_FALSE(deal->Purchased.Value());
+
+    Science().Set(100);
+    Ask(deal);
+    Ask(DealFor("SC"));
+    Tap("StoreConfirmationModal/btn_Confirm");
+    EXPECT_EQ(Science().Value(), 0);
+    EXPECT_TRUE(deal->Purchased.Value());
+    EXPECT_TRUE(Owns(*deal));
+}
+
+TEST_F(BuyingADeal, NoWayOfNotBuyingLeavesTheHandlerBusy)
+{
+    const auto deal = DealFor(DealModel::AD_WATCH_CURRENCY);
+    const auto navigation = Resolve<INavigationService>();
+    navigation->SetTrackingEnabled(true);
+    Ask(deal);
+    navigation->EndTracking();
+
+    Ask(deal);
+    probe->PressKeys({KeyCode::Escape});
+    Advance(1);
+
+    Resolve<Ads>()->UseAdStubs(ShowResult::NoProvider, false);
+    Ask(deal);
+    Tap("StoreConfirmationModal/btn_Confirm");
+    WaitFor("QuestionModal");
+    Tap("btn_No");
+    Advance(1);
+    EXPECT_FALSE(Owns(*deal));
+
+    Resolve<Ads>()->UseAdStubs(ShowResult::NoAdsAvailable, false);
+    Ask(deal);
+    Tap("StoreConfirmationModal/btn_Confirm");
+    WaitFor("PopupModal");
+    Tap("btn_Action");
+    Advance(1);
+    EXPECT_TRUE(Owns(*deal));
 }
 
 } // namespace

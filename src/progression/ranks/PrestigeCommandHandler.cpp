@@ -12,21 +12,34 @@
 #include "progression/missions/ActiveMissionService.h"
 #include "progression/ranks/RankCommandHandlers.h"
 #include "runtime/MessageBroker.h"
+#include "store/offers/IStoreOfferService.h"
+#include "store/views/BundleModal.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Tovrik {
+namespace {
+
+void AnnounceRankUpOffer(INavigationService& navigation, const IStoreOfferService& offers)
+{
+    for (const auto& offer : offers.CurrentOffers())
+        if (offer->OfferType == EOfferType::RankUp && !offer->HasViewedTakeover)
+            return BundleModal::Open(navigation, offer, false);
+}
+
+} // namespace
 
 PrestigeCommandHandler::PrestigeCommandHandler(
     std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
     std::shared_ptr<GeneratorUnlockService> generatorUnlockService, std::shared_ptr<IPlayFabWrapper> playFab,
     std::shared_ptr<ActiveMissionService> activeMissionService,
     std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler,
-    std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards)
+    std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards,
+    std::shared_ptr<INavigationService> navigation, std::shared_ptr<IStoreOfferService> offers)
     : gameModel(std::move(gameModel)), balance(std::move(balance)),
       generatorUnlockService(std::move(generatorUnlockService)), playFab(std::move(playFab)),
       activeMissionService(std::move(activeMissionService)), rewardsHandler(std::move(rewardsHandler)),
-      showLteRewards(std::move(showLteRewards))
+      showLteRewards(std::move(showLteRewards)), navigation(std::move(navigation)), offers(std::move(offers))
 {}
 
 void PrestigeCommandHandler::Handle(const PrestigeCommand& cmd)
@@ -38,24 +51,28 @@ void PrestigeCommandHandler::Handle(const PrestigeCommand& cmd)
 
     MessageBroker::Default()->Publish(PrestigeEvent{old, next});
     // The capsule comes first: it is rolled for the old rank, and what it pays in produce is swept away.
-    if (balance->IsEvergreen)
+    const bool hasReward = balance->IsEvergreen && next->RewardType != RewardType::None;
+    if (hasReward)
         GrantRankReward(*next);
     if (cmd.ResetProgress)
         ResetEconomy();
     EnterRank(next);
     if (!balance->IsEvergreen)
         showLteRewards->Handle({});
+    if (!hasReward)
+        AnnounceRankUpOffer(*navigation, *offers);
 }
 
 void PrestigeCommandHandler::GrantRankReward(const RankModel& rank) const
 {
-    if (rank.RewardType == RewardType::None)
-        return;
     if (rank.RewardType != RewardType::Gacha)
         throw std::logic_error(
             Format("PrestigeCommandHandler encountered unhandled RewardType [{0}] for Evergreen Rank [{1}]",
                    EnumName(rank.RewardType), rank.Rank));
-    rewardsHandler->Handle({.Rewards = {{{RewardType::Gacha, rank.RewardId, 1}, RewardOrigin::RankUp}}});
+    rewardsHandler->Handle({.Rewards = {{{RewardType::Gacha, rank.RewardId, 1}, RewardOrigin::RankUp}},
+                            .CelebrationsCompleteHandler = [navigation = navigation, offers = offers] {
+                                AnnounceRankUpOffer(*navigation, *offers);
+                            }});
 }
 
 void PrestigeCommandHandler::ResetEconomy() const

@@ -14,6 +14,7 @@ class GeneratorUnlockService;
 class IconService;
 class INavigationService;
 class IPlayFabWrapper;
+class IStoreOfferService;
 struct RankModel;
 struct ShowLteRewardsCommand;
 
@@ -28,7 +29,9 @@ public:
                            std::shared_ptr<IPlayFabWrapper> playFab,
                            std::shared_ptr<ActiveMissionService> activeMissionService,
                            std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler,
-                           std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards);
+                           std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards,
+                           std::shared_ptr<INavigationService> navigation,
+                           std::shared_ptr<IStoreOfferService> offers);
 
     /// Throws `std::logic_error`, having changed nothing, if the rank's reward is not a capsule.
     void Handle(const PrestigeCommand& cmd) override;
@@ -45,6 +48,8 @@ private:
     std::shared_ptr<ActiveMissionService> activeMissionService;
     std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler;
     std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards;
+    std::shared_ptr<INavigationService> navigation;
+    std::shared_ptr<IStoreOfferService> offers;
 };
 
 /// Opens the confirmation, and tells it of any science and capsules that are still to be claimed.

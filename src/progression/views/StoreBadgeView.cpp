@@ -6,6 +6,7 @@
 #include "rewards/capsules/GachaService.h"
 #include "runtime/Combine.h"
 #include "runtime/MessageBroker.h"
+#include "store/offers/IStoreOfferService.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/navigation/INavigationService.h"
 #include "ui/theme/IconService.h"
@@ -18,12 +19,6 @@ constexpr float LAST_CHANCE_HEIGHT = 70;
 
 } // namespace
 
-void StoreBadgeView::SetLastChance(bool anyOffer)
-{
-    lastChance = anyOffer;
-    Refresh();
-}
-
 void StoreBadgeView::Start()
 {
     const auto onDealsSet = [this] {
@@ -32,6 +27,7 @@ void StoreBadgeView::Start()
         Refresh();
     };
     MessageBroker::Default()->Receive<DailyDealsSetEvent>().Subscribe(onDealsSet).AddTo(Lifetime());
+    offers->LastChanceItems().ObserveCountChanged().Subscribe([this] { Refresh(); }).AddTo(Lifetime());
     navigationService->CurrentWindowName()
         .Subscribe([this](const std::string& name) { OnWindowChanged(name); })
         .AddTo(Lifetime());
@@ -51,6 +47,7 @@ void StoreBadgeView::OnWindowChanged(const std::string& name)
 void StoreBadgeView::Refresh()
 {
     const auto& freeCapsule = gachaService->FreeGacha.Value();
+    const bool lastChance = !offers->LastChanceItems().IsEmpty();
     if (lastChance) {
         UpdateView(Translate(LAST_CHANCE_TOKEN), lastChanceColor);
     } else if (freeCapsule && gameModel->AvailableFreeGachaCapsules.Value() > 0) {

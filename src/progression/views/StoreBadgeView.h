@@ -5,6 +5,7 @@
 
 namespace Tovrik {
 
+class IStoreOfferService;
 class GachaService;
 class IconService;
 class INavigationService;
@@ -12,10 +13,6 @@ class INavigationService;
 /// The label over the store's button. It names the most pressing of an offer's last chance, a free capsule
 /// and new cards, and keeps out of the way while a main window is open.
 class StoreBadgeView final : public BadgeView {
-public:
-    void SetLastChance(bool anyOffer);
-
-private:
     void Start() override;
     void OnWindowChanged(const std::string& name);
     void Refresh();
@@ -31,9 +28,9 @@ private:
     Injected<GameModel> gameModel{this};
     Injected<INavigationService> navigationService{this};
     Injected<IconService> iconService{this};
+    Injected<IStoreOfferService> offers{this};
 
     bool newCardsInStore = false;
-    bool lastChance = false;
 };
 
 } // namespace Tovrik

@@ -27,7 +27,7 @@ public:
 };
 
 /// Keeps the store's deals, and rolls a new set at fixed hours of the UTC day. Nothing counts down or rolls
-/// before the player has first opened the store.
+/// before the flag "FTUE_StoreOpened" exists, whatever its value.
 class DailyDealsService {
 public:
     DailyDealsService(std::shared_ptr<TimerService> timers, std::shared_ptr<IRandomGenerator> random,

@@ -179,7 +179,8 @@ void StoreOfferService::RestoreSavedOffers()
 void StoreOfferService::KeepNotifyFlag()
 {
     const bool isDue = !currentOffers.IsEmpty() && Clock::UtcNow() > gameModel->SpecialOfferBadgeResetTime;
-    if (gameModel->Flags.ValueOr(NOTIFY_FLAG) == 0)
+    // The last offer may have run out while the player was away.
+    if (gameModel->Flags.ValueOr(NOTIFY_FLAG) == 0 || currentOffers.IsEmpty())
         gameModel->Flags.Set(NOTIFY_FLAG, isDue);
     currentOffers.ObserveAdd()
         .Subscribe([this] {

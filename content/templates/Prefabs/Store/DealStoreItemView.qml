@@ -2,11 +2,13 @@ import Tovrik
 
 Item {
     implicitWidth: 218
-    implicitHeight: 510
+    implicitHeight: 530
+    Layout.fillWidth: true
+    Layout.maximumWidth: 320
 
     Behaviour { type: "DealStoreItemView" }
 
-    Item { id: rewardContainer; width: parent.width; height: 416; scale: 0.88 }
+    Item { id: rewardContainer; width: parent.width; height: 436; scale: 0.92 }
     Item {
         id: go_Buy
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

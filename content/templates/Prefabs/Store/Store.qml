@@ -52,6 +52,21 @@ WindowFrame {
                     StoreFreeGachaView {}
                 }
                 StoreSection {
+                    id: section_Deals
+                    headerId: "DailyDeals"
+                    token: "dailydeals.header"
+                    icon: "icons/cards"
+                    itemTemplate: "Prefabs/Store/DealStoreItemView"
+
+                    Behaviour { type: "DailyDealsSectionView" }
+                    RowLayout {
+                        spacing: 10
+
+                        Icon { size: 40; source: "ui/ui-clock" }
+                        NumberText { id: txt_Timer; size: 28 }
+                    }
+                }
+                StoreSection {
                     id: section_TimeHacks
                     headerId: "TimeHacks"
                     token: "store.section.timehacks"
