@@ -6,6 +6,7 @@
 #include "economy/views/WelcomeBackModal.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
+#include "events/track/ISpecOpsRewardService.h"
 #include "model/BalanceModel.h"
 #include "model/economy/PromotionModel.h"
 #include "model/events/LteModel.h"
@@ -72,7 +73,9 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
     co_await ShowWelcomeBack(offline);
     co_await Get<IStoreItemService>().StoreUpdated().First();
     Send(ShowSpecialOfferCommand{});
-    Send(SpawnPromotionCommand{});
+    if (!Get<ISpecOpsRewardService>().PendingExpiryConfirmationFromUser())
+        Send(SpawnPromotionCommand{});
+    Get<ISpecOpsRewardService>().WelcomeBackCompleted();
     if (!activeBalance->IsEvergreen)
         Get<AutoRankUpService>().Initialize();
 }

@@ -12,6 +12,7 @@
 #include "economy/EconomyModule.h"
 #include "economy/MainScreenModule.h"
 #include "events/LteModule.h"
+#include "events/SeasonModule.h"
 #include "events/airdrops/AirDropModule.h"
 #include "guidance/BarsAndTooltipsModule.h"
 #include "guidance/language/LanguageSelectViews.h"
@@ -48,6 +49,7 @@ void RegisterModuleComponents()
     RegisterMainScreenComponents();
     RegisterBarsAndTooltipsComponents();
     RegisterLteComponents();
+    RegisterSeasonComponents();
     RegisterProgressionComponents();
     RegisterRewardsComponents();
     RegisterOffersComponents();
@@ -74,6 +76,7 @@ void BindModules(Container& container)
     BindMainScreenModule(container);
     BindBarsAndTooltipsModule(container);
     BindLteModule(container);
+    BindSeasonModule(container);
     BindProgressionModule(container);
     BindRewardsModule(container);
     BindOffersModule(container);

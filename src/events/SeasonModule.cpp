@@ -28,7 +28,7 @@ void BindSeasonModule(Container& container)
 
 void RegisterSeasonComponents()
 {
-    RegisterComponents<SupremePassPurchaseModal, SupremePassPurchasedModal, PerkView>();
+    RegisterComponents<SupremePassPurchaseModal, SupremePassPurchasedModal, SupremePassButton, PerkView>();
     RegisterComponents<RewardTrackView, RewardTrackTierView, RewardTrackRewardView, RewardTrackSkipTierView,
                        RewardTrackClaimButtonArrowBounce, PurchaseRewardTierModal, SpecOpsRewardTrackExpiredModal>();
 }

@@ -4,7 +4,7 @@
 #include "events/track/ISpecOpsRewardService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
-#include "model/events/LiveEvents.h"
+#include "model/analytics/AnalyticsEvents.h"
 #include "model/events/RewardTrackId.h"
 #include "model/events/SupremePass.h"
 #include "platform/store/CatalogStoreItem.h"

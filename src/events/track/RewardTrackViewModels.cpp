@@ -12,7 +12,6 @@
 #include "runtime/Format.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
-#include "ui/theme/RarityUtils.h"
 #include "ui/theme/TovrikColors.h"
 
 #include <algorithm>
@@ -60,8 +59,7 @@ void RewardTrackRewardViewModel::Describe(const RewardModel& reward)
         IsTintable = true;
         RewardDesc = Translate(Format("researcher.rarity.{0}.name", ToLower(reward.RewardId)));
         RewardQuantity = times;
-        if (const auto rarity = ParseEnum<Rarity>(reward.RewardId))
-            RewardTint = RarityUtils::GetTriColor(*rarity);
+        RewardTint = RewardUtils::GetRewardTriColor(reward.Reward, reward.RewardId);
     }
 }
 

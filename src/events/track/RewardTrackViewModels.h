@@ -35,7 +35,6 @@ public:
     std::string RewardDesc;
     bool IsGacha = false;
     bool IsTintable = false;
-    /// Null for a rarity that is unknown.
     TriColorPtr RewardTint;
 
 private:

@@ -68,6 +68,7 @@ ModalFrame {
         BodyText { token: "propaganda.description" }
         PrimaryButton { id: btn_Watch; icon: "ui/ui-ad"; Layout.minimumWidth: 400 }
     }
+    QelButton { id: btn_SupremePass; token: "supremePass.radio"; icon: "icons/supremepass"; color: Theme.colors.violet; textSize: 30; Layout.minimumWidth: 400 }
     RowLayout {
         id: go_PassActive
         spacing: Look.gap

@@ -5,6 +5,8 @@ TapArea {
     height: 148
     pressedScale: 0.98
 
+    Behaviour { type: "SupremePassButton"; property string context: "store" }
+
     Tile {
         anchors { fill: parent; margins: Look.gap; bottomMargin: 12 }
         color: Theme.colors.violet

@@ -43,6 +43,15 @@ void SupremePassPurchaseModal::OnPurchased()
     navigationService->CreateModal<SupremePassPurchasedModal>();
 }
 
+void SupremePassButton::Start()
+{
+    button->Clicked()
+        .Subscribe([this] {
+            navigation->CreateModal<SupremePassPurchaseModal>().IfOpened([this](ModalBase& offer) { offer.SetOrigin(*context); });
+        })
+        .AddTo(Lifetime());
+}
+
 void SupremePassPurchasedModal::Start()
 {
     audio->PlaySfxOneShot(*rewardSound);

@@ -45,6 +45,16 @@ private:
     Callback<void()> onPurchaseSuccess;
 };
 
+/// Makes the button on its object open the offer of the pass.
+class SupremePassButton final : public Component {
+    void Start() override;
+
+    Injected<INavigationService> navigation{this};
+    /// The origin that the offer reports to the analytics.
+    Setting<std::string> context{this, "context"};
+    Ref<Button> button{this};
+};
+
 /// Thanks the player for buying the pass, and leads on to the reward track.
 class SupremePassPurchasedModal final : public ModalBase {
 public:

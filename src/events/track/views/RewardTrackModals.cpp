@@ -56,7 +56,6 @@ void SpecOpsRewardTrackExpiredModal::Start()
         .BindTo(txt_SubHeader)
         .AddTo(Lifetime());
     CloseOnClick(btn_Close);
-    // The template has this one open the pass's offer as well.
     CloseOnClick(btn_Renew);
     btn_GoToRewards->Clicked().Subscribe([this] { ShowSpecOpsWindow(); }).AddTo(Lifetime());
 }

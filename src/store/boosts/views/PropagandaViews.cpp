@@ -1,5 +1,7 @@
 #include "store/boosts/views/PropagandaViews.h"
 
+#include "events/pass/views/SupremePassModals.h"
+#include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/Translate.h"
 #include "model/progression/RankModel.h"
@@ -70,6 +72,7 @@ void PropagandaModal::Start()
         .Subscribe([this] { ShowState(); })
         .AddTo(Lifetime());
     btn_Watch->Clicked().Subscribe([this] { Watch(); }).AddTo(Lifetime());
+    btn_SupremePass->Clicked().Subscribe([this] { OfferPass(); }).AddTo(Lifetime());
     CloseOnClick(btn_Close);
 }
 
@@ -81,6 +84,7 @@ void PropagandaModal::ShowState()
     go_BarberPole->SetActive(maxed || pass);
     go_PassActive->SetActive(pass);
     go_Watch->SetActive(!pass);
+    btn_SupremePass->SetActive(!pass && balance->IsEvergreen);
     btn_Watch->SetInteractable(canWatch);
     img_WatchIcon->SetActive(!maxed);
     img_WatchIcon->SetColor(canWatch ? ENABLED_ICON_COLOR : DISABLED_ICON_COLOR);
@@ -97,6 +101,14 @@ void PropagandaModal::ShowState()
         SetColorsFromTheme(*txt_Bonus, TovrikColors::DefaultRootInactiveTextColor);
         SetColorsFromTheme(*txt_TimeRemaining, TovrikColors::DefaultRootInactiveTextColor);
     }
+}
+
+void PropagandaModal::OfferPass()
+{
+    navigationService->CreateModal<SupremePassPurchaseModal>().IfOpened([this](SupremePassPurchaseModal& offer) {
+        offer.SetOrigin(MODAL_CONTEXT);
+        offer.WirePurchaseSuccessCallback(Lifetime().Guard([this] { CloseModal(); }));
+    });
 }
 
 void PropagandaModal::Watch()

@@ -9,6 +9,7 @@
 namespace Tovrik {
 
 class AudioController;
+class BalanceModel;
 class GameModel;
 class PropagandaViewModel;
 
@@ -48,9 +49,11 @@ private:
     void Start() override;
     void ShowState();
     void Watch();
+    void OfferPass();
 
     Injected<PropagandaViewModel> viewModel{this};
     Injected<AudioController> audio{this};
+    Injected<BalanceModel> balance{this};
     Ref<Label> txt_TimeRemaining{this, "txt_TimeRemaining"};
     Ref<QelTriColorBox> img_Progress{this, "img_Progress"};
     Ref<Label> txt_Bonus{this, "txt_Bonus"};
@@ -59,6 +62,7 @@ private:
     Ref<Image> img_WatchIcon{this, "btn_Watch/img_Icon"};
     Ref<Button> btn_Close{this, "btn_Close"};
     Ref<SceneObject> go_Watch{this, "go_Watch"};
+    Ref<Button> btn_SupremePass{this, "btn_SupremePass"};
     Ref<SceneObject> go_PassActive{this, "go_PassActive"};
     Ref<SceneObject> go_BarberPole{this, "go_BarberPole"};
 };
