@@ -18,10 +18,14 @@
 #include "events/ILteStateService.h"
 #include "events/LteLoadingScreenService.h"
 #include "events/airdrops/AirDropService.h"
+#include "events/pass/PlayerSeasonService.h"
+#include "events/specops/ISupremePassService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
+#include "model/UniverseModel.h"
 #include "model/economy/EconomyEvents.h"
 #include "model/economy/IndustryModel.h"
+#include "model/events/SpecOpsModel.h"
 #include "model/store/StoreItemData.h"
 #include "platform/account/IPlatformAccount.h"
 #include "platform/assets/IAssetBundleService.h"
@@ -152,7 +156,17 @@ void GameController::WireFeatures()
     Get<FreeGachaService>(); // It counts from the moment it is made.
     Get<TradeService>().WireData(gameModel->TradeCollection, gameModel->Resources, *activeBalance);
     Get<IStoreOfferService>().Init(gameModel->LoadTime);
+    SetupSeasons();
+    Get<ISupremePassService>().Init();
     Get<BuyModifierService>().WireData(BUY_MODIFIERS, ONE_PERCENT_MODIFIER);
+}
+
+// Seasons go by the evergreen game, also during an event.
+void GameController::SetupSeasons()
+{
+    const UniverseModel& universe = Get<UniverseModel>();
+    Get<IPlayerSeasonService>().Wire(gameModel->PlayerSeasonModel, universe.EvergreenGameModel->Rank,
+                                     universe.EvergreenBalance->SpecOpsSystemConfig->SpecOpsUnlockRank);
 }
 
 void GameController::WireBrokers()

@@ -78,6 +78,7 @@ private:
     /// Whether there is a game to play.
     bool WireEventClock();
     void WireFeatures();
+    void SetupSeasons();
     void WireBrokers();
     void OnGeneratorComplete(const GeneratorCompleteEvent& event) const;
     void OnLocalizationChanged();

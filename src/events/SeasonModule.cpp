@@ -30,7 +30,8 @@ void RegisterSeasonComponents()
 {
     RegisterComponents<SupremePassPurchaseModal, SupremePassPurchasedModal, SupremePassButton, PerkView>();
     RegisterComponents<RewardTrackView, RewardTrackTierView, RewardTrackRewardView, RewardTrackSkipTierView,
-                       RewardTrackClaimButtonArrowBounce, PurchaseRewardTierModal, SpecOpsRewardTrackExpiredModal>();
+                       RewardTrackClaimButtonArrowBounce, PurchaseRewardTierModal,
+                       SpecOpsRewardTrackExpiredModal>();
 }
 
 } // namespace Tovrik

@@ -7,7 +7,8 @@
 
 namespace Tovrik {
 
-PlayerSeasonService::PlayerSeasonService(std::shared_ptr<TimerService> timers, std::shared_ptr<IDateTimeService> dateTime)
+PlayerSeasonService::PlayerSeasonService(std::shared_ptr<TimerService> timers,
+                                         std::shared_ptr<IDateTimeService> dateTime)
     : timers(std::move(timers)), dateTime(std::move(dateTime))
 {}
 
@@ -15,7 +16,9 @@ void PlayerSeasonService::Wire(std::shared_ptr<PlayerSeasonModel> model,
                                const Observable<std::shared_ptr<RankModel>>& rank, int unlockRank)
 {
     season = std::move(model);
-    rank.First([unlockRank](const std::shared_ptr<RankModel>& reached) { return reached && reached->Rank >= unlockRank; })
+    rank.First([unlockRank](const std::shared_ptr<RankModel>& reached) {
+            return reached && reached->Rank >= unlockRank;
+        })
         .Subscribe([this] { UnlockSeasons(); })
         .AddTo(lifetime);
 }

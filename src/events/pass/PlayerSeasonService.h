@@ -16,8 +16,8 @@ public:
     virtual ~IPlayerSeasonService() = default;
 
     /// The rank is the evergreen game's, also during an event.
-    virtual void Wire(std::shared_ptr<PlayerSeasonModel> model, const Observable<std::shared_ptr<RankModel>>& rank,
-                      int unlockRank) = 0;
+    virtual void Wire(std::shared_ptr<PlayerSeasonModel> model,
+                      const Observable<std::shared_ptr<RankModel>>& rank, int unlockRank) = 0;
     virtual void DebugSetTimeRemaining(double seconds) = 0;
 };
 

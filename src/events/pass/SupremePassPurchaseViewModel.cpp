@@ -11,7 +11,8 @@
 namespace Tovrik {
 
 SupremePassPurchaseViewModel::SupremePassPurchaseViewModel(std::shared_ptr<ISupremePassService> service,
-    std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance)
+                                                           std::shared_ptr<GameModel> gameModel,
+                                                           std::shared_ptr<BalanceModel> balance)
     : service(std::move(service)), gameModel(std::move(gameModel))
 {
     for (int perk = 0; perk < balance->SupremePassConfig->NumPerks; ++perk)
@@ -21,7 +22,8 @@ SupremePassPurchaseViewModel::SupremePassPurchaseViewModel(std::shared_ptr<ISupr
 void SupremePassPurchaseViewModel::Wire()
 {
     const SupremePassDataModel& pass = *gameModel->SupremePassModel;
-    pass.PurchaseState.Subscribe([this](ESupremePassPurchaseState state) { OnPurchaseState(state); }).AddTo(lifetime);
+    pass.PurchaseState.Subscribe([this](ESupremePassPurchaseState state) { OnPurchaseState(state); })
+        .AddTo(lifetime);
     gameModel->PlayerSeasonModel->TicksRemaining.Subscribe([this] { UpdateTimer(); }).AddTo(lifetime);
 
     Price.Set(Translate("store.price.loading"));

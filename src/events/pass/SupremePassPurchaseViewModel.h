@@ -17,8 +17,8 @@ public:
     static constexpr const char* HEADER_DEFAULT_TOKEN = "supremePass.header.default";
     static constexpr const char* TIMER_DEFAULT_TOKEN = "supremePass.timer.default";
 
-    SupremePassPurchaseViewModel(std::shared_ptr<ISupremePassService> service, std::shared_ptr<GameModel> gameModel,
-                                 std::shared_ptr<BalanceModel> balance);
+    SupremePassPurchaseViewModel(std::shared_ptr<ISupremePassService> service,
+                                 std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance);
 
     void Wire();
     void Purchase(Callback<void()> onComplete);

@@ -24,9 +24,12 @@ double SecondsUntilHour(DateTime now, int hour)
 
 } // namespace
 
-SupremePassService::SupremePassService(std::shared_ptr<TimerService> timers, std::shared_ptr<IDateTimeService> dateTime,
-                       std::shared_ptr<IStoreItemService> storeItems, std::shared_ptr<GameModel> gameModel,
-                       std::shared_ptr<BalanceModel> balance, std::shared_ptr<UniverseModel> universe)
+SupremePassService::SupremePassService(std::shared_ptr<TimerService> timers,
+                                       std::shared_ptr<IDateTimeService> dateTime,
+                                       std::shared_ptr<IStoreItemService> storeItems,
+                                       std::shared_ptr<GameModel> gameModel,
+                                       std::shared_ptr<BalanceModel> balance,
+                                       std::shared_ptr<UniverseModel> universe)
     : timers(std::move(timers)), dateTime(std::move(dateTime)), storeItems(std::move(storeItems)),
       balance(std::move(balance)), universe(std::move(universe)), pass(gameModel->SupremePassModel),
       season(gameModel->PlayerSeasonModel)
@@ -55,7 +58,8 @@ void SupremePassService::FindStoreItem(const CatalogStoreItems& catalog)
     for (const auto& data : *balance->StoreItemDataCollection) {
         if (data->InternalId() != balance->SupremePassConfig->SupremePassStoreItemId)
             continue;
-        if (const auto item = std::ranges::find(catalog, data->ItemId, &CatalogStoreItem::ItemId); item != catalog.end())
+        if (const auto item = std::ranges::find(catalog, data->ItemId, &CatalogStoreItem::ItemId);
+            item != catalog.end())
             found = *item;
         break;
     }
@@ -67,7 +71,8 @@ void SupremePassService::WaitForUnlockRank()
 {
     const int unlockRank = universe->EvergreenBalance->SpecOpsSystemConfig->SpecOpsUnlockRank;
     universe->EvergreenGameModel->Rank
-        .First([unlockRank](const std::shared_ptr<RankModel>& rank) { return rank && rank->Rank >= unlockRank; })
+        .First(
+            [unlockRank](const std::shared_ptr<RankModel>& rank) { return rank && rank->Rank >= unlockRank; })
         .Where([this] { return pass->PurchaseState.Value() == ESupremePassPurchaseState::Locked; })
         .Subscribe([this] { pass->PurchaseState.Set(ESupremePassPurchaseState::Available); })
         .AddTo(lifetime);
@@ -130,10 +135,12 @@ void SupremePassService::OnSeason(int number)
 
 void SupremePassService::OfferFreeReroll()
 {
-    freeReroll = pass->HasFreeSpecOpsReRoll.Changes().Where([](bool ready) { return !ready; }).Subscribe([this] {
-        pass->FreeRerollRefreshTimeRemaining.Set(SecondsUntilHour(dateTime->UtcNow(), FREE_REROLL_HOUR_UTC));
-        CountDownToFreeReroll();
-    });
+    freeReroll =
+        pass->HasFreeSpecOpsReRoll.Changes().Where([](bool ready) { return !ready; }).Subscribe([this] {
+            pass->FreeRerollRefreshTimeRemaining.Set(
+                SecondsUntilHour(dateTime->UtcNow(), FREE_REROLL_HOUR_UTC));
+            CountDownToFreeReroll();
+        });
     pass->HasFreeSpecOpsReRoll.Set(true);
 }
 

@@ -13,15 +13,18 @@
 
 namespace Tovrik {
 
-PurchaseRewardTierViewModel::PurchaseRewardTierViewModel(std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
-                                std::shared_ptr<ISpecOpsRewardService> service,
-                                std::shared_ptr<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficient,
-                                std::shared_ptr<ICommandHandler<ShowStoreCommand>> showStore)
-    : Cost(std::to_string(balance->SupremePassConfig->PurchaseTierCost)), SubHeaderText(Translate(LOC_SUB_HEADER)),
-      gameModel(std::move(gameModel)), service(std::move(service)), showInsufficient(std::move(showInsufficient)),
-      showStore(std::move(showStore)), price(balance->SupremePassConfig->PurchaseTierCost)
+PurchaseRewardTierViewModel::PurchaseRewardTierViewModel(
+    std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
+    std::shared_ptr<ISpecOpsRewardService> service,
+    std::shared_ptr<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficient,
+    std::shared_ptr<ICommandHandler<ShowStoreCommand>> showStore)
+    : Cost(std::to_string(balance->SupremePassConfig->PurchaseTierCost)),
+      SubHeaderText(Translate(LOC_SUB_HEADER)), gameModel(std::move(gameModel)), service(std::move(service)),
+      showInsufficient(std::move(showInsufficient)), showStore(std::move(showStore)),
+      price(balance->SupremePassConfig->PurchaseTierCost)
 {
-    this->gameModel->SpecOpsRewardTrackDataModel->TierIndex.Subscribe([this](int reached) { UpdateTexts(reached); })
+    this->gameModel->SpecOpsRewardTrackDataModel->TierIndex
+        .Subscribe([this](int reached) { UpdateTexts(reached); })
         .AddTo(lifetime);
 }
 
@@ -62,8 +65,9 @@ void PurchaseRewardTierViewModel::PurchaseNextTier(Callback<void()> onComplete, 
 
     gold.Subtract(price);
     const SpecOpsRewardTrackDataModel& track = *gameModel->SpecOpsRewardTrackDataModel;
-    MessageBroker::Default()->Publish(GameplayPurchaseEvent{
-        CurrencyCodes::GOLD, price, CONTEXT, GetFormattedRewardTrackId(track.TierIndex.Value(), track.RewardTrackId)});
+    MessageBroker::Default()->Publish(
+        GameplayPurchaseEvent{CurrencyCodes::GOLD, price, CONTEXT,
+                              GetFormattedRewardTrackId(track.TierIndex.Value(), track.RewardTrackId)});
     service->SkipTier();
     onComplete();
 }

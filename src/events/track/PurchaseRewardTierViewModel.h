@@ -18,10 +18,11 @@ public:
     static constexpr const char* LOC_BODY = "purchaserewardtierview.body";
     static constexpr const char* CONTEXT = "advance_tier";
 
-    PurchaseRewardTierViewModel(std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
-                                std::shared_ptr<ISpecOpsRewardService> service,
-                                std::shared_ptr<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficient,
-                                std::shared_ptr<ICommandHandler<ShowStoreCommand>> showStore);
+    PurchaseRewardTierViewModel(
+        std::shared_ptr<GameModel> gameModel, std::shared_ptr<BalanceModel> balance,
+        std::shared_ptr<ISpecOpsRewardService> service,
+        std::shared_ptr<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficient,
+        std::shared_ptr<ICommandHandler<ShowStoreCommand>> showStore);
 
     /// A player who is short of gold is offered the store; going there counts as complete.
     void PurchaseNextTier(Callback<void()> onComplete, Callback<void()> onCancelled);

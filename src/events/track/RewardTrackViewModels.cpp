@@ -18,9 +18,10 @@
 
 namespace Tovrik {
 
-RewardTrackRewardViewModel::RewardTrackRewardViewModel(std::shared_ptr<IconService> icons, std::shared_ptr<ISpecOpsRewardService> service,
-                               std::shared_ptr<BalanceModel> balance, std::shared_ptr<GachaService> gachaService,
-                               std::shared_ptr<ICommandHandler<ShowGachaRewardInfoCommand>> showGachaInfo)
+RewardTrackRewardViewModel::RewardTrackRewardViewModel(
+    std::shared_ptr<IconService> icons, std::shared_ptr<ISpecOpsRewardService> service,
+    std::shared_ptr<BalanceModel> balance, std::shared_ptr<GachaService> gachaService,
+    std::shared_ptr<ICommandHandler<ShowGachaRewardInfoCommand>> showGachaInfo)
     : icons(std::move(icons)), service(std::move(service)), balance(std::move(balance)),
       gachaService(std::move(gachaService)), showGachaInfo(std::move(showGachaInfo))
 {}
@@ -29,7 +30,8 @@ void RewardTrackRewardViewModel::WireData(std::shared_ptr<SpecOpsRewardTrackRewa
 {
     rewardModel = std::move(lane);
     Describe(rewardModel->Reward);
-    rewardModel->RewardState.Subscribe([this](ERewardState state) { OnRewardStateChanged(state); }).AddTo(lifetime);
+    rewardModel->RewardState.Subscribe([this](ERewardState state) { OnRewardStateChanged(state); })
+        .AddTo(lifetime);
 }
 
 void RewardTrackRewardViewModel::Describe(const RewardModel& reward)
@@ -88,8 +90,10 @@ void RewardTrackRewardViewModel::OnGachaInfoClicked(Handle<SceneObject> anchor)
 }
 
 RewardTrackTierViewModel::RewardTrackTierViewModel(std::shared_ptr<RewardTrackRewardViewModel> free,
-                             std::shared_ptr<RewardTrackRewardViewModel> premium, std::shared_ptr<GameModel> gameModel)
-    : FreeRewardViewModel(std::move(free)), PremiumRewardViewModel(std::move(premium)), gameModel(std::move(gameModel))
+                                                   std::shared_ptr<RewardTrackRewardViewModel> premium,
+                                                   std::shared_ptr<GameModel> gameModel)
+    : FreeRewardViewModel(std::move(free)), PremiumRewardViewModel(std::move(premium)),
+      gameModel(std::move(gameModel))
 {}
 
 void RewardTrackTierViewModel::WireData(const SpecOpsRewardTrackTierModel& tier)
@@ -105,7 +109,8 @@ void RewardTrackTierViewModel::WireData(const SpecOpsRewardTrackTierModel& tier)
 }
 
 SpecOpsRewardTrackViewModel::SpecOpsRewardTrackViewModel(std::shared_ptr<GameModel> gameModel,
-    std::shared_ptr<ISpecOpsRewardService> service, Container& container)
+                                                         std::shared_ptr<ISpecOpsRewardService> service,
+                                                         Container& container)
     : track(gameModel->SpecOpsRewardTrackDataModel), service(std::move(service)), container(container)
 {}
 
@@ -113,7 +118,9 @@ void SpecOpsRewardTrackViewModel::WireData(Callback<void()> onTierSkipped)
 {
     for (const auto& tier : track->TierModels)
         AddTier(*tier);
-    track->TierModels.ObserveAdd().Subscribe([this](const auto& added) { AddTier(*added.Value); }).AddTo(lifetime);
+    track->TierModels.ObserveAdd()
+        .Subscribe([this](const auto& added) { AddTier(*added.Value); })
+        .AddTo(lifetime);
     track->TierModels.ObserveReset().Subscribe([this] { ClearTiers(); }).AddTo(lifetime);
 
     service->MaxTierScienceRewardInfo().BindTo(MaxTierInfo).AddTo(lifetime);

@@ -18,8 +18,10 @@ struct MaxTierRewardInfo;
 /// One cell of the track: how its reward reads, and whether it can be claimed.
 class RewardTrackRewardViewModel {
 public:
-    RewardTrackRewardViewModel(std::shared_ptr<IconService> icons, std::shared_ptr<ISpecOpsRewardService> service,
-                               std::shared_ptr<BalanceModel> balance, std::shared_ptr<GachaService> gachaService,
+    RewardTrackRewardViewModel(std::shared_ptr<IconService> icons,
+                               std::shared_ptr<ISpecOpsRewardService> service,
+                               std::shared_ptr<BalanceModel> balance,
+                               std::shared_ptr<GachaService> gachaService,
                                std::shared_ptr<ICommandHandler<ShowGachaRewardInfoCommand>> showGachaInfo);
 
     void WireData(std::shared_ptr<SpecOpsRewardTrackRewardModel> lane);
@@ -54,7 +56,8 @@ private:
 class RewardTrackTierViewModel {
 public:
     RewardTrackTierViewModel(std::shared_ptr<RewardTrackRewardViewModel> free,
-                             std::shared_ptr<RewardTrackRewardViewModel> premium, std::shared_ptr<GameModel> gameModel);
+                             std::shared_ptr<RewardTrackRewardViewModel> premium,
+                             std::shared_ptr<GameModel> gameModel);
 
     void WireData(const SpecOpsRewardTrackTierModel& tier);
     int DisplayTierId() const { return TierId + 1; }
@@ -76,8 +79,8 @@ using RewardTrackTierViewModelPtr = std::shared_ptr<RewardTrackTierViewModel>;
 /// Both lists stay in tier order.
 class SpecOpsRewardTrackViewModel {
 public:
-    SpecOpsRewardTrackViewModel(std::shared_ptr<GameModel> gameModel, std::shared_ptr<ISpecOpsRewardService> service,
-                                Container& container);
+    SpecOpsRewardTrackViewModel(std::shared_ptr<GameModel> gameModel,
+                                std::shared_ptr<ISpecOpsRewardService> service, Container& container);
 
     void WireData(Callback<void()> onTierSkipped);
     void ClaimMaxTierReward();

@@ -39,13 +39,16 @@ const SpecOpsRewardTrackSegment* SegmentFor(const BalanceModel& balance, int ran
 } // namespace
 
 MaxTierRewardInfo::MaxTierRewardInfo(SpecOpsRewardTrackTierData tier)
-    : RewardTrackTierData(std::move(tier)), PerStackRewardValue(Saturate<int>(RewardTrackTierData.Reward.Value)),
+    : RewardTrackTierData(std::move(tier)),
+      PerStackRewardValue(Saturate<int>(RewardTrackTierData.Reward.Value)),
       ScienceReward(RewardTrackTierData.Reward), TotalScienceReward(PerStackRewardValue)
 {}
 
-SpecOpsRewardTrackService::SpecOpsRewardTrackService(std::shared_ptr<ISpecOpsService> specOps, std::shared_ptr<IConditionService> conditions,
-                              std::shared_ptr<GameModel> gameModel, Lazy<IGrantAndCelebrateRewardsHandler> grantHandler,
-                              std::shared_ptr<INavigationService> navigation)
+SpecOpsRewardTrackService::SpecOpsRewardTrackService(Lazy<ISpecOpsService> specOps,
+                                                     std::shared_ptr<IConditionService> conditions,
+                                                     std::shared_ptr<GameModel> gameModel,
+                                                     Lazy<IGrantAndCelebrateRewardsHandler> grantHandler,
+                                                     std::shared_ptr<INavigationService> navigation)
     : specOps(std::move(specOps)), conditions(std::move(conditions)), gameModel(std::move(gameModel)),
       grantHandler(std::move(grantHandler)), navigation(std::move(navigation)),
       track(this->gameModel->SpecOpsRewardTrackDataModel)
@@ -85,7 +88,8 @@ void SpecOpsRewardTrackService::CreateNewRewardTrack()
         const int count = static_cast<int>(segment->RewardTrackIds.size());
         track->SegmentRewardTrackIndex = segment->Id == track->SegmentId ? following % count : 0;
         track->SegmentId = segment->Id;
-        track->RewardTrackId = segment->RewardTrackIds[static_cast<std::size_t>(track->SegmentRewardTrackIndex)];
+        track->RewardTrackId =
+            segment->RewardTrackIds[static_cast<std::size_t>(track->SegmentRewardTrackIndex)];
     } else {
         QelLogger::GetLogger<SpecOpsRewardTrackService>().Error(
             "No reward track covers rank [{0}]; repeating track [{1}].", rank, track->RewardTrackId);
@@ -116,7 +120,8 @@ void SpecOpsRewardTrackService::BuildTrack()
         .RewardTrackId = track->RewardTrackId,
         .Id = EXTRA_TIER_ID,
         .PointsRequirement = config.ExtraTrackRequiredPoints,
-        .Reward = RewardModel(RewardType::Resources, balance->MiscBalance.SoftCurrencyId, config.ExtraTrackScienceReward)}));
+        .Reward = RewardModel(RewardType::Resources, balance->MiscBalance.SoftCurrencyId,
+                              config.ExtraTrackScienceReward)}));
     UpdateStackReward();
 
     for (int index = 0; const auto& tier : tiers) {
@@ -135,19 +140,21 @@ void SpecOpsRewardTrackService::WatchPoints()
 {
     pointsWatch.Dispose();
     for (;;) {
-        const int required = isMaxTier.Value()
-                                 ? maxTierInfo.Value()->AmountOfPointsToEarnPerReward()
-                                 : tiers.at(static_cast<std::size_t>(track->TierIndex.Value()))->PointsRequirement;
+        const int required =
+            isMaxTier.Value()
+                ? maxTierInfo.Value()->AmountOfPointsToEarnPerReward()
+                : tiers.at(static_cast<std::size_t>(track->TierIndex.Value()))->PointsRequirement;
         pointsRequirement.Set(required);
         // Stacks that cost nothing would never stop coming.
         if (isMaxTier.Value() && required <= 0)
             return rewardProgress.Set(0);
 
-        const auto condition = std::make_shared<ConditionModel>(EConditionType::ResourceQuantity,
-                                                                ResourceConstants::SPECOPS_RESOURCE_ID, required);
+        const auto condition = std::make_shared<ConditionModel>(
+            EConditionType::ResourceQuantity, ResourceConstants::SPECOPS_RESOURCE_ID, required);
         if (!conditions->CheckCondition(condition)) {
             pointsWatch = conditions->MonitorConditionProgress(condition).Subscribe(
-                [this](float share) { rewardProgress.Set(std::clamp(share, 0.f, 1.f)); }, [this] { WatchPoints(); });
+                [this](float share) { rewardProgress.Set(std::clamp(share, 0.f, 1.f)); },
+                [this] { WatchPoints(); });
             return;
         }
         points->Subtract(required);
@@ -216,13 +223,14 @@ void SpecOpsRewardTrackService::UpdateRewardState(SpecOpsRewardTrackRewardModel&
     reward.RewardState.Set(ERewardState::Available);
     const std::string key = std::to_string(reward.DisplayTierIndex) + (reward.IsPremium ? "p" : "");
     if (track->AvailableRewardIds.insert(key).second)
-        MessageBroker::Default()->Publish(
-            SpecOpsRewardTrackTierRewardActivatedEvent{reward.DisplayTierIndex, track->RewardTrackId, LaneOf(reward)});
+        MessageBroker::Default()->Publish(SpecOpsRewardTrackTierRewardActivatedEvent{
+            reward.DisplayTierIndex, track->RewardTrackId, LaneOf(reward)});
 }
 
 int& SpecOpsRewardTrackService::NextClaimableIndexOf(const SpecOpsRewardTrackRewardModel& reward) const
 {
-    return reward.IsPremium ? track->NextPremiumClaimableRewardTierIndex : track->NextFreeClaimableRewardTierIndex;
+    return reward.IsPremium ? track->NextPremiumClaimableRewardTierIndex
+                            : track->NextFreeClaimableRewardTierIndex;
 }
 
 bool SpecOpsRewardTrackService::IsPassActive() const
@@ -230,7 +238,8 @@ bool SpecOpsRewardTrackService::IsPassActive() const
     return gameModel->SupremePassModel->PurchaseState.Value() == ESupremePassPurchaseState::Active;
 }
 
-void SpecOpsRewardTrackService::Claim(std::shared_ptr<SpecOpsRewardTrackRewardModel> reward, Callback<void()> onComplete)
+void SpecOpsRewardTrackService::Claim(std::shared_ptr<SpecOpsRewardTrackRewardModel> reward,
+                                      Callback<void()> onComplete)
 {
     if (reward->RewardState.Value() != ERewardState::Available)
         return;
@@ -247,8 +256,8 @@ void SpecOpsRewardTrackService::ClaimMaxTierReward(Callback<void()> onComplete)
     if (!maxTierInfo.Value() || track->MaxTierRewardCount.Value() <= 0)
         return;
     const RewardModel reward = maxTierInfo.Value()->ScienceReward;
-    MessageBroker::Default()->Publish(
-        SpecOpsRewardTrackTierRewardClaimedEvent{reward, NumTiers() + 1, track->RewardTrackId, MAX_TIER_LANE});
+    MessageBroker::Default()->Publish(SpecOpsRewardTrackTierRewardClaimedEvent{
+        reward, NumTiers() + 1, track->RewardTrackId, MAX_TIER_LANE});
     // Before the grant, so that no save can hold both the science and the stacks.
     track->MaxTierRewardCount.Set(0);
     Grant(reward, std::move(onComplete));
@@ -297,19 +306,20 @@ void SpecOpsRewardTrackService::ShowExpiryWhenClear()
                navigation->CurrentModalName().Value().empty();
     };
     expiryPending = true;
-    expiryWait = WhenAny(navigation->CurrentModalName(), welcomeBackCompleted, navigation->IsTrackingAllowedModals())
-                     .Where(isClear)
-                     .DelayFrame(EXPIRY_DELAY_FRAMES)
-                     .First(isClear)
-                     .Subscribe([this] {
-                         expiryPending = false;
-                         const bool hadPass = std::exchange(passWasActive, IsPassActive());
-                         const int season = gameModel->PlayerSeasonModel->CurrentSeason.Value();
-                         navigation->CreateModal<SpecOpsRewardTrackExpiredModal>().IfOpened(
-                             [&](SpecOpsRewardTrackExpiredModal& modal) {
-                                 modal.WireData(hadPass, season == PlayerSeasonModel::FIRST_SEASON);
-                             });
-                     });
+    expiryWait =
+        WhenAny(navigation->CurrentModalName(), welcomeBackCompleted, navigation->IsTrackingAllowedModals())
+            .Where(isClear)
+            .DelayFrame(EXPIRY_DELAY_FRAMES)
+            .First(isClear)
+            .Subscribe([this] {
+                expiryPending = false;
+                const bool hadPass = std::exchange(passWasActive, IsPassActive());
+                const int season = gameModel->PlayerSeasonModel->CurrentSeason.Value();
+                navigation->CreateModal<SpecOpsRewardTrackExpiredModal>().IfOpened(
+                    [&](SpecOpsRewardTrackExpiredModal& modal) {
+                        modal.WireData(hadPass, season == PlayerSeasonModel::FIRST_SEASON);
+                    });
+            });
 }
 
 void SpecOpsRewardTrackService::Dispose()

@@ -18,15 +18,19 @@ class ResourceOnHandQuantity;
 /// while the pass is active. Each season brings a new track; what was left on the old one is lost.
 class SpecOpsRewardTrackService final : public ISpecOpsRewardService {
 public:
-    SpecOpsRewardTrackService(std::shared_ptr<ISpecOpsService> specOps, std::shared_ptr<IConditionService> conditions,
-                              std::shared_ptr<GameModel> gameModel, Lazy<IGrantAndCelebrateRewardsHandler> grantHandler,
+    SpecOpsRewardTrackService(Lazy<ISpecOpsService> specOps, std::shared_ptr<IConditionService> conditions,
+                              std::shared_ptr<GameModel> gameModel,
+                              Lazy<IGrantAndCelebrateRewardsHandler> grantHandler,
                               std::shared_ptr<INavigationService> navigation);
 
     const ReactiveProperty<float>& RewardProgress() const override { return rewardProgress; }
     const ReactiveProperty<int>& ActivePointsRequirement() const override { return pointsRequirement; }
     const ReactiveProperty<bool>& RewardAvailable() const override { return rewardAvailable; }
     const ReactiveProperty<bool>& IsMaxTier() const override { return isMaxTier; }
-    const ReactiveProperty<std::shared_ptr<MaxTierRewardInfo>>& MaxTierScienceRewardInfo() const override { return maxTierInfo; }
+    const ReactiveProperty<std::shared_ptr<MaxTierRewardInfo>>& MaxTierScienceRewardInfo() const override
+    {
+        return maxTierInfo;
+    }
     bool PendingExpiryConfirmationFromUser() const override { return expiryPending; }
     int NumTiers() const override { return static_cast<int>(tiers.size()); }
 
@@ -57,7 +61,7 @@ private:
     void OnPassState();
     void ShowExpiryWhenClear();
 
-    std::shared_ptr<ISpecOpsService> specOps;
+    Lazy<ISpecOpsService> specOps;
     std::shared_ptr<IConditionService> conditions;
     std::shared_ptr<GameModel> gameModel;
     Lazy<IGrantAndCelebrateRewardsHandler> grantHandler;

@@ -47,7 +47,8 @@ void SupremePassButton::Start()
 {
     button->Clicked()
         .Subscribe([this] {
-            navigation->CreateModal<SupremePassPurchaseModal>().IfOpened([this](ModalBase& offer) { offer.SetOrigin(*context); });
+            navigation->CreateModal<SupremePassPurchaseModal>().IfOpened(
+                [this](ModalBase& offer) { offer.SetOrigin(*context); });
         })
         .AddTo(Lifetime());
 }

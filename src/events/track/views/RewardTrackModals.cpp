@@ -52,7 +52,9 @@ void SpecOpsRewardTrackExpiredModal::WireData(bool wasPassActive, bool isFirstTi
 void SpecOpsRewardTrackExpiredModal::Start()
 {
     gameModel->PlayerSeasonModel->TicksRemaining
-        .Select([format = Translate(RESET_TIMER_TOKEN)](std::int64_t ticks) { return Format(format, ToCountdown(ticks)); })
+        .Select([format = Translate(RESET_TIMER_TOKEN)](std::int64_t ticks) {
+            return Format(format, ToCountdown(ticks));
+        })
         .BindTo(txt_SubHeader)
         .AddTo(Lifetime());
     CloseOnClick(btn_Close);

@@ -63,14 +63,16 @@ void RewardTrackTierView::OnIsUnlockedChanged(bool unlocked)
 void RewardTrackTierView::PaintNumber(bool unlocked)
 {
     Paint(img_TierBG, (unlocked ? enabledTheme : disabledTheme)->GetTriColor());
-    Paint(txt_TierId, ThemeService::Instance().GetTextColorTheme(unlocked ? ENABLED_TIER_TEXT : DISABLED_TIER_TEXT));
+    Paint(txt_TierId,
+          ThemeService::Instance().GetTextColorTheme(unlocked ? ENABLED_TIER_TEXT : DISABLED_TIER_TEXT));
 }
 
 void RewardTrackTierView::AnimateUnlockedState(bool isCurrentTier)
 {
     Sequence unlock(Lifetime());
-    unlock.Append(DOFillAmount(verticalFill, 0, UNLOCK_SECONDS))
-        .InsertCallback(UNLOCK_SECONDS / 2, [this] { PaintNumber(true); });
+    unlock.Append(DOFillAmount(verticalFill, 0, UNLOCK_SECONDS)).InsertCallback(UNLOCK_SECONDS / 2, [this] {
+        PaintNumber(true);
+    });
     if (isCurrentTier)
         unlock.AppendCallback([this] { go_SparkEffect->SetActive(true); })
             .AppendInterval(SPARK_SECONDS)

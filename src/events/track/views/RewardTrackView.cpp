@@ -44,8 +44,12 @@ void RewardTrackView::FollowTiers(bool reached)
     const auto& tiers = reached ? viewModel->AvailableTiers : viewModel->LockedTiers;
     for (const auto& tier : tiers)
         PlaceRow(*tier, reached);
-    tiers.ObserveAdd().Subscribe([this, reached](const auto& added) { PlaceRow(*added.Value, reached); }).AddTo(Lifetime());
-    tiers.ObserveRemove().Subscribe([this](const auto& removed) { RemoveRow(removed.Value->TierId); }).AddTo(Lifetime());
+    tiers.ObserveAdd()
+        .Subscribe([this, reached](const auto& added) { PlaceRow(*added.Value, reached); })
+        .AddTo(Lifetime());
+    tiers.ObserveRemove()
+        .Subscribe([this](const auto& removed) { RemoveRow(removed.Value->TierId); })
+        .AddTo(Lifetime());
 }
 
 // The window may be open before the first track exists and while a season ends, so nothing is set just once.
@@ -56,7 +60,8 @@ void RewardTrackView::BindMaxTier()
         .Subscribe([this](const std::shared_ptr<MaxTierRewardInfo>& info) {
             if (!info)
                 return;
-            txt_Body->SetText(TranslateFormat(LOC_BODY, info->AmountOfPointsToEarnPerReward(), info->PerStackRewardValue));
+            txt_Body->SetText(
+                TranslateFormat(LOC_BODY, info->AmountOfPointsToEarnPerReward(), info->PerStackRewardValue));
             img_RewardIcon->SetSprite(icons->GetIcon(info->ScienceReward));
         })
         .AddTo(Lifetime());
@@ -80,7 +85,8 @@ void RewardTrackView::BindMaxTier()
 
 void RewardTrackView::PlaceRow(const RewardTrackTierViewModel& tier, bool reached)
 {
-    const auto row = tierTemplate->Instantiate<RewardTrackTierView>(reached ? tform_AvailableTiersParent : tform_LockedTiersParent);
+    const auto row = tierTemplate->Instantiate<RewardTrackTierView>(reached ? tform_AvailableTiersParent
+                                                                            : tform_LockedTiersParent);
     row->WireData(tier, viewModel->LastSeenTierIndex() >= tier.TierId);
     rows[tier.TierId] = row;
 }
@@ -95,8 +101,9 @@ void RewardTrackView::RemoveRow(int tierId)
 
 void RewardTrackView::ShowRewardTrack()
 {
-    scrollWait = Scheduler::After(TimeSpan::FromSeconds(SCROLL_DELAY),
-                                  Lifetime().Guard([this, tierId = viewModel->GetTierIDToScrollTo()] { ScrollTo(tierId); }));
+    scrollWait = Scheduler::After(
+        TimeSpan::FromSeconds(SCROLL_DELAY),
+        Lifetime().Guard([this, tierId = viewModel->GetTierIDToScrollTo()] { ScrollTo(tierId); }));
     if (viewModel->ShouldAnimateToNewTier())
         UpdateToCurrentTier();
 }
@@ -127,10 +134,11 @@ void RewardTrackView::ScrollTo(int tierId)
     const float position = std::clamp(1 - (depth - static_cast<float>(*topPadding)) / range, 0.f, 1.f);
 
     KillTween();
-    scrollTween = Tweens::To(
-                      Lifetime(), [this] { return scrollRect->VerticalNormalizedPosition(); },
-                      [this](float value) { scrollRect->SetVerticalNormalizedPosition(value); }, position, tweenTime)
-                      .SetEase(ParseEase(*ease).value_or(Ease::OutCubic));
+    scrollTween =
+        Tweens::To(
+            Lifetime(), [this] { return scrollRect->VerticalNormalizedPosition(); },
+            [this](float value) { scrollRect->SetVerticalNormalizedPosition(value); }, position, tweenTime)
+            .SetEase(ParseEase(*ease).value_or(Ease::OutCubic));
 }
 
 } // namespace Tovrik

@@ -1,7 +1,6 @@
 #include "store/boosts/views/PropagandaViews.h"
 
 #include "events/pass/views/SupremePassModals.h"
-#include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/Translate.h"
 #include "model/progression/RankModel.h"
@@ -84,7 +83,7 @@ void PropagandaModal::ShowState()
     go_BarberPole->SetActive(maxed || pass);
     go_PassActive->SetActive(pass);
     go_Watch->SetActive(!pass);
-    btn_SupremePass->SetActive(!pass && balance->IsEvergreen);
+    btn_SupremePass->SetActive(!pass && !viewModel->IsLte());
     btn_Watch->SetInteractable(canWatch);
     img_WatchIcon->SetActive(!maxed);
     img_WatchIcon->SetColor(canWatch ? ENABLED_ICON_COLOR : DISABLED_ICON_COLOR);
@@ -105,10 +104,11 @@ void PropagandaModal::ShowState()
 
 void PropagandaModal::OfferPass()
 {
-    navigationService->CreateModal<SupremePassPurchaseModal>().IfOpened([this](SupremePassPurchaseModal& offer) {
-        offer.SetOrigin(MODAL_CONTEXT);
-        offer.WirePurchaseSuccessCallback(Lifetime().Guard([this] { CloseModal(); }));
-    });
+    navigationService->CreateModal<SupremePassPurchaseModal>().IfOpened(
+        [this](SupremePassPurchaseModal& offer) {
+            offer.SetOrigin(MODAL_CONTEXT);
+            offer.WirePurchaseSuccessCallback(Lifetime().Guard([this] { CloseModal(); }));
+        });
 }
 
 void PropagandaModal::Watch()

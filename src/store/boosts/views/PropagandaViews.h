@@ -9,7 +9,6 @@
 namespace Tovrik {
 
 class AudioController;
-class BalanceModel;
 class GameModel;
 class PropagandaViewModel;
 
@@ -53,7 +52,6 @@ private:
 
     Injected<PropagandaViewModel> viewModel{this};
     Injected<AudioController> audio{this};
-    Injected<BalanceModel> balance{this};
     Ref<Label> txt_TimeRemaining{this, "txt_TimeRemaining"};
     Ref<QelTriColorBox> img_Progress{this, "img_Progress"};
     Ref<Label> txt_Bonus{this, "txt_Bonus"};
