@@ -7,6 +7,7 @@ ModalFrame {
     Behaviour {
         type: "SupremePassPurchaseModal"
         property string navElementName: "SupremePassPurchase"
+        property string navOrigin: "operations"
         property string perkTemplate: "Prefabs/Track/PerkView"
     }
 

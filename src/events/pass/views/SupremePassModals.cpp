@@ -47,8 +47,10 @@ void SupremePassButton::Start()
 {
     button->Clicked()
         .Subscribe([this] {
-            navigation->CreateModal<SupremePassPurchaseModal>().IfOpened(
-                [this](ModalBase& offer) { offer.SetOrigin(*context); });
+            navigation->CreateModal<SupremePassPurchaseModal>().IfOpened([this](ModalBase& offer) {
+                if (!context->empty())
+                    offer.SetOrigin(*context);
+            });
         })
         .AddTo(Lifetime());
 }
