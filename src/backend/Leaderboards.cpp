@@ -2,6 +2,7 @@
 
 #include "backend/Database.h"
 #include "backend/Title.h"
+#include "runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,21 @@ void Open(const Call& call, const std::string& leaderboard)
     call.Db.Execute("INSERT OR IGNORE INTO leaderboards VALUES(?, ?)", {leaderboard, call.Now});
 }
 
+/// An event's id ends in its start date. Counting from there, the rivals finish when the event does, and a
+/// player who joins late is not overtaken while the rewards wait.
+Timestamp RivalsStart(const Call& call, const std::string& leaderboard)
+{
+    constexpr std::size_t DATE_LENGTH = std::size("yyyy_MM_dd") - 1;
+    std::string date = leaderboard.substr(leaderboard.size() - std::min(leaderboard.size(), DATE_LENGTH));
+    std::ranges::replace(date, '_', '-');
+    if (const auto midnight = DateTime::Parse(date + "T00:00:00Z"))
+        return midnight->ToUnixMilliseconds();
+    return call.Db.First("SELECT opened FROM leaderboards WHERE id = ?", {leaderboard}).value().Int(0);
+}
+
 std::vector<std::int64_t> RivalScores(const Call& call, const std::string& leaderboard)
 {
-    const Timestamp opened =
-        call.Db.First("SELECT opened FROM leaderboards WHERE id = ?", {leaderboard}).value().Int(0);
-    const double hours = static_cast<double>(call.Now - opened) / HOUR;
+    const double hours = static_cast<double>(call.Now - RivalsStart(call, leaderboard)) / HOUR;
 
     std::vector<std::int64_t> scores;
     for (const RivalGroup& group : call.Title.Rivals()) {

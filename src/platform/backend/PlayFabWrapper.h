@@ -12,7 +12,7 @@ struct HttpResponse;
 /// Builds each backend call and hands it to the queue. Its own rules are few: a player's read-only data
 /// chooses the revision of the server functions, a function's error is a failed call, and data updates
 /// skip the queue, so that a save made while quitting does not wait behind other calls.
-class PlayFabWrapper final : public IPlayFabWrapper {
+class PlayFabWrapper : public IPlayFabWrapper {
 public:
     PlayFabWrapper(std::shared_ptr<PlayFabCommunicator> communicator, int updateUserDataTimeoutSeconds);
 

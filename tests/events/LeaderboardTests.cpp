@@ -1,0 +1,165 @@
+#include "core/ITickObservable.h"
+#include "core/TimerService.h"
+#include "events/leaderboard/DevLeaderboardService.h"
+#include "events/leaderboard/LeaderboardBracketService.h"
+#include "events/leaderboard/PlayFabLeaderboardService.h"
+#include "events/views/LeaderboardViews.h"
+#include "platform/backend/PlayFabCommunicator.h"
+#include "platform/backend/PlayFabWrapper.h"
+#include "support/EngineFixture.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Tovrik {
+namespace {
+
+using ::testing::ElementsAre;
+using Position = LeaderboardPositionData;
+
+/// Keeps the server calls for the test to answer.
+struct Server final : PlayFabWrapper {
+    struct Call {
+        nlohmann::ordered_json Parameters;
+        ResultCallback<ExecuteCloudScriptResult> OnResult;
+        PlayFabErrorCallback OnError;
+    };
+
+    Server() : PlayFabWrapper(std::make_shared<PlayFabCommunicator>("http://127.0.0.1:1", "TEST"), 4) {}
+    void ExecuteCloudScript(std::string, const nlohmann::ordered_json& parameters,
+                            ResultCallback<ExecuteCloudScriptResult> onResult, PlayFabErrorCallback onError) override
+    {
+        Calls.push_back({parameters, onResult, onError});
+    }
+
+    std::deque<Call> Calls;
+};
+
+struct Leaderboard : EngineFixture {
+    Leaderboard()
+    {
+        service.PositionDataReceived().Subscribe([this](const Position& data) { positions.push_back(data); }).AddTo(lifetime);
+        service.Error().Subscribe([this](const LeaderboardError& error) { errors.push_back(error.Message); }).AddTo(lifetime);
+    }
+
+    void Pass(double seconds) { timer->AddTimeToAll(TimeSpan::FromSeconds(seconds), true); }
+    void Answer(std::size_t call, const std::string& text) { server->Calls.at(call).OnResult({.FunctionResult = text}); }
+    int Pending() const { return game.Game->FailedLeaderboardScore.Value().Score; }
+    std::vector<int> Uploads() const
+    {
+        std::vector<int> scores;
+        for (const Server::Call& call : server->Calls)
+            if (call.Parameters.value("StatisticName", "") == "voyage")
+                scores.push_back(call.Parameters["UpdatedScoreValue"]);
+        return scores;
+    }
+
+    TestGame game{TestGame::Event()};
+    std::shared_ptr<Server> server = std::make_shared<Server>();
+    std::shared_ptr<TimerService> timer = std::make_shared<TimerService>(std::make_shared<HotTickObservable>());
+    PlayFabLeaderboardService service{server, game.Game, timer};
+    std::vector<Position> positions;
+    std::vector<std::string> errors;
+    Lifetime lifetime;
+};
+
+TEST_F(Leaderboard, ScoresTravelTogetherAndStayPendingUntilTheNewestIsAcknowledged)
+{
+    service.SubmitScore(12);
+    Pass(0.02);
+    for (const int score : {20, 30, 40}) {
+        service.SubmitScore(score);
+        Pass(1);
+    }
+    EXPECT_THAT(Uploads(), ElementsAre(12));
+    Answer(0, R"({"count": 99, "position": 0, "score": 12})");
+    EXPECT_EQ(Pending(), 40);
+    EXPECT_THAT(positions, ElementsAre(Position{1, 100, 12}));
+
+    Pass(2);
+    EXPECT_THAT(Uploads(), ElementsAre(12, 40));
+    Answer(1, R"({"position": 150})");
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(positions.back(), (Position{99, 100, 0}));
+}
+
+TEST_F(Leaderboard, AWaitingScoreLeavesAtOnceOnAPauseAndAtTheEnd)
+{
+    application.Sleep(TimeSpan::FromSeconds(1));
+    service.SubmitScore(5);
+    application.Sleep(TimeSpan::FromSeconds(1));
+    EXPECT_THAT(Uploads(), ElementsAre(5));
+    service.SubmitScore(6);
+    service.Dispose();
+    Pass(10);
+    EXPECT_THAT(Uploads(), ElementsAre(5, 6));
+}
+
+TEST_F(Leaderboard, EachLeaderboardIsThrottledAndCachedByItself)
+{
+    service.GetPosition("a");
+    service.GetPosition("a");
+    service.GetPosition("b");
+    ASSERT_EQ(server->Calls.size(), 2u);
+    Answer(0, R"({"count": 9, "position": 0})");
+    Answer(1, R"({"count": 9, "position": 6})");
+    Pass(59);
+    service.GetPosition("a");
+    EXPECT_THAT(positions, ElementsAre(Position{7, 10, 0}, Position{1, 10, 0}));
+    EXPECT_EQ(server->Calls.size(), 2u);
+
+    Pass(1);
+    service.GetPosition("a");
+    EXPECT_EQ(server->Calls.size(), 3u);
+}
+
+TEST_F(Leaderboard, FailuresAndUnreadableAnswersAreErrorsAndNobodyIsLeftWaiting)
+{
+    service.GetPosition("a");
+    server->Calls[0].OnError({.ErrorMessage = "down"});
+    service.GetPosition("a");
+    service.GetPosition("b");
+    Answer(1, "[]");
+    service.GetScoreAtPosition(3, "b");
+    Answer(2, "{}");
+    EXPECT_THAT(errors, ElementsAre("Failed to get local player position: [down]", "Failed to get local player position: [down]",
+                                    ::testing::StartsWith("Failed to get local player position"),
+                                    "Failed to parse score from GetLeaderboardScoreAtPosition result"));
+    EXPECT_TRUE(positions.empty());
+}
+
+TEST_F(Leaderboard, BracketMovesAreToldFromRankTwoAgainstTheSavedBracket)
+{
+    const auto lte = game.Universe->ActiveLte;
+    lte->LeaderboardBrackets = {{false, 1}, {false, 10}, {false, 100}};
+    lte->LeaderboardBrackets.IsActive = true;
+    game.Game->LatestBracketPlacementIndex = 7;
+    game.Game->HacksEnabled = true;
+    const auto source = std::make_shared<DevLeaderboardService>(game.Game);
+    source->NumParticipants = 500;
+    LeaderboardBracketService brackets(source, lte, game.Game);
+    brackets.Initialize();
+    EXPECT_EQ(brackets.CurrentBracket().Value()->Value, 100);
+
+    for (const auto& [rank, place] : {std::pair{2, 5}, {2, 6}, {2, 50}, {1, 1}}) {
+        game.SetRank(rank);
+        source->PlayerPosition = place;
+        source->GetPosition("voyage");
+    }
+    std::vector<BracketChange> changes;
+    brackets.BracketChanged().Subscribe([&](BracketChange change) { changes.push_back(change); }).Dispose();
+    using enum BracketChange;
+    EXPECT_THAT(changes, ElementsAre(Up, None, Down, None));
+    EXPECT_EQ(game.Game->LatestBracketPlacementIndex, 0);
+}
+
+TEST(LeaderboardBar, TheArrowKeepsClearOfTheEdgesOfABracket)
+{
+    EXPECT_FLOAT_EQ(LeaderboardProgressFillView::EndValue(0, 0, 4), 0.05f);
+    EXPECT_FLOAT_EQ(LeaderboardProgressFillView::EndValue(0.5f, 0, 4), 0.525f);
+    EXPECT_FLOAT_EQ(LeaderboardProgressFillView::EndValue(0.75f, 1, 4), 0.875f);
+}
+
+} // namespace
+} // namespace Tovrik
