@@ -2,6 +2,7 @@
 
 #include "engine/ObjectTweens.h"
 #include "runtime/Scheduler.h"
+#include "rewards/researchers/views/Paint.h"
 #include "ui/theme/RichTextTheme.h"
 #include "ui/theme/TovrikColors.h"
 
@@ -19,12 +20,6 @@ constexpr float FILL_TWEEN_SEC = 0.6f;
 constexpr Color DESATURATED_REWARD_TINT{0.5f, 0.5f, 0.5f, 1};
 constexpr Color DESATURATED_RANK_COLOR{0.3f, 0.3f, 0.3f, 0};
 constexpr Color REWARD_MAIN_COLOR = Color::White();
-
-/// A container's colours would flatten a picture to its silhouette. These keep its outline and its emblem.
-ThemedTriColor ForIcon(const ThemedTriColor& container)
-{
-    return {container.MainColor, Color::Black(), Color::White(), 0.35f, 0.8f};
-}
 
 } // namespace
 

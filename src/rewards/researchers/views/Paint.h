@@ -6,6 +6,12 @@
 
 namespace Tovrik {
 
+/// A container's colours would flatten a picture to its silhouette. These keep its outline and its emblem.
+inline ThemedTriColor ForIcon(const ThemedTriColor& container)
+{
+    return {container.MainColor, Color::Black(), Color::White(), 0.35f, 0.8f};
+}
+
 /// A graphic with one colour only takes the main tone. An empty colour changes nothing.
 inline void Paint(const Handle<Graphic>& graphic, const TriColorPtr& color)
 {

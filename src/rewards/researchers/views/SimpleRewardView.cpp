@@ -97,7 +97,8 @@ void SimpleRewardView::ShowTintedIcon(std::shared_ptr<Sprite> sprite, RewardType
     img_Icon->SetActive(false);
     img_TintableIcon->SetActive(true);
     img_TintableIcon->SetSprite(std::move(sprite));
-    Paint(img_TintableIcon, RewardUtils::GetRewardTriColor(type, rewardId));
+    if (const TriColorPtr color = RewardUtils::GetRewardTriColor(type, rewardId))
+        Paint(img_TintableIcon, std::make_shared<ThemedTriColor>(ForIcon(*color)));
 }
 
 void SimpleRewardView::ShowValue(const RewardModel& reward, bool coloredFace)
