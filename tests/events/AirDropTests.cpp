@@ -101,7 +101,7 @@ TEST_F(AirDrops, TheFlightCountsOnlyOnTheMainScreenAndARankUpEndsIt)
     EXPECT_THAT(endings, ElementsAre(Result::Missed));
 
     Service().TriggerAirDrop();
-    MessageBroker::Default()->Publish(PrestigeEvent{Model().Rank.Value()});
+    MessageBroker::Default()->Publish(PrestigeEvent{Model().Rank.Value(), Model().Rank.Value()->NextRank});
     EXPECT_THAT(endings, ElementsAre(Result::Missed, Result::Missed));
     EXPECT_EQ(Progress().ClaimedCount, 0);
 }

@@ -80,6 +80,15 @@ TEST_F(Voyage, GoldCrossesBothWaysAndEachGameKeepsTheRest)
     EXPECT_EQ(OnHand("trophy").Value(), 12.9);
 }
 
+TEST_F(Voyage, ALongSleepEndsInTheHarbour)
+{
+    Boot();
+    SwitchTo(Monitored());
+    game->Engine().Sleep(TimeSpan::FromHours(1));
+    WaitForSwitchTo("evergreen");
+    EXPECT_EQ(Model().BalanceType, BalanceType::Evergreen);
+}
+
 TEST_F(Voyage, RewardsArePaidOnceAndOnlyInTheHarbour)
 {
     options.Engine.SteppedFrom = POLAR_END.AddSeconds(-30);
@@ -96,6 +105,9 @@ TEST_F(Voyage, RewardsArePaidOnceAndOnlyInTheHarbour)
 
     Tap("btn_Leave");
     WaitForSwitchTo("evergreen");
+    WaitFor("WelcomeBackModal");
+    Tap("btn_Continue");
+    Advance(1);
     const double gold = OnHand("gold").Value();
     Tap("btn_Event");
     WaitFor("LteRewardsView/btn_Claim");
