@@ -3,6 +3,7 @@
 #include "model/BalanceModel.h"
 #include "model/economy/GeneratorModel.h"
 #include "model/progression/ProgressionEvents.h"
+#include "model/progression/RankModel.h"
 #include "platform/ads/Ads.h"
 #include "runtime/MessageBroker.h"
 #include "support/GameFixture.h"

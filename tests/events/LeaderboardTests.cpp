@@ -28,7 +28,8 @@ struct Server final : PlayFabWrapper {
 
     Server() : PlayFabWrapper(std::make_shared<PlayFabCommunicator>("http://127.0.0.1:1", "TEST"), 4) {}
     void ExecuteCloudScript(std::string, const nlohmann::ordered_json& parameters,
-                            ResultCallback<ExecuteCloudScriptResult> onResult, PlayFabErrorCallback onError) override
+                            ResultCallback<ExecuteCloudScriptResult> onResult,
+                            PlayFabErrorCallback onError) override
     {
         Calls.push_back({parameters, onResult, onError});
     }
@@ -39,12 +40,19 @@ struct Server final : PlayFabWrapper {
 struct Leaderboard : EngineFixture {
     Leaderboard()
     {
-        service.PositionDataReceived().Subscribe([this](const Position& data) { positions.push_back(data); }).AddTo(lifetime);
-        service.Error().Subscribe([this](const LeaderboardError& error) { errors.push_back(error.Message); }).AddTo(lifetime);
+        service.PositionDataReceived()
+            .Subscribe([this](const Position& data) { positions.push_back(data); })
+            .AddTo(lifetime);
+        service.Error()
+            .Subscribe([this](const LeaderboardError& error) { errors.push_back(error.Message); })
+            .AddTo(lifetime);
     }
 
     void Pass(double seconds) { timer->AddTimeToAll(TimeSpan::FromSeconds(seconds), true); }
-    void Answer(std::size_t call, const std::string& text) { server->Calls.at(call).OnResult({.FunctionResult = text}); }
+    void Answer(std::size_t call, const std::string& text)
+    {
+        server->Calls.at(call).OnResult({.FunctionResult = text});
+    }
     int Pending() const { return game.Game->FailedLeaderboardScore.Value().Score; }
     std::vector<int> Uploads() const
     {
@@ -57,7 +65,8 @@ struct Leaderboard : EngineFixture {
 
     TestGame game{TestGame::Event()};
     std::shared_ptr<Server> server = std::make_shared<Server>();
-    std::shared_ptr<TimerService> timer = std::make_shared<TimerService>(std::make_shared<HotTickObservable>());
+    std::shared_ptr<TimerService> timer =
+        std::make_shared<TimerService>(std::make_shared<HotTickObservable>());
     PlayFabLeaderboardService service{server, game.Game, timer};
     std::vector<Position> positions;
     std::vector<std::string> errors;
@@ -123,7 +132,8 @@ TEST_F(Leaderboard, FailuresAndUnreadableAnswersAreErrorsAndNobodyIsLeftWaiting)
     Answer(1, "[]");
     service.GetScoreAtPosition(3, "b");
     Answer(2, "{}");
-    EXPECT_THAT(errors, ElementsAre("Failed to get local player position: [down]", "Failed to get local player position: [down]",
+    EXPECT_THAT(errors, ElementsAre("Failed to get local player position: [down]",
+                                    "Failed to get local player position: [down]",
                                     ::testing::StartsWith("Failed to get local player position"),
                                     "Failed to parse score from GetLeaderboardScoreAtPosition result"));
     EXPECT_TRUE(positions.empty());

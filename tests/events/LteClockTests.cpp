@@ -47,7 +47,8 @@ struct LteClock : ::testing::Test {
     std::string Monitored() const
     {
         const LteModel& lte = *clock->MonitoredLte().Value();
-        return Format("{0} {1} {2}", lte.Id, EnumName(lte.State.Value()), TimeSpan::FromTicks(lte.TicksRemaining.Value()).TotalSeconds());
+        return Format("{0} {1} {2}", lte.Id, EnumName(lte.State.Value()),
+                      TimeSpan::FromTicks(lte.TicksRemaining.Value()).TotalSeconds());
     }
 
     std::shared_ptr<Time> time = std::make_shared<Time>();

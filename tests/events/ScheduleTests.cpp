@@ -24,7 +24,8 @@ struct Schedule : ::testing::Test {
                 message = failure.what();
             }
         };
-        ProcessJsonLteScheduleCommandHandler().Handle({events, document.dump(), DateTime::FromDate(2021, 3, 3), keep, days});
+        ProcessJsonLteScheduleCommandHandler().Handle(
+            {events, document.dump(), DateTime::FromDate(2021, 3, 3), keep, days});
         return message;
     }
 
@@ -38,8 +39,8 @@ struct Schedule : ::testing::Test {
 
     static json OneOff(const char* start, const char* end)
     {
-        return {{"BalanceType", "Lte"}, {"BalanceId", "x"}, {"RewardId", "r0"}, {"LeaderboardId", "l"},
-                {"StartTime", start}, {"EndTime", end}};
+        return {{"BalanceType", "Lte"}, {"BalanceId", "x"},   {"RewardId", "r0"},
+                {"LeaderboardId", "l"}, {"StartTime", start}, {"EndTime", end}};
     }
 
     std::shared_ptr<LteCollection> events = std::make_shared<LteCollection>();
@@ -86,7 +87,8 @@ TEST_F(Schedule, AWeekThatTouchesAnotherEventIsDroppedWithoutShiftingTheRotation
     document["LteBalanceData"][0]["DurationHours"] = 168;
     document["LteOneOff"] = {OneOff("2021-03-21T17:00:00Z", "2021-03-22T00:00:00Z")};
     ASSERT_EQ(Process(), "");
-    EXPECT_THAT(Lines(), ElementsAre("evt_2021_03_26 a r1 weekly", "evt_2021_03_21 x r0 OneOff", "evt_2021_03_05 a r0 weekly"));
+    EXPECT_THAT(Lines(), ElementsAre("evt_2021_03_26 a r1 weekly", "evt_2021_03_21 x r0 OneOff",
+                                     "evt_2021_03_05 a r0 weekly"));
 }
 
 TEST_F(Schedule, ABadDocumentIsReportedWithItsCause)
@@ -96,13 +98,17 @@ TEST_F(Schedule, ABadDocumentIsReportedWithItsCause)
         {"/LteSchedule/0/LteRewardIds", {"nope"}, "nope"},
         {"/LteSchedule/0/LteLeaderboardIds", json::array(), "empty list"},
         {"/LteSchedule/0/BalanceType", "Weekly", "BalanceType"},
-        {"/LteLeaderboards/0/BracketRewards", json::array(), "collection length must == bracketRewards length"},
-        {"/LteOneOff", json::array({OneOff("2021-03-05T08:00:00Z", "2021-03-05T12:00:00Z")}), "evt_2021_03_05"}};
+        {"/LteLeaderboards/0/BracketRewards", json::array(),
+         "collection length must == bracketRewards length"},
+        {"/LteOneOff", json::array({OneOff("2021-03-05T08:00:00Z", "2021-03-05T12:00:00Z")}),
+         "evt_2021_03_05"}};
     const json sound = document;
     for (const auto& [where, value, cause] : faults) {
         document = sound;
         document[json::json_pointer(where)] = value;
-        EXPECT_THAT(Process(), ::testing::AllOf(::testing::StartsWith("Error processing LTE Schedule: "), HasSubstr(cause))) << where;
+        EXPECT_THAT(Process(), ::testing::AllOf(::testing::StartsWith("Error processing LTE Schedule: "),
+                                                HasSubstr(cause)))
+            << where;
     }
 }
 

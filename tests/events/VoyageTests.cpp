@@ -25,7 +25,10 @@ struct Voyage : GameFixture {
         Advance(0.5);
     }
 
-    static std::shared_ptr<LteModel> Monitored() { return Resolve<ILteStateService>()->MonitoredLte().Value(); }
+    static std::shared_ptr<LteModel> Monitored()
+    {
+        return Resolve<ILteStateService>()->MonitoredLte().Value();
+    }
     static ResourceOnHandQuantity& OnHand(const std::string& id) { return *Model().Resources->ById(id); }
 
     void SwitchTo(const std::shared_ptr<LteModel>& lte)
@@ -45,7 +48,8 @@ struct Voyage : GameFixture {
     {
         std::optional<LeaderboardPositionData> answer;
         const auto service = Resolve<ILeaderboardService>();
-        const Subscription listening = service->PositionDataReceived().Subscribe([&](const LeaderboardPositionData& data) { answer = data; });
+        const Subscription listening = service->PositionDataReceived().Subscribe(
+            [&](const LeaderboardPositionData& data) { answer = data; });
         service->GetPosition(POLAR);
         WaitUntil([&] { return answer.has_value(); });
         return *answer;
@@ -134,9 +138,9 @@ TEST_F(Voyage, RewardsArePaidOnceAndOnlyInTheHarbour)
 TEST_F(Voyage, AnEventThatEndsOnTheWayInSendsThePlayerBackWithoutSaving)
 {
     BootAtRank(6);
-    const auto over = std::make_shared<LteModel>("evt_withdrawn", "polar", "polar", "", "", BalanceType::Lte,
-                                                 std::vector<RewardModel>(), std::vector<RewardModel>(),
-                                                 LeaderboardBracketsCollection(), DateTime(), DateTime::MaxValue(), "");
+    const auto over = std::make_shared<LteModel>(
+        "evt_withdrawn", "polar", "polar", "", "", BalanceType::Lte, std::vector<RewardModel>(),
+        std::vector<RewardModel>(), LeaderboardBracketsCollection(), DateTime(), DateTime::MaxValue(), "");
     Send(SetLteCommand{over, true, true});
     WaitFor("BackToEvergreenLteModal");
     EXPECT_EQ(TextOf("BackToEvergreenLteModal/txt_Header"), "The Long Ice is over");

@@ -1,8 +1,8 @@
 #include "rewards/grant/views/RewardTrackModal.h"
 
 #include "engine/ObjectTweens.h"
-#include "runtime/Scheduler.h"
 #include "rewards/researchers/views/Paint.h"
+#include "runtime/Scheduler.h"
 #include "ui/theme/RichTextTheme.h"
 #include "ui/theme/TovrikColors.h"
 
