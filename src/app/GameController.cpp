@@ -18,8 +18,13 @@
 #include "events/ILteStateService.h"
 #include "events/LteLoadingScreenService.h"
 #include "events/airdrops/AirDropService.h"
+#include "events/gifts/DailyGiftsService.h"
 #include "events/pass/PlayerSeasonService.h"
 #include "events/specops/ISupremePassService.h"
+#include "events/specops/LteProgressSpecOpsService.h"
+#include "events/specops/SetupGameModelSpecOpsDataCommand.h"
+#include "events/specops/SpecOpsService.h"
+#include "events/track/ISpecOpsRewardService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/UniverseModel.h"
@@ -158,6 +163,7 @@ void GameController::WireFeatures()
     Get<IStoreOfferService>().Init(gameModel->LoadTime);
     SetupSeasons();
     Get<ISupremePassService>().Init();
+    SetupSpecOps();
     Get<BuyModifierService>().WireData(BUY_MODIFIERS, ONE_PERCENT_MODIFIER);
 }
 
@@ -167,6 +173,20 @@ void GameController::SetupSeasons()
     const UniverseModel& universe = Get<UniverseModel>();
     Get<IPlayerSeasonService>().Wire(gameModel->PlayerSeasonModel, universe.EvergreenGameModel->Rank,
                                      universe.EvergreenBalance->SpecOpsSystemConfig->SpecOpsUnlockRank);
+}
+
+void GameController::SetupSpecOps()
+{
+    if (!activeBalance->IsEvergreen)
+        return;
+    const SpecOpsSystemConfig& config = *activeBalance->SpecOpsSystemConfig;
+    Send(SetupGameModelSpecOpsDataCommand{Get<DataService>().ExternalData.SaveGameModel, activeBalance,
+                                          gameModel});
+    Get<SpecOpsService>().Wire(config);
+    Get<ISpecOpsRewardService>().Wire(activeBalance);
+    Get<DailyGiftsService>().Init(activeBalance->DailyGiftSelectionGroups, gameModel->DailyGiftsDataModel,
+                                  gameModel->Rank, config.SpecOpsUnlockRank);
+    Get<LteProgressSpecOpsService>(); // It works from the moment it is made.
 }
 
 void GameController::WireBrokers()

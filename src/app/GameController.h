@@ -79,6 +79,7 @@ private:
     bool WireEventClock();
     void WireFeatures();
     void SetupSeasons();
+    void SetupSpecOps();
     void WireBrokers();
     void OnGeneratorComplete(const GeneratorCompleteEvent& event) const;
     void OnLocalizationChanged();

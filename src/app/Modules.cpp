@@ -14,6 +14,7 @@
 #include "events/LteModule.h"
 #include "events/SeasonModule.h"
 #include "events/airdrops/AirDropModule.h"
+#include "events/specops/SpecOpsModule.h"
 #include "guidance/BarsAndTooltipsModule.h"
 #include "guidance/language/LanguageSelectViews.h"
 #include "guidance/toasts/ToastPresenter.h"
@@ -83,6 +84,7 @@ void BindModules(Container& container)
     BindAirDropModule(container);
     BindStoreModule(container);
     container.Singleton<IPlatformStoreExtension, PretendBilling>();
+    BindSpecOpsModule(container);
     container.Singleton<OfflineTimeService>();
     container.Singleton<GameController>();
 }

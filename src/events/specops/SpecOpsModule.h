@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Tovrik {
+
+class Container;
+
+/// Special operations, their window and the daily gifts in it.
+void BindSpecOpsModule(Container& container);
+
+} // namespace Tovrik
