@@ -44,7 +44,7 @@ MaxTierRewardInfo::MaxTierRewardInfo(SpecOpsRewardTrackTierData tier)
       ScienceReward(RewardTrackTierData.Reward), TotalScienceReward(PerStackRewardValue)
 {}
 
-SpecOpsRewardTrackService::SpecOpsRewardTrackService(Lazy<ISpecOpsService> specOps,
+SpecOpsRewardTrackService::SpecOpsRewardTrackService(std::shared_ptr<ISpecOpsService> specOps,
                                                      std::shared_ptr<IConditionService> conditions,
                                                      std::shared_ptr<GameModel> gameModel,
                                                      Lazy<IGrantAndCelebrateRewardsHandler> grantHandler,

@@ -18,7 +18,8 @@ class ResourceOnHandQuantity;
 /// while the pass is active. Each season brings a new track; what was left on the old one is lost.
 class SpecOpsRewardTrackService final : public ISpecOpsRewardService {
 public:
-    SpecOpsRewardTrackService(Lazy<ISpecOpsService> specOps, std::shared_ptr<IConditionService> conditions,
+    SpecOpsRewardTrackService(std::shared_ptr<ISpecOpsService> specOps,
+                              std::shared_ptr<IConditionService> conditions,
                               std::shared_ptr<GameModel> gameModel,
                               Lazy<IGrantAndCelebrateRewardsHandler> grantHandler,
                               std::shared_ptr<INavigationService> navigation);
@@ -61,7 +62,7 @@ private:
     void OnPassState();
     void ShowExpiryWhenClear();
 
-    Lazy<ISpecOpsService> specOps;
+    std::shared_ptr<ISpecOpsService> specOps;
     std::shared_ptr<IConditionService> conditions;
     std::shared_ptr<GameModel> gameModel;
     Lazy<IGrantAndCelebrateRewardsHandler> grantHandler;
