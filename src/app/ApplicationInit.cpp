@@ -17,6 +17,9 @@
 #include "runtime/Container.h"
 #include "runtime/MessageBroker.h"
 #include "standins/ads/HarbourRadioAds.h"
+#include "standins/notifications/DesktopNotifications.h"
+#include "standins/review/RecordedReviews.h"
+#include "standins/signin/RecoveryCodeChooser.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 
 namespace Tovrik::ApplicationInit {
@@ -53,6 +56,8 @@ struct Clients {
     std::shared_ptr<RecoveryCodeSignIn> Identity =
         std::make_shared<RecoveryCodeSignIn>(Game::BackendInUse().Url);
     std::shared_ptr<HarbourRadioAds> Ads = std::make_shared<HarbourRadioAds>();
+    std::shared_ptr<DesktopNotifications> Notifications = std::make_shared<DesktopNotifications>(Application::FocusChanged());
+    std::shared_ptr<RecordedReviews> Reviews = std::make_shared<RecordedReviews>();
 };
 
 std::optional<Clients> clients;
@@ -94,6 +99,10 @@ void Initialize(Container& container)
     container.Borrowed<IPlayFabWrapper>(signIn->PlayFab);
     container.Borrowed<IPlatformAccount>(signIn->Account);
     container.Borrowed<RecoveryCodeSignIn>(clients->Identity);
+    container.Singleton<IIdentityChooser, RecoveryCodeChooser>();
+    container.Borrowed<DesktopNotifications>(clients->Notifications);
+    container.Alias<ILocalNotifications, DesktopNotifications>();
+    container.Borrowed<IReviewClient>(clients->Reviews);
     container.Borrowed<HarbourRadioAds>(clients->Ads);
     container.Alias<IMaxSdk, HarbourRadioAds>();
 }

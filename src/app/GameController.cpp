@@ -25,6 +25,9 @@
 #include "events/specops/SetupGameModelSpecOpsDataCommand.h"
 #include "events/specops/SpecOpsService.h"
 #include "events/track/ISpecOpsRewardService.h"
+#include "guidance/news/NewsService.h"
+#include "guidance/reminders/NotificationService.h"
+#include "guidance/reminders/RateUsService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/UniverseModel.h"
@@ -140,6 +143,7 @@ bool GameController::WireEventClock()
 // Later services read what earlier ones have set up.
 void GameController::WireFeatures()
 {
+    Get<RateUsService>().Init();
     for (const auto& industry : *gameModel->Industries)
         Get<IndustryConditionsService>().WireIndustry(industry);
     for (const auto& generator : *gameModel->GeneratorCollection) {
@@ -153,6 +157,8 @@ void GameController::WireFeatures()
     Get<AdResetService>().WireData(*gameModel->Ads);
     Get<PurchaseHistoryService>().Init();
     Get<SegmentService>().Init();
+    Get<NewsService>().WireData();
+    Get<NotificationService>().Init();
     Get<ResearcherService>().WireData();
     Get<AirDropService>().WireData(activeBalance->AirDropServiceConfigModel,
                                    activeBalance->AirDropModelCollection);

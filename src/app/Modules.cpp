@@ -16,6 +16,8 @@
 #include "events/airdrops/AirDropModule.h"
 #include "events/specops/SpecOpsModule.h"
 #include "guidance/BarsAndTooltipsModule.h"
+#include "guidance/OptionsModule.h"
+#include "social/linking/LinkAccountModule.h"
 #include "guidance/language/LanguageSelectViews.h"
 #include "guidance/toasts/ToastPresenter.h"
 #include "model/UniverseModel.h"
@@ -27,6 +29,7 @@
 #include "rewards/RewardsModule.h"
 #include "runtime/Container.h"
 #include "standins/billing/PretendBilling.h"
+#include "standins/signin/RecoveryCodeChooser.h"
 #include "store/OffersModule.h"
 #include "store/StoreModule.h"
 #include "ui/effects/EffectsModule.h"
@@ -41,6 +44,9 @@ void RegisterModuleComponents()
     RegisterComponents<GameRoot, SceneRootGame>();
     RegisterThemeComponents();
     RegisterLanguageSelectComponents();
+    RegisterOptionsComponents();
+    RegisterLinkAccountComponents();
+    RegisterComponents<RecoveryCodeModal>();
     RegisterComponents<ToastPresenter>();
     RegisterEffectComponents();
     RegisterControlComponents();
@@ -68,6 +74,8 @@ void BindModules(Container& container)
     BindPlatformAd(container);
     BindThemeModule(container);
     BindLanguageSelect(container);
+    BindOptionsModule(container);
+    BindLinkAccountModule(container);
     BindNavigationModule(container);
     BindEffectsModule(container);
     BindSaveModule(container);
@@ -92,6 +100,7 @@ void BindModules(Container& container)
 void StartModules(Container& container)
 {
     container.Resolve<PlayFabOnlineController>();
+    StartOptionsModule(container);
 }
 
 } // namespace Tovrik

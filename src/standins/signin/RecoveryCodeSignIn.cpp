@@ -32,17 +32,19 @@ RecoveryCodeSignIn::RecoveryCodeSignIn(std::string url) : backendUrl(std::move(u
 
 std::optional<RecoveryCode> RecoveryCodeSignIn::Identity() const
 {
-    return RecoveryCode::Parse(Preferences::GetString(IDENTITY_KEY));
+    return onTrial ? onTrial : RecoveryCode::Parse(Preferences::GetString(IDENTITY_KEY));
 }
 
 void RecoveryCodeSignIn::ChooseIdentity(const RecoveryCode& code)
 {
     Preferences::SetString(IDENTITY_KEY, code.Text());
+    onTrial.reset();
     Preferences::Save();
 }
 
 void RecoveryCodeSignIn::SignOut()
 {
+    onTrial.reset();
     Preferences::DeleteKey(IDENTITY_KEY);
     // A full disk must not keep the player from hearing that the unlink has worked.
     Guarded(Preferences::Save);

@@ -14,6 +14,8 @@ public:
 
     std::optional<RecoveryCode> Identity() const;
     void ChooseIdentity(const RecoveryCode& code);
+    /// Goes by this code for now, without storing it; nothing returns to the stored one.
+    void TryIdentity(std::optional<RecoveryCode> code) { onTrial = std::move(code); }
 
     /// The highest percentage reported so far.
     double Progress(const std::string& achievementId) const;
@@ -30,6 +32,7 @@ public:
 
 private:
     std::string backendUrl;
+    std::optional<RecoveryCode> onTrial;
 };
 
 } // namespace Tovrik

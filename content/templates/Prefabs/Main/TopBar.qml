@@ -1,4 +1,5 @@
 import Tovrik
+import "../Badges"
 
 Item {
     implicitHeight: 104
@@ -83,7 +84,10 @@ Item {
             pressedScale: 0.9
             sound: "button.menu"
 
+            Behaviour { type: "NavButton"; property string templateReference: "Prefabs/Modals/OptionsModal"; property bool isModal: true }
+
             Icon { anchors.centerIn: parent; size: 64; source: "ui/ui-gear" }
+            ConnectBadge { anchors { right: parent.right; bottom: parent.bottom; bottomMargin: -10 } }
         }
     }
 }
