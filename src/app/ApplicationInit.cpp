@@ -56,7 +56,8 @@ struct Clients {
     std::shared_ptr<RecoveryCodeSignIn> Identity =
         std::make_shared<RecoveryCodeSignIn>(Game::BackendInUse().Url);
     std::shared_ptr<HarbourRadioAds> Ads = std::make_shared<HarbourRadioAds>();
-    std::shared_ptr<DesktopNotifications> Notifications = std::make_shared<DesktopNotifications>(Application::FocusChanged());
+    std::shared_ptr<DesktopNotifications> Notifications =
+        std::make_shared<DesktopNotifications>(Application::FocusChanged());
     std::shared_ptr<RecordedReviews> Reviews = std::make_shared<RecordedReviews>();
 };
 

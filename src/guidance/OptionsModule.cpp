@@ -31,8 +31,8 @@ void StartOptionsModule(Container& container)
 
 void RegisterOptionsComponents()
 {
-    RegisterComponents<ConnectPresenter, ConnectRewardsIndicatorView, NewsItemView, NewsView, OptionsModal, RateModal,
-                       SettingsView>();
+    RegisterComponents<ConnectPresenter, ConnectRewardsIndicatorView, NewsItemView, NewsView, OptionsModal,
+                       RateModal, SettingsView>();
 }
 
 } // namespace Tovrik

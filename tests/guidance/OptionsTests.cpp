@@ -45,7 +45,10 @@ struct Options : GameFixture {
         WaitUntil([] { return !UniverseModel::Instance()->ActiveBalance->IsEvergreen; });
         WaitForGame();
     }
-    static std::shared_ptr<LteModel> Monitored() { return Resolve<ILteStateService>()->MonitoredLte().Value(); }
+    static std::shared_ptr<LteModel> Monitored()
+    {
+        return Resolve<ILteStateService>()->MonitoredLte().Value();
+    }
     static double Gold() { return Model().Resources->ById("gold")->Value(); }
 };
 
@@ -55,8 +58,9 @@ TEST_F(Options, EverySettingTakesEffectAndSurvivesARestart)
     std::vector<std::string> mutes;
     const Subscription listening = MessageBroker::Default()->Receive<MuteEvent>().Subscribe(
         [&](const MuteEvent& event) { mutes.push_back(event.Key + (event.Muted ? " off" : " on")); });
-    const char* const changes[] = {"row_Notifications/tgl_Off", "row_Quality/tgl_Off", "row_BatterySaver/tgl_On",
-                                   "row_PhoneVibrate/tgl_On", "row_BuyOnePercent/tgl_On"};
+    const char* const changes[] = {"row_Notifications/tgl_Off", "row_Quality/tgl_Off",
+                                   "row_BatterySaver/tgl_On", "row_PhoneVibrate/tgl_On",
+                                   "row_BuyOnePercent/tgl_On"};
     Open();
     EXPECT_EQ(Screen::FrameCap(), 60);
     for (const char* toggle : changes) {
@@ -164,8 +168,14 @@ struct Reminders : Options {
         std::ranges::sort(minutes);
         return minutes;
     }
-    static void CompleteAMission() { Resolve<ActiveMissionService>()->ActiveMissions[0]->State = AwardState::Unlocked; }
-    static void SetEventMinutesLeft(int minutes) { Monitored()->TicksRemaining.Set(minutes * TICKS_PER_MINUTE); }
+    static void CompleteAMission()
+    {
+        Resolve<ActiveMissionService>()->ActiveMissions[0]->State = AwardState::Unlocked;
+    }
+    static void SetEventMinutesLeft(int minutes)
+    {
+        Monitored()->TicksRemaining.Set(minutes * TICKS_PER_MINUTE);
+    }
 };
 
 TEST_F(Reminders, FollowTheirFlagsAndAreCancelledOnReturn)
@@ -215,7 +225,8 @@ TEST_F(Reminders, ReachTheDesktopOnlyWithoutTheFocus)
     Boot();
     Subject<bool> focus;
     std::vector<std::string> shown;
-    DesktopNotifications desktop(focus, [&](const std::string&, const std::string& text) { shown.push_back(text); });
+    DesktopNotifications desktop(focus,
+                                 [&](const std::string&, const std::string& text) { shown.push_back(text); });
     desktop.Schedule({.Id = 1, .Delay = TimeSpan::FromSeconds(1), .Message = "in view"});
     desktop.Schedule({.Id = 2, .Delay = TimeSpan::FromSeconds(3), .Message = "away"});
     Advance(2.2);
@@ -229,7 +240,8 @@ TEST_F(Options, AReviewIsRequestedTwiceAtQuietMoments)
     const auto wasAsked = [] { return std::filesystem::remove(Folders::State() / "review-request.txt"); };
     const auto claimUnderAModal = [&] {
         Open();
-        MessageBroker::Default()->Publish(MissionClaimedEvent{Resolve<ActiveMissionService>()->ActiveMissions[0]});
+        MessageBroker::Default()->Publish(
+            MissionClaimedEvent{Resolve<ActiveMissionService>()->ActiveMissions[0]});
         EXPECT_FALSE(wasAsked());
         while (Resolve<INavigationService>()->ModalOpen()) {
             Resolve<INavigationService>()->CloseModal();
@@ -238,7 +250,8 @@ TEST_F(Options, AReviewIsRequestedTwiceAtQuietMoments)
     };
     Boot();
     Open();
-    const auto trigger = Model().Missions->TryGetValue(Resolve<BalanceModel>()->MiscBalance.RateUsTriggerMissionId);
+    const auto trigger =
+        Model().Missions->TryGetValue(Resolve<BalanceModel>()->MiscBalance.RateUsTriggerMissionId);
     Resolve<ActiveMissionService>()->ApplyNewRank(Resolve<RankCollection>()->Get(trigger->Rank));
     EXPECT_FALSE(wasAsked());
     Close();

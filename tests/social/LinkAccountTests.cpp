@@ -12,7 +12,8 @@
 namespace Tovrik {
 namespace {
 
-/// Two devices on one backend. The first has linked a code and has 111 gold; the second, with 222, is running.
+/// Two devices on one backend. The first has linked a code and has 111 gold; the second, with 222, is
+/// running.
 struct Linking : GameFixture {
     void SetUp() override
     {
@@ -38,7 +39,7 @@ struct Linking : GameFixture {
     {
         Resolve<INavigationService>()->CreateModal<OptionsModal>();
         Advance(0.4);
-        probe->Wheel("list_Settings", 30);
+        probe->Wheel("list_Settings", -30);
         Advance(0.6);
     }
     void OpenChooser()
@@ -57,6 +58,7 @@ struct Linking : GameFixture {
         OpenChooser();
         Enter(code);
         WaitFor("QuestionModal");
+        EXPECT_THAT(TakeProblems(), ::testing::ElementsAre(::testing::HasSubstr("threw error")));
     }
     void Answer(const char* button)
     {
@@ -136,6 +138,18 @@ TEST_F(Linking, ACodeThatWasNotLinkedIsNotStored)
     EXPECT_FALSE(IsShown("LoadingModal"));
     EXPECT_FALSE(Resolve<RecoveryCodeSignIn>()->IsAuthenticated());
     TakeProblems();
+}
+
+TEST_F(Linking, ALinkThatIsNeverAnsweredClosesTheLoadingModal)
+{
+    OpenChooser();
+    const Vector2 button = probe->Reach("btn_UseNew");
+    probe->PointerDown(button);
+    probe->PointerUp(button);
+    ASSERT_EQ(Resolve<INavigationService>()->CurrentModalName().Value(), "LoadingModal");
+    Resolve<IPlatformAccount>()->Dispose();
+    Advance(0.6);
+    EXPECT_FALSE(IsShown("LoadingModal"));
 }
 
 TEST_F(Linking, ADeletionRequestIsAMailWithThePlayersId)

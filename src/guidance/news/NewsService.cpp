@@ -20,8 +20,8 @@ void NewsService::WireData()
 {
     LastViewedTimeStamp.Set(model->ViewedNewsTime);
     if (playFab->IsClientLoggedIn())
-        playFab->GetTitleNews(NEWS_COUNT,
-                              lifetime.Guard([this](const GetTitleNewsResult& result) { OnReceivedNews(result); }));
+        playFab->GetTitleNews(
+            NEWS_COUNT, lifetime.Guard([this](const GetTitleNewsResult& result) { OnReceivedNews(result); }));
     LastViewedTimeStamp.Subscribe([this](DateTime time) { model->ViewedNewsTime = time; }).AddTo(lifetime);
 }
 
@@ -34,8 +34,9 @@ void NewsService::OnReceivedNews(const GetTitleNewsResult& result)
 
 int NewsService::GetNewNewsCount() const
 {
-    return static_cast<int>(std::ranges::count_if(
-        NewsItems, [this](const TitleNewsItem& item) { return item.Timestamp > LastViewedTimeStamp.Value(); }));
+    return static_cast<int>(std::ranges::count_if(NewsItems, [this](const TitleNewsItem& item) {
+        return item.Timestamp > LastViewedTimeStamp.Value();
+    }));
 }
 
 } // namespace Tovrik

@@ -47,7 +47,8 @@ std::string EventName(const std::string& themeId)
 
 std::string WithEventAndEmojis(const char* token, const std::string& themeId)
 {
-    return TranslateFormat(token, EventName(themeId), Translate(Format("notification.lte.{0}.emoji.pre", themeId)),
+    return TranslateFormat(token, EventName(themeId),
+                           Translate(Format("notification.lte.{0}.emoji.pre", themeId)),
                            Translate(Format("notification.lte.{0}.emoji.post", themeId)));
 }
 
@@ -155,7 +156,8 @@ void NotificationService::SetupLteNotifications()
         Schedule(WithEventAndEmojis("notification.lte.start.body", lte->ThemeId), remaining);
     } else if (lte->State.Value() == LteState::Active) {
         if (const TimeSpan notice = TimeSpan::FromHours(END_SOON_HOURS); remaining >= notice)
-            Schedule(TranslateFormat("notification.lte.end_soon.body", EventName(lte->ThemeId)), remaining - notice);
+            Schedule(TranslateFormat("notification.lte.end_soon.body", EventName(lte->ThemeId)),
+                     remaining - notice);
         Schedule(WithEventAndEmojis("notification.lte.ended.body", lte->ThemeId), remaining);
     }
 }
@@ -188,8 +190,8 @@ bool NotificationService::ShouldScheduleNotification(double seconds) const
     if (isEvergreen)
         return true;
     const std::shared_ptr<LteModel> lte = lteStateService->MonitoredLte().Value();
-    return lte &&
-           TimeSpan::FromTicks(lte->TicksRemaining.Value()).TotalSeconds() - seconds > QUIET_END_OF_EVENT_SECONDS;
+    return lte && TimeSpan::FromTicks(lte->TicksRemaining.Value()).TotalSeconds() - seconds >
+                      QUIET_END_OF_EVENT_SECONDS;
 }
 
 void NotificationService::Schedule(const std::string& message, TimeSpan delay, const std::string& idText)

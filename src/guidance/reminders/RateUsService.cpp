@@ -47,7 +47,8 @@ void RateUsService::WaitForTriggerMission()
                    EqualsIgnoreCase(added.Value->Id, balanceModel->MiscBalance.RateUsTriggerMissionId);
         })
         .SelectMany([this] {
-            return navigationService->CurrentModalName().First([](const std::string& name) { return name.empty(); });
+            return navigationService->CurrentModalName().First(
+                [](const std::string& name) { return name.empty(); });
         })
         .Subscribe([this] { ShowRateUs(); })
         .AddTo(lifetime);
@@ -82,8 +83,9 @@ void RateUsService::WaitForRoot()
 void RateUsService::ShowRateUs()
 {
     gameModel->Flags.Set(RATE_US_CONDITIONS_MET, 1);
-    Preferences::SetString(RATE_US_REQUEST_DATE,
-                           std::to_string(dateTimeService->UtcNow().AddDays(NUM_DAYS_REQUEST_RATING).Ticks()));
+    Preferences::SetString(
+        RATE_US_REQUEST_DATE,
+        std::to_string(dateTimeService->UtcNow().AddDays(NUM_DAYS_REQUEST_RATING).Ticks()));
     RunReviewFlow().AddTo(lifetime);
 }
 
@@ -92,7 +94,8 @@ Task<> RateUsService::RunReviewFlow()
     QelLogger& logger = QelLogger::GetLogger<RateUsService>();
     const ReviewResult request = co_await reviewClient->RequestReviewFlow();
     if (!request.Error.empty()) {
-        logger.Error("Google In-App Review request flow operation failed: {error}", Named("error", request.Error));
+        logger.Error("Google In-App Review request flow operation failed: {error}",
+                     Named("error", request.Error));
         co_return;
     }
     const Task<ReviewResult> launching = reviewClient->LaunchReviewFlow(request.ReviewInfo);
@@ -100,7 +103,8 @@ Task<> RateUsService::RunReviewFlow()
     if (launch.Error.empty())
         logger.Info("Google In-App Review flow succeeded");
     else
-        logger.Error("Google In-App Review launch flow operation failed: {error}", Named("error", launch.Error));
+        logger.Error("Google In-App Review launch flow operation failed: {error}",
+                     Named("error", launch.Error));
 }
 
 } // namespace Tovrik

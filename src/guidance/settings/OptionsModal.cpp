@@ -20,7 +20,8 @@ constexpr float COPIED_SECONDS = 1;
 std::string VersionLine()
 {
     const auto build = BuildArtifact::Load();
-    return Format(OptionsModal::VERSION_FORMAT, Application::Version(), build ? build->Version : "BuildArtifact",
+    return Format(OptionsModal::VERSION_FORMAT, Application::Version(),
+                  build ? build->Version : "BuildArtifact",
                   build ? build->Commit.substr(0, COMMIT_LENGTH) : "Missing");
 }
 
@@ -57,7 +58,9 @@ void OptionsModal::Start()
     tgl_Connect->Value().Subscribe([this](bool on) { OnConnectChanged(on); }).AddTo(Lifetime());
 
     go_TabContainer->SetActive(false);
-    NewsAndConnectUnlocked(*gameModel).Subscribe([this] { go_TabContainer->SetActive(true); }).AddTo(Lifetime());
+    NewsAndConnectUnlocked(*gameModel)
+        .Subscribe([this] { go_TabContainer->SetActive(true); })
+        .AddTo(Lifetime());
 }
 
 void OptionsModal::OnSettingsChanged(bool on)

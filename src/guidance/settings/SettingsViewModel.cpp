@@ -16,7 +16,8 @@ bool IsMuted(float volume)
 
 } // namespace
 
-SettingsViewModel::SettingsViewModel(std::shared_ptr<GameModel> model, std::shared_ptr<UniverseModel> universe)
+SettingsViewModel::SettingsViewModel(std::shared_ptr<GameModel> model,
+                                     std::shared_ptr<UniverseModel> universe)
     : Model(std::move(model)), universe(std::move(universe)), musicMuted(IsMuted(Model->MusicVolume.Value())),
       sfxMuted(IsMuted(Model->SfxVolume.Value()))
 {}
@@ -67,7 +68,8 @@ void SettingsViewModel::Dispose()
     SendEventIfMuteStatusChanged(SFX, sfxMuted, Model->SfxVolume.Value());
 }
 
-void SettingsViewModel::SendEventIfMuteStatusChanged(const char* key, bool previouslyMuted, float currentValue)
+void SettingsViewModel::SendEventIfMuteStatusChanged(const char* key, bool previouslyMuted,
+                                                     float currentValue)
 {
     if (previouslyMuted != IsMuted(currentValue))
         MessageBroker::Default()->Publish(MuteEvent{key, IsMuted(currentValue)});

@@ -58,10 +58,11 @@ std::string LinkAccountView::FormatActionText(bool linked)
 
 std::shared_ptr<LinkAccountView::Busy> LinkAccountView::OpenLoadingModal()
 {
-    return std::make_shared<Busy>(Lifetime().Guard([modal = navService->CreateModal<LoadingModal>().OrNone()] {
-        if (modal)
-            modal->CloseModal();
-    }));
+    return std::make_shared<Busy>(
+        Lifetime().Guard([modal = navService->CreateModal<LoadingModal>().OrNone()] {
+            if (modal)
+                modal->CloseModal();
+        }));
 }
 
 void LinkAccountView::OnClick()
@@ -122,12 +123,13 @@ void LinkAccountView::UserRestoreDataConfirmed()
 void LinkAccountView::ConfirmOverwriteWithLocalAccount()
 {
     navService->CreateModal<ConfirmationPopupModal>().IfOpened([this](ConfirmationPopupModal& modal) {
-        modal.ShowPopup({.Header = Translate("switch.account.confirm.header"),
-                         .Message = Translate("switch.account.confirm.body"),
-                         .ActionButton = Translate("switch.account.confirm.button"),
-                         .ButtonTheme = standardButtonStyle->GetQelButtonTheme(),
-                         .OnActionClicked = Lifetime().Guard([this] { OnConfirmOverwriteWithLocalAccount(); }),
-                         .OnCloseClicked = Lifetime().Guard([this] { GetUserConfirmation(); })});
+        modal.ShowPopup(
+            {.Header = Translate("switch.account.confirm.header"),
+             .Message = Translate("switch.account.confirm.body"),
+             .ActionButton = Translate("switch.account.confirm.button"),
+             .ButtonTheme = standardButtonStyle->GetQelButtonTheme(),
+             .OnActionClicked = Lifetime().Guard([this] { OnConfirmOverwriteWithLocalAccount(); }),
+             .OnCloseClicked = Lifetime().Guard([this] { GetUserConfirmation(); })});
     });
 }
 

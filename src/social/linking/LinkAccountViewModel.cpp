@@ -73,8 +73,9 @@ void LinkAccountViewModel::RestoreDataAccount(LinkErrorAction onError)
 
 void LinkAccountViewModel::OverwriteWithLocalAccount(Action onSuccess, LinkErrorAction onError)
 {
-    Link(true, [this, onSuccess] { saveService->Save(lifetime.Guard(onSuccess), SaveLocation::All); },
-         std::move(onError));
+    Link(
+        true, [this, onSuccess] { saveService->Save(lifetime.Guard(onSuccess), SaveLocation::All); },
+        std::move(onError));
 }
 
 void LinkAccountViewModel::Link(bool force, Action onLinked, LinkErrorAction onError)

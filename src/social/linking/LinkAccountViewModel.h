@@ -23,10 +23,11 @@ public:
     using Action = std::function<void()>;
     using LinkErrorAction = std::function<void(bool alreadyLinked)>;
 
-    LinkAccountViewModel(std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IIdentityChooser> chooser,
-                         std::shared_ptr<ICommandHandler<RestoreAccountDataCommand>> restoreAccountCommandHandler,
-                         std::shared_ptr<ICommandHandler<RebootCommand>> rebootCommand,
-                         std::shared_ptr<ISaveService> saveService);
+    LinkAccountViewModel(
+        std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IIdentityChooser> chooser,
+        std::shared_ptr<ICommandHandler<RestoreAccountDataCommand>> restoreAccountCommandHandler,
+        std::shared_ptr<ICommandHandler<RebootCommand>> rebootCommand,
+        std::shared_ptr<ISaveService> saveService);
 
     /// False on a platform without a recovery identity.
     bool Enabled() const { return monitoredIdentitySource != nullptr; }

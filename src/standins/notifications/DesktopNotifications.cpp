@@ -25,7 +25,8 @@ DesktopNotifications::DesktopNotifications(const Observable<bool>& focusChanged,
 
 void DesktopNotifications::Schedule(const LocalNotification& notification)
 {
-    pending[notification.Id] = {Clock::UtcNow() + notification.Delay, notification.Title, notification.Message};
+    pending[notification.Id] = {Clock::UtcNow() + notification.Delay, notification.Title,
+                                notification.Message};
     Record();
 }
 
@@ -61,7 +62,8 @@ void DesktopNotifications::Load()
                 pending[entry.at("Id").get<std::int32_t>()] = {*due, entry.at("Title"), entry.at("Message")};
         }
     } catch (const nlohmann::json::exception& error) {
-        QelLogger::GetLogger<DesktopNotifications>().Warning("Unable to read the reminders: {0}", error.what());
+        QelLogger::GetLogger<DesktopNotifications>().Warning("Unable to read the reminders: {0}",
+                                                             error.what());
     }
 }
 

@@ -33,7 +33,8 @@ private:
 /// Chooses the identity of `RecoveryCodeSignIn` by asking the player.
 class RecoveryCodeChooser final : public IIdentityChooser {
 public:
-    RecoveryCodeChooser(std::shared_ptr<RecoveryCodeSignIn> signIn, std::shared_ptr<INavigationService> navigation);
+    RecoveryCodeChooser(std::shared_ptr<RecoveryCodeSignIn> signIn,
+                        std::shared_ptr<INavigationService> navigation);
 
     void Choose(std::function<void()> onChosen) override;
     void Keep() override;
