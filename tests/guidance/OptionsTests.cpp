@@ -9,6 +9,7 @@
 #include "guidance/settings/OptionsModal.h"
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
+#include "model/economy/ExperimentModel.h"
 #include "model/events/LteCommands.h"
 #include "model/events/LteModel.h"
 #include "model/guidance/GuidanceEvents.h"
@@ -17,6 +18,7 @@
 #include "progression/missions/ActiveMissionService.h"
 #include "runtime/MessageBroker.h"
 #include "standins/notifications/DesktopNotifications.h"
+#include "store/offers/IStoreOfferService.h"
 #include "support/GameFixture.h"
 
 namespace Tovrik {
@@ -201,6 +203,22 @@ TEST_F(Reminders, FollowTheirFlagsAndAreCancelledOnReturn)
     EXPECT_THAT(Pending(), IsEmpty());
     Model().Flags.Set("notifications_muted", 1);
     EXPECT_THAT(Leave(), IsEmpty());
+}
+
+TEST_F(Reminders, TellOfTheRadioAndOfALastChance)
+{
+    Boot();
+    Model().Flags.Set("FTUE_ShowBottomBar", 1);
+    Model().Flags.Set("FTUE_StoreOpened", 1);
+    Model().NextFreeGachaTimeRemaining.Set(0);
+    EXPECT_THAT(Leave(), IsEmpty());
+
+    const auto boost = Model().ExperimentCollection->TryGetValue("EX200");
+    boost->TimeRemaining.Set(1800);
+    boost->Active.Set(true);
+    Resolve<IStoreOfferService>()->ActivateOffer(std::make_shared<OfferModel>(
+        "com.nimbrel.tovrik.starter", Clock::UtcNow().AddMinutes(2), EOfferType::RankUp, 120, 1, true));
+    EXPECT_THAT(Leave(), ElementsAre(5, 30));
 }
 
 TEST_F(Reminders, AVoyageKeepsThoseOfTheTownAndIsQuietAtItsEnd)

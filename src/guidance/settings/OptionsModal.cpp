@@ -36,9 +36,10 @@ void ShowPanel(SceneObject& panel, bool on)
 Observable<Unit> OptionsModal::NewsAndConnectUnlocked(const GameModel& game)
 {
     return game.Rank
-        .First([isEvent = game.BalanceType == BalanceType::Lte](const std::shared_ptr<RankModel>& rank) {
-            return isEvent || rank->Rank >= NEWS_AND_CONNECT_UNLOCK_RANK;
-        })
+        .First(
+            [isEvent = game.BalanceType != BalanceType::Evergreen](const std::shared_ptr<RankModel>& rank) {
+                return isEvent || rank->Rank >= NEWS_AND_CONNECT_UNLOCK_RANK;
+            })
         .AsUnit();
 }
 
