@@ -28,7 +28,7 @@ Tile {
             Item { id: trn_InfoContainer; anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter } }
         }
         Column {
-            anchors { left: picture.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 6 }
+            anchors { left: picture.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 6; rightMargin: 4 }
 
             NumberText { id: txt_Quantity; width: parent.width; height: 42; size: 38 }
             KitText { id: txt_Desc; width: parent.width; height: 52; size: 24; wrap: true; lineHeight: 1; verticalAlignment: Text.AlignTop }
@@ -38,7 +38,16 @@ Tile {
         id: btn_GachaInfo
         anchors.fill: prize
 
-        Icon { x: -2; y: -2; size: 36; source: "ui/ui-info" }
+        Tile {
+            x: -4
+            y: -4
+            width: 40
+            height: 40
+            color: Look.steel
+            lip: 3
+
+            Icon { anchors.centerIn: parent; size: 26; source: "ui/ui-info" }
+        }
     }
     Icon { id: go_ClaimedCheckmark; x: 58; y: parent.height / 2; size: 68; source: "ui/ui-check-green"; visible: false }
     ConfirmButton {

@@ -49,6 +49,7 @@ Item {
 
                         Behaviour { type: "RewardTrackSkipTierView"; property Item content: btn_SkipTier; property Item newParent: overlay }
                         Rail { anchors.horizontalCenter: parent.horizontalCenter; height: parent.height }
+                        Graphic { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height / 2; width: 18; height: y; color: Look.raised }
                         Graphic { y: parent.height / 2 - 2; width: parent.width; height: 4; color: Qt.alpha(Theme.colors.amber, 0.6) }
                         PriceButton {
                             id: btn_SkipTier
@@ -72,7 +73,7 @@ Item {
                         Layout.preferredWidth: 24
                         Layout.alignment: Qt.AlignCenter
 
-                        RoundedBox { id: rewardTrackFill; anchors { fill: parent; leftMargin: 4; rightMargin: 4 } radius: 0; color: Theme.colors.night }
+                        RoundedBox { id: rewardTrackFill; anchors { fill: parent; margins: -1; leftMargin: 3; rightMargin: 3 } radius: 0; color: Look.raised }
                     }
                     Tile {
                         implicitHeight: endless.implicitHeight + 2 * Look.margin + 6

@@ -14,10 +14,11 @@ Item {
     RoundedBox {
         id: verticalFill
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 16
-        height: parent.height
+        y: -1
+        width: 18
+        height: parent.height + 2
         radius: 0
-        color: Theme.colors.night
+        color: Look.raised
         fillMethod: Image.Vertical
     }
     RewardCell {
