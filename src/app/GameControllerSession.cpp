@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "events/views/BackToEvergreenLteView.h"
+#include "guidance/tutorials/FTUEController.h"
 #include "model/BalanceModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "rewards/capsules/views/GachaRewardsInfoView.h"
@@ -137,6 +138,8 @@ void GameController::OnBackKey()
     // The bubble takes the key for itself.
     if (Scenes::FindComponent<GachaRewardsInfoView>())
         return;
+    if (const auto tutorials = FTUEController::Find(); tutorials && tutorials->TutorialIsRunning())
+        return tutorials->AdvanceTutorial();
     if (navigationService->ModalOpen()) {
         if (navigationService->ModalClosableWithBackButton())
             navigationService->CloseModal();

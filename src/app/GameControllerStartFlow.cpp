@@ -7,6 +7,7 @@
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "events/track/ISpecOpsRewardService.h"
+#include "guidance/tutorials/FTUEController.h"
 #include "model/BalanceModel.h"
 #include "model/economy/PromotionModel.h"
 #include "model/events/LteModel.h"
@@ -51,6 +52,7 @@ void GameController::StartLeaderboard()
 void GameController::OnGameStarted()
 {
     FindComponentAndExecute<AudioController>([](AudioController& audio) { audio.OnGameStarted(); });
+    FindComponentAndExecute<FTUEController>([](FTUEController& tutorials) { tutorials.OnGameStarted(); });
 }
 
 void GameController::ExecuteIfFound(const std::type_info& type, bool found, Callback<void()> start) const

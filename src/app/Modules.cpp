@@ -17,6 +17,7 @@
 #include "events/specops/SpecOpsModule.h"
 #include "guidance/BarsAndTooltipsModule.h"
 #include "guidance/OptionsModule.h"
+#include "guidance/TutorialsModule.h"
 #include "guidance/language/LanguageSelectViews.h"
 #include "guidance/toasts/ToastPresenter.h"
 #include "model/UniverseModel.h"
@@ -55,6 +56,7 @@ void RegisterModuleComponents()
     RegisterEconomyComponents();
     RegisterMainScreenComponents();
     RegisterBarsAndTooltipsComponents();
+    RegisterTutorialComponents();
     RegisterLteComponents();
     RegisterSeasonComponents();
     RegisterProgressionComponents();
@@ -84,6 +86,7 @@ void BindModules(Container& container)
     BindEconomyModule(container);
     BindMainScreenModule(container);
     BindBarsAndTooltipsModule(container);
+    BindHints(container);
     BindLteModule(container);
     BindSeasonModule(container);
     BindProgressionModule(container);

@@ -110,6 +110,8 @@ TEST_F(MainScreen, EachIndustryKeepsItsScrollPositionAndItsTutorialTargets)
 {
     GrowTheTown();
     const Handle<ScrollView> list = probe->Find("childScrollRect")->Require<ScrollView>();
+    // With the panel held down, the list takes the whole gesture.
+    Model().Flags.Set("FTUE_TVButtonsActive", 0);
     probe->Drag("commune/bar_Cycle", {0, 120});
     const float scrolled = list->VerticalNormalizedPosition();
     ASSERT_LT(scrolled, 0.9f);

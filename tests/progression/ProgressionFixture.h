@@ -4,6 +4,7 @@
 #include "economy/GeneratorUnlockService.h"
 #include "events/leaderboard/DevLeaderboardService.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
+#include "guidance/TutorialsModule.h"
 #include "model/economy/CreateResourceParticlesCommand.h"
 #include "model/events/LteCommands.h"
 #include "model/progression/StatisticModel.h"
@@ -63,6 +64,7 @@ protected:
         BindCoreModule(container);
         BindRewardsModule(container);
         BindProgressionModule(container);
+        BindHints(container);
         container.Singleton<GeneratorUnlockService>();
         container.Singleton<ILeaderboardService, DevLeaderboardService>();
         container.Singleton<LeaderboardBracketService>();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "backend/Operator.h"
+#include "core/ReplayBroker.h"
 #include "core/logging/QelLogger.h"
 #include "data/PreferenceKeys.h"
 #include "data/loading/SceneRootLoading.h"
@@ -13,6 +14,7 @@
 #include "engine/Preferences.h"
 #include "engine/Probe.h"
 #include "model/GameModel.h"
+#include "model/guidance/GuidanceEvents.h"
 #include "platform/account/IPlatformAccount.h"
 #include "support/TemporaryFolder.h"
 #include "ui/localization/LocalizationService.h"
@@ -49,6 +51,11 @@ protected:
 
         probe.emplace(game.emplace(options).Engine());
         probe->WaitsForRequests = true;
+        if (!playsTutorials)
+            // Every frame, since a reboot makes the broker forget.
+            Application::Updated()
+                .Subscribe([] { ReplayBroker::Default()->Publish(BypassFTUEEvent{}); })
+                .AddTo(listening);
         if (hasConsented)
             Preferences::SetString(PreferenceKeys::PRIVACY_POLICY_ACCEPTED, "accepted");
     }
@@ -169,6 +176,7 @@ protected:
                                      .Language = SystemLanguage::English},
                           .BackendUrl = {}};
     bool hasConsented = true;
+    bool playsTutorials = false;
     std::vector<std::string> openedUrls;
     std::optional<Game> game;
     std::optional<Probe> probe;

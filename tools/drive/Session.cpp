@@ -1,9 +1,11 @@
 #include "drive/Session.h"
 
+#include "core/ReplayBroker.h"
 #include "core/logging/QelLogger.h"
 #include "drive/Arrange.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
+#include "model/guidance/GuidanceEvents.h"
 
 #include <charconv>
 #include <regex>
@@ -113,7 +115,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
         {"show", {"TEMPLATE"}, [](Session&, Line l) { Show(l.Arguments[0]); }},
         {"tree", {}, [](Session& s, Line) { fmt::print("{}", s.probe->Tree()); }},
         {"shot", {"TEXT"}, [](Session& s, Line l) { s.probe->SavePicture(l.Rest()); }},
-        {"start", {}, [](Session& s, Line) { s.Start(); }},
+        {"start", {"[TEXT]"}, [](Session& s, Line l) { s.Start(l.Arguments.empty() ? "" : l.Rest()); }},
         {"flag",
          {"NAME", "N"},
          [](Session&, Line l) { Arrange::Flag(l.Arguments[0], Number(l.Arguments[1])); }},
@@ -200,8 +202,16 @@ void Session::Run(const ScriptLine& line)
     FailOnComplaints();
 }
 
-void Session::Start()
+void Session::Start(const std::string& option)
 {
+    if (!option.empty() && option != "tutorials")
+        throw JourneyError("expected: start, or start tutorials");
+    // Every frame, since a reboot makes the broker forget.
+    bypass =
+        option.empty()
+            ? Application::Updated().Subscribe([] { ReplayBroker::Default()->Publish(BypassFTUEEvent{}); })
+            : Subscription();
+
     const auto asksConsent = [this] { return !probe->FindAll("PrivacyPolicyModal").empty(); };
     WaitUntil([&] { return Arrange::IsGameLoaded() || asksConsent(); }, "the game has not loaded");
     if (asksConsent()) {

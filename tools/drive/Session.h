@@ -28,7 +28,7 @@ private:
     struct Command;
     static const Command& CommandOf(const ScriptLine& line);
 
-    void Start();
+    void Start(const std::string& option);
     void Wait(const ScriptLine& line);
     void WaitUntil(const std::function<bool()>& condition, const std::string& failure);
     void Expect(const ScriptLine& line);
@@ -39,6 +39,7 @@ private:
 
     std::vector<std::string> allowed;
     std::vector<std::string> complaints;
+    Subscription bypass;
     Lifetime listening;
     std::optional<Game> game;
     std::optional<Probe> probe;

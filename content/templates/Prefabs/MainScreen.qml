@@ -3,6 +3,7 @@ import "Boosts"
 import "Events"
 import "Main"
 import "Progression"
+import "Tutorials"
 
 // The game's own screen; docs/main-screen.md says what goes where. A taller canvas gives a third of its extra
 // height to the harbour and the rest to the generators.
@@ -85,4 +86,6 @@ Item {
     Item {
         id: controllers
     }
+
+    FTUEController { anchors.fill: parent }
 }

@@ -2,6 +2,7 @@
 
 #include "economy/views/GeneratorView.h"
 #include "economy/views/UnlockIndustryView.h"
+#include "guidance/hints/HintControllers.h"
 #include "model/GameModel.h"
 #include "model/economy/IndustryModel.h"
 #include "model/progression/ProgressionEvents.h"
@@ -52,8 +53,12 @@ void GeneratorCollectionPresenter::OnIndustryChanged(const std::shared_ptr<Indus
     for (const Handle<GeneratorView>& row : rows | std::views::reverse)
         standardGeneratorViewPool->Release(row);
     rows.clear();
-    for (const std::shared_ptr<GeneratorModel>& generator : industry->Generators)
+    idleHint->Stop();
+    for (const std::shared_ptr<GeneratorModel>& generator : industry->Generators) {
         WireRow(*rows.emplace_back(standardGeneratorViewPool->Get()), generator);
+        idleHint->AddGenerator(generator, rows.back());
+    }
+    idleHint->Start(img_IdleHintArrow);
 
     if (industry->UnlockedState.Value() == UnlockState::Unlocked)
         unlockIndustryView->Hide();

@@ -9,7 +9,9 @@
 namespace Tovrik {
 
 class GameModel;
+class GeneratorIdleHintController;
 class GeneratorView;
+class Graphic;
 class UnlockIndustryView;
 struct IndustryModel;
 
@@ -32,8 +34,10 @@ private:
     Ref<SceneObject> trn_StandardContainer{this, "trn_StandardContainer"};
     Ref<ScrollView> childScrollRect{this, "childScrollRect"};
     Ref<UnlockIndustryView> unlockIndustryView{this, "unlockIndustryView"};
+    Ref<Graphic> img_IdleHintArrow{this, "img_IdleHintArrow"};
     Setting<Template> rowTemplate{this, "rowTemplate"};
     Injected<GameModel> gameModel{this};
+    Injected<GeneratorIdleHintController> idleHint{this};
 
     std::optional<TemplateObjectPool<GeneratorView>> standardGeneratorViewPool;
     std::vector<Handle<GeneratorView>> rows;

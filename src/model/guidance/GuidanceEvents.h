@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/Handle.h"
 
 #include <string>
 
 namespace Tovrik {
+
+class SceneObject;
 
 struct TutorialEvent {
     enum class EventStatus { Start, Checkpoint, Disabled, Complete };
@@ -33,7 +35,7 @@ struct ScrollToSpecClaimableOpsRequest {};
 /// Dims the screen around `Bounds`, or lifts the dimming.
 struct UIFocusViewEvent {
     bool Enable = false;
-    Rect Bounds;
+    Handle<SceneObject> Bounds;
 };
 
 struct MuteEvent {

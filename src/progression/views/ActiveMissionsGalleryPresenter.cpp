@@ -1,5 +1,6 @@
 #include "progression/views/ActiveMissionsGalleryPresenter.h"
 
+#include "guidance/hints/HintControllers.h"
 #include "model/Translate.h"
 #include "model/guidance/GuidanceEvents.h"
 #include "model/progression/Flags.h"
@@ -59,6 +60,7 @@ void ActiveMissionsGalleryPresenter::DealCards()
         availableViews.pop_back();
         card->SetActive(true);
         card->WireData(mission);
+        hintController->AddMission(mission, card->Object());
     }
 }
 

@@ -11,6 +11,7 @@ namespace Tovrik {
 class ActiveMissionService;
 class GameModel;
 class MissionView;
+class RankUpAndMissionsHintController;
 struct MissionModel;
 
 /// Shows the missions in slots as cards, or says that there are none left. It stays rolled up until a
@@ -34,6 +35,7 @@ private:
     Refs<SceneObject> slots{this, "slots"};
     Injected<ActiveMissionService> activeMissionService{this};
     Injected<GameModel> gameModel{this};
+    Injected<RankUpAndMissionsHintController> hintController{this};
 
     std::vector<Handle<MissionView>> availableViews;
     std::map<std::shared_ptr<MissionModel>, Handle<MissionView>> wiredViewMap;

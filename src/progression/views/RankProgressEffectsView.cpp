@@ -1,6 +1,7 @@
 #include "progression/views/RankProgressEffectsView.h"
 
 #include "engine/ObjectTweens.h"
+#include "guidance/hints/HintControllers.h"
 #include "model/GameModel.h"
 #include "model/events/LteModel.h"
 #include "model/progression/RankModel.h"
@@ -14,6 +15,13 @@ void RankProgressEffectsView::OnCreated()
         .AddTo(Lifetime());
     img_GreenCheck->SetActive(false);
     Stop();
+}
+
+void RankProgressEffectsView::Start()
+{
+    hintController->SetRankUpButton(bar->RankUpButtonView()->Button());
+    hintController->RankUpHintTarget = trn_HintTarget;
+    gameModel->Rank.Subscribe([this] { hintController->Start(img_HintArrow); }).AddTo(Lifetime());
 }
 
 void RankProgressEffectsView::PlayReady(bool isEvergreen)

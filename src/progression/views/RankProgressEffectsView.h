@@ -8,6 +8,7 @@
 namespace Tovrik {
 
 class GameModel;
+class RankUpAndMissionsHintController;
 struct LteModel;
 
 /// Runs a flame along the rank bar of the same object when the rank is earned. In the evergreen game the
@@ -21,6 +22,7 @@ public:
 
 private:
     void OnCreated() override;
+    void Start() override;
     void PlayReady(bool isEvergreen);
     void Loop();
     void StartFlame();
@@ -30,7 +32,10 @@ private:
     Ref<SceneObject> img_RankUpBarEffect{this, "img_RankUpBarEffect"};
     Ref<QelAnimatedSpriteImage> img_SmokeEffect{this, "img_SmokeEffect"};
     Ref<SceneObject> img_GreenCheck{this, "img_GreenCheck"};
+    Ref<Graphic> img_HintArrow{this, "img_HintArrow"};
+    Ref<SceneObject> trn_HintTarget{this, "trn_HintTarget"};
     Injected<GameModel> gameModel{this};
+    Injected<RankUpAndMissionsHintController> hintController{this};
 
     Sequence sequence;
     Subscription nextRank;

@@ -24,6 +24,7 @@ Item {
             }
             Tag { id: timeRemainingContainer; x: 4; y: 58; width: parent.width - 8; height: 38; color: Theme.colors.night }
 
+            FlagLock { id: lock_Store; flag: "FTUE_StoreOpened"; anchors { topMargin: 12; bottomMargin: -40 } radius: 24; z: 1 }
             StoreBadge { x: 2; y: 36 - height }
         }
         BottomBarButton {
@@ -60,4 +61,5 @@ Item {
         }
         BottomBarLteButton { id: btn_Event }
     }
+    FlagLock { id: lock_Bar; flag: "FTUE_ShowBottomBar"; showsLock: false; anchors.topMargin: 4 }
 }

@@ -44,6 +44,10 @@ Item {
                 height: trn_StandardContainer.implicitHeight + 30
 
                 ColumnLayout { id: trn_StandardContainer; x: 12; y: 12; width: parent.width - 24; spacing: 8 }
+                Item {
+                    Behaviour { type: "ResourceArrowPresenter"; property Item arrowAnimator: resourceArrow }
+                    PointingArrow { id: resourceArrow; x: 52; y: 72; scale: 0.5; visible: false }
+                }
             }
         }
         ScrollBar {
@@ -132,6 +136,7 @@ Item {
             }
         }
 
+        HintArrow { id: img_IdleHintArrow }
         UnlockIndustry { id: unlockIndustryView; anchors { fill: parent; topMargin: strip.y } }
     }
 }

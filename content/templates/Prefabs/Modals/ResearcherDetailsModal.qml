@@ -8,6 +8,7 @@ ModalFrame {
         property list<Item> uncommonTinted: [img_Trim]
         property list<Item> supremeTinted: [img_Halo]
     }
+    Behaviour { type: "MacTuberActionTracker" }
 
     accent: img_Trim.color
     underlay: Rays { id: img_Halo; anchors.centerIn: parent; width: 1300; color: "transparent" }

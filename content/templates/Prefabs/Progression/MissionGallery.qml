@@ -19,6 +19,7 @@ Item {
         anchors.fill: parent
         spacing: 10
 
+        Behaviour { type: "TutorialTarget"; property string targetId: "Missions"; property string registerOn: "Enable" }
         Slot { id: slot1 }
         Slot { id: slot2 }
         Slot { id: slot3 }

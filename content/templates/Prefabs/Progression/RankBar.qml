@@ -71,6 +71,7 @@ Item {
             id: btn_RankUp
             anchors.fill: parent
 
+            Behaviour { type: "TutorialTarget"; property string targetId: "Rank Up Button"; property string registerOn: "Enable" }
             HeadingText { id: txt_RankUpButton; anchors { fill: parent; leftMargin: 90; rightMargin: 90 } size: 40 }
         }
         Particles {
@@ -133,4 +134,6 @@ Item {
             NumberAnimation { to: 17; duration: 300; easing.type: Easing.InQuad }
         }
     }
+    Item { id: trn_HintTarget; x: parent.width * 0.8; y: parent.height - 20 }
+    HintArrow { id: img_HintArrow; property int sortingOrder: 2; pointsUp: true }
 }

@@ -10,6 +10,7 @@ WindowFrame {
     ]
 
     Behaviour { type: "StoreView" }
+    Behaviour { type: "SpecialOfferActionTracker" }
 
     Item {
         id: inputReceiver
@@ -77,6 +78,7 @@ WindowFrame {
                     Behaviour { type: "TimeHacksSectionView" }
                     TimeHackRow {
                         id: tutorialTimeHack
+                        tutorialId: "Free Time Warp Button"
                         color: Qt.tint(Look.raised, Qt.alpha(Theme.colors.amber, 0.35))
 
                         Behaviour { type: "PlatformStoreFTUETimeHackView" }

@@ -15,6 +15,8 @@ Item {
         property string buttonDisabledStyle: "Neutral"
     }
 
+    Behaviour { type: "TutorialTarget"; property string targetId: "Free Capsule"; property string registerOn: "Enable" }
+
     TapArea {
         id: btn_Claim
         anchors.fill: parent

@@ -2,6 +2,8 @@ import Tovrik
 
 // The base of the time warps' cards.
 Item {
+    id: warpRow
+    property string tutorialId
     property alias color: img_Background.color
     property alias priceIcon: btn_Buy.icon
 
@@ -33,6 +35,17 @@ Item {
             HeadingText { id: txt_Name; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
             BodyText { id: txt_Description; size: 25; horizontalAlignment: Text.AlignLeft }
         }
-        PriceButton { id: btn_Buy; implicitWidth: 184; padding: 12; icon: "" }
+        PriceButton {
+            id: btn_Buy
+            implicitWidth: 184
+            padding: 12
+            icon: ""
+
+            Behaviour {
+                type: "TutorialTarget"
+                property string targetId: warpRow.tutorialId
+                property string registerOn: warpRow.tutorialId ? "Enable" : "Manual"
+            }
+        }
     }
 }

@@ -1,0 +1,160 @@
+#include "engine/dialogue/Flowchart.h"
+#include "events/ILteStateService.h"
+#include "guidance/tutorials/FTUEController.h"
+#include "model/events/LteCommands.h"
+#include "model/progression/RankModel.h"
+#include "model/progression/StatisticModel.h"
+#include "runtime/MessageBroker.h"
+#include "support/GameFixture.h"
+#include "ui/navigation/INavigationService.h"
+
+namespace Tovrik {
+namespace {
+
+class Tutorials : public GameFixture {
+protected:
+    Tutorials() { playsTutorials = true; }
+
+    void ReadLine()
+    {
+        WaitUntil([&] { return IsShown("img_Next"); });
+        Tap("sayDialog/btn_Continue");
+    }
+
+    /// Does as Oda says until the tutorial is completed, but quits and comes back at each line she has not
+    /// said before.
+    void PlayWithRestarts(const std::string& tutorial)
+    {
+        for (int move = 0; !Model().CompletedTutorials.Contains(tutorial); ++move) {
+            ASSERT_LT(move, 60) << tutorial << " is stuck:\n" << probe->Tree();
+            Advance(0.7);
+            const auto navigation = Resolve<INavigationService>();
+            if (IsShown("txt_Line") && linesHeard.insert(TextOf("txt_Line")).second)
+                Restart();
+            else if (IsShown("MissionClaimConfirmation/btn_Claim"))
+                Tap("MissionClaimConfirmation/btn_Claim");
+            else if (IsShown("btn_ClaimAndRankUp"))
+                Tap("btn_ClaimAndRankUp");
+            else if (IsShown("RankUpConfirmationModal/btn_Confirm"))
+                Tap("RankUpConfirmationModal/btn_Confirm");
+            else if (IsShown("go_TapContinueText"))
+                Tap("RankUpModal/btn_Close");
+            else if (IsShown("RankUpModal"))
+                Advance(1);
+            else if (navigation->ModalOpen())
+                navigation->CloseModal();
+            else if (IsShown("sayDialog/btn_Continue"))
+                Tap("sayDialog/btn_Continue");
+            else if (IsShown("trans_Frame"))
+                probe->TapAt(probe->Find("trans_Frame")->Position());
+            else
+                navigation->CloseWindow();
+        }
+    }
+
+    static void SetRank(int rank)
+    {
+        Model().Rank.Set(*std::ranges::find(*Resolve<RankCollection>(), rank, &RankModel::Rank));
+    }
+
+    std::set<std::string> linesHeard;
+};
+
+TEST_F(Tutorials, TheOpeningSurvivesARestartAtEveryLine)
+{
+    Boot();
+    PlayWithRestarts("R1-2_Missions");
+    Model().Resources->ById("farmer")->Set(3);
+    PlayWithRestarts("R1-3_FirstClaim");
+    Model().Stats->At("CurrentRank.Missions.Claimed")->Set(5);
+    PlayWithRestarts("R1-4_RankUp");
+    EXPECT_EQ(Model().Rank.Value()->Rank, 2);
+    EXPECT_EQ(Model().Flags.ValueOr("FTUE_ShowMissions"), 1);
+}
+
+TEST_F(Tutorials, TheLaterOnesSurviveARestartAtEveryLine)
+{
+    Boot();
+    SetRank(5);
+    Model().Resources->ById("farmer")->Set(10);
+    Model().Resources->ById("timehack_1")->Set(1);
+    Restart();
+    for (const char* tutorial : {"R2-2_FirstScience", "R4-1_SpecialOfferAndAirdropUnlock",
+                                 "R5-3_IntroToTimeHack", "R5-4_TimeHackInventory"})
+        PlayWithRestarts(tutorial);
+    for (const char* flag : {"FTUE_ShowMissions", "FTUE_ShowBottomBar", "FTUE_TVButtonsActive",
+                             "FTUE_StoreOpened", "R5-3_IntroToTimeHack", "FTUE_TimeHackInventorySeen"})
+        EXPECT_EQ(Model().Flags.ValueOr(flag), 1) << flag;
+}
+
+TEST_F(Tutorials, ScriptsBranchWaitAndNameTheirFaults)
+{
+    playsTutorials = false;
+    Boot();
+    std::string heard;
+    const auto load = [&](const char* text) {
+        const auto chart = SceneObject::Create("Chart")->Add<Flowchart>();
+        chart->AddMethod("Note",
+                         [&](const ScriptStatement& line, FlowCommand&) { heard += line.Arguments.at(1); });
+        chart->Load(DialogueScript::Parse(text, "test"), [](const ScriptStatement&) { return nullptr; });
+        return chart;
+    };
+    const auto chart =
+        load("Block A Message=Go\nIf X\nIf Y\nCall Note 1\nEnd\nCall Note 2\nElse\nCall Note 3\nEnd\n"
+             "Set X\nWait Seconds=1\nJump B\nBlock B\nCall Note \"# 4\" # a comment");
+    chart->SendMessage("Go");
+    EXPECT_EQ(heard, "3");
+    Advance(1.1);
+    chart->ExecuteBlock("A", 0);
+    chart->SetActive(false);
+    Advance(2);
+    EXPECT_EQ(heard, "3# 42");
+
+    for (const char* faulty : {"Block A\nIf X", "Block A\nShout", "Block A\nWait Second=1", "Block A\nJump B",
+                               "Block A\nCall Nobody", "Block A\nCall Note \"open"})
+        EXPECT_THROW(load(faulty), ScriptError) << faulty;
+}
+
+TEST_F(Tutorials, ACheckpointThatNoLongerFitsStartsTheTutorialOver)
+{
+    Boot();
+    Model().TutorialCheckpoint = "R1-1_RunAndBuy,Main,999";
+    Restart();
+    WaitFor("\"So you are the new*\"");
+    EXPECT_EQ(FTUEController::Find()->RunningTutorialName(), "R1-1_RunAndBuy");
+}
+
+TEST_F(Tutorials, HintsWaitForTheEndOfTheTutorialThatStarted)
+{
+    playsTutorials = false;
+    Boot();
+    using enum TutorialEvent::EventStatus;
+    const auto publish = [](TutorialEvent::EventStatus status, const char* id) {
+        MessageBroker::Default()->Publish(TutorialEvent{.Status = status, .TutorialId = id});
+    };
+    publish(Start, "A");
+    publish(Complete, "B");
+    Advance(5);
+    EXPECT_FALSE(IsShown("img_IdleHintArrow"));
+    publish(Complete, "A");
+    Advance(3.1);
+    EXPECT_TRUE(IsShown("img_IdleHintArrow"));
+}
+
+TEST_F(Tutorials, TheFirstVoyageIsExplainedOnce)
+{
+    Boot();
+    Send(SetLteCommand{Resolve<ILteStateService>()->MonitoredLte().Value(), true, true});
+    WaitForGame();
+    for (int line = 0; line < 4; ++line)
+        ReadLine();
+    Step(2);
+    for (const char* flag : {"FTUE_ShowMissions", "FTUE_StoreOpened", "FTUE_LearnedLte", "FTUE_WelcomedLte"})
+        EXPECT_EQ(Model().Flags.ValueOr(flag), 1) << flag;
+    Restart();
+    Advance(1);
+    EXPECT_FALSE(FTUEController::Find()->TutorialIsRunning());
+}
+
+} // namespace
+} // namespace Tovrik
