@@ -63,6 +63,7 @@ void RegisterModuleComponents()
     RegisterRewardsComponents();
     RegisterOffersComponents();
     RegisterAirDropComponents();
+    RegisterSpecOpsComponents();
     RegisterStoreComponents();
     RegisterComponents<BillingSheet>();
 }

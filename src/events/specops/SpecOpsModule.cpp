@@ -4,6 +4,11 @@
 #include "events/specops/LteProgressSpecOpsService.h"
 #include "events/specops/SetupGameModelSpecOpsDataCommand.h"
 #include "events/specops/SpecOpsService.h"
+#include "events/gifts/views/DailyGiftsView.h"
+#include "events/specops/views/BottomBarSpecOpsButtonView.h"
+#include "events/specops/views/SpecOpsGalleryView.h"
+#include "events/specops/views/SpecOpsPurchaseModal.h"
+#include "events/specops/views/SpecOpsView.h"
 #include "runtime/Container.h"
 
 namespace Tovrik {
@@ -23,6 +28,20 @@ void BindSpecOpsModule(Container& container)
     container.PerInjection<ICommandHandler<UpdateSpecOpsTypeSelectionWeightsCommand>,
                            UpdateSpecOpsTypeSelectionWeightsCommandHandler>();
     container.PerInjection<ICommandHandler<ClaimSpecOpsCommand>, ClaimSpecOpsCommandHandler>();
+    container.PerInjection<ICommandHandler<ShowSpecOpsCommand>, ShowSpecOpsCommandHandler>();
+    container.PerInjection<ICommandHandler<CreateSpecOpsPurchaseModalCommand>, CreateSpecOpsPurchaseModalCommandHandler>();
+
+    container.PerInjection<SpecOpsGalleryViewModel>();
+    container.PerInjection<ActiveSpecOpsViewModel>();
+    container.PerInjection<CooldownSpecOpsViewModel>();
+    container.PerInjection<SpecOpsPurchaseViewModel>();
+    container.PerInjection<BottomBarSpecOpsButtonViewModel>();
+    container.PerInjection<DailyGiftsViewModel>();
+}
+
+void RegisterSpecOpsComponents()
+{
+    RegisterComponents<SpecOpsGalleryView, SpecOpsView, ActiveSpecOpsView, ActiveSpecOpsRefreshView, ActiveSpecOpsLteProgressView, CooldownSpecOpsView, SpecOpsPurchaseModal, BottomBarSpecOpsButtonView, DailyGiftsView, DailyGiftsItemView>();
 }
 
 } // namespace Tovrik

@@ -1,6 +1,7 @@
 import Tovrik
 import "../Events"
 import "../Badges"
+import "../Operations"
 
 Item {
     implicitHeight: Look.bottomBar
@@ -52,13 +53,7 @@ Item {
 
             TradeBadge { x: parent.width - width; y: 0 }
         }
-        BottomBarButton {
-            id: btn_SpecOps
-            icon: "ui/ui-operations"
-            token: "bottombar.specops"
-            windowName: "SpecOpsWindow"
-            tutorialId: "Operations Button"
-        }
+        BottomBarSpecOpsButton { id: btn_SpecOps }
         BottomBarLteButton { id: btn_Event }
     }
     FlagLock { id: lock_Bar; flag: "FTUE_ShowBottomBar"; showsLock: false; anchors.topMargin: 4 }
