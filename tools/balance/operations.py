@@ -25,8 +25,7 @@ def tasks(world, band, career):
     return {
         "GachaOpened": [
             (condition("GachaOpenedSinceSubscription", "any", 5), "Medium", 30),
-            # This kind reads its id in any case, which lets it run beside the one above.
-            (condition("FreeGachaOpenedSinceSubscription", "Any", 3), "Small", 30),
+            (earn("scientist", nice(250 * band_science(band))), "Medium", 30),
             (collect_cards(15, "Common"), "Medium", 15), (collect_cards(4, "Rare"), "Large", 10),
             (upgrade(3, "levels"), "Medium", 15)],
         "AirdropsClaimed": [
@@ -35,7 +34,8 @@ def tasks(world, band, career):
         "Trades": [
             *((trade(product, 5), "Small", 15) for product in products),
             (earn("comrade", nice(career[first - 1].economy.crew_rate() * 4 * 3600)), "Medium", 20),
-            (earn("scientist", nice(250 * band_science(band))), "Medium", 30)],
+            # Among the capsule tasks its id, and so its name, would be taken.
+            (condition("FreeGachaOpenedSinceSubscription", "any", 3), "Small", 30)],
         "ResearchersInCardStoreClaimed": [
             (deals("any", 4), "Small", 40), (deals("Common", 4), "Small", 25), (deals("Rare", 2), "Medium", 15),
             (deals("Epic", 1), "Large", 2), (spend("scientist", nice(300 * band_science(band))), "Medium", 25)],

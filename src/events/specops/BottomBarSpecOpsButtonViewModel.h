@@ -15,7 +15,8 @@ class BottomBarSpecOpsButtonViewModel {
 public:
     enum class ButtonState { Hidden, Locked, Upcoming, Unlocked, New, Claim };
 
-    BottomBarSpecOpsButtonViewModel(std::shared_ptr<GameModel> gameModel, std::shared_ptr<ISpecOpsService> specOps,
+    BottomBarSpecOpsButtonViewModel(std::shared_ptr<GameModel> gameModel,
+                                    std::shared_ptr<ISpecOpsService> specOps,
                                     std::shared_ptr<ISpecOpsRewardService> track,
                                     std::shared_ptr<INavigationService> navigation);
 

@@ -11,11 +11,12 @@
 namespace Tovrik {
 
 ActiveSpecOpsViewModel::ActiveSpecOpsViewModel(
-    std::shared_ptr<ISpecOpsService> specOps, std::shared_ptr<ICommandHandler<CreateSpecOpsPurchaseModalCommand>> offer,
-    std::shared_ptr<GachaService> capsules, std::shared_ptr<IconService> icons, std::shared_ptr<GameModel> gameModel,
-    std::shared_ptr<LteCollection> schedule)
-    : specOps(std::move(specOps)), offer(std::move(offer)), capsules(std::move(capsules)), icons(std::move(icons)),
-      gameModel(std::move(gameModel)), schedule(std::move(schedule))
+    std::shared_ptr<ISpecOpsService> specOps,
+    std::shared_ptr<ICommandHandler<CreateSpecOpsPurchaseModalCommand>> offer,
+    std::shared_ptr<GachaService> capsules, std::shared_ptr<IconService> icons,
+    std::shared_ptr<GameModel> gameModel, std::shared_ptr<LteCollection> schedule)
+    : specOps(std::move(specOps)), offer(std::move(offer)), capsules(std::move(capsules)),
+      icons(std::move(icons)), gameModel(std::move(gameModel)), schedule(std::move(schedule))
 {}
 
 void ActiveSpecOpsViewModel::Init(SpecOpsModelPtr shown)
@@ -25,20 +26,23 @@ void ActiveSpecOpsViewModel::Init(SpecOpsModelPtr shown)
     operation->Progress
         .Subscribe([this](float progress) {
             ConditionProgressValue.Set(progress);
-            ConditionProgressText.Set(SpecOpsProgressText(operation->CompletionConditionModel->Threshold, progress));
+            ConditionProgressText.Set(
+                SpecOpsProgressText(operation->CompletionConditionModel->Threshold, progress));
         })
         .AddTo(lifetime);
     operation->Completed.BindTo(ConditionComplete).AddTo(lifetime);
     gameModel->SupremePassModel->HasFreeSpecOpsReRoll.BindTo(IsFreeRefreshAvailable).AddTo(lifetime);
 
-    SpecOpName = Translate(Format("spec.ops.{0}.{1}.name", EnumName(operation->SpecOpsType), operation->ConditionId));
+    SpecOpName =
+        Translate(Format("spec.ops.{0}.{1}.name", EnumName(operation->SpecOpsType), operation->ConditionId));
     ConditionDescription.Set(Describe(*operation->CompletionConditionModel) + ".");
 
     const auto iconOf = [this](const RewardModel& paid) {
         return RewardUtils::GetIconSpriteForReward(paid.RewardId, paid.Reward, *capsules, *icons);
     };
     const RewardModel& reward = operation->MainReward;
-    const bool isCards = reward.Reward == RewardType::Researcher || reward.Reward == RewardType::ResearcherByRarity;
+    const bool isCards =
+        reward.Reward == RewardType::Researcher || reward.Reward == RewardType::ResearcherByRarity;
     RewardIcon = iconOf(reward);
     RewardTriColor = isCards ? RewardUtils::GetRewardTriColor(reward.Reward, reward.RewardId) : nullptr;
     RewardValue = Format("{0}", reward.Value);
@@ -63,17 +67,19 @@ void ActiveSpecOpsViewModel::Claim() const
 
 void ActiveSpecOpsViewModel::Refresh() const
 {
-    offer->Handle({.OnSuccessAction = [service = specOps, replaced = operation] { service->RefreshSpecOps(replaced); },
-                   .Cost = specOps->ReplaceSpecOpsCost(),
-                   .Currency = SpecOpsPurchaseViewModel::GOLD_CODE,
-                   .Header = "refresh.specops.header",
-                   .Body = "refresh.specops.body",
-                   .PurchaseType = SpecOpsPurchaseViewModel::PurchaseType::Replace,
-                   .SpecOpsId = operation->SpecOpsDataBalanceId});
+    offer->Handle(
+        {.OnSuccessAction = [service = specOps, replaced = operation] { service->RefreshSpecOps(replaced); },
+         .Cost = specOps->ReplaceSpecOpsCost(),
+         .Currency = SpecOpsPurchaseViewModel::GOLD_CODE,
+         .Header = "refresh.specops.header",
+         .Body = "refresh.specops.body",
+         .PurchaseType = SpecOpsPurchaseViewModel::PurchaseType::Replace,
+         .SpecOpsId = operation->SpecOpsDataBalanceId});
 }
 
 CooldownSpecOpsViewModel::CooldownSpecOpsViewModel(
-    std::shared_ptr<ISpecOpsService> specOps, std::shared_ptr<ICommandHandler<CreateSpecOpsPurchaseModalCommand>> offer,
+    std::shared_ptr<ISpecOpsService> specOps,
+    std::shared_ptr<ICommandHandler<CreateSpecOpsPurchaseModalCommand>> offer,
     std::shared_ptr<GameModel> gameModel)
     : specOps(std::move(specOps)), offer(std::move(offer))
 {

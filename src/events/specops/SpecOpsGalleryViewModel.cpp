@@ -37,11 +37,14 @@ Observable<Unit> WhenAnyItem(const ReactiveCollection<Item>& list, Member member
 
 std::string SpecOpsProgressText(double total, float fraction)
 {
-    const auto text = [](double number) { return NumberFormat::Convert(RoundHalfEven(number), LARGEST_PLAIN_NUMBER); };
+    const auto text = [](double number) {
+        return NumberFormat::Convert(RoundHalfEven(number), LARGEST_PLAIN_NUMBER);
+    };
     return text(total * fraction) + "/" + text(total);
 }
 
-SpecOpsGalleryViewModel::SpecOpsGalleryViewModel(std::shared_ptr<GameModel> game, std::shared_ptr<BalanceModel> balance,
+SpecOpsGalleryViewModel::SpecOpsGalleryViewModel(std::shared_ptr<GameModel> game,
+                                                 std::shared_ptr<BalanceModel> balance,
                                                  std::shared_ptr<ISpecOpsService> specOpsService,
                                                  std::shared_ptr<ISpecOpsRewardService> trackService,
                                                  std::shared_ptr<IconService> icons)
@@ -102,7 +105,9 @@ void SpecOpsGalleryViewModel::FollowTrack()
 
     RewardProgress.Set(track->RewardProgress().Value());
     // A skipped tier may change the requirement and leave the share as it was.
-    track->ActivePointsRequirement().Subscribe([this] { UpdateProgress(RewardProgress.Value()); }).AddTo(lifetime);
+    track->ActivePointsRequirement()
+        .Subscribe([this] { UpdateProgress(RewardProgress.Value()); })
+        .AddTo(lifetime);
     track->RewardProgress()
         .Changes()
         .Subscribe([this](float progress) { StartProgressTween(progress); })
@@ -132,7 +137,8 @@ void SpecOpsGalleryViewModel::CountWaitingOperations()
         .Subscribe([this, &giftWaits] {
             const auto done = std::ranges::count_if(
                 ActiveSpecOps(), [](const auto& operation) { return operation->Progress.Value() >= 1; });
-            NumSpecOpsReadyForClaim.Set(SpecOpsUnlocked.Value() ? static_cast<int>(done) + giftWaits.Value() : 0);
+            NumSpecOpsReadyForClaim.Set(SpecOpsUnlocked.Value() ? static_cast<int>(done) + giftWaits.Value()
+                                                                : 0);
         })
         .AddTo(lifetime);
 }
@@ -140,14 +146,14 @@ void SpecOpsGalleryViewModel::CountWaitingOperations()
 void SpecOpsGalleryViewModel::CountWaitingTrackRewards()
 {
     const SpecOpsRewardTrackDataModel& data = *gameModel->SpecOpsRewardTrackDataModel;
-    WhenAny(WhenAnyItem(data.TierModels, &SpecOpsRewardTrackTierModel::NumRewardsToClaim), data.MaxTierRewardCount,
-            IsMaxTier)
+    WhenAny(WhenAnyItem(data.TierModels, &SpecOpsRewardTrackTierModel::NumRewardsToClaim),
+            data.MaxTierRewardCount, IsMaxTier)
         .Subscribe([this, &data] {
             int waiting = 0;
             for (const auto& tier : data.TierModels)
                 waiting += tier->NumRewardsToClaim.Value();
-            NumTrackRewardsReadyForClaim.Set(waiting == 0 && IsMaxTier.Value() ? data.MaxTierRewardCount.Value()
-                                                                               : waiting);
+            NumTrackRewardsReadyForClaim.Set(
+                waiting == 0 && IsMaxTier.Value() ? data.MaxTierRewardCount.Value() : waiting);
         })
         .AddTo(lifetime);
 }

@@ -1,10 +1,10 @@
 #include "events/specops/SpecOpsModule.h"
 
 #include "events/gifts/DailyGiftsService.h"
+#include "events/gifts/views/DailyGiftsView.h"
 #include "events/specops/LteProgressSpecOpsService.h"
 #include "events/specops/SetupGameModelSpecOpsDataCommand.h"
 #include "events/specops/SpecOpsService.h"
-#include "events/gifts/views/DailyGiftsView.h"
 #include "events/specops/views/BottomBarSpecOpsButtonView.h"
 #include "events/specops/views/SpecOpsGalleryView.h"
 #include "events/specops/views/SpecOpsPurchaseModal.h"
@@ -29,7 +29,8 @@ void BindSpecOpsModule(Container& container)
                            UpdateSpecOpsTypeSelectionWeightsCommandHandler>();
     container.PerInjection<ICommandHandler<ClaimSpecOpsCommand>, ClaimSpecOpsCommandHandler>();
     container.PerInjection<ICommandHandler<ShowSpecOpsCommand>, ShowSpecOpsCommandHandler>();
-    container.PerInjection<ICommandHandler<CreateSpecOpsPurchaseModalCommand>, CreateSpecOpsPurchaseModalCommandHandler>();
+    container.PerInjection<ICommandHandler<CreateSpecOpsPurchaseModalCommand>,
+                           CreateSpecOpsPurchaseModalCommandHandler>();
 
     container.PerInjection<SpecOpsGalleryViewModel>();
     container.PerInjection<ActiveSpecOpsViewModel>();
@@ -41,7 +42,9 @@ void BindSpecOpsModule(Container& container)
 
 void RegisterSpecOpsComponents()
 {
-    RegisterComponents<SpecOpsGalleryView, SpecOpsView, ActiveSpecOpsView, ActiveSpecOpsRefreshView, ActiveSpecOpsLteProgressView, CooldownSpecOpsView, SpecOpsPurchaseModal, BottomBarSpecOpsButtonView, DailyGiftsView, DailyGiftsItemView>();
+    RegisterComponents<SpecOpsGalleryView, SpecOpsView, ActiveSpecOpsView, ActiveSpecOpsRefreshView,
+                       ActiveSpecOpsLteProgressView, CooldownSpecOpsView, SpecOpsPurchaseModal,
+                       BottomBarSpecOpsButtonView, DailyGiftsView, DailyGiftsItemView>();
 }
 
 } // namespace Tovrik

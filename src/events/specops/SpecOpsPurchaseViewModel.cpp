@@ -17,10 +17,12 @@ SpecOpsPurchaseViewModel::SpecOpsPurchaseViewModel(
     std::shared_ptr<GameModel> gameModel,
     std::shared_ptr<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficient,
     std::shared_ptr<ICommandHandler<ShowStoreCommand>> showStore)
-    : gameModel(std::move(gameModel)), showInsufficient(std::move(showInsufficient)), showStore(std::move(showStore))
+    : gameModel(std::move(gameModel)), showInsufficient(std::move(showInsufficient)),
+      showStore(std::move(showStore))
 {}
 
-void SpecOpsPurchaseViewModel::Init(const CreateSpecOpsPurchaseModalCommand& offer, std::shared_ptr<Sprite> currencyIcon)
+void SpecOpsPurchaseViewModel::Init(const CreateSpecOpsPurchaseModalCommand& offer,
+                                    std::shared_ptr<Sprite> currencyIcon)
 {
     lifetime.Clear();
     ForceClose.Set(false);
@@ -51,21 +53,26 @@ void SpecOpsPurchaseViewModel::Init(const CreateSpecOpsPurchaseModalCommand& off
         context = FAST_FORWARD_ID;
         MessageBroker::Default()
             ->Receive<SpecOpsEvent>()
-            .Select([](const SpecOpsEvent& event) { return event.EventType == SpecOpsEvent::EEventType::Unlocked; })
+            .Select([](const SpecOpsEvent& event) {
+                return event.EventType == SpecOpsEvent::EEventType::Unlocked;
+            })
             .BindTo(ForceClose)
             .AddTo(lifetime);
     }
 }
 
-void SpecOpsPurchaseViewModel::Purchase(const Callback<void()>& onComplete, const Callback<void()>& onCancelled)
+void SpecOpsPurchaseViewModel::Purchase(const Callback<void()>& onComplete,
+                                        const Callback<void()>& onCancelled)
 {
     if (FreeRefreshAvailable.Value()) {
-        MessageBroker::Default()->Publish(GameplayPurchaseEvent{currency, 0, REPLACE_OPERATION_FREE_ID, summary});
+        MessageBroker::Default()->Publish(
+            GameplayPurchaseEvent{currency, 0, REPLACE_OPERATION_FREE_ID, summary});
         gameModel->SupremePassModel->HasFreeSpecOpsReRoll.Set(false);
     } else {
         const auto gold = Resources::GetByCurrency(GOLD_CODE);
         if (gold == Resources::None())
-            return QelLogger::GetLogger<SpecOpsPurchaseViewModel>().Error("Invalid currency id:[{0}]", GOLD_CODE);
+            return QelLogger::GetLogger<SpecOpsPurchaseViewModel>().Error("Invalid currency id:[{0}]",
+                                                                          GOLD_CODE);
         ResourceOnHandQuantity& onHand = *gameModel->Resources->At(gold);
         const double price = Cost.Value();
         if (onHand.Value() < price)
@@ -77,7 +84,8 @@ void SpecOpsPurchaseViewModel::Purchase(const Callback<void()>& onComplete, cons
     onSuccess();
 }
 
-void SpecOpsPurchaseViewModel::OfferMoreGold(const Callback<void()>& onComplete, const Callback<void()>& onCancelled) const
+void SpecOpsPurchaseViewModel::OfferMoreGold(const Callback<void()>& onComplete,
+                                             const Callback<void()>& onCancelled) const
 {
     const auto goToStore = [onComplete, store = showStore](TargetHeaders header) {
         onComplete();

@@ -25,9 +25,10 @@ public:
     static constexpr const char* REPLACE_OPERATION_FREE_ID = "replace_operation_free";
     static constexpr const char* FAST_FORWARD_ID = "fastforward_operation";
 
-    SpecOpsPurchaseViewModel(std::shared_ptr<GameModel> gameModel,
-                             std::shared_ptr<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficient,
-                             std::shared_ptr<ICommandHandler<ShowStoreCommand>> showStore);
+    SpecOpsPurchaseViewModel(
+        std::shared_ptr<GameModel> gameModel,
+        std::shared_ptr<ICommandHandler<ShowInsufficientCurrencyCommand>> showInsufficient,
+        std::shared_ptr<ICommandHandler<ShowStoreCommand>> showStore);
 
     void Init(const CreateSpecOpsPurchaseModalCommand& offer, std::shared_ptr<Sprite> currencyIcon);
     /// `onComplete` comes before the offer's success action, or before the store opens for a player who is

@@ -67,7 +67,4 @@ struct ShowSpecOpsCommand {
     SpecOpsTarget Target = SpecOpsTarget::SpecOps;
 };
 
-/// On the message broker: asks the operations tab to bring its first completed operation into view.
-struct ScrollToSpecClaimableOpsRequest {};
-
 } // namespace Tovrik

@@ -5,7 +5,7 @@ ModalFrame {
 
     Showcase { picture: "ui/ui-operations"; size: 150 }
     Section { BodyText { id: txt_Body } }
-    CaptionText { id: txt_NextFree; tabular: true; Layout.fillWidth: true }
+    CaptionText { id: txt_NextFree; Layout.fillWidth: true }
     ConfirmButton {
         id: btn_Purchase
         implicitWidth: 300

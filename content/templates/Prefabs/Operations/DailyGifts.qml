@@ -14,5 +14,5 @@ ColumnLayout {
         GiftCard { id: gift_Second }
         GiftCard { id: gift_Third }
     }
-    CaptionText { id: txt_NextGifts; tabular: true; Layout.fillWidth: true }
+    CaptionText { id: txt_NextGifts; Layout.fillWidth: true }
 }

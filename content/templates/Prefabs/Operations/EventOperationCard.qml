@@ -2,7 +2,7 @@ import Tovrik
 
 OperationCardBase {
     needsUnlock: CaptionText { id: txt_Unlock; anchors.fill: parent; color: Look.warning; horizontalAlignment: Text.AlignLeft }
-    footer: CaptionText { id: txt_Timer; width: parent.width; height: 32; tabular: true; color: Look.bright }
+    footer: CaptionText { id: txt_Timer; width: parent.width; height: 32; color: Look.bright }
 
     Behaviour { type: "ActiveSpecOpsLteProgressView" }
 

@@ -6,7 +6,7 @@ Item {
     Behaviour {
         type: "RewardTrackView"
         property string tierTemplate: "Prefabs/Track/TierRow"
-        property int topPadding: 190
+        property int topPadding: 230
     }
 
     Item {

@@ -29,7 +29,7 @@ WindowFrame {
             spacing: 2
 
             ProgressBar { id: bar_Tier; implicitHeight: 50; fillColor: Theme.colors.amber }
-            CaptionText { id: txt_ResetTimer; tabular: true; Layout.fillWidth: true }
+            CaptionText { id: txt_ResetTimer; Layout.fillWidth: true }
         }
         Item {
             implicitWidth: 84

@@ -13,7 +13,8 @@ void DailyGiftsItemView::WireData(std::shared_ptr<DailyGiftItemViewModel> gift)
     const RewardModel& paid = viewModel->Points;
     points->Wire(viewModel->PointsIcon, paid.Reward, paid.RewardId, CurrencyString(paid.Value));
     txt_Name->SetText(viewModel->RewardDesc);
-    viewModel->CurrentState.Subscribe([this](DailyGiftItemViewModel::State state) { ShowState(state); }).AddTo(bindings);
+    viewModel->CurrentState.Subscribe([this](DailyGiftItemViewModel::State state) { ShowState(state); })
+        .AddTo(bindings);
     viewModel->TimeRemaining.BindTo(txt_Timer).AddTo(bindings);
     btn_Claim->Clicked().Subscribe(viewModel->Claim).AddTo(bindings);
 }
@@ -40,7 +41,8 @@ void DailyGiftsView::Start()
         })
         .AddTo(Lifetime());
     viewModel->TimerShowing.BindToActive(txt_NextGifts).AddTo(Lifetime());
-    viewModel->TimeToResetRewards.Select([](const std::string& time) { return TranslateFormat("new.with.time", time); })
+    viewModel->TimeToResetRewards
+        .Select([](const std::string& time) { return TranslateFormat("new.with.time", time); })
         .BindTo(txt_NextGifts)
         .AddTo(Lifetime());
 }

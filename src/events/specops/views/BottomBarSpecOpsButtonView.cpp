@@ -20,7 +20,8 @@ void BottomBarSpecOpsButtonView::ApplyState()
     navButton->SetEnabled(state >= Upcoming);
     go_Badge->SetActive(state >= New && viewModel->IsOnRoot.Value());
     if (state >= New)
-        txt_Badge->SetText(Translate(state == Claim ? SpecOpsConstants::CLAIM_BADGE_TOKEN : SpecOpsConstants::NEW_BADGE_TOKEN));
+        txt_Badge->SetText(Translate(state == Claim ? SpecOpsConstants::CLAIM_BADGE_TOKEN
+                                                    : SpecOpsConstants::NEW_BADGE_TOKEN));
 }
 
 } // namespace Tovrik

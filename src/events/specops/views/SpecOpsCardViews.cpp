@@ -99,8 +99,9 @@ void ActiveSpecOpsLteProgressView::Start()
         })
         .BindTo(txt_Timer)
         .AddTo(Lifetime());
-    assetBundles->GetBundle(LteHistoryAssetsUtilities::PERSISTENT_ASSET_BUNDLE_ID,
-                            Lifetime().Guard([this](const QelAssetBundlePtr& bundle) { ApplyTheme(bundle); }));
+    assetBundles->GetBundle(
+        LteHistoryAssetsUtilities::PERSISTENT_ASSET_BUNDLE_ID,
+        Lifetime().Guard([this](const QelAssetBundlePtr& bundle) { ApplyTheme(bundle); }));
 }
 
 void ActiveSpecOpsLteProgressView::ApplyTheme(const QelAssetBundlePtr& bundle)

@@ -20,7 +20,8 @@ constexpr double EFFECTS_DELAY_AFTER_MODALS = 0.4;
 void ShowSpecOpsCommandHandler::Handle(const ShowSpecOpsCommand& cmd)
 {
     navigation->CreateWindow<SpecOpsGalleryView>(
-        SpecOpsConstants::WINDOW_TEMPLATE, false, [target = cmd.Target](SpecOpsGalleryView& view) { view.JumpToTarget(target); });
+        SpecOpsConstants::WINDOW_TEMPLATE, false,
+        [target = cmd.Target](SpecOpsGalleryView& view) { view.JumpToTarget(target); });
 }
 
 void SpecOpsGalleryView::OnCreated()
@@ -54,7 +55,8 @@ void SpecOpsGalleryView::BindHeader()
     viewModel->NextTierText.BindTo(txt_NextTier).AddTo(Lifetime());
     viewModel->ResetTimer.BindTo(txt_ResetTimer).AddTo(Lifetime());
     viewModel->ProgressText.BindTo(txt_Progress).AddTo(Lifetime());
-    viewModel->RewardProgress.Subscribe([this](float share) { img_Progress->SetFillAmount(share); }).AddTo(Lifetime());
+    viewModel->RewardProgress.Subscribe([this](float share) { img_Progress->SetFillAmount(share); })
+        .AddTo(Lifetime());
     viewModel->SupremePassActive.BindToActive(go_PassActive).AddTo(Lifetime());
     viewModel->IsMaxTier
         .Subscribe([this](bool isMax) {

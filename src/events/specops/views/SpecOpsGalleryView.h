@@ -58,7 +58,9 @@ private:
 
 class ShowSpecOpsCommandHandler final : public ICommandHandler<ShowSpecOpsCommand> {
 public:
-    explicit ShowSpecOpsCommandHandler(std::shared_ptr<INavigationService> navigation) : navigation(std::move(navigation)) {}
+    explicit ShowSpecOpsCommandHandler(std::shared_ptr<INavigationService> navigation)
+        : navigation(std::move(navigation))
+    {}
 
     void Handle(const ShowSpecOpsCommand& cmd) override;
 

@@ -27,7 +27,9 @@ void SpecOpsPurchaseModal::WireData(std::shared_ptr<SpecOpsPurchaseViewModel> mo
     NavElementName = viewModel->NavElementName;
 
     viewModel->Cost.Select([](int gold) { return std::to_string(gold); }).BindTo(txt_Cost).AddTo(bindings);
-    viewModel->ForceClose.Where([](bool close) { return close; }).Subscribe([this] { CloseModal(); }).AddTo(bindings);
+    viewModel->ForceClose.Where([](bool close) { return close; })
+        .Subscribe([this] { CloseModal(); })
+        .AddTo(bindings);
     WhenAny(viewModel->SupremePassActive, viewModel->FreeRefreshAvailable)
         .Subscribe([this] { ShowPerks(); })
         .AddTo(bindings);
@@ -59,11 +61,12 @@ void SpecOpsPurchaseModal::ShowPerks()
     nextFreeTimer.Dispose();
     if (!waitsForFree)
         return;
-    nextFreeTimer = viewModel->FreeRefreshTimeRemaining
-                        .Select([](double seconds) {
-                            return TranslateFormat("specopspurchasemodal.nextfreerefreshtimer", ToCountdown(seconds));
-                        })
-                        .BindTo(txt_NextFree);
+    nextFreeTimer =
+        viewModel->FreeRefreshTimeRemaining
+            .Select([](double seconds) {
+                return TranslateFormat("specopspurchasemodal.nextfreerefreshtimer", ToCountdown(seconds));
+            })
+            .BindTo(txt_NextFree);
 }
 
 void SpecOpsPurchaseModal::OnPurchaseClicked()

@@ -37,7 +37,8 @@ private:
     Tovrik::Lifetime bindings;
 };
 
-class CreateSpecOpsPurchaseModalCommandHandler final : public ICommandHandler<CreateSpecOpsPurchaseModalCommand> {
+class CreateSpecOpsPurchaseModalCommandHandler final
+    : public ICommandHandler<CreateSpecOpsPurchaseModalCommand> {
 public:
     CreateSpecOpsPurchaseModalCommandHandler(std::shared_ptr<INavigationService> navigation,
                                              std::shared_ptr<IconService> icons,

@@ -1,5 +1,6 @@
 #include "events/specops/views/SpecOpsView.h"
 
+#include "model/guidance/GuidanceEvents.h"
 #include "runtime/MessageBroker.h"
 
 #include <algorithm>
@@ -20,7 +21,9 @@ void SpecOpsView::Start()
     for (const auto& operation : operations)
         AddCard(operation);
     operations.ObserveAdd().Subscribe([this](const Event& added) { AddCard(added.Value); }).AddTo(Lifetime());
-    operations.ObserveRemove().Subscribe([this](const Event& gone) { RemoveCard(gone.Value); }).AddTo(Lifetime());
+    operations.ObserveRemove()
+        .Subscribe([this](const Event& gone) { RemoveCard(gone.Value); })
+        .AddTo(Lifetime());
     operations.ObserveCountChanged().Subscribe([this] { AddRemoveCooldownView(); }).AddTo(Lifetime());
 
     viewModel->SupremePassActive
@@ -86,7 +89,8 @@ void SpecOpsView::MoveExtraCardsToEnd()
 
 void SpecOpsView::ScrollToFirstUnclaimedSpecOp()
 {
-    const auto done = std::ranges::find_if(cards, [](const Card& card) { return card.Operation->Progress.Value() >= 1; });
+    const auto done =
+        std::ranges::find_if(cards, [](const Card& card) { return card.Operation->Progress.Value() >= 1; });
     const float range = scroll->Content()->Height() - scroll->Viewport()->Height();
     if (done == cards.end() || range <= 0)
         return;
