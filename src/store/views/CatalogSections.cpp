@@ -16,20 +16,6 @@ std::optional<EOfferType> BundlesSectionViewModel::OfferTypeOf(const StoreItemMo
     return offer == offers->CurrentOffers().end() ? std::nullopt : std::optional((*offer)->OfferType);
 }
 
-Handle<IStoreItemView> BundlesSectionViewModel::AddStoreItem(const StoreItemModelPtr& item)
-{
-    if (OfferTypeOf(*item))
-        return ItemSectionViewModelBase::AddStoreItem(item);
-
-    // An offer that starts while the store is open activates its item before it is listed.
-    offers->CurrentOffers()
-        .ObserveAdd()
-        .First([item](const auto& added) { return added.Value->ItemId == item->Id; })
-        .Subscribe([this, item] { AddStoreItem(item); })
-        .AddTo(disposables);
-    return {};
-}
-
 int BundlesSectionViewModel::GetInsertionIndex(const StoreItemModelPtr& item)
 {
     const std::optional<EOfferType> type = OfferTypeOf(*item);

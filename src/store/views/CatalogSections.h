@@ -45,7 +45,6 @@ public:
         : offers(std::move(offers)), purchaseHandler(std::move(purchaseHandler))
     {}
 
-    Handle<IStoreItemView> AddStoreItem(const StoreItemModelPtr& item) override;
     int GetInsertionIndex(const StoreItemModelPtr& item) override;
     void RemoveStoreItem(const StoreItemModelPtr& item) override;
 

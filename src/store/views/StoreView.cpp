@@ -65,9 +65,7 @@ void StoreViewModel::SetupStoreItemViews(const StoreItemModelPtr& item)
         return logger.Warning("Unable to find catalog section for item class [{itemClass}]",
                               Named("itemClass", EnumName(*itemClass)));
 
-    // An offer that comes round again is activated first, and only then no longer counts as bought.
-    entry.IsActive.Merge(entry.Purchased.Changes())
-        .Where([&entry] { return entry.IsActive.Value() && (entry.IsPermanent || !entry.Purchased.Value()); })
+    entry.IsActive.Where([&entry](bool active) { return active && (entry.IsPermanent || !entry.Purchased.Value()); })
         .Subscribe([section = section->second, item] { Guarded([&] { section->AddStoreItem(item); }); })
         .AddTo(lifetime);
 }
