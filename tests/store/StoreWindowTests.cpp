@@ -54,7 +54,7 @@ TEST_F(StoreWindow, ScrollsToASectionUnderItsStickyHeader)
     OpenStore(TargetHeaders::TimeHacks);
     EXPECT_NEAR(DepthOf("section_TimeHacks"), 0, 1);
 
-    probe->Wheel("Store/scroll", 2);
+    probe->Wheel("Store/scroll", -2);
     Advance(1);
     EXPECT_LT(DepthOf("section_TimeHacks"), -50);
     EXPECT_NEAR(DepthOf("TimeHacksOverlay"), 0, 1);
