@@ -23,7 +23,7 @@ Item {
                 property string templateReference: "Prefabs/Store/Store"
                 property bool closeOnSecondClick: true
             }
-            Tag { id: timeRemainingContainer; x: 4; y: 58; width: parent.width - 8; height: 38; color: Theme.colors.night }
+            Tag { id: timeRemainingContainer; x: 6; y: 90; width: parent.width - 12; height: 38; color: Theme.colors.night }
 
             FlagLock { id: lock_Store; flag: "FTUE_StoreOpened"; anchors { topMargin: 12; bottomMargin: -40 } radius: 24; z: 1 }
             StoreBadge { x: 2; y: 36 - height }

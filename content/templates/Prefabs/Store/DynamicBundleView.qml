@@ -38,7 +38,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 560
         height: 88
-        color: Theme.colors.red
+        color: Look.steel
 
         TitleText { id: txt_Name; anchors { fill: parent; margins: 10; leftMargin: 20; rightMargin: 20; bottomMargin: 14 } size: 44 }
     }
@@ -48,7 +48,7 @@ Item {
         width: 168
         height: 64
         rotation: 8
-        color: Theme.colors.violet
+        color: Theme.colors.red
 
         HeadingText { id: txt_Value; anchors { fill: parent; margins: 8; bottomMargin: 12 } size: 32 }
     }

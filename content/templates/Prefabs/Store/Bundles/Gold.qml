@@ -1,6 +1,6 @@
 import Tovrik
 
-Poster {
-    picture: "scenes/poster-gold"
-    color: Qt.tint(Look.panel, Qt.alpha(Theme.colors.amber, 0.25))
+BundleBackground {
+    sky: Theme.colors.amber
+    emblem: "icons/gold-sack"
 }

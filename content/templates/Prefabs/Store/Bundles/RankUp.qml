@@ -1,6 +1,6 @@
 import Tovrik
 
-Poster {
-    picture: "scenes/poster-rankup"
-    color: Qt.tint(Look.panel, Qt.alpha(Theme.colors.red, 0.25))
+BundleBackground {
+    sky: Theme.colors.red
+    emblem: "icons/medals"
 }

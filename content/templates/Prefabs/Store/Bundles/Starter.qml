@@ -1,6 +1,6 @@
 import Tovrik
 
-Poster {
-    picture: "scenes/poster-starter"
-    color: Qt.tint(Look.panel, Qt.alpha(Theme.colors.teal, 0.25))
+BundleBackground {
+    sky: Theme.colors.teal
+    emblem: "ui/ui-gift"
 }

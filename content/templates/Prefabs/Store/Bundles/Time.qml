@@ -1,6 +1,6 @@
 import Tovrik
 
-Poster {
-    picture: "scenes/poster-time"
-    color: Qt.tint(Look.panel, Qt.alpha(Theme.colors.violet, 0.25))
+BundleBackground {
+    sky: Theme.colors.violet
+    emblem: "icons/timehack_24"
 }
