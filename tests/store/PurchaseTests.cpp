@@ -27,7 +27,8 @@ TEST(Catalogue, StatesTheBundledCurrenciesAndDoesNotSellLegacyItems)
     items.AddRange({old, pack});
 
     const auto catalog = InitializePlatformStoreCommandHandler::GenerateCatalog(items);
-    EXPECT_EQ(catalog.at(1).Bundle.BundledVirtualCurrencies, (CurrencyAmounts{{"GO", 150}, {"GB", 150}, {"SC", 2}}));
+    EXPECT_EQ(catalog.at(1).Bundle.BundledVirtualCurrencies,
+              (CurrencyAmounts{{"GO", 150}, {"GB", 150}, {"SC", 2}}));
     EXPECT_THAT(InitializePlatformStoreCommandHandler::GenerateStore(catalog),
                 ElementsAre(testing::Field(&StoreItem::ItemId, pack->ItemId)));
 }
@@ -40,14 +41,15 @@ TEST_F(Purchase, TakesTheExactPriceAndSurvivesACrash)
     item->StoreItem.VirtualCurrencyPrices = {{"GO", 500}, {"XX", 1}};
     std::vector<PlayFabErrorCode> errors;
     const auto buy = [&](const char* currency) {
-        Resolve<IPlatformStore>()->Purchase(item, currency, {},
-                                            [&](const PurchaseEvent& event) { errors.push_back(event.Error->Error); });
+        Resolve<IPlatformStore>()->Purchase(
+            item, currency, {}, [&](const PurchaseEvent& event) { errors.push_back(event.Error->Error); });
     };
 
     OnHand("gold").Set(499);
     buy("GO");
     buy("XX");
-    EXPECT_THAT(errors, ElementsAre(PlayFabErrorCode::InsufficientFunds, PlayFabErrorCode::InvalidCurrencyCode));
+    EXPECT_THAT(errors,
+                ElementsAre(PlayFabErrorCode::InsufficientFunds, PlayFabErrorCode::InvalidCurrencyCode));
     EXPECT_EQ(OnHand("gold").Value(), 499);
     EXPECT_EQ(OnHand("scientist").Value(), 0);
 
@@ -114,7 +116,8 @@ TEST_F(Purchase, CutOffByACrashIsGrantedOnceAtTheNextStart)
         OnHand("gold").Set(0);
         Save();
         bool paid = false;
-        const Subscription watching = Resolve<IPlatformStore>()->OnPurchaseSuccess().Subscribe([&] { paid = true; });
+        const Subscription watching =
+            Resolve<IPlatformStore>()->OnPurchaseSuccess().Subscribe([&] { paid = true; });
         Resolve<IPlatformStore>()->Purchase(IdOf("gold_pile"), "RM");
         Advance(0.6);
         Tap("BillingSheet/btn_Buy");
@@ -153,9 +156,9 @@ protected:
         Resolve<BalanceModel>()->MiscBalance.HardToSoftCurrencyConversionRatio = 3;
         OnHand("scientist").Set(science);
         OnHand("gold").Set(gold);
-        Send(ShowInsufficientCurrencyCommand{"SC", 100, [this](TargetHeaders) { outcomes.push_back("store"); },
-                                             [this] { outcomes.push_back("complete"); },
-                                             [this] { outcomes.push_back("cancelled"); }});
+        Send(ShowInsufficientCurrencyCommand{
+            "SC", 100, [this](TargetHeaders) { outcomes.push_back("store"); },
+            [this] { outcomes.push_back("complete"); }, [this] { outcomes.push_back("cancelled"); }});
         Advance(0.5);
     }
 

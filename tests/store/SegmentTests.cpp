@@ -38,7 +38,8 @@ TEST_F(Segments, OldPurchasesAreFoldedIntoSumsAndStillCount)
 TEST_F(Segments, TheHighestActivePriorityWinsAndTheFirstAmongEquals)
 {
     const auto balance = std::make_shared<BalanceModel>();
-    const auto add = [&](std::string id, int priority, std::vector<SegmentModel::SegmentTriggerData> triggers) {
+    const auto add = [&](std::string id, int priority,
+                         std::vector<SegmentModel::SegmentTriggerData> triggers) {
         balance->Segments.push_back(std::make_shared<SegmentModel>(SegmentModel{id, triggers, priority}));
     };
     add("empty", 9, {});
@@ -49,7 +50,8 @@ TEST_F(Segments, TheHighestActivePriorityWinsAndTheFirstAmongEquals)
     SegmentService segments(Resolve<GameModel>(), balance, history, Resolve<IDateTimeService>());
     segments.Init();
     std::vector<std::string> seen;
-    const Subscription watching = segments.CurrentSegment.Subscribe([&](const std::string& id) { seen.push_back(id); });
+    const Subscription watching =
+        segments.CurrentSegment.Subscribe([&](const std::string& id) { seen.push_back(id); });
 
     const auto rank = Model().Rank.Value();
     MessageBroker::Default()->Publish(PrestigeEvent{rank, rank->NextRank});

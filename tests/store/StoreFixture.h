@@ -23,7 +23,10 @@ protected:
     {
         return Resolve<IStoreItemService>()->GetCatalogStoreItem(IdOf(item));
     }
-    static ResourceOnHandQuantity& OnHand(const std::string& resource) { return *Model().Resources->ById(resource); }
+    static ResourceOnHandQuantity& OnHand(const std::string& resource)
+    {
+        return *Model().Resources->ById(resource);
+    }
     static bool AnyModal() { return Resolve<INavigationService>()->ModalOpen(); }
 
     void OpenStore(TargetHeaders section)
@@ -46,7 +49,10 @@ protected:
     }
 
     /// Navigation refuses every modal from here on, as it does during a tutorial.
-    static void RefuseModals(bool refuse = true) { Resolve<INavigationService>()->SetTrackingEnabled(refuse); }
+    static void RefuseModals(bool refuse = true)
+    {
+        Resolve<INavigationService>()->SetTrackingEnabled(refuse);
+    }
 };
 
 } // namespace Tovrik

@@ -65,7 +65,8 @@ void StoreViewModel::SetupStoreItemViews(const StoreItemModelPtr& item)
         return logger.Warning("Unable to find catalog section for item class [{itemClass}]",
                               Named("itemClass", EnumName(*itemClass)));
 
-    entry.IsActive.Where([&entry](bool active) { return active && (entry.IsPermanent || !entry.Purchased.Value()); })
+    entry.IsActive
+        .Where([&entry](bool active) { return active && (entry.IsPermanent || !entry.Purchased.Value()); })
         .Subscribe([section = section->second, item] { Guarded([&] { section->AddStoreItem(item); }); })
         .AddTo(lifetime);
 }

@@ -16,8 +16,14 @@ struct Till final : IPlatformStoreExtension {
 
     int EnabledForPlatform(PlatformType) const override { return Priority; }
     Tovrik::CurrencyType CurrencyType() const override { return CurrencyType::Virtual; }
-    Observable<Unit> OnLogin(IPlatformStore&, const LoginResult&) override { return Observable<Unit>::Return({}); }
-    Observable<Unit> ProcessCatalog(const CatalogStoreItems&) override { return Observable<Unit>::Return({}); }
+    Observable<Unit> OnLogin(IPlatformStore&, const LoginResult&) override
+    {
+        return Observable<Unit>::Return({});
+    }
+    Observable<Unit> ProcessCatalog(const CatalogStoreItems&) override
+    {
+        return Observable<Unit>::Return({});
+    }
     void Purchase(const CatalogStoreItemPtr& item, const std::string& currency) override
     {
         ++Sales;
@@ -32,7 +38,8 @@ class Facade : public BackendFixture {
 protected:
     void Open(const std::vector<CatalogItem>& catalog, const std::vector<StoreItem>& listed)
     {
-        store.emplace(playFab, account, std::vector<std::shared_ptr<IPlatformStoreExtension>>(tills.begin(), tills.end()));
+        store.emplace(playFab, account,
+                      std::vector<std::shared_ptr<IPlatformStoreExtension>>(tills.begin(), tills.end()));
         store->Ready().Subscribe([this] { ++timesReady; }).AddTo(store->Lifetime());
         store->CatalogHook().OnNext(catalog);
         store->StoreHook().OnNext(listed);
@@ -72,7 +79,8 @@ TEST_F(Facade, JoinsInStoreOrderOnceSignedInAndSellsThroughTheBestExtension)
 TEST_F(Facade, NeverGetsReadyWithAFaultyStoreList)
 {
     LogIn();
-    for (const std::vector<StoreItem>& listed : {std::vector<StoreItem>{{"A"}, {"A"}}, std::vector<StoreItem>{{"a"}}}) {
+    for (const std::vector<StoreItem>& listed :
+         {std::vector<StoreItem>{{"A"}, {"A"}}, std::vector<StoreItem>{{"a"}}}) {
         Open({{"A"}}, listed);
         bool failed = false;
         store->OnInitializationError().Subscribe([&] { failed = true; }).Dispose();

@@ -48,9 +48,9 @@ Item {
         width: 168
         height: 64
         rotation: 8
-        color: Theme.colors.red
+        color: Theme.colors.night
 
-        HeadingText { id: txt_Value; anchors { fill: parent; margins: 8; bottomMargin: 12 } size: 32 }
+        HeadingText { id: txt_Value; anchors { fill: parent; margins: 8; bottomMargin: 12 } size: 32; color: Theme.colors.amber }
     }
     HeadingText { id: txt_Expiry; x: 28; y: 524; width: parent.width - 380; height: 92; size: 30; wrap: true }
     PriceButton { id: btn_Purchase; x: parent.width - width - 28; y: 520; width: 300; height: 100; textSize: 44 }
