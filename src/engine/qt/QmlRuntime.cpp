@@ -9,6 +9,21 @@
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlEngine>
 
+#ifdef __SANITIZE_ADDRESS__
+// The QML engine lives as long as the process and holds its objects in memory that the leak checker does not
+// scan, so all that it still owns would be reported as lost. Our own allocations stay checked.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6Qml.so\nleak:libQt6Core.so\nleak:libQt6Quick.so\nleak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace Tovrik {
 namespace {
 
