@@ -56,15 +56,23 @@ auto GeneratorsToFlatBuffer(Builder& builder, const GeneratorCollection& generat
     });
 }
 
+double AmountReached(const MissionModel& mission)
+{
+    const ConditionModel& condition = *mission.UnlockCondition;
+    if (mission.Progress)
+        return condition.Threshold * mission.Progress->Value();
+    // Nothing has watched it since the load. One that is still under way must not come back finished.
+    return mission.State == AwardState::Active ? condition.InitialProgress : condition.Threshold;
+}
+
 auto MissionsToFlatBuffer(Builder& builder, const MissionCollection& missions)
 {
     return Saves::WriteSome(
         builder, missions, [](const auto& mission) { return mission->State != AwardState::Locked; },
         [&](const auto& mission) {
-            const double fraction = mission->Progress ? mission->Progress->Value() : 1;
             return Saves::CreateMission(builder, Base36Helper::ToInt(mission->Id),
                                         static_cast<Saves::AwardState>(mission->State),
-                                        mission->UnlockCondition->Threshold * fraction);
+                                        AmountReached(*mission));
         });
 }
 

@@ -107,6 +107,15 @@ TEST_F(SaveRoundTrip, FieldsOfOneTypeReachTheRightMembers)
     EXPECT_EQ(game->BuyModifierIndex.Value(), 0);
 }
 
+TEST_F(SaveRoundTrip, AnUnwatchedMissionIsSavedAsFinishedOnlyIfItIs)
+{
+    Load(json::parse(R"({"missions": [{"id": 36, "state": 4, "progress": 50}, {"id": 37, "state": 1}]})"));
+
+    const json missions = Decompile(GAME, WriteGame()).at("missions");
+    EXPECT_EQ(missions.at(0).at("progress"), 50);
+    EXPECT_EQ(missions.at(1).at("progress"), 200);
+}
+
 TEST_F(SaveRoundTrip, ANewPlayerGetsOnlyTheSettings)
 {
     data->Volumes["music"] = 0.5f;
