@@ -111,11 +111,11 @@ bool GameController::Init()
     logger.Debug("Initialization complete.");
 
     SettleBackendInventory();
-    // Not before the time away has been replayed, or it would be taken off the offers twice.
-    Send(InitializePlatformStoreCommand{activeBalance->StoreItemDataCollection});
     StartGameFlow(offline);
     Application::OnQuitRequest(lifetime, [this] { return OnApplicationWantsToQuit(); });
     WatchDepartures();
+    // Not before the time away has been replayed, or it would be taken off the offers twice.
+    Send(InitializePlatformStoreCommand{activeBalance->StoreItemDataCollection});
     return true;
 }
 
@@ -154,9 +154,9 @@ void GameController::WireFeatures()
     Get<StoreController>(); // It looks after every purchase, from whichever screen.
     Get<ActiveMissionService>().Initialize(*gameModel->Missions, gameModel->Rank.Value(),
                                            activeBalance->IsEvergreen);
-    Get<AdResetService>().WireData(*gameModel->Ads);
     Get<PurchaseHistoryService>().Init();
     Get<SegmentService>().Init();
+    Get<AdResetService>().WireData(*gameModel->Ads);
     Get<NewsService>().WireData();
     Get<NotificationService>().Init();
     Get<ResearcherService>().WireData();

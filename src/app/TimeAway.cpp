@@ -19,7 +19,8 @@ std::vector<TimeSpan> CalculateOfflinePeriods(TimeSpan span, const std::vector<d
             continue;
         periods.push_back(untilExpiry - oneMillisecond);
         periods.push_back(oneMillisecond);
-        reached = expiry;
+        // The rounded span, so that errors cannot add up and end a later boost before it has paid.
+        reached += untilExpiry.TotalSeconds();
     }
     if (total > reached)
         periods.push_back(TimeSpan::FromSeconds(total - reached));

@@ -12,9 +12,12 @@
 #include "model/progression/ProgressionEvents.h"
 #include "model/progression/RankModel.h"
 #include "model/rewards/ResearcherModel.h"
+#include "platform/store/CatalogStoreItem.h"
 #include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
+#include "store/offers/IStoreOfferService.h"
 #include "support/GameFixture.h"
+#include "ui/widgets/TriColorGraphics.h"
 
 namespace Tovrik {
 namespace {
@@ -217,6 +220,26 @@ TEST_F(MainScreen, ABottomBarButtonStandsOutWhileItsWindowIsOpen)
     Tap("btn_Trades");
     Advance(0.6);
     EXPECT_NEAR(height(), closed, 0.1);
+}
+
+TEST_F(MainScreen, TheStoreButtonChangesColourWhileAnOfferRuns)
+{
+    const auto colorOf = [this](const std::string& button) {
+        const auto face = probe->Find(button + "/img_ButtonBackground")->Require<Graphic>();
+        return ITriColorPropertyProvider::Of(face)->MainColor();
+    };
+    EXPECT_EQ(colorOf("btn_Store"), colorOf("btn_Trades"));
+
+    MessageBroker::Default()->Publish(
+        PrestigeEvent{Model().Rank.Value(), Resolve<BalanceModel>()->Ranks->Get(8)});
+    SetRank(8);
+    Step(2);
+    EXPECT_NE(colorOf("btn_Store"), colorOf("btn_Trades"));
+
+    IStoreOfferService& offers = *Resolve<IStoreOfferService>();
+    offers.GetRealMoneyDataById(offers.CurrentOffers()[0]->ItemId)->IsActive.Set(false);
+    Step(2);
+    EXPECT_EQ(colorOf("btn_Store"), colorOf("btn_Trades"));
 }
 
 TEST_F(MainScreen, RewardsFlyToTheirCounterOrTab)

@@ -59,6 +59,20 @@ TEST_F(TimeAway, IsCutWhereEachBoostEnds)
     EXPECT_THAT(Get<ExperimentRunnerService>().ExpirationTimes(), ElementsAre(1400));
 }
 
+TEST_F(TimeAway, RoundingDoesNotPushALaterCutPastItsBoost)
+{
+    const std::vector<double> expiries{10.0006, 20.0012, 30.0018, 40.0024};
+    const std::vector<TimeSpan> periods = CalculateOfflinePeriods(TimeSpan::FromSeconds(60), expiries);
+    ASSERT_EQ(periods.size(), 9u);
+    double replayed = 0;
+    for (std::size_t boost = 0; boost < expiries.size(); ++boost) {
+        replayed += periods[2 * boost].TotalSeconds();
+        EXPECT_LT(replayed, expiries[boost]);
+        replayed += periods[2 * boost + 1].TotalSeconds();
+    }
+    EXPECT_NEAR(replayed + periods.back().TotalSeconds(), 60, 1e-6);
+}
+
 TEST_F(TimeAway, DoesNotExistInANewGameOrAfterTheClockWentBack)
 {
     EXPECT_TRUE(Replay(3600, DateTime::MinValue()).empty());

@@ -23,6 +23,7 @@ Item {
                 property string templateReference: "Prefabs/Store/Store"
                 property bool closeOnSecondClick: true
             }
+            Behaviour { type: "BottomBarStoreView"; property string specialStyle: "Container [Time Hack]" }
             Tag { id: timeRemainingContainer; x: 6; y: 90; width: parent.width - 12; height: 38; color: Theme.colors.night }
 
             FlagLock { id: lock_Store; flag: "FTUE_StoreOpened"; anchors { topMargin: 12; bottomMargin: -40 } radius: 24; z: 1 }
