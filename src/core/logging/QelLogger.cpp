@@ -22,7 +22,7 @@ constexpr std::string_view PUBLISHER_ADDED = "Added log publisher [{publisher}]"
 
 QelLogger::Configuration LoadConfiguration()
 {
-    std::optional<std::string> text = Files::Read(Folders::Cache() / (std::string(CONFIG_NAME) + ".txt"));
+    std::optional<std::string> text = Files::Read(Folders::Cache() / Format("{0}.txt", CONFIG_NAME));
     if (!text)
         text = PackagedResources::LoadText(CONFIG_NAME);
     if (!text) {

@@ -81,7 +81,7 @@ ClientOverrides ClientOverrideService::Parse(const UserDataMap& data) const
 
 void ClientOverrideService::WriteLoggerConfig(const ClientOverrides& overrides) const
 {
-    const std::filesystem::path file = Folders::Cache() / (std::string(LOGGER_CONFIG_FILE) + ".txt");
+    const std::filesystem::path file = Folders::Cache() / Format("{0}.txt", LOGGER_CONFIG_FILE);
     if (overrides.LogLevels.empty()) {
         std::filesystem::remove(file);
         return;
