@@ -17,7 +17,11 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Saves and balances rely on exact floating-point steps, so nothing may be fused or reordered.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wno-missing-field-initializers -Werror)
+                    -Wno-missing-field-initializers)
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+    # What an optimiser warns of varies with the compiler, and must not keep a player from the game.
+    add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 reports false overlaps inside std::string's operator+ when optimising.
     add_compile_options(-Wno-restrict)
