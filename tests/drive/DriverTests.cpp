@@ -43,6 +43,18 @@ TEST_F(Programs, AFailedJourneyNamesTheLineAndTheReasonAndLeavesAPicture)
     EXPECT_TRUE(std::filesystem::exists(folder / "trip-failure.png"));
 }
 
+TEST_F(Programs, AJourneyFailsOnACoveredTargetAndOnAMissingString)
+{
+    const std::string inOptions = "start\nrank 5\ntap btn_Options\nwait 500ms\n";
+    EXPECT_EQ(Drive(inOptions + "tap MainScreen/farmer/btn_Buy\n"), 1);
+    EXPECT_THAT(output, HasSubstr("is covered by OptionsModal"));
+
+    const std::string inField =
+        inOptions + "wheel list_Settings 30\nwait 1s\ntap btn_Link\nwait 500ms\ntap inp_Code\n";
+    EXPECT_EQ(Drive(inField + "type [no.such]\n"), 1);
+    EXPECT_THAT(output, HasSubstr("a string is missing in \"[no.such]\""));
+}
+
 TEST_F(Programs, AScriptThatIsNotUnderstoodRunsNoLine)
 {
     const std::pair<const char*, const char*> cases[] = {
