@@ -9,6 +9,7 @@
 #include "events/track/ISpecOpsRewardService.h"
 #include "guidance/tutorials/FTUEController.h"
 #include "model/BalanceModel.h"
+#include "model/GameModel.h"
 #include "model/economy/PromotionModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
@@ -17,6 +18,7 @@
 #include "progression/statistics/StatisticService.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/TypeName.h"
+#include "social/achievements/AchievementService.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/navigation/INavigationService.h"
@@ -28,6 +30,7 @@ void GameController::StartGameFlow(const OfflineEarnings& offline)
     Get<StatisticService>().StartService();
     Get<OfflineTimeService>().Initialize();
     StartLeaderboard();
+    Get<AchievementService>().Initialize(*gameModel->Missions);
 
     // Listening begins now, so that a loading scene which hands over within this frame is not missed.
     const Task<> loadingComplete =

@@ -28,8 +28,11 @@
 #include "progression/ProgressionModule.h"
 #include "rewards/RewardsModule.h"
 #include "runtime/Container.h"
+#include "social/SocialModule.h"
 #include "social/linking/LinkAccountModule.h"
 #include "standins/billing/PretendBilling.h"
+#include "standins/invites/ClipboardInvites.h"
+#include "standins/signin/AchievementsList.h"
 #include "standins/signin/RecoveryCodeChooser.h"
 #include "store/OffersModule.h"
 #include "store/StoreModule.h"
@@ -47,7 +50,8 @@ void RegisterModuleComponents()
     RegisterLanguageSelectComponents();
     RegisterOptionsComponents();
     RegisterLinkAccountComponents();
-    RegisterComponents<RecoveryCodeModal>();
+    RegisterSocialComponents();
+    RegisterComponents<RecoveryCodeModal, InviteModal, AchievementsModal>();
     RegisterComponents<ToastPresenter>();
     RegisterEffectComponents();
     RegisterControlComponents();
@@ -79,6 +83,9 @@ void BindModules(Container& container)
     BindLanguageSelect(container);
     BindOptionsModule(container);
     BindLinkAccountModule(container);
+    BindSocialModule(container);
+    container.Singleton<IInviteScreen, ClipboardInvites>();
+    container.Singleton<IAchievementsScreen, AchievementsList>();
     BindNavigationModule(container);
     BindEffectsModule(container);
     BindSaveModule(container);

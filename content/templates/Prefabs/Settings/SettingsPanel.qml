@@ -16,6 +16,14 @@ Item {
 
             ServiceButton { id: btn_LanguageSelect; token: "settings.language"; icon: "ui/ui-language" }
             ServiceButton { id: btn_MoreGames; token: "settings.moregames"; icon: "ui/ui-games" }
+            ServiceButton {
+                id: btn_Achievements
+                token: "achievements.title"
+                icon: "icons/trophy"
+                Layout.columnSpan: 2
+
+                Behaviour { type: "ShowAchievementView" }
+            }
         }
         SettingRow {
             icon: sld_MusicVolume.value > 0 ? "ui/ui-music" : "ui/ui-mute"
