@@ -230,10 +230,13 @@ void GameController::SettleBackendInventory()
         Get<IPlatformAccount>().LastLoginResult()->InfoResultPayload;
     // Without an inventory, the backend is asked for it.
     const auto consume = [this](std::shared_ptr<GetUserInventoryResult> inventory) {
+        // Compensation is no item, but the backend has given it up just the same.
+        const bool compensated =
+            inventory && inventory->VirtualCurrency.contains("CG") && inventory->VirtualCurrency.at("CG") > 0;
         Send(ConsumePlayFabInventoryAndGrantRewardsCommand{
             .OnItemsConsumed =
-                lifetime.Guard([this](const std::vector<std::shared_ptr<StoreItemData>>& items) {
-                    if (!items.empty())
+                lifetime.Guard([this, compensated](const std::vector<std::shared_ptr<StoreItemData>>& items) {
+                    if (compensated || !items.empty())
                         SaveAndFlush(SaveLocation::All);
                 }),
             .UseThisInventoryInsteadOfRetrievingFromPlayFab = std::move(inventory)});

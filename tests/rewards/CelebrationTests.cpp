@@ -251,6 +251,20 @@ TEST_F(Celebrations, AnItemFromTheOperatorIsPaidAtTheNextStartOnce)
     EXPECT_EQ(Gold(), before + 200);
 }
 
+TEST_F(Celebrations, CompensationGoldSurvivesACrashRightAfterItIsPaid)
+{
+    const double before = Gold();
+    Operator().GrantCurrency(PlayerId(), "CG", 40);
+    Restart();
+    Advance(1);
+    EXPECT_EQ(Gold(), before + 40);
+
+    Kill();
+    Boot();
+    Advance(1);
+    EXPECT_EQ(Gold(), before + 40);
+}
+
 TEST_F(Celebrations, TheClaimCardListsCertainRaritiesAndHelpsAPlayerWhoIsShort)
 {
     struct Help final : ICommandHandler<ShowInsufficientCurrencyCommand> {
