@@ -194,6 +194,51 @@ TEST_F(Voyage, AnEventThatEndsUnderTheHubOpensItsRewards)
     EXPECT_FALSE(IsShown("btn_Leaderboard"));
 }
 
+TEST_F(Voyage, AnOpenOfferToLeaveBecomesTheForcedReturn)
+{
+    options.Engine.SteppedFrom = POLAR_END.AddSeconds(-30);
+    BootAtRank(6);
+    SwitchTo(Monitored());
+    Tap("btn_Event");
+    WaitFor("BackToEvergreenLteModal/btn_Close");
+    game->Engine().Sleep(TimeSpan::FromSeconds(40));
+    Advance(1);
+    probe->PressKeys({KeyCode::Escape});
+    Advance(1);
+    EXPECT_EQ(probe->FindAll("btn_Leave").size(), 1u);
+    EXPECT_FALSE(IsShown("BackToEvergreenLteModal/btn_Close"));
+    Tap("btn_Leave");
+    WaitForSwitchTo("evergreen");
+}
+
+TEST_F(Voyage, AClaimWaitsOutAnOutageOfTheLeaderboard)
+{
+    options.Engine.SteppedFrom = POLAR_END.AddMinutes(5);
+    EmbeddedBackend backend(*options.Engine.SteppedFrom);
+    options.BackendUrl = backend.Url();
+    Boot();
+    Model().LteProgressCollection->UpdateProgress(POLAR, 2);
+    Model().Rank.Set(Resolve<RankCollection>()->Get(5));
+    WaitFor("btn_Event/go_Badge");
+
+    backend.Stop();
+    Tap("btn_Event");
+    WaitFor("go_ErrorMessage");
+    EXPECT_FALSE(IsShown("LteRewardsView/btn_Claim"));
+    Tap("LteRewardsView/btn_Close");
+    backend.Start();
+    game->Engine().Sleep(TimeSpan::FromSeconds(61));
+    Advance(1);
+    EXPECT_FALSE(TakeProblems().empty());
+
+    Tap("btn_Event");
+    WaitFor("LteRewardsView/btn_Claim");
+    Tap("LteRewardsView/btn_Claim");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].RewardModels.size(), 2u);
+    Kill();
+}
+
 TEST_F(Voyage, TheRivalsStopWhenTheEventDoes)
 {
     options.Engine.SteppedFrom = POLAR_END.AddMinutes(-5);
