@@ -1,8 +1,11 @@
 #include "app/ApplicationInit.h"
 
+#include "analytics/publisher/MarvexAnalyticService.h"
+#include "analytics/sdk/YeltAnalyticsApi.h"
 #include "app/Game.h"
 #include "core/ReplayBroker.h"
 #include "core/extensions/SimpleConfigFile.h"
+#include "core/extensions/TaskExtensions.h"
 #include "core/extensions/Text.h"
 #include "core/logging/LoggerBootstrap.h"
 #include "engine/PackagedResources.h"
@@ -14,9 +17,12 @@
 #include "platform/account/PlatformAccount.h"
 #include "platform/backend/PlayFabCommunicator.h"
 #include "platform/backend/PlayFabWrapper.h"
+#include "platform/sdk/FirebaseService.h"
 #include "runtime/Container.h"
 #include "runtime/MessageBroker.h"
+#include "runtime/Scheduler.h"
 #include "standins/ads/HarbourRadioAds.h"
+#include "standins/analytics/LocalAnalytics.h"
 #include "standins/notifications/DesktopNotifications.h"
 #include "standins/review/RecordedReviews.h"
 #include "standins/signin/RecoveryCodeChooser.h"
@@ -51,6 +57,44 @@ struct SignIn {
     std::shared_ptr<IPlatformAccount> Account;
 };
 
+/// `prefix` picks the settings of the production hub or of the testers'. The embedded backend makes up its
+/// own key, which is used for no other address.
+EventHub HubFromSettings(const std::string& prefix)
+{
+    const auto settings = SimpleConfigFile::LoadConfig("event-hub-settings");
+    EventHub hub{settings.ValueOr(prefix + "address"), settings.ValueOr("name"),
+                 settings.ValueOr(prefix + "key")};
+    if (hub.EndPoint.empty()) {
+        const BackendAddress& backend = Game::BackendInUse();
+        hub.EndPoint = backend.Url;
+        if (!backend.HubKey.empty())
+            hub.SharedAccessKey = backend.HubKey;
+    }
+    return hub;
+}
+
+/// The analytics SDKs, and the local stand-ins behind them.
+struct Analytics {
+    void LendTo(Container& container) const
+    {
+        container.Borrowed<IAnalyticsPlugin>(Plugin);
+        container.Borrowed<IYeltAnalytics>(Yelt);
+        container.Borrowed<QaEventHub>(QaHub);
+        container.Borrowed<IFirebaseSdk>(Milestones);
+        container.Borrowed<FirebaseService>(Firebase);
+        container.Borrowed<IDeltaDnaSdk>(ProductEvents);
+    }
+
+    std::shared_ptr<IAnalyticsPlugin> Plugin = std::make_shared<DesktopAnalyticsPlugin>();
+    std::shared_ptr<IYeltAnalytics> Yelt = std::make_shared<YeltAnalyticsApi>(
+        std::make_shared<AzureEventDispatcher>(HubFromSettings("")), Plugin);
+    std::shared_ptr<QaEventHub> QaHub = std::make_shared<QaEventHub>(QaEventHub{HubFromSettings("qa-")});
+    std::shared_ptr<IFirebaseSdk> Milestones = std::make_shared<MilestoneJournal>();
+    std::shared_ptr<FirebaseService> Firebase = std::make_shared<FirebaseService>(Milestones);
+    std::shared_ptr<IDeltaDnaSdk> ProductEvents = std::make_shared<ProductEventJournal>();
+    bool IsYeltRegistered = false;
+};
+
 /// The clients that are made once and last as long as the game runs.
 struct Clients {
     std::shared_ptr<RecoveryCodeSignIn> Identity =
@@ -62,6 +106,7 @@ struct Clients {
 };
 
 std::optional<Clients> clients;
+std::optional<Analytics> analytics;
 std::optional<SignIn> signIn;
 
 /// The embedded backend makes up its own token; for any other it is a setting.
@@ -92,10 +137,14 @@ void Initialize(Container& container)
     if (!clients) {
         ConfigureLoggers();
         clients.emplace();
+        analytics.emplace();
+        FireAndForget(analytics->Firebase->InitializeAsync(), ProcessLifetime(),
+                      QelLogger::GetLogger<FirebaseService>());
     }
     if (!signIn)
         signIn.emplace(clients->Identity);
 
+    analytics->LendTo(container);
     container.Borrowed<MessageBroker>(MessageBroker::Default());
     container.Borrowed<IPlayFabWrapper>(signIn->PlayFab);
     container.Borrowed<IPlatformAccount>(signIn->Account);
@@ -108,6 +157,19 @@ void Initialize(Container& container)
     container.Alias<IMaxSdk, HarbourRadioAds>();
 }
 
+void RegisterYeltAnalyticsLifecycleEvents()
+{
+    if (std::exchange(analytics->IsYeltRegistered, true))
+        return;
+    Scheduler::EveryFrame()
+        .Subscribe(
+            [](TimeSpan frame) { analytics->Yelt->OnUpdate(static_cast<float>(frame.TotalSeconds())); })
+        .AddTo(ProcessLifetime());
+    Application::PauseChanged()
+        .Subscribe([](bool isPaused) { analytics->Yelt->OnPauseChanged(isPaused); })
+        .AddTo(ProcessLifetime());
+}
+
 void HardResetDispose()
 {
     signIn.reset();
@@ -118,6 +180,7 @@ void Dispose()
     ProcessLifetime().Clear();
     signIn.reset();
     clients.reset();
+    analytics.reset();
     ReplayBroker::Default()->Reset();
     LteLoadingScreenService::Instance()->Reset();
     Forget(*UniverseModel::Instance());

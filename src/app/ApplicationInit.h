@@ -15,6 +15,9 @@ inline constexpr int PLAYFAB_TIMEOUT_SECONDS = 4;
 /// Creates whatever does not exist yet, and lends all of it to a new container.
 void Initialize(Container& container);
 
+/// Gives the analytics SDK its frames and pauses from now on. A second call does nothing.
+void RegisterYeltAnalyticsLifecycleEvents();
+
 /// Drops the backend client and the account, so that the next set-up signs in afresh.
 void HardResetDispose();
 

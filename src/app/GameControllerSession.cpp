@@ -1,5 +1,6 @@
 #include "app/GameController.h"
 
+#include "analytics/sdk/IYeltAnalytics.h"
 #include "core/IDateTimeService.h"
 #include "core/ReplayBroker.h"
 #include "core/TimerService.h"
@@ -107,6 +108,7 @@ void GameController::SaveAndQuit()
                  saveService->IsSaving());
     quitting = QuittingState::Saving;
     ReplayBroker::Default()->Reset();
+    Get<IYeltAnalytics>().OnQuit();
     Scheduler::After(TimeSpan::FromSeconds(QUIT_TIMEOUT), [this] { FinishQuitting(); }).AddTo(lifetime);
     // The request below only joins a save that is running, and the process may be killed while it waits.
     if (saveService->IsSaving())

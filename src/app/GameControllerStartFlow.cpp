@@ -1,5 +1,9 @@
 #include "app/GameController.h"
 
+#include "analytics/QelDeltaDnaService.h"
+#include "analytics/SkAdConversionService.h"
+#include "analytics/publisher/MarvexAnalyticService.h"
+#include "app/ApplicationInit.h"
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/extensions/TaskExtensions.h"
@@ -27,6 +31,10 @@ namespace Tovrik {
 
 void GameController::StartGameFlow(const OfflineEarnings& offline)
 {
+    ApplicationInit::RegisterYeltAnalyticsLifecycleEvents();
+    Get<MarvexAnalyticService>().Initialize(false);
+    Get<SkAdConversionService>().Initialize(activeBalance->IsEvergreen,
+                                            activeBalance->SkAdConversionExpressions);
     Get<StatisticService>().StartService();
     Get<OfflineTimeService>().Initialize();
     StartLeaderboard();
@@ -83,6 +91,7 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
     Get<ISpecOpsRewardService>().WelcomeBackCompleted();
     if (!activeBalance->IsEvergreen)
         Get<AutoRankUpService>().Initialize();
+    Get<QelDeltaDnaService>().Initialize(std::nullopt, false);
 }
 
 Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)

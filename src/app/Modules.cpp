@@ -1,5 +1,7 @@
 #include "app/Modules.h"
 
+#include "analytics/AnalyticsModule.h"
+#include "analytics/PlayFabAnalyticService.h"
 #include "app/GameController.h"
 #include "app/GameRoot.h"
 #include "app/LifecycleModule.h"
@@ -67,6 +69,7 @@ void RegisterModuleComponents()
     RegisterRewardsComponents();
     RegisterOffersComponents();
     RegisterAirDropComponents();
+    RegisterAnalyticsComponents();
     RegisterSpecOpsComponents();
     RegisterStoreComponents();
     RegisterComponents<BillingSheet>();
@@ -104,6 +107,7 @@ void BindModules(Container& container)
     BindStoreModule(container);
     container.Singleton<IPlatformStoreExtension, PretendBilling>();
     BindSpecOpsModule(container);
+    BindAnalyticsModule(container);
     container.Singleton<OfflineTimeService>();
     container.Singleton<GameController>();
 }
@@ -111,6 +115,7 @@ void BindModules(Container& container)
 void StartModules(Container& container)
 {
     container.Resolve<PlayFabOnlineController>();
+    container.Resolve<PlayFabAnalyticService>();
     StartOptionsModule(container);
 }
 

@@ -1,5 +1,6 @@
 #include "app/OfflineTimeService.h"
 
+#include "analytics/sdk/IYeltAnalytics.h"
 #include "core/ITickObservable.h"
 #include "core/logging/QelLogger.h"
 #include "engine/Application.h"
@@ -23,9 +24,10 @@ bool CanBeCredited(TimeSpan pause)
 OfflineTimeService::OfflineTimeService(std::shared_ptr<ITickObservable> tick,
                                        std::shared_ptr<IServerTimeSource> server,
                                        std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler,
-                                       std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler)
+                                       std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler,
+                                       std::shared_ptr<IYeltAnalytics> yeltAnalytics)
     : tick(tick), server(server), rebootHandler(std::move(rebootHandler)),
-      setLteHandler(std::move(setLteHandler)), gameTime(server, tick)
+      setLteHandler(std::move(setLteHandler)), yeltAnalytics(std::move(yeltAnalytics)), gameTime(server, tick)
 {}
 
 void OfflineTimeService::Initialize()
@@ -67,6 +69,8 @@ void OfflineTimeService::OnGetTimeSuccess(DateTime serverTime)
         return Reboot();
     tick->AddSeconds(missed.TotalSeconds());
     gameTime.SetNow(serverTime);
+    if (ISessionManager* sessions = yeltAnalytics->SessionManager())
+        sessions->StartOrResumeSession(true, false);
 }
 
 void OfflineTimeService::OnGetTimeError(const std::exception& error)

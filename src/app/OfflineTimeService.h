@@ -9,6 +9,7 @@
 
 namespace Tovrik {
 
+class IYeltAnalytics;
 struct RebootCommand;
 struct SetLteCommand;
 
@@ -22,7 +23,8 @@ public:
 
     OfflineTimeService(std::shared_ptr<ITickObservable> tick, std::shared_ptr<IServerTimeSource> server,
                        std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler,
-                       std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler);
+                       std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler,
+                       std::shared_ptr<IYeltAnalytics> yeltAnalytics);
 
     void Initialize();
     void Dispose();
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<IServerTimeSource> server;
     std::shared_ptr<ICommandHandler<RebootCommand>> rebootHandler;
     std::shared_ptr<ICommandHandler<SetLteCommand>> setLteHandler;
+    std::shared_ptr<IYeltAnalytics> yeltAnalytics;
     /// The time that the game has lived through. The shared clock would not do: its next synchronisation
     /// could swallow the pause.
     DateTimeService gameTime;

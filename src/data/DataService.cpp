@@ -22,6 +22,7 @@
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/assets/RemoteFileManager.h"
 #include "platform/backend/IPlayFabWrapper.h"
+#include "platform/sdk/FirebaseService.h"
 #include "ui/localization/LocalizationService.h"
 
 #include <nlohmann/json.hpp>
@@ -99,13 +100,14 @@ DataService::DataService(std::shared_ptr<UniverseModel> universe, std::shared_pt
                          std::shared_ptr<IDateTimeService> serverClock,
                          std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
                          std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave,
-                         std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads)
+                         std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads,
+                         std::shared_ptr<FirebaseService> firebase)
     : ExternalData(universe->ActiveLte->Id, QelLogger::GetLogger<DataService>()),
       universe(std::move(universe)), playFab(std::move(playFab)), assetBundles(std::move(assetBundles)),
       processBalance(std::move(processBalance)), processAbTests(std::move(processAbTests)),
       processSchedule(std::move(processSchedule)), serverClock(std::move(serverClock)),
       initializeGame(std::move(initializeGame)), applySave(std::move(applySave)), account(std::move(account)),
-      ads(std::move(ads)), logger(QelLogger::GetLogger<DataService>())
+      ads(std::move(ads)), firebase(std::move(firebase)), logger(QelLogger::GetLogger<DataService>())
 {}
 
 void DataService::Init(std::function<void()> onComplete, ErrorCallback onError)
@@ -138,17 +140,30 @@ Task<> DataService::Load()
 {
     const std::shared_ptr<BalanceModel> balance = universe->ActiveBalance;
     const std::string balanceJson = co_await DownloadBalance();
-    Process(*processBalance, {.Balance = balance, .JsonData = balanceJson});
+    Reported("GetGameBalance", [&] {
+        Process(*processBalance, {.Balance = balance, .JsonData = balanceJson});
 
-    initializeGame->Handle({balance});
-    applySave->Handle({ExternalData, *balance->Ranks});
+        initializeGame->Handle({balance});
+        applySave->Handle({ExternalData, *balance->Ranks});
+    });
 
     // After the save, which holds the player's enrolments.
     const std::string abTestJson = co_await DownloadAbTests();
-    Process(*processAbTests, {.JsonData = abTestJson});
+    Reported("GetAbTestConfigStream", [&] { Process(*processAbTests, {.JsonData = abTestJson}); });
 
     co_await LoadStrings();
     co_await LoadSchedule().Merge(StartAssetBundles()).Merge(StartAds()).Last();
+}
+
+void DataService::Reported(const char* step, const std::function<void()>& work) const
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        firebase->CrashlyticsWrapper->Log(Format("location=>DataService:{0}", step));
+        firebase->CrashlyticsWrapper->LogException(error);
+        throw;
+    }
 }
 
 Observable<Unit> DataService::Configure()
@@ -216,8 +231,10 @@ Task<> DataService::LoadStrings()
         co_await Download<LocalizationDownloadException>(logger, "localization data", url->second)
             .Retry(DOWNLOAD_ATTEMPTS);
     logger.Trace("Processing localization data: [{0}]", table);
-    Files::Write(LocalizationService::GetPathForLanguage(language), table);
-    localization.SetLanguage(language);
+    Reported("DownloadLocalizationStream", [&] {
+        Files::Write(LocalizationService::GetPathForLanguage(language), table);
+        localization.SetLanguage(language);
+    });
 }
 
 Observable<Unit> DataService::LoadSchedule()
@@ -227,10 +244,12 @@ Observable<Unit> DataService::LoadSchedule()
     return Download<LteScheduleDownloadException>(logger, "schedule", config->LteScheduleUrl)
         .Retry(DOWNLOAD_ATTEMPTS)
         .Select([this](const std::string& json) {
-            Process(*processSchedule, {.LteCollection = universe->LteSchedule,
-                                       .JsonData = json,
-                                       .Now = serverClock->UtcNow(),
-                                       .NumDaysForSchedule = LteStateService::NUM_DAYS_FOR_SCHEDULE});
+            Reported("GetLteScheduleStream", [&] {
+                Process(*processSchedule, {.LteCollection = universe->LteSchedule,
+                                           .JsonData = json,
+                                           .Now = serverClock->UtcNow(),
+                                           .NumDaysForSchedule = LteStateService::NUM_DAYS_FOR_SCHEDULE});
+            });
             return Unit();
         });
 }
@@ -249,12 +268,14 @@ Observable<Unit> DataService::StartAssetBundles()
 {
     return Observable<Unit>::Create([this](Observer<Unit> observer) {
         AssetBundleServiceConfiguration bundles;
-        bundles.UseLowerCasePlatformName(true)
-            .AppendHashToBundleNames(true)
-            .SetBaseUri(config->AssetBundleUrl)
-            .SetManifestName(config->ManifestName)
-            .UnloadAllLoadedObjectsOnDispose(false)
-            .SetPrioritizationStrategy(PrioritizationStrategy::PrioritizeRemote);
+        Reported("InitializeAssetBundleManager", [&] {
+            bundles.UseLowerCasePlatformName(true)
+                .AppendHashToBundleNames(true)
+                .SetBaseUri(config->AssetBundleUrl)
+                .SetManifestName(config->ManifestName)
+                .UnloadAllLoadedObjectsOnDispose(false)
+                .SetPrioritizationStrategy(PrioritizationStrategy::PrioritizeRemote);
+        });
         assetBundles->Initialize(bundles, [observer](bool succeeded) {
             if (succeeded)
                 observer.OnCompleted();

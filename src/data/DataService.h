@@ -11,6 +11,7 @@
 
 namespace Tovrik {
 
+class FirebaseService;
 class IAds;
 class IAssetBundleService;
 class IPlatformAccount;
@@ -75,7 +76,8 @@ public:
                 std::shared_ptr<IDateTimeService> serverClock,
                 std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
                 std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave,
-                std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads);
+                std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads,
+                std::shared_ptr<FirebaseService> firebase);
 
     /// The first call runs the start and calls back once. Any later call completes at once.
     void Init(std::function<void()> onComplete, ErrorCallback onError = {});
@@ -98,6 +100,8 @@ private:
     Observable<Unit> LoadSchedule();
     Observable<Unit> StartAssetBundles();
     Observable<Unit> StartAds();
+    /// What `work` throws goes to the crash reporter, under the name of the step, and then on.
+    void Reported(const char* step, const std::function<void()>& work) const;
 
     std::shared_ptr<UniverseModel> universe;
     std::shared_ptr<IPlayFabWrapper> playFab;
@@ -110,6 +114,7 @@ private:
     std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave;
     std::shared_ptr<IPlatformAccount> account;
     std::shared_ptr<IAds> ads;
+    std::shared_ptr<FirebaseService> firebase;
     QelLogger& logger;
     bool initialized = false;
     std::optional<TitleDataConfigModel> config;

@@ -1,3 +1,4 @@
+#include "analytics/sdk/YeltAnalyticsApi.h"
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/ITickObservable.h"
@@ -143,7 +144,8 @@ protected:
     struct NoEvents final : ICommandHandler<SetLteCommand> {
         void Handle(const SetLteCommand&) override {}
     };
-    OfflineTimeService service{ticks, server, reboots, std::make_shared<NoEvents>()};
+    OfflineTimeService service{ticks, server, reboots, std::make_shared<NoEvents>(),
+                               std::make_shared<YeltAnalyticsApi>(nullptr, nullptr)};
     TimeSpan credited;
 };
 

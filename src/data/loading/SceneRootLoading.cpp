@@ -15,6 +15,7 @@
 #include "model/lifecycle/LifecycleEvents.h"
 #include "platform/account/IPlatformAccount.h"
 #include "platform/backend/IPlayFabWrapper.h"
+#include "platform/sdk/FirebaseService.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 #include "ui/localization/LocalizationService.h"
@@ -166,6 +167,7 @@ void SceneRootLoading::OnLoginSuccess(const LoginResult& result)
             FailLogin("Locking out: Unable to get server time", "unable.to.authenticate",
                       "troubles.logging.in");
         }));
+    firebase->CrashlyticsWrapper->SetUserId(result.PlayFabId);
     dateTimeService->Start(Lifetime().Guard([this] { OnServerTime(); }));
     SyncAccountLanguage(result.EntityToken.Entity.Id).AddTo(Lifetime());
 }

@@ -11,6 +11,7 @@ namespace Tovrik {
 class BalanceModel;
 class DataImportCommand;
 class DataService;
+class FirebaseService;
 class IDateTimeService;
 class INavigationService;
 class IPlatformAccount;
@@ -65,6 +66,7 @@ private:
     Injected<LteModel> activeLte{this};
     Injected<ThemeService> themeService{this};
     Injected<IPlayFabWrapper> playFab{this};
+    Injected<FirebaseService> firebase{this};
 
     HoldController holdController;
     /// Once the player has been told to quit, a late answer must not carry the loading on behind the popup.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Tovrik {
+
+using AttributionFields = std::map<std::string, std::string>;
+
+struct AppsFlyerConfig {
+    std::string DevKey;
+    std::string AppId;
+
+    bool operator==(const AppsFlyerConfig&) const = default;
+};
+
+/// Install attribution, as the game sees it.
+class IAppsFlyerService {
+public:
+    virtual ~IAppsFlyerService() = default;
+
+    virtual void Initialize(bool dataProtectionEnabled) = 0;
+    virtual void SendEvent(const std::string& eventName, const AttributionFields& eventData = {}) = 0;
+    virtual void SendCrossPromoEventAndOpenStore(const std::string& campaignName,
+                                                 const std::string& appId) = 0;
+    virtual void RecordCrossPromoteImpression(const std::string& campaignName,
+                                              const std::string& platformAppId) = 0;
+    virtual void StopService() = 0;
+};
+
+/// What the attribution service needs from the game: who is playing, the settings, and the events.
+class IAppsFlyerDataProvider {
+public:
+    virtual ~IAppsFlyerDataProvider() = default;
+
+    virtual std::string PlayFabId() const = 0;
+    /// Empty while the analytics SDK is off.
+    virtual std::string PlayerId() const = 0;
+    /// The same until `ResetSession`.
+    virtual std::string SessionId() = 0;
+    virtual std::string CustomerUserId() = 0;
+    virtual bool ShouldRequestIdfaPermissions() const = 0;
+    virtual std::optional<AppsFlyerConfig> LoadConfig() const = 0;
+
+    virtual void InitializeData(IAppsFlyerService* service) = 0;
+    /// Events go to `service` until `Dispose`.
+    virtual void InitializeAnalyticExtensions(IAppsFlyerService* service) = 0;
+    virtual void ResetSession() = 0;
+    virtual void AddCustomFields(AttributionFields& fields) const = 0;
+    virtual void Dispose() = 0;
+};
+
+} // namespace Tovrik
