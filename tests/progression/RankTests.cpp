@@ -4,6 +4,7 @@
 #include "model/economy/TradeModel.h"
 #include "model/progression/ProgressionEvents.h"
 #include "model/progression/RankCommands.h"
+#include "model/social/SocialCommands.h"
 #include "progression/ranks/AutoRankUpService.h"
 #include "progression/ranks/RankProgressViewModel.h"
 #include "progression/views/RankUpModal.h"
@@ -136,6 +137,7 @@ TEST_F(TownRanks, TheWarningPaysWhatIsUnclaimedBeforeTheCelebration)
 
 TEST_F(TownRanks, ThePortraitLeadsToTheChoiceOfCharacter)
 {
+    const auto otherGames = Record<SpawnCrossPromoHubCommand>();
     Begin();
     ShowHeader();
     Tap("btn_Portrait");
@@ -145,6 +147,8 @@ TEST_F(TownRanks, ThePortraitLeadsToTheChoiceOfCharacter)
     EXPECT_TRUE(IsShown("btn_Male") && !IsShown("btn_Female"));
     Tap("tgl_Gender");
     EXPECT_EQ(model.Gender.Value(), Gender::Male);
+    Tap("btn_MoreGames");
+    EXPECT_EQ(otherGames->Commands.size(), 1u);
 }
 
 class VoyageRanks : public RankFixture {

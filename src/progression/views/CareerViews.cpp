@@ -5,6 +5,7 @@
 #include "model/GameModel.h"
 #include "model/events/LteModel.h"
 #include "model/progression/RankModel.h"
+#include "model/social/SocialCommands.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "runtime/Combine.h"
 #include "ui/localization/LocalizationService.h"
@@ -99,6 +100,7 @@ void CharacterSelectModal::Start()
     txt_RankName->SetText(RankTitle(*gameModel->Rank.Value(), *gameModel));
     btn_Male->Clicked().Subscribe([this] { gameModel->Gender.Set(Gender::Male); }).AddTo(Lifetime());
     btn_Female->Clicked().Subscribe([this] { gameModel->Gender.Set(Gender::Female); }).AddTo(Lifetime());
+    btn_MoreGames->Clicked().Subscribe([this] { showOtherGames->Handle({}); }).AddTo(Lifetime());
     const auto offerTheOther = [this](Gender gender) {
         btn_Male->SetActive(gender == Gender::Female);
         btn_Female->SetActive(gender == Gender::Male);

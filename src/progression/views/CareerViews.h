@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ICommandHandler.h"
 #include "engine/Injected.h"
 #include "engine/Template.h"
 #include "engine/widgets/Button.h"
@@ -14,6 +15,7 @@ namespace Tovrik {
 class GameModel;
 class Sprite;
 struct RankModel;
+struct SpawnCrossPromoHubCommand;
 
 struct CareerConstants {
     static constexpr const char* RANK_ICONS_PATH = "Sprites/Rank Icons/icon-rank-{0}";
@@ -86,7 +88,9 @@ private:
     Ref<Button> btn_Close{this, "btn_Close"};
     Ref<Button> btn_Male{this, "btn_Male"};
     Ref<Button> btn_Female{this, "btn_Female"};
+    Ref<Button> btn_MoreGames{this, "btn_MoreGames"};
     Ref<Label> txt_RankName{this, "txt_RankName"};
+    Injected<ICommandHandler<SpawnCrossPromoHubCommand>> showOtherGames{this};
     Injected<GameModel> gameModel{this};
 };
 

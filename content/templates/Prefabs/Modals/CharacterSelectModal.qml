@@ -30,4 +30,5 @@ ModalFrame {
     }
     SecondaryButton { id: btn_Female; token: "characterselect.female"; icon: "ui/ui-female"; Layout.fillWidth: true }
     SecondaryButton { id: btn_Male; token: "characterselect.male"; icon: "ui/ui-male"; Layout.fillWidth: true }
+    SecondaryButton { id: btn_MoreGames; token: "settings.moregames"; icon: "ui/ui-games"; Layout.fillWidth: true }
 }
