@@ -298,6 +298,21 @@ std::vector<std::string> Probe::OverflowingTexts() const
     return found;
 }
 
+std::vector<std::string> Probe::TextsWithMissingGlyphs() const
+{
+    Stage::Current().SettleLayout();
+    std::vector<std::string> found;
+    WalkTexts(&Stage::Current().Canvas(), [&](QQuickItem* item, const std::string& text) {
+        QString missing;
+        const bool asks = item->metaObject()->indexOfMethod(QByteArray(MISSING_GLYPHS_METHOD) + "()") >= 0;
+        if (asks && QMetaObject::invokeMethod(item, MISSING_GLYPHS_METHOD, Q_RETURN_ARG(QString, missing)) &&
+            !missing.isEmpty())
+            found.push_back(
+                fmt::format("{} \"{}\" lacks \"{}\"", ObjectOf(item).Path(), text, missing.toStdString()));
+    });
+    return found;
+}
+
 std::vector<std::string> Probe::AllTexts() const
 {
     std::vector<std::string> texts;

@@ -65,6 +65,8 @@ public:
     std::string Tree() const;
     /// The paths and texts of the visible labels that do not fit their boxes.
     std::vector<std::string> OverflowingTexts() const;
+    /// The same for the visible labels with characters that no font can draw.
+    std::vector<std::string> TextsWithMissingGlyphs() const;
     std::vector<std::string> AllTexts() const;
     void SavePicture(const std::filesystem::path& file) const;
 

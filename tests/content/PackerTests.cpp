@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
 using testing::Pair;
 
 const std::string PICTURE = R"(<svg viewBox="0 0 1 1"></svg>)";
@@ -152,6 +154,29 @@ TEST_F(PackerTest, TheCheckNamesEachMistake)
         EXPECT_THAT(Check({content.Path()}), Contains(HasSubstr(complaint))) << path << ": " << text;
         fs::remove(content / path);
     }
+}
+
+TEST_F(PackerTest, TheCheckWantsTheSamePlaceholdersTagsAndSpritesInEveryLanguage)
+{
+    Put("strings/English/d.txt", "more = {0} more <sprite name=trophy>\n"
+                                 "of = Multiplies <style=Orange>{target}</style> by {0}\n"
+                                 "twice = {0} and {0}\n");
+    Put("strings/German/d.txt", "more = Noch {0} <sprite name=trophy>\n"
+                                "of = Vervielfacht {0}-mal: <style=Orange>{target}</style>\n"
+                                "twice = {0} und noch einmal\n");
+    EXPECT_THAT(Check({content.Path()}), Not(Contains(HasSubstr("d.txt"))));
+
+    Put("strings/German/d.txt", "more = Noch {0} Pokale\n"
+                                "of = Vervielfacht <style=Orange>{Ziel}</style> mit {0}\n"
+                                "twice = {0} und <b>{0}</b>\n");
+    EXPECT_THAT(
+        Check({content.Path()}),
+        IsSupersetOf({HasSubstr("strings/German/d.txt:1: [more] has other placeholders than its English "
+                                "text: it lacks <sprite name=trophy> and adds nothing"),
+                      HasSubstr("d.txt:2: [of] has other placeholders than its English text: it lacks "
+                                "{target} and adds {Ziel}"),
+                      HasSubstr("d.txt:3: [twice] has other placeholders than its English text: it lacks "
+                                "nothing and adds </b> <b>")}));
 }
 
 } // namespace

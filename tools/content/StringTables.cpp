@@ -1,9 +1,11 @@
 #include "content/StringTables.h"
 
+#include <regex>
 #include <set>
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace Tovrik::Content {
@@ -25,15 +27,26 @@ bool IsUtf8(const std::string& text)
     return value.dump(-1, ' ', false, Handler::ignore) == value.dump(-1, ' ', false, Handler::replace);
 }
 
-/// The argument numbers that a text refers to.
-std::set<std::string> Placeholders(const std::string& text)
+/// The placeholders that a text must keep in every language: each `{0}` or `{name}` once, and each tag, such
+/// as `<style=OrangeColor>` or `<sprite name=trophy>`, as often as it occurs.
+std::multiset<std::string> Placeholders(const std::string& text)
 {
-    std::set<std::string> numbers;
-    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
-        if (const std::size_t end = text.find_first_not_of("0123456789", at + 1); end > at + 1)
-            numbers.insert(text.substr(at + 1, end - at - 1));
+    static const std::regex PLACEHOLDER(R"(\{\w+\}|<[^<>\s][^<>]*>)");
+    std::multiset<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), PLACEHOLDER);
+         match != std::sregex_iterator(); ++match) {
+        if (const std::string item = match->str(); !item.starts_with('{') || !found.contains(item))
+            found.insert(item);
     }
-    return numbers;
+    return found;
+}
+
+/// What `of` has and `than` lacks, for a message.
+std::string Surplus(const std::multiset<std::string>& of, const std::multiset<std::string>& than)
+{
+    std::vector<std::string> extra;
+    std::ranges::set_difference(of, than, std::back_inserter(extra));
+    return extra.empty() ? "nothing" : fmt::format("{}", fmt::join(extra, " "));
 }
 
 } // namespace
@@ -122,9 +135,12 @@ void StringTables::CompareWithEnglish(const std::string& language, Problems& pro
     for (const auto& [key, line] : translated) {
         if (!Defines(line.Token))
             problems.Add(line.Place, fmt::format("[{}] has no English text", line.Token));
-        else if (Placeholders(line.Text) != Placeholders(english.at(key).Text))
+        else if (const auto own = Placeholders(line.Text), wanted = Placeholders(english.at(key).Text);
+                 own != wanted)
             problems.Add(line.Place,
-                         fmt::format("[{}] has other placeholders than its English text", line.Token));
+                         fmt::format("[{}] has other placeholders than its English text: it lacks {} "
+                                     "and adds {}",
+                                     line.Token, Surplus(wanted, own), Surplus(own, wanted)));
     }
     for (const auto& [key, line] : english) {
         if (!translated.contains(key))

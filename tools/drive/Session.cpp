@@ -300,6 +300,8 @@ void Session::InspectTexts()
             Complain(fmt::format("a string is missing in \"{}\"", text));
     for (const std::string& label : probe->OverflowingTexts())
         Complain("a text overflows its box: " + label);
+    for (const std::string& label : probe->TextsWithMissingGlyphs())
+        Complain("no font has a glyph: " + label);
 }
 
 void Session::FailOnComplaints()

@@ -1,5 +1,6 @@
 #include "drive/Journey.h"
 #include "engine/Files.h"
+#include "ui/localization/DeviceLanguage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     std::uint64_t seed = 1;
     std::string now = "2026-01-05T12:00:00Z";
     std::string size = "540x960";
+    std::string language = "English";
     std::string file;
 
     CLI::App commandLine("Plays a journey against the real game on a stepped clock; see docs/testing.md.",
@@ -69,6 +71,8 @@ int main(int argc, char** argv)
         ->option_text("ISO-8601");
     commandLine.add_option("--size", size, "The window in pixels (default: " + size + ")")
         ->option_text("WxH");
+    commandLine.add_option("--language", language, "The desktop's language (default: English)")
+        ->option_text("NAME");
     commandLine.add_option("SCRIPT", file, "The journey; - reads standard input")->required();
     try {
         commandLine.parse(argc, argv);
@@ -79,7 +83,9 @@ int main(int argc, char** argv)
     }
 
     options.Engine.Seed = seed;
-    options.Engine.Language = SystemLanguage::English;
+    options.Engine.Language = ParseEnum<DeviceLanguage>(language);
+    if (!options.Engine.Language)
+        return Fail("--language: [" + language + "] is not a language such as German", BAD_USAGE);
     options.Engine.SteppedFrom = DateTime::Parse(now);
     if (!options.Engine.SteppedFrom)
         return Fail("--now: [" + now + "] is not an ISO 8601 time", BAD_USAGE);

@@ -32,9 +32,11 @@ QQmlEngine& TemplateEngine();
 void SetHitTest(SceneObject& object, std::function<bool(QPointF)> contains);
 
 /// What a widget shows as text, for the journey driver. It reads these properties of any item:
-/// `plainText` (a string without tags) and `overflows` (true when the text does not fit its box).
+/// `plainText` (a string without tags) and `overflows` (true when the text does not fit its box). It also
+/// calls `missingGlyphs()`, which answers the characters that no font of the item can draw.
 inline constexpr const char* PLAIN_TEXT_PROPERTY = "plainText";
 inline constexpr const char* OVERFLOWS_PROPERTY = "overflows";
+inline constexpr const char* MISSING_GLYPHS_METHOD = "missingGlyphs";
 
 namespace Detail {
 struct WidgetType {

@@ -69,6 +69,20 @@ TEST_F(Labels, ShrinkToFitAndReportWhenTheyCannot)
     EXPECT_FALSE(label->Overflows());
 }
 
+TEST_F(Labels, ReportCharactersThatNoFontCanDraw)
+{
+    const auto label = Make("width: 400; height: 40; size: 30");
+    // Accents, Cyrillic and kana are all drawn, by the label's font or a fallback.
+    label->SetText("Dock Ærø ßẞ ĞİŞ Причал 港");
+    EXPECT_TRUE(probe.TextsWithMissingGlyphs().empty());
+
+    // U+0378 is not assigned to any character.
+    label->SetText("Dock \u0378 and \u0378");
+    const std::vector<std::string> found = probe.TextsWithMissingGlyphs();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_THAT(found[0], ::testing::EndsWith("lacks \"\u0378\""));
+}
+
 TEST_F(Labels, WrapAndPushTheirLayoutOpen)
 {
     const auto root =

@@ -218,6 +218,11 @@ std::optional<std::string> LabelItem::LinkAt(Vector2 point)
     return std::nullopt;
 }
 
+QString LabelItem::missingGlyphs()
+{
+    return block.MissingCharacters();
+}
+
 FontMaterial LabelItem::BaseMaterial() const
 {
     if (OwnMaterial)

@@ -52,6 +52,8 @@ public:
     Vector2 PreferredSize(float maxWidth);
     /// The point is in the item's own coordinates.
     std::optional<std::string> LinkAt(Vector2 point);
+    /// The characters that are drawn as a font's blank box, because neither the font nor a fallback has them.
+    Q_INVOKABLE QString missingGlyphs();
 
 protected:
     void componentComplete() override;

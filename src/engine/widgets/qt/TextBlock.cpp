@@ -168,6 +168,18 @@ int TextBlock::DigitIn(const Cell& cell) const
     return shapedFor && shapedFor->Tabular && IsDigit(character) ? character.digitValue() : -1;
 }
 
+QString TextBlock::MissingCharacters()
+{
+    // A font's glyph 0 is the box that stands for a character it lacks.
+    QString missing;
+    for (const PlacedGlyph& glyph : Glyphs()) {
+        const QChar character = text[cells[glyph.Cell].TextIndex];
+        if (glyph.Index == 0 && !missing.contains(character))
+            missing += character;
+    }
+    return missing;
+}
+
 /// Qt does not say which character a glyph belongs to, so it is asked for one character at a time.
 void TextBlock::Place()
 {

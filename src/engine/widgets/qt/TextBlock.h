@@ -76,6 +76,8 @@ public:
     const std::vector<PlacedGlyph>& Glyphs();
     /// The digit that a tabular text really has in this cell, or -1.
     int DigitIn(const Cell& cell) const;
+    /// The characters that no font could draw, once each, in order.
+    QString MissingCharacters();
 
 private:
     void Shape();
