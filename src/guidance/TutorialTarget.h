@@ -37,6 +37,13 @@ private:
     void OnCreated() override { RegisterIf(ERegisterOn::Created); }
     void Start() override { RegisterIf(ERegisterOn::Start); }
     void OnEnable() override { RegisterIf(ERegisterOn::Enable); }
+    /// One that comes with its object's showing also goes with its hiding, so that a pooled twin can take
+    /// the name.
+    void OnDisable() override
+    {
+        if (RegisterOn == ERegisterOn::Enable)
+            Unregister();
+    }
     void OnDestroy() override { Unregister(); }
 
     void RegisterIf(ERegisterOn moment);

@@ -29,9 +29,11 @@ protected:
             ASSERT_LT(move, 60) << tutorial << " is stuck:\n" << probe->Tree();
             Advance(0.7);
             const auto navigation = Resolve<INavigationService>();
-            if (IsShown("txt_Line") && linesHeard.insert(TextOf("txt_Line")).second)
+            if (IsShown("txt_Line") && linesHeard.insert(TextOf("txt_Line")).second) {
                 Restart();
-            else if (IsShown("MissionClaimConfirmation/btn_Claim"))
+                if (afterRestart)
+                    afterRestart();
+            } else if (IsShown("MissionClaimConfirmation/btn_Claim"))
                 Tap("MissionClaimConfirmation/btn_Claim");
             else if (IsShown("btn_ClaimAndRankUp"))
                 Tap("btn_ClaimAndRankUp");
@@ -41,6 +43,14 @@ protected:
                 Tap("RankUpModal/btn_Close");
             else if (IsShown("RankUpModal"))
                 Advance(1);
+            else if (IsShown("ClaimGachaView/btn_Confirm"))
+                Tap("ClaimGachaView/btn_Confirm");
+            else if (IsShown("skipRewardsButton"))
+                Tap("skipRewardsButton");
+            else if (IsShown("claimRewardsButton"))
+                Tap("claimRewardsButton");
+            else if (IsShown("OpenGachaModal"))
+                Advance(0.5);
             else if (navigation->ModalOpen())
                 navigation->CloseModal();
             else if (IsShown("sayDialog/btn_Continue"))
@@ -58,6 +68,8 @@ protected:
     }
 
     std::set<std::string> linesHeard;
+    /// What the player does after each start, before the tutorial can go on.
+    std::function<void()> afterRestart;
 };
 
 TEST_F(Tutorials, TheOpeningSurvivesARestartAtEveryLine)
@@ -75,16 +87,65 @@ TEST_F(Tutorials, TheOpeningSurvivesARestartAtEveryLine)
 TEST_F(Tutorials, TheLaterOnesSurviveARestartAtEveryLine)
 {
     Boot();
-    SetRank(5);
+    SetRank(3);
     Model().Resources->ById("farmer")->Set(10);
+    Model().Resources->ById("turnip")->Set(500);
+    Restart();
+    // The free capsule is claimed, as a player would, and its cards open the collection's tutorial.
+    for (const char* tutorial :
+         {"R2-2_FirstScience", "R2-3_Trades", "R3-2_StoreAndFreeGatcha", "R3-3_IntroToCardCollection"})
+        PlayWithRestarts(tutorial);
+    EXPECT_EQ(Model().Flags.ValueOr("FTUE_GachaClaimed"), 1);
+    EXPECT_EQ(Model().Flags.ValueOr("FTUE_TrackedMacTuberAction"), 1);
+
+    SetRank(5);
     Model().Resources->ById("timehack_1")->Set(1);
     Restart();
-    for (const char* tutorial : {"R2-2_FirstScience", "R4-1_SpecialOfferAndAirdropUnlock",
-                                 "R5-3_IntroToTimeHack", "R5-4_TimeHackInventory"})
+    for (const char* tutorial :
+         {"R4-1_SpecialOfferAndAirdropUnlock", "R5-3_IntroToTimeHack", "R5-4_TimeHackInventory"})
         PlayWithRestarts(tutorial);
     for (const char* flag : {"FTUE_ShowMissions", "FTUE_ShowBottomBar", "FTUE_TVButtonsActive",
                              "FTUE_StoreOpened", "R5-3_IntroToTimeHack", "FTUE_TimeHackInventorySeen"})
         EXPECT_EQ(Model().Flags.ValueOr(flag), 1) << flag;
+    EXPECT_FALSE(Resolve<INavigationService>()->IsTracking());
+}
+
+TEST_F(Tutorials, TheOperationsSurviveARestartAtEveryLine)
+{
+    Boot();
+    SetRank(7);
+    for (const char* taught :
+         {"R1-1_RunAndBuy", "R1-2_Missions", "R1-3_FirstClaim", "R1-4_RankUp", "R2-1_FreshStart",
+          "R2-2_FirstScience", "R2-3_Trades", "R3-2_StoreAndFreeGatcha", "R3-3_IntroToCardCollection",
+          "R4-1_SpecialOfferAndAirdropUnlock", "R5-3_IntroToTimeHack", "R5-4_TimeHackInventory"})
+        Model().CompletedTutorials.Add(taught);
+    for (const char* flag :
+         {"FTUE_ShowMissions", "FTUE_ShowBottomBar", "FTUE_TVButtonsActive", "FTUE_StoreOpened"})
+        Model().Flags.Set(flag, 1);
+    Restart();
+    PlayWithRestarts("R7-1_Operations");
+    EXPECT_EQ(linesHeard.size(), 3u);
+    Resolve<INavigationService>()->CloseWindow();
+    Tap("btn_SpecOps");
+    WaitFor("SpecOpsWindow");
+}
+
+// Every start is in the town, so the player sails again each time.
+TEST_F(Tutorials, TheVoyageOnesSurviveARestartAtEveryLine)
+{
+    Boot();
+    afterRestart = [this] {
+        Send(SetLteCommand{Resolve<ILteStateService>()->MonitoredLte().Value(), true, true});
+        WaitForGame();
+    };
+    afterRestart();
+    PlayWithRestarts("R1-1_LTE_Welcome");
+    Model().Resources->ById("timehack_1")->Set(1);
+    PlayWithRestarts("R1-2_LTE_TimeHackInventory");
+    for (const char* flag : {"FTUE_ShowMissions", "FTUE_StoreOpened", "FTUE_LearnedLte", "FTUE_WelcomedLte",
+                             "FTUE_TimeHackInventorySeen"})
+        EXPECT_EQ(Model().Flags.ValueOr(flag), 1) << flag;
+    EXPECT_EQ(Model().BalanceType, BalanceType::Lte);
 }
 
 TEST_F(Tutorials, ScriptsBranchWaitAndNameTheirFaults)
