@@ -17,12 +17,14 @@
 #include "platform/account/PlatformAccount.h"
 #include "platform/backend/PlayFabCommunicator.h"
 #include "platform/backend/PlayFabWrapper.h"
+#include "platform/sdk/AppsFlyerApi.h"
 #include "platform/sdk/FirebaseService.h"
 #include "runtime/Container.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 #include "standins/ads/HarbourRadioAds.h"
 #include "standins/analytics/LocalAnalytics.h"
+#include "standins/attribution/LocalAttribution.h"
 #include "standins/notifications/DesktopNotifications.h"
 #include "standins/review/RecordedReviews.h"
 #include "standins/signin/RecoveryCodeChooser.h"
@@ -103,6 +105,8 @@ struct Clients {
     std::shared_ptr<DesktopNotifications> Notifications =
         std::make_shared<DesktopNotifications>(Application::FocusChanged());
     std::shared_ptr<RecordedReviews> Reviews = std::make_shared<RecordedReviews>();
+    std::shared_ptr<IAppsFlyerApi> Attribution =
+        std::make_shared<AppsFlyerApi>(std::make_shared<LocalAttribution>());
 };
 
 std::optional<Clients> clients;
@@ -155,6 +159,7 @@ void Initialize(Container& container)
     container.Borrowed<IReviewClient>(clients->Reviews);
     container.Borrowed<HarbourRadioAds>(clients->Ads);
     container.Alias<IMaxSdk, HarbourRadioAds>();
+    container.Borrowed<IAppsFlyerApi>(clients->Attribution);
 }
 
 void RegisterYeltAnalyticsLifecycleEvents()

@@ -45,6 +45,7 @@
 #include "rewards/grant/ConsumeInventoryCommand.h"
 #include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
+#include "social/deeplink/DeepLinkService.h"
 #include "store/boosts/AdResetService.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "store/catalogue/SegmentService.h"
@@ -168,6 +169,10 @@ void GameController::WireFeatures()
     Get<TradeService>().WireData(gameModel->TradeCollection, gameModel->Resources, *activeBalance);
     Get<IStoreOfferService>().Init(gameModel->LoadTime);
     SetupSeasons();
+    if (activeBalance->IsEvergreen)
+        Get<DeepLinkCampaignService>().Initialize(gameModel->DeepLinkCampaignStatus,
+                                                  gameModel->SaveVersion <=
+                                                      HIGHEST_SAVE_VERSION_TO_CONSIDER_NEW_PLAYER);
     Get<ISupremePassService>().Init();
     SetupSpecOps();
     Get<BuyModifierService>().WireData(BUY_MODIFIERS, ONE_PERCENT_MODIFIER);

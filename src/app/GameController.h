@@ -35,6 +35,8 @@ public:
     static constexpr float CLOUD_SAVE_INTERVAL = 120;
     /// Seconds for which a quit waits for the cloud.
     static constexpr float QUIT_TIMEOUT = 10;
+    /// A loaded game of this many saves or fewer is new enough for the campaign of its install link.
+    static constexpr std::uint32_t HIGHEST_SAVE_VERSION_TO_CONSIDER_NEW_PLAYER = 10;
 
     enum class QuittingState { NA, Saving, Done };
 

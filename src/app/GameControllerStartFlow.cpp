@@ -18,6 +18,7 @@
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "model/store/StoreCommands.h"
+#include "platform/sdk/IAppsFlyerService.h"
 #include "progression/ranks/AutoRankUpService.h"
 #include "progression/statistics/StatisticService.h"
 #include "runtime/MessageBroker.h"
@@ -33,6 +34,7 @@ void GameController::StartGameFlow(const OfflineEarnings& offline)
 {
     ApplicationInit::RegisterYeltAnalyticsLifecycleEvents();
     Get<MarvexAnalyticService>().Initialize(false);
+    Get<IAppsFlyerService>().Initialize(false);
     Get<SkAdConversionService>().Initialize(activeBalance->IsEvergreen,
                                             activeBalance->SkAdConversionExpressions);
     Get<StatisticService>().StartService();

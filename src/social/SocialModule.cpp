@@ -1,8 +1,10 @@
 #include "social/SocialModule.h"
 
+#include "platform/sdk/AppsFlyerApi.h"
 #include "social/achievements/AchievementService.h"
 #include "social/achievements/ShowAchievementView.h"
 #include "social/crosspromo/CrossPromoHub.h"
+#include "social/deeplink/DeepLinkService.h"
 #include "social/referral/Referral.h"
 
 namespace Tovrik {
@@ -14,6 +16,9 @@ void BindSocialModule(Container& container)
     container.Singleton<IAchievementServiceExtension, GooglePlayAchievementServiceExtension>();
     container.Singleton<AchievementService>();
     container.PerInjection<ShowAchievementViewModel>();
+    container.Singleton<IAppsFlyerService, AppsFlyerService>();
+    container.Singleton<IDeepLinkService, AppsFlyerDeepLinkService>();
+    container.Singleton<DeepLinkCampaignService>();
 }
 
 void RegisterSocialComponents()

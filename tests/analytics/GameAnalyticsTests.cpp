@@ -300,30 +300,28 @@ TEST_F(Analytics, MilestonesGoOutOnceAcrossRestarts)
     EXPECT_THAT(Split(Journal("milestones"), '\n'), Contains(HasSubstr("marv_rank10")).Times(1));
 }
 
-TEST_F(Analytics, AttributionMilestonesGoOutOnce)
+TEST_F(Analytics, AttributionMilestonesGoOutOnceWithTheCommonFields)
 {
-    struct Attribution final : IAppsFlyerService {
-        void Initialize(bool) override {}
-        void SendEvent(const std::string& name, const AttributionFields&) override { Names.push_back(name); }
-        void SendCrossPromoEventAndOpenStore(const std::string&, const std::string&) override {}
-        void RecordCrossPromoteImpression(const std::string&, const std::string&) override {}
-        void StopService() override {}
-        std::vector<std::string> Names;
-    } service;
-
     Boot();
-    const auto provider = Scenes::CurrentContainer().Create<PelmoraAppsFlyerDataProvider>();
+    const auto provider = Resolve<IAppsFlyerDataProvider>();
     EXPECT_EQ(provider->CustomerUserId(),
               PlayerId() + "|" + Resolve<IYeltAnalytics>()->GetPlayerId().value());
-    EXPECT_TRUE(provider->LoadConfig());
     SetRank(20);
-    provider->InitializeAnalyticExtensions(&service);
     SetRank(10);
     Publish(AdClickedEvent{});
     Publish(AdClickedEvent{});
-    EXPECT_THAT(service.Names,
-                ElementsAre("yelt_rank_20", "af_ad_click", "yelt_1st_ad_click", "af_ad_click"));
-    provider->Dispose();
+
+    std::vector<std::string> names;
+    for (const std::string& line : Split(Journal("attribution"), '\n')) {
+        if (line.empty() || line.find(R"("kind":"event")") == std::string::npos)
+            continue;
+        const auto event = nlohmann::json::parse(line);
+        names.push_back(event["name"]);
+        EXPECT_EQ(event["values"]["playfab_id"], PlayerId());
+        EXPECT_EQ(event["values"]["game_id"], "com.nimbrel.tovrik");
+        EXPECT_EQ(event["values"]["session_id"], provider->SessionId());
+    }
+    EXPECT_THAT(names, ElementsAre("yelt_rank_20", "af_ad_click", "yelt_1st_ad_click", "af_ad_click"));
 }
 
 TEST_F(Analytics, AConversionIsReportedWhenItsCriteriaFirstHold)

@@ -51,4 +51,23 @@ public:
     virtual void Dispose() = 0;
 };
 
+/// The process's one gate to the attribution SDK. Until it is initialised it sends nothing.
+class IAppsFlyerApi {
+public:
+    virtual ~IAppsFlyerApi() = default;
+
+    virtual bool IsDebug() const = 0;
+    virtual void StartSdk() = 0;
+    virtual void StopSdk() = 0;
+    virtual void SendEvent(const std::string& eventName, const AttributionFields& eventData) = 0;
+    virtual void SendCrossPromoEventAndOpenStore(const std::string& campaignName, const std::string& appId,
+                                                 const AttributionFields& eventData) = 0;
+    virtual void RecordCrossPromoteImpression(const std::string& campaignName, const std::string& appId,
+                                              const AttributionFields& eventData) = 0;
+    virtual void SetAdditionalData(const AttributionFields& data) = 0;
+    /// The provider must outlive its use here, or be replaced first.
+    virtual void SetDataProvider(IAppsFlyerDataProvider* dataProvider) = 0;
+    virtual void Initialize() = 0;
+};
+
 } // namespace Tovrik

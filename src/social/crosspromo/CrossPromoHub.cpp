@@ -3,7 +3,6 @@
 #include "core/extensions/SimpleConfigFile.h"
 #include "core/extensions/TaskExtensions.h"
 #include "core/logging/QelLogger.h"
-#include "engine/Device.h"
 #include "engine/Encoding.h"
 #include "engine/Http.h"
 #include "engine/TextCase.h"
@@ -12,6 +11,7 @@
 #include "platform/account/IPlatformAccount.h"
 #include "platform/assets/IAssetBundleService.h"
 #include "platform/backend/PlayFabModels.h"
+#include "platform/sdk/IAppsFlyerService.h"
 #include "ui/widgets/SmallControls.h"
 
 #include <nlohmann/json.hpp>
@@ -89,10 +89,10 @@ Task<> CrossPromoHubModal::LoadYoutubeInformation(std::string youtubeUrl)
 SpawnCrossPromoHubCommandHandler::SpawnCrossPromoHubCommandHandler(
     std::shared_ptr<INavigationService> navService, std::shared_ptr<IAssetBundleService> assetBundleManager,
     std::shared_ptr<CrossPromoTitleCollection> crossPromoTitleCollection,
-    std::shared_ptr<IPlatformAccount> platformAccount)
+    std::shared_ptr<IPlatformAccount> platformAccount, std::shared_ptr<IAppsFlyerService> appsFlyerService)
     : navService(std::move(navService)), assetBundleManager(std::move(assetBundleManager)),
       crossPromoTitleCollection(std::move(crossPromoTitleCollection)),
-      platformAccount(std::move(platformAccount))
+      platformAccount(std::move(platformAccount)), appsFlyerService(std::move(appsFlyerService))
 {}
 
 void SpawnCrossPromoHubCommandHandler::Handle(const SpawnCrossPromoHubCommand&)
@@ -114,6 +114,8 @@ void SpawnCrossPromoHubCommandHandler::Fill(CrossPromoHubModal& modal, const IQe
         rows.push_back({Translate(key + ".name"), Translate(key + ".description"),
                         theme.LoadAsset<Sprite>(title->IconId),
                         lifetime.Guard([this, id = title->Id] { OnClicked_GoToStore(id); })});
+        appsFlyerService->RecordCrossPromoteImpression(CAMPAIGN_NAME_PREFIX + title->Id,
+                                                       title->PlatformAppId());
     }
     std::string video;
     if (const auto login = platformAccount->LastLoginResult();
@@ -122,11 +124,14 @@ void SpawnCrossPromoHubCommandHandler::Fill(CrossPromoHubModal& modal, const IQe
     modal.Wire(rows, video);
 }
 
+// The attribution service opens the store, so that an install counts for the hub.
 void SpawnCrossPromoHubCommandHandler::OnClicked_GoToStore(const std::string& crossPromoId)
 {
-    if (const std::string store = Link("other-games-store"); !store.empty())
-        Device::OpenUrl(store + Encoding::PercentEncode(
-                                    crossPromoTitleCollection->TryGetValue(crossPromoId)->PlatformAppId()));
+    const auto title = std::ranges::find_if(
+        *crossPromoTitleCollection, [&](const auto& candidate) { return candidate->Id == crossPromoId; });
+    if (title != crossPromoTitleCollection->end())
+        appsFlyerService->SendCrossPromoEventAndOpenStore(CAMPAIGN_NAME_PREFIX + (*title)->Id,
+                                                          (*title)->PlatformAppId());
 }
 
 } // namespace Tovrik

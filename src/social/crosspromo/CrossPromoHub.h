@@ -13,6 +13,7 @@ namespace Tovrik {
 
 class CrossPromoTitleCollection;
 class IAssetBundleService;
+class IAppsFlyerService;
 class IPlatformAccount;
 class IQelAssetBundle;
 
@@ -61,7 +62,10 @@ public:
     SpawnCrossPromoHubCommandHandler(std::shared_ptr<INavigationService> navService,
                                      std::shared_ptr<IAssetBundleService> assetBundleManager,
                                      std::shared_ptr<CrossPromoTitleCollection> crossPromoTitleCollection,
-                                     std::shared_ptr<IPlatformAccount> platformAccount);
+                                     std::shared_ptr<IPlatformAccount> platformAccount,
+                                     std::shared_ptr<IAppsFlyerService> appsFlyerService);
+
+    static constexpr const char* CAMPAIGN_NAME_PREFIX = "pelmora_hub_";
 
     void Handle(const SpawnCrossPromoHubCommand&) override;
 
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<IAssetBundleService> assetBundleManager;
     std::shared_ptr<CrossPromoTitleCollection> crossPromoTitleCollection;
     std::shared_ptr<IPlatformAccount> platformAccount;
+    std::shared_ptr<IAppsFlyerService> appsFlyerService;
     Lifetime lifetime;
 };
 
