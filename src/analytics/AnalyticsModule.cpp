@@ -4,6 +4,7 @@
 #include "analytics/PlayFabAnalyticService.h"
 #include "analytics/SkAdConversionService.h"
 #include "analytics/TovrikDeltaDnaDataProvider.h"
+#include "analytics/publisher/EarlyMissionActivations.h"
 #include "analytics/publisher/MarvexAnalyticService.h"
 #include "analytics/publisher/MarvexCommonFields.h"
 #include "analytics/views/NavActionButtonHook.h"
@@ -19,6 +20,7 @@ void RegisterAnalyticsComponents()
 
 void BindAnalyticsModule(Container& container)
 {
+    container.Singleton<EarlyMissionActivations>();
     container.Singleton<MarvexCommonFields>();
     container.Singleton<MarvexAnalyticService>();
     container.Singleton<PlayFabAnalyticService>();

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsModule.h"
 #include "analytics/PlayFabAnalyticService.h"
+#include "analytics/publisher/EarlyMissionActivations.h"
 #include "app/GameController.h"
 #include "app/GameRoot.h"
 #include "app/LifecycleModule.h"
@@ -116,6 +117,7 @@ void StartModules(Container& container)
 {
     container.Resolve<PlayFabOnlineController>();
     container.Resolve<PlayFabAnalyticService>();
+    container.Resolve<EarlyMissionActivations>();
     StartOptionsModule(container);
 }
 

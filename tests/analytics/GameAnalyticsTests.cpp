@@ -31,6 +31,7 @@
 #include "platform/ads/AdsUtilities.h"
 #include "platform/sdk/IAppsFlyerService.h"
 #include "platform/store/IPlatformStore.h"
+#include "progression/missions/ActiveMissionService.h"
 #include "runtime/MessageBroker.h"
 #include "support/GameFixture.h"
 
@@ -97,6 +98,10 @@ struct Analytics : GameFixture {
 TEST_F(Analytics, EveryKindOfEventReachesTheHubWithAllCommonFields)
 {
     Boot();
+    // A new player's first missions take their slots before the analytics listen.
+    std::set<std::string> firstMissions;
+    for (const auto& mission : Resolve<ActiveMissionService>()->ActiveMissions)
+        firstMissions.insert("R1:" + mission->Id);
     Send(UnlockMissionCommand{Model().Missions->At(0)});
     SetRank(6);
     Model().Resources->ById("gold")->Set(5e12);
@@ -136,6 +141,12 @@ TEST_F(Analytics, EveryKindOfEventReachesTheHubWithAllCommonFields)
           "airdrop_start", "airdrop_end", "ad_start", "ad_end"})
         EXPECT_TRUE(received.contains(type)) << type;
     EXPECT_EQ(players.size(), 1u);
+    std::set<std::string> activated;
+    for (const Json& task : received["task_completes"])
+        if (task["task_type"] == "MissionActivated")
+            activated.insert(task["task_id"].get<std::string>());
+    EXPECT_FALSE(firstMissions.empty());
+    EXPECT_TRUE(std::ranges::includes(activated, firstMissions));
     EXPECT_EQ(received["session_starts"].size(), 2u);
     ASSERT_EQ(received["installs"].size(), 1u);
     // 20 of the game's and 29 of the SDK's, which share "filter_type".
@@ -410,7 +421,8 @@ TEST_F(Analytics, WithTheSwitchOffTheGamePlaysOnAndEventsAreDropped)
     EXPECT_EQ(TextOf("list_Fields"), "[YELT] SDK Disabled: SDK disabled");
     Quit();
     EXPECT_THAT(Journal("product-events"), HasSubstr(R"("player_id":"")"));
-    EXPECT_THAT(TakeProblems(), AllOf(Not(IsEmpty()), Each(HasSubstr("[Tovrik.YeltAnalyticsApi]"))));
+    // Being off is no fault, so the log has no error to show for it.
+    EXPECT_THAT(TakeProblems(), IsEmpty());
 }
 
 } // namespace

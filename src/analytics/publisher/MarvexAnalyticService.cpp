@@ -57,11 +57,12 @@ MarvexAnalyticService::MarvexAnalyticService(
     std::shared_ptr<IPlatformStore> store, std::shared_ptr<IFirebaseSdk> firebase,
     std::shared_ptr<DataService> data, std::shared_ptr<UniverseModel> universe,
     std::shared_ptr<IDateTimeService> dateTimeService, std::shared_ptr<IYeltAnalytics> yeltAnalytics,
-    std::shared_ptr<MarvexCommonFields> commonFields, std::shared_ptr<QaEventHub> qaHub)
+    std::shared_ptr<MarvexCommonFields> commonFields, std::shared_ptr<QaEventHub> qaHub,
+    std::shared_ptr<EarlyMissionActivations> earlyActivations)
     : Model(std::move(model)), BalanceModel(std::move(balance)), Store(std::move(store)),
-      Firebase(std::move(firebase)), data(std::move(data)), universe(std::move(universe)),
-      dateTimeService(std::move(dateTimeService)), yeltAnalytics(std::move(yeltAnalytics)),
-      commonFields(std::move(commonFields)), qaHub(std::move(qaHub)),
+      Firebase(std::move(firebase)), EarlyActivations(std::move(earlyActivations)), data(std::move(data)),
+      universe(std::move(universe)), dateTimeService(std::move(dateTimeService)),
+      yeltAnalytics(std::move(yeltAnalytics)), commonFields(std::move(commonFields)), qaHub(std::move(qaHub)),
       logger(QelLogger::GetLogger<MarvexAnalyticService>())
 {}
 

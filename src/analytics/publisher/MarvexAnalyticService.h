@@ -8,6 +8,7 @@
 namespace Tovrik {
 
 class DataService;
+class EarlyMissionActivations;
 class GameModel;
 class IDateTimeService;
 class IFirebaseSdk;
@@ -32,8 +33,8 @@ public:
                           std::shared_ptr<DataService> data, std::shared_ptr<UniverseModel> universe,
                           std::shared_ptr<IDateTimeService> dateTimeService,
                           std::shared_ptr<IYeltAnalytics> yeltAnalytics,
-                          std::shared_ptr<MarvexCommonFields> commonFields,
-                          std::shared_ptr<QaEventHub> qaHub);
+                          std::shared_ptr<MarvexCommonFields> commonFields, std::shared_ptr<QaEventHub> qaHub,
+                          std::shared_ptr<EarlyMissionActivations> earlyActivations);
     ~MarvexAnalyticService() { Dispose(); }
 
     /// With data protection on, nothing is set up and nothing is sent.
@@ -53,6 +54,8 @@ public:
     const std::shared_ptr<Tovrik::BalanceModel> BalanceModel;
     const std::shared_ptr<IPlatformStore> Store;
     const std::shared_ptr<IFirebaseSdk> Firebase;
+    /// The missions that took their slots before the extensions listened.
+    const std::shared_ptr<EarlyMissionActivations> EarlyActivations;
     Lifetime Disposables;
 
 private:

@@ -1,5 +1,7 @@
 #include "analytics/publisher/MarvexExtensions.h"
 
+#include "analytics/publisher/EarlyMissionActivations.h"
+
 #include "core/ReplayBroker.h"
 #include "engine/TextCase.h"
 #include "model/ads/AdEvents.h"
@@ -86,10 +88,14 @@ void TutorialStepEnds(Service& service)
 void MissionActivated(Service& service)
 {
     static constexpr const char* TYPE = "MissionActivated";
-    Listen<MissionActivatedEvent>(service.Disposables, [&service](const auto& event) {
-        SendTask(service, MissionId(service, *event.Mission), TYPE,
-                 event.Mission->UnlockCondition->Description());
-    });
+    const auto send = [&service](const MissionModel& mission) {
+        SendTask(service, MissionId(service, mission), TYPE, mission.UnlockCondition->Description());
+    };
+    // The game fills the slots before it starts its analytics.
+    for (const auto& mission : service.EarlyActivations->Take())
+        Guarded([&] { send(*mission); });
+    Listen<MissionActivatedEvent>(service.Disposables,
+                                  [send](const MissionActivatedEvent& event) { send(*event.Mission); });
     Listen<SpecOpsEvent>(service.Disposables, [&service](const SpecOpsEvent& event) {
         if (event.EventType == SpecOpsEvent::EEventType::Unlocked)
             SendTask(service, OperationId(service, "R{0}:", event), TYPE, "SpecOps");

@@ -94,9 +94,10 @@ void YeltAnalyticsApi::OnAutoEvent(const YeltAutoEvent& event)
 
 void YeltAnalyticsApi::TrackEvent(const std::string& eventType, const AnalyticsFields& eventFields)
 {
+    // Off is a setting of the title, not a failure: saying so at each event is enough.
+    if (!internals)
+        return logger.Debug("The analytics SDK is off, so [{0}] is dropped.", eventType);
     try {
-        if (!internals)
-            throw std::logic_error("The analytics SDK is off, so [" + eventType + "] is dropped.");
         eventDispatcher->AddEvent(eventType, eventFields, GameFields(), internals->Fields.GetFields());
     } catch (const std::exception& error) {
         logger.Exception(error);
