@@ -27,7 +27,8 @@ Item {
             Tag { id: timeRemainingContainer; x: 6; y: 90; width: parent.width - 12; height: 38; color: Theme.colors.night }
 
             FlagLock { id: lock_Store; flag: "FTUE_StoreOpened"; anchors { topMargin: 12; bottomMargin: -40 } radius: 24; z: 1 }
-            StoreBadge { x: 2; y: 36 - height }
+            // Nothing in a store that the tutorials have not opened yet is news.
+            StoreBadge { x: 2; y: 36 - height; opacity: lock_Store.visible ? 0 : 1 }
         }
         BottomBarButton {
             id: btn_Researchers
