@@ -4,6 +4,7 @@
 #include "model/analytics/AnalyticsEvents.h"
 #include "model/events/LiveEvents.h"
 #include "model/events/RewardTrackId.h"
+#include "model/events/SpecOpsCommands.h"
 #include "runtime/MessageBroker.h"
 
 namespace Tovrik {
@@ -223,6 +224,43 @@ TEST_F(RewardTrack, TheScreenLightsNewTiersInTurnAndFollowsANewSeason)
     EXPECT_TRUE(IsShown("btn_SkipTier"));
     EXPECT_TRUE(view->Object().Find("tform_AvailableTiersParent")->Children().empty());
     EXPECT_EQ(std::ssize(view->Object().Find("tform_LockedTiersParent")->Children()), Service().NumTiers());
+}
+
+TEST_F(RewardTrack, TheWindowScrollsToTheFirstRewardThatWaits)
+{
+    Climb(9);
+    Track().NextFreeClaimableRewardTierIndex = 7;
+    Restart();
+    Send(ShowSpecOpsCommand{SpecOpsTarget::Rewards});
+    Step(2);
+    EXPECT_THROW(probe->Reach("Tier8/rewardViewFree/btn_Claim"), ProbeError) << "it opens at the top";
+    Advance(1);
+    Tap("Tier8/rewardViewFree/btn_Claim");
+    EXPECT_EQ(Track().NextFreeClaimableRewardTierIndex, 8);
+}
+
+TEST_F(RewardTrack, TheHeaderMarksANewTierOnceNoModalIsLeft)
+{
+    const auto navigation = Resolve<INavigationService>();
+    Send(ShowSpecOpsCommand{SpecOpsTarget::SpecOps});
+    Advance(1);
+    navigation->CreateModal<LoadingModal>();
+    Climb(1);
+    Advance(3);
+    EXPECT_FALSE(IsShown("energy"));
+    navigation->CloseModal();
+    double waited = 0;
+    for (; waited < 2 && !IsShown("energy"); waited += 0.02)
+        Step();
+    EXPECT_GE(waited, 0.4);
+    EXPECT_LT(waited, 0.6);
+
+    // Without a modal the mark follows two seconds and a little after the tier.
+    Climb(1);
+    Advance(2.3);
+    EXPECT_FALSE(IsShown("energy"));
+    Advance(0.15);
+    EXPECT_TRUE(IsShown("energy"));
 }
 
 } // namespace

@@ -226,5 +226,28 @@ TEST_F(SpecOps, TheWindowOpensOnTheTabThatIsAskedFor)
     EXPECT_TRUE(IsShown("specOpsView"));
 }
 
+TEST_F(SpecOps, TheOfferToSkipTheWaitClosesWhenTheWaitEndsByItself)
+{
+    Unlock();
+    OnlyEarnScience();
+    OpenWindow();
+    ScrollToEnd();
+    Tap("OperationCard/btn_Refresh");
+    WaitFor("SpecOpsPurchaseModal");
+    Model().SpecOpsUnlockTimeRemaining.Set(1);
+    Advance(1.5);
+    EXPECT_EQ(Operations().Count(), 2);
+    EXPECT_TRUE(IsShown("SpecOpsPurchaseModal")) << "a replacement is offered whatever comes in";
+
+    Resolve<INavigationService>()->CloseModal();
+    Advance(1);
+    Tap("btn_Skip");
+    WaitFor("SpecOpsPurchaseModal");
+    Model().SpecOpsUnlockTimeRemaining.Set(1);
+    Advance(1.5);
+    EXPECT_EQ(Operations().Count(), 3);
+    EXPECT_FALSE(IsShown("SpecOpsPurchaseModal"));
+}
+
 } // namespace
 } // namespace Tovrik
