@@ -1,6 +1,7 @@
 #include "RecordingDispatcher.h"
 #include "analytics/PelmoraAppsFlyerDataProvider.h"
 #include "analytics/SkAdConversionService.h"
+#include "analytics/publisher/MarvexAnalyticService.h"
 #include "analytics/sdk/IYeltAnalytics.h"
 #include "analytics/views/YeltAnalyticsDebugger.h"
 #include "backend/Server.h"
@@ -368,6 +369,29 @@ TEST_F(Analytics, ALongSleepEndsTheSessionAndARebootLeavesTheSdkWorking)
     WaitUntil([&] { return oldClock.expired(); });
     sdk->AddEvent("between_games");
     EXPECT_EQ(hub->Events.back().Game.Count(), 20);
+}
+
+TEST_F(Analytics, ATestersHubServesUntilTheProcessEnds)
+{
+    BootRecording();
+    // Without a key, what goes to the testers' hub arrives nowhere.
+    Resolve<QaEventHub>()->SharedAccessKey.clear();
+    // A hard reboot signs in again, and so reads the overrides again.
+    const auto reboot = [this] {
+        const std::weak_ptr<IDateTimeService> oldClock = Resolve<IDateTimeService>();
+        Send(RebootCommand{RebootFlags::Hard});
+        WaitUntil([&] { return oldClock.expired(); });
+        WaitForGame();
+    };
+    Operator().SetReadOnlyData(PlayerId(), "overrides", R"({"UseQaAnalytics": true})");
+    reboot();
+    Operator().SetReadOnlyData(PlayerId(), "overrides", std::nullopt);
+    reboot();
+    hub->Take();
+    Publish(MuteEvent{"sfx", true});
+    Advance(6);
+    EXPECT_THAT(hub->Take(), IsEmpty());
+    EXPECT_THAT(Operator().Records(Backend::RecordKind::Analytics), Not(Contains(HasSubstr("sfx-mute"))));
 }
 
 TEST_F(Analytics, TheOverlaysMigrationBringsThePlayerBack)
