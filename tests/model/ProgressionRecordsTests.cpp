@@ -52,6 +52,26 @@ TEST_F(ConditionTexts, FillTheTranslatedSentence)
     EXPECT_THROW(ConditionModel(ResourceQuantity, "cod", 1).Description(), KeyNotFoundError);
 }
 
+TEST_F(ConditionTexts, CountTradesInTheTableAndKeepCapitalsWhereTheLanguageDoes)
+{
+    std::string lowercase = "yes";
+    SetTranslator([&](std::string key) -> std::string {
+        if (key == "conditionmodel.names.lowercase")
+            return lowercase;
+        if (key == "conditionmodel.trade.plural")
+            return "Handel";
+        return key.ends_with("tradessincesubscription.description") ? "{0} {1}-{2}" : "{0}: {1}";
+    });
+    const ConditionModel trades(TradesSinceSubscription, "eel", 3);
+    const ConditionModel earned(ResourcesEarnedSinceSubscription, "eel", 2e6);
+    EXPECT_EQ(trades.Description(), "3 ål-Handel");
+    EXPECT_EQ(earned.Description(), "2 M: åler");
+    lowercase = "no";
+    EXPECT_EQ(trades.Description(), "3 Ål-Handel");
+    EXPECT_EQ(earned.Description(), "2 M: Åler");
+    EXPECT_EQ(earned.ProgressDescription("5"), "5: Åler");
+}
+
 TEST_F(ConditionTexts, ExistForEveryKindAndOnlyThose)
 {
     int errors = 0;

@@ -41,6 +41,17 @@ const std::string& ResourceName(const ConditionModel& condition)
     return condition.Threshold > 1 ? resource.Plural : resource.Singular;
 }
 
+/// The name of goods inside a sentence: in lower case, unless the language writes its nouns with a capital.
+std::string InSentence(const std::string& name)
+{
+    return Translate("conditionmodel.names.lowercase") == "no" ? name : ToLower(name);
+}
+
+std::string Counted(const char* stem, bool several)
+{
+    return Translate(std::string("conditionmodel.") + stem + (several ? ".plural" : ".singular"));
+}
+
 } // namespace
 
 EnumTable<EConditionType> EnumNames(EConditionType)
@@ -113,12 +124,13 @@ std::string ConditionModel::Description() const
     case TutorialTargetToggleOn: return "Toggle on " + ConditionId;
     case Statistic: return "Statistic " + ConditionId + " >= " + CurrencyString(Threshold);
     case FlagValue: return "Check if flag " + ConditionId + " is set";
-    case ResearchersUpgradedSinceSubscription: return Describe(*this, Threshold, several ? "Heroes" : "Hero");
+    case ResearchersUpgradedSinceSubscription:
+        return Describe(*this, Threshold, Counted("researcher", several));
     case ResourcesEarnedSinceSubscription:
     case ResourcesSpentSinceSubscription:
-        return Describe(*this, CurrencyString(Threshold, false), ToLower(ResourceName(*this)));
+        return Describe(*this, CurrencyString(Threshold, false), InSentence(ResourceName(*this)));
     case TradesSinceSubscription:
-        return Describe(*this, Threshold, ToLower(ResourceModel()->Singular), several ? "trades" : "trade");
+        return Describe(*this, Threshold, InSentence(ResourceModel()->Singular), Counted("trade", several));
     case ResearcherCardsEarnedSinceSubscription:
     case ResearchersInCardStoreClaimedSinceSubscription:
         return any ? DescribeAny(*this)
@@ -190,14 +202,13 @@ std::string ConditionModel::ProgressDescription(const std::string& threshold) co
     case GeneratorUnlocked: return DescribeProgress("generatorunlocked", threshold, ResourceModel()->Plural);
     case ResearchersUpgradedSinceSubscription:
         return DescribeProgress("researchersupgradedsincesub", threshold,
-                                Translate(Threshold > 1 ? "conditionmodel.researcher.plural"
-                                                        : "conditionmodel.researcher.singular"));
+                                Counted("researcher", Threshold > 1));
     case ResourcesEarnedSinceSubscription:
         return DescribeProgress("resourcesearnedsincesub", threshold, ResourceModel()->Plural);
     case ResourcesSpentSinceSubscription:
-        return DescribeProgress("resourcesspentsincesub", threshold, ToLower(ResourceName(*this)));
+        return DescribeProgress("resourcesspentsincesub", threshold, InSentence(ResourceName(*this)));
     case TradesSinceSubscription:
-        return DescribeProgress("tradessincesub", threshold, ToLower(ResourceModel()->Singular));
+        return DescribeProgress("tradessincesub", threshold, InSentence(ResourceModel()->Singular));
     case ResearcherCardsEarnedSinceSubscription:
         return DescribeProgress("researchercardsearnedsincesub", threshold);
     default: EngineLog::Error(Format("Invalid condition type [{0}].", EnumName(ConditionType))); return "";
