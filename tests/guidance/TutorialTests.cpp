@@ -91,6 +91,14 @@ TEST_F(Tutorials, TheLaterOnesSurviveARestartAtEveryLine)
     Model().Resources->ById("farmer")->Set(10);
     Model().Resources->ById("turnip")->Set(500);
     Restart();
+    std::vector<std::string> checkpoints;
+    Lifetime listening;
+    MessageBroker::Default()
+        ->Receive<TutorialEvent>()
+        .Where(
+            [](const TutorialEvent& event) { return event.Status == TutorialEvent::EventStatus::Checkpoint; })
+        .Subscribe([&](const TutorialEvent& event) { checkpoints.push_back(event.Description); })
+        .AddTo(listening);
     // The free capsule is claimed, as a player would, and its cards open the collection's tutorial.
     for (const char* tutorial :
          {"R2-2_FirstScience", "R2-3_Trades", "R3-2_StoreAndFreeGatcha", "R3-3_IntroToCardCollection"})
@@ -108,6 +116,9 @@ TEST_F(Tutorials, TheLaterOnesSurviveARestartAtEveryLine)
                              "FTUE_StoreOpened", "R5-3_IntroToTimeHack", "FTUE_TimeHackInventorySeen"})
         EXPECT_EQ(Model().Flags.ValueOr(flag), 1) << flag;
     EXPECT_FALSE(Resolve<INavigationService>()->IsTracking());
+    // The player left both choices alone, which is reported once each however often the game restarted.
+    for (const char* declined : {"R3-3_3:DismissedMacTuberUpgrade", "R4-1_1:IgnoredSpecialOffer"})
+        EXPECT_EQ(std::ranges::count(checkpoints, declined), 1) << declined;
 }
 
 TEST_F(Tutorials, TheOperationsSurviveARestartAtEveryLine)

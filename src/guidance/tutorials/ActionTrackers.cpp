@@ -1,8 +1,10 @@
 #include "guidance/tutorials/ActionTrackers.h"
 
+#include "engine/Application.h"
 #include "guidance/tutorials/FTUEController.h"
 #include "model/GameModel.h"
 #include "model/guidance/GuidanceEvents.h"
+#include "model/lifecycle/LifecycleEvents.h"
 #include "model/store/StoreEvents.h"
 #include "model/store/StoreItemData.h"
 #include "progression/IConditionService.h"
@@ -27,14 +29,20 @@ void ActionTracker::Start()
         gameModel->Flags.ValueOr(choice.Flag) == 1)
         return;
     wasRunningCorrectTutorial = true;
+    MessageBroker::Default()
+        ->Receive<RebootStartedEvent>()
+        .Subscribe([this] { wasRunningCorrectTutorial = false; })
+        .AddTo(Lifetime());
     Watch(*controller, [game = gameModel.Shared(), made = choice] {
         SendCheckpointMessage(*game, made.Tutorial, made.Flag, made.Taken);
     });
 }
 
+// Quitting or rebooting is no answer, and the flag would come too late for the last save: the tutorial runs
+// again at the next start, and asks again.
 void ActionTracker::OnDestroy()
 {
-    if (wasRunningCorrectTutorial && gameModel->Flags.ValueOr(choice.Flag) != 1)
+    if (wasRunningCorrectTutorial && !Application::HasQuit() && gameModel->Flags.ValueOr(choice.Flag) != 1)
         SendCheckpointMessage(*gameModel, choice.Tutorial, choice.Flag, choice.Declined);
 }
 
