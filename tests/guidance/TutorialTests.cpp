@@ -51,6 +51,9 @@ protected:
                 Tap("claimRewardsButton");
             else if (IsShown("OpenGachaModal"))
                 Advance(0.5);
+            else if (IsShown("ResearcherDetailsModal/btn_Confirm") &&
+                     Model().Flags.ValueOr("FTUE_TrackedMacTuberAction") == 0)
+                Tap("ResearcherDetailsModal/btn_Confirm");
             else if (navigation->ModalOpen())
                 navigation->CloseModal();
             else if (IsShown("sayDialog/btn_Continue"))
@@ -116,9 +119,11 @@ TEST_F(Tutorials, TheLaterOnesSurviveARestartAtEveryLine)
                              "FTUE_StoreOpened", "R5-3_IntroToTimeHack", "FTUE_TimeHackInventorySeen"})
         EXPECT_EQ(Model().Flags.ValueOr(flag), 1) << flag;
     EXPECT_FALSE(Resolve<INavigationService>()->IsTracking());
-    // The player left both choices alone, which is reported once each however often the game restarted.
-    for (const char* declined : {"R3-3_3:DismissedMacTuberUpgrade", "R4-1_1:IgnoredSpecialOffer"})
-        EXPECT_EQ(std::ranges::count(checkpoints, declined), 1) << declined;
+    // The player levels the card up and leaves the offer alone. Each is reported once, however often the game
+    // restarted.
+    for (const char* choice : {"R3-3_3:UpgradedMacTuber", "R4-1_1:IgnoredSpecialOffer"})
+        EXPECT_EQ(std::ranges::count(checkpoints, choice), 1) << choice;
+    EXPECT_EQ(std::ranges::count(checkpoints, "R3-3_3:DismissedMacTuberUpgrade"), 0);
 }
 
 TEST_F(Tutorials, TheOperationsSurviveARestartAtEveryLine)
