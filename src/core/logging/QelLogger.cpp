@@ -264,11 +264,14 @@ void QelLogger::AddPublisher(std::shared_ptr<ILogPublisher> publisher)
 
 void QelLogger::RemovePublisher(const std::shared_ptr<ILogPublisher>& publisher)
 {
+    if (!publisher)
+        return;
+    // Erasing the registration ends its feed. A publisher that was never registered is announced all the
+    // same, so that the log shows the call.
     std::vector<Registration>& publishers = TheRegistry().Publishers;
     const auto found = std::ranges::find(publishers, publisher, &Registration::Publisher);
-    if (found == publishers.end())
-        return;
-    publishers.erase(found);
+    if (found != publishers.end())
+        publishers.erase(found);
     if (Initialized())
         GetLogger<QelLogger>().Debug("Removed log publisher [{publisher}]",
                                      Named("publisher", PublisherName(*publisher)));

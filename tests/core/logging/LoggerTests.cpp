@@ -127,6 +127,19 @@ TEST_F(LoggerTest, ReplacedPublishersHearNothingMore)
     EXPECT_THAT(successor->Entries, ElementsAre(Says("news")));
 }
 
+TEST_F(LoggerTest, RemovingAPublisherIsAnnouncedEvenWhenItWasNeverRegistered)
+{
+    Configure("* = Debug");
+    const auto stranger = std::make_shared<Recorder>();
+    QelLogger::RemovePublisher(stranger);
+    QelLogger::RemovePublisher(recorder);
+    EXPECT_THAT(QelLogger::GetLogHistory(),
+                ElementsAre(Says("Added log publisher [Tovrik.Recorder]"), Says("Removed log publisher [Tovrik.Recorder]"),
+                            Says("Removed log publisher [Tovrik.Recorder]")));
+    EXPECT_THAT(entries, ElementsAre(Says("Added log publisher [Tovrik.Recorder]"),
+                                     Says("Removed log publisher [Tovrik.Recorder]")));
+}
+
 TEST_F(LoggerTest, UncaughtExceptionsBypassLevelsHistoryAndTheConsole)
 {
     Configure("* = None");
