@@ -43,6 +43,7 @@
 #include "ui/navigation/NavigationModule.h"
 #include "ui/theme/ThemeModule.h"
 #include "ui/widgets/ControlsModule.h"
+#include "ui/widgets/ScreenAdaptation.h"
 
 namespace Tovrik {
 
@@ -83,6 +84,8 @@ void BindModules(Container& container)
     BindBalanceModule(container, UniverseModel::Instance());
     BindCoreModule(container);
     BindPlatformAd(container);
+    // Bound for the phones that need it; nothing asks for it here, since it would resize the window.
+    container.Singleton<AndroidHitBoxRefreshService>();
     BindThemeModule(container);
     BindLanguageSelect(container);
     BindOptionsModule(container);

@@ -10,6 +10,7 @@
 #include "data/save/SaveStores.h"
 #include "data/views/LoadingTipsPresenter.h"
 #include "data/views/PrivacyPolicyModal.h"
+#include "platform/ads/ProcessIdfaCommand.h"
 #include "runtime/Container.h"
 
 namespace Tovrik {
@@ -21,6 +22,7 @@ void BindDataModule(Container& container)
     container.Alias<IAbTestingService, AbTestingService>();
     container.PerInjection<ICommandHandler<ProcessJsonAbTestConfigCommand>,
                            ProcessJsonAbTestConfigCommandHandler>();
+    container.PerInjection<IProcessIdfaHandler, ProcessIdfaCommandHandler>();
     container.Singleton<DataService>();
     container.Singleton<IDataImportExtension, DataImportPreferences>();
     container.Singleton<IDataImportExtension, DataImportPlayFab>();

@@ -100,14 +100,16 @@ DataService::DataService(std::shared_ptr<UniverseModel> universe, std::shared_pt
                          std::shared_ptr<IDateTimeService> serverClock,
                          std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
                          std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave,
+                         std::shared_ptr<IProcessIdfaHandler> processIdfa,
                          std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads,
                          std::shared_ptr<FirebaseService> firebase)
     : ExternalData(universe->ActiveLte->Id, QelLogger::GetLogger<DataService>()),
       universe(std::move(universe)), playFab(std::move(playFab)), assetBundles(std::move(assetBundles)),
       processBalance(std::move(processBalance)), processAbTests(std::move(processAbTests)),
       processSchedule(std::move(processSchedule)), serverClock(std::move(serverClock)),
-      initializeGame(std::move(initializeGame)), applySave(std::move(applySave)), account(std::move(account)),
-      ads(std::move(ads)), firebase(std::move(firebase)), logger(QelLogger::GetLogger<DataService>())
+      initializeGame(std::move(initializeGame)), applySave(std::move(applySave)),
+      processIdfa(std::move(processIdfa)), account(std::move(account)), ads(std::move(ads)),
+      firebase(std::move(firebase)), logger(QelLogger::GetLogger<DataService>())
 {}
 
 void DataService::Init(std::function<void()> onComplete, ErrorCallback onError)
@@ -139,6 +141,8 @@ void DataService::Reset()
 Task<> DataService::Load()
 {
     const std::shared_ptr<BalanceModel> balance = universe->ActiveBalance;
+    // The login that the start began with, even if another one comes in meanwhile.
+    const ProcessIdfaCommand idfa{account->LastLoginResult()};
     const std::string balanceJson = co_await DownloadBalance();
     Reported("GetGameBalance", [&] {
         Process(*processBalance, {.Balance = balance, .JsonData = balanceJson});
@@ -152,6 +156,7 @@ Task<> DataService::Load()
     Reported("GetAbTestConfigStream", [&] { Process(*processAbTests, {.JsonData = abTestJson}); });
 
     co_await LoadStrings();
+    co_await processIdfa->Handle(idfa);
     co_await LoadSchedule().Merge(StartAssetBundles()).Merge(StartAds()).Last();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ICommandHandler.h"
 #include "data/save/ExternalDataModel.h"
+#include "platform/ads/ProcessIdfaCommand.h"
 #include "runtime/Task.h"
 
 #include <functional>
@@ -76,8 +77,8 @@ public:
                 std::shared_ptr<IDateTimeService> serverClock,
                 std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame,
                 std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave,
-                std::shared_ptr<IPlatformAccount> account, std::shared_ptr<IAds> ads,
-                std::shared_ptr<FirebaseService> firebase);
+                std::shared_ptr<IProcessIdfaHandler> processIdfa, std::shared_ptr<IPlatformAccount> account,
+                std::shared_ptr<IAds> ads, std::shared_ptr<FirebaseService> firebase);
 
     /// The first call runs the start and calls back once. Any later call completes at once.
     void Init(std::function<void()> onComplete, ErrorCallback onError = {});
@@ -112,6 +113,7 @@ private:
     std::shared_ptr<IDateTimeService> serverClock;
     std::shared_ptr<ICommandHandler<InitializeGameModelCommand>> initializeGame;
     std::shared_ptr<ICommandHandler<SaveDataToGameModelCommand>> applySave;
+    std::shared_ptr<IProcessIdfaHandler> processIdfa;
     std::shared_ptr<IPlatformAccount> account;
     std::shared_ptr<IAds> ads;
     std::shared_ptr<FirebaseService> firebase;

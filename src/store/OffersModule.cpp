@@ -12,7 +12,8 @@ namespace Tovrik {
 
 void BindOffersModule(Container& container)
 {
-    container.Singleton<IStoreOfferService, StoreOfferService>();
+    container.Singleton<StoreOfferService>();
+    container.Alias<IStoreOfferService, StoreOfferService>();
 
     container.Singleton<DailyDealsService>();
     container.PerInjection<IDailyDealFactory, ResearcherDailyDealsFactory>(DealType::Researcher);

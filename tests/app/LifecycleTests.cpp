@@ -1,9 +1,12 @@
+#include "events/leaderboard/PlayFabLeaderboardService.h"
+#include "events/specops/SpecOpsService.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "runtime/MessageBroker.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
+#include "store/offers/StoreOfferService.h"
 #include "support/GameFixture.h"
 #include "ui/navigation/INavigationService.h"
 
@@ -52,6 +55,25 @@ TEST_F(Lifecycle, ARebootFreesTheOldGameAndOnlyAHardOneSignsInAgain)
         EXPECT_EQ(Resolve<IPlatformAccount>() == account, flags == RebootFlags::None);
         EXPECT_EQ(Gold().Value(), 4321);
     }
+}
+
+TEST_F(Lifecycle, AHardRebootLetsTheCloudSaveOnItsWayArrive)
+{
+    const auto cloudSave = [] { return Operator().UserData(PlayerId(), "gameModel"); };
+    const auto before = cloudSave();
+    Gold().Set(9876);
+    Resolve<ISaveService>()->Save();
+    ASSERT_TRUE(Resolve<ISaveService>()->IsSaving());
+    Reboot(RebootFlags::Hard);
+    EXPECT_NE(cloudSave(), before);
+    EXPECT_EQ(Gold().Value(), 9876);
+}
+
+TEST_F(Lifecycle, ServicesKnownByInterfaceAndClassAreOneObject)
+{
+    EXPECT_EQ(Resolve<IStoreOfferService>().get(), Resolve<StoreOfferService>().get());
+    EXPECT_EQ(Resolve<ISpecOpsService>().get(), Resolve<SpecOpsService>().get());
+    EXPECT_EQ(Resolve<ILeaderboardService>().get(), Resolve<PlayFabLeaderboardService>().get());
 }
 
 TEST_F(Lifecycle, OverlappingRebootsWaitForTheRunningSaveAndHappenOnce)

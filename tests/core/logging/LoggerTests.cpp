@@ -133,9 +133,9 @@ TEST_F(LoggerTest, RemovingAPublisherIsAnnouncedEvenWhenItWasNeverRegistered)
     const auto stranger = std::make_shared<Recorder>();
     QelLogger::RemovePublisher(stranger);
     QelLogger::RemovePublisher(recorder);
-    EXPECT_THAT(QelLogger::GetLogHistory(),
-                ElementsAre(Says("Added log publisher [Tovrik.Recorder]"), Says("Removed log publisher [Tovrik.Recorder]"),
-                            Says("Removed log publisher [Tovrik.Recorder]")));
+    EXPECT_THAT(QelLogger::GetLogHistory(), ElementsAre(Says("Added log publisher [Tovrik.Recorder]"),
+                                                        Says("Removed log publisher [Tovrik.Recorder]"),
+                                                        Says("Removed log publisher [Tovrik.Recorder]")));
     EXPECT_THAT(entries, ElementsAre(Says("Added log publisher [Tovrik.Recorder]"),
                                      Says("Removed log publisher [Tovrik.Recorder]")));
 }
