@@ -40,6 +40,8 @@ TEST_F(ConditionTexts, FillTheTranslatedSentence)
         {{TradesSinceSubscription, "eel", 3}, "tradessincesubscription.description 3|ål"},
         {{AirdropsClaimedSinceSubscription, "any", 3},
          "airdropsclaimedsincesubscription.any.description 3|{1}"},
+        {{AirdropsClaimedSinceSubscription, "eel", 3}, "airdropsclaimedsincesubscription.description 3|Åler"},
+        {{AirdropsClaimedSinceSubscription, "cod", 3}, "airdropsclaimedsincesubscription.description 3|"},
         {{ResearcherCardsEarnedSinceSubscription, "Rare", 3},
          "researchercardsearnedsincesubscription.description 3|researcher.rarity.rare.name"},
         {{RankReachedInLte, "", 4}, "rankreachedinlte.description 4|{0}"}};

@@ -1,13 +1,16 @@
 #include "ProgressionFixture.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "model/economy/IndustryModel.h"
 #include "model/economy/TradeModel.h"
 #include "model/progression/ProgressionEvents.h"
 #include "model/progression/RankCommands.h"
+#include "model/rewards/ResearcherModel.h"
 #include "model/social/SocialCommands.h"
 #include "progression/ranks/AutoRankUpService.h"
 #include "progression/ranks/RankProgressViewModel.h"
 #include "progression/views/RankUpModal.h"
+#include "progression/views/RankUpUnlockResearcherView.h"
 #include "runtime/MessageBroker.h"
 
 namespace Tovrik {
@@ -151,6 +154,37 @@ TEST_F(TownRanks, ThePortraitLeadsToTheChoiceOfCharacter)
     EXPECT_EQ(otherGames->Commands.size(), 1u);
 }
 
+TEST_F(TownRanks, TheLastRankFillsTheBarOnceItsOwnMissionsAreClaimed)
+{
+    game.SetRank(3);
+    Begin();
+    model.Stats->At(RANK_MISSIONS_CLAIMED)->Set(game.Balance->Ranks->Get(3)->Missions);
+    ShowHeader();
+    ASSERT_TRUE(IsShown("claimProgressSlider"));
+    EXPECT_FLOAT_EQ(Find("claimProgressSlider")->Require<Slider>()->Value(), 1);
+    EXPECT_FALSE(IsShown("txt_Progress"));
+    EXPECT_TRUE(IsShown("btn_RankUp"));
+    EXPECT_FALSE(Find("btn_RankUp")->Require<Button>()->Interactable());
+}
+
+TEST_F(TownRanks, AnUnlockedResearcherSlidesInEvenlyAndBurnsIfRarerThanCommon)
+{
+    const auto researcher = game.Balance->Researchers->Get("RS0003");
+    for (const auto& [rarity, burns] : {std::pair{Rarity::Common, false}, {Rarity::Rare, true}}) {
+        researcher->Rarity = rarity;
+        const Handle<SceneObject> row = Load("Prefabs/Progression/UnlockedResearcher");
+        const auto view = row->Require<RankUpUnlockResearcherView>();
+        view->SetData(researcher);
+        view->PlayMovementAnim(0.4f, 0);
+        Advance(0.2);
+        EXPECT_NEAR(Find("content")->Displacement().X, 350, 20) << "half-way after half the time";
+        Advance(3);
+        EXPECT_EQ(IsShown("img_FireEffect"), burns) << static_cast<int>(rarity);
+        row->DestroyNow();
+        Step();
+    }
+}
+
 class VoyageRanks : public RankFixture {
 protected:
     static std::shared_ptr<LteModel> Voyage()
@@ -195,6 +229,16 @@ TEST_F(VoyageRanks, TheRankUpComesByItselfOnTheMainScreenAndResetsNothing)
     EXPECT_EQ(Stat(LTES_PLAYED), 1);
 }
 
+TEST_F(VoyageRanks, TheBarOpensTheRewardsOfTheVoyageBeingPlayed)
+{
+    const auto shown = Record<ShowLteRewardsCommand>();
+    Begin();
+    ShowHeader();
+    Tap("btn_Career");
+    ASSERT_EQ(shown->Commands.size(), 1u);
+    EXPECT_EQ(shown->Commands[0].Lte, game.Universe->ActiveLte);
+}
+
 TEST_F(VoyageRanks, TheBarShowsEachRanksRewardAndAtLastThePlaceOnTheLeaderboard)
 {
     Begin();
@@ -210,6 +254,7 @@ TEST_F(VoyageRanks, TheBarShowsEachRanksRewardAndAtLastThePlaceOnTheLeaderboard)
 
     game.SetRank(3);
     EXPECT_EQ(TextOf("txt_Rank"), "MAX");
+    EXPECT_FALSE(IsShown("claimProgressSlider"));
     EXPECT_TRUE(IsShown("go_Spinner"));
     viewModel->CurrentBracket.Set(game.Universe->ActiveLte->LeaderboardBrackets.front());
     viewModel->OnPositionDataReceived({2, 8, 100});

@@ -15,6 +15,7 @@ namespace Tovrik {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 using enum RewardType;
 
 class Celebrations : public GameFixture {
@@ -153,6 +154,19 @@ TEST_F(Celebrations, SkippingGoesToTheSummaryAndAWhiteListDropsTheRest)
     Tap("skipRewardsButton");
     EXPECT_EQ(Collect(), 2u);
     ExpectAllOver(2);
+}
+
+TEST_F(Celebrations, CardsSpentBeforeTheSummaryAreNotShownAsHeld)
+{
+    const auto& cards = Model().ResearcherCollection->Get("RS0056")->Quantity;
+    Celebrate({Scripted("iron", {{"RS0056", 2}})});
+    WaitFor("skipRewardsButton");
+    Model().ResearcherCollection->Get("RS0056")->Quantity.Set(cards.Value() - 2);
+    Tap("skipRewardsButton");
+    WaitFor("claimRewardsButton");
+    EXPECT_THAT(TextOf("txt_CardCount"), StartsWith(std::to_string(cards.Value()) + "/"));
+    EXPECT_EQ(Collect(), 1u);
+    ExpectAllOver(1);
 }
 
 TEST_F(Celebrations, WhatCannotBeShownNeverHoldsTheQueueUp)

@@ -90,9 +90,9 @@ ShowLteRewardsCommandHandler::ShowLteRewardsCommandHandler(std::shared_ptr<INavi
       gameModel(std::move(gameModel))
 {}
 
-void ShowLteRewardsCommandHandler::Handle(const ShowLteRewardsCommand&)
+void ShowLteRewardsCommandHandler::Handle(const ShowLteRewardsCommand& cmd)
 {
-    if (const std::shared_ptr<LteModel> lte = lteStateService->MonitoredLte().Value())
+    if (const std::shared_ptr<LteModel> lte = cmd.Lte ? cmd.Lte : lteStateService->MonitoredLte().Value())
         LteRewardsView::Open(*navigation, lte, *gameModel);
 }
 

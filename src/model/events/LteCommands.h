@@ -19,8 +19,11 @@ struct SetLteCommand {
     bool Reboot = false;
 };
 
-/// Opens the milestones and the leaderboard of the monitored event, if there is one.
-struct ShowLteRewardsCommand {};
+/// Opens the milestones and the leaderboard of an event.
+struct ShowLteRewardsCommand {
+    /// Without one, the monitored event, if there is one.
+    std::shared_ptr<LteModel> Lte;
+};
 
 /// Grants and celebrates what an event has earned. A researcher reward names a rarity here.
 struct LteRewardsCommand {

@@ -142,8 +142,14 @@ std::string ConditionModel::Description() const
     case GachaOpenedSinceSubscription:
     case FreeGachaOpenedSinceSubscription:
     case SpecOpsClaimedSinceSubscription: return Describe(*this, Threshold);
-    case AirdropsClaimedSinceSubscription:
-        return any ? DescribeAny(*this) : Describe(*this, Threshold, ResourceName(*this));
+    case AirdropsClaimedSinceSubscription: {
+        if (any)
+            return DescribeAny(*this);
+        // A drop may name something that this game's balance lacks.
+        const auto dropped = Resources::TryGet(ConditionId);
+        return Describe(*this, Threshold,
+                        dropped ? (Threshold > 1 ? dropped->Plural : dropped->Singular) : std::string());
+    }
     // The operation's card fills in the event's name afterwards.
     case RankReachedInLte: return Describe(*this, Threshold, "{0}");
     case ModalOrWindowOpened: return "ModalOrWindowOpened";

@@ -31,7 +31,8 @@ RankProgressViewModel::RankProgressViewModel(
 
 void RankProgressViewModel::ShowCareerWindow() const
 {
-    showLteRewards->Handle({});
+    // The event being played, which the event clock may no longer follow.
+    showLteRewards->Handle({lteModel});
 }
 
 BalanceType RankProgressViewModel::BalanceType() const

@@ -109,8 +109,12 @@ void RankProgressView::FollowProgress()
 
 void RankProgressView::OnEvergreenReadiness(bool ready)
 {
-    if (ready && viewModel->MonitoredRank().Value()->IsMaxRank)
-        return ShowMaxRankView();
+    if (ready && viewModel->MonitoredRank().Value()->IsMaxRank) {
+        // The "coming soon" button stands where the bar was, as at a rank-up.
+        ShowMaxRankView();
+        claimProgressSlider->SetActive(false);
+        return;
+    }
     rankUpButtonView->SetActive(ready);
     txt_Progress->SetActive(!ready);
     claimProgressSlider->SetActive(!ready);
@@ -146,10 +150,14 @@ void RankProgressView::ShowMaxRankView()
     rankUpButtonView->SetActive(IsEvergreen());
     rankUpButtonView->Button()->SetInteractable(!IsEvergreen());
     txt_Progress->SetActive(!IsEvergreen());
-    unlockProgressSlider->SetActive(false);
-    claimProgressSlider->SetActive(false);
+    // Every rank is earned: the bar stays full.
+    claimProgressSlider->SetActive(true);
+    claimProgressSlider->SetValue(1);
     if (IsEvergreen())
         return;
+
+    unlockProgressSlider->SetActive(false);
+    claimProgressSlider->SetActive(false);
 
     txt_Progress->SetText(Translate("tradeitem.max"));
     leaderboardProgress->SetActive(true);

@@ -18,7 +18,8 @@ void RankUpUnlockResearcherView::SetData(const std::shared_ptr<ResearcherModel>&
                                               false);
     img_Portrait->SetSprite(ThemeService::Instance().GetResearcher(researcher->Id));
     Object().SetProperty("rarityColor", RarityUtils::GetColor(researcher->Rarity));
-    burns = ResearcherConstants::RarityHasFireEffect(researcher->Rarity);
+    // Anyone rarer than the commonest burns once unlocked.
+    burns = researcher->Rarity > Rarity::Common;
     Object().SetGroupAlpha(0);
 }
 
@@ -30,15 +31,15 @@ void RankUpUnlockResearcherView::PlayMovementAnim(float duration, float startDel
     Sequence& steps = movementSequence = Sequence(Lifetime());
     steps.AppendInterval(startDelay);
     steps.AppendCallback([this] { audioController->PlaySfxOneShot(*outroWooshSound); });
-    steps.Append(TweenDisplacement(content, {}, duration));
-    steps.Join(TweenFade(Object(), 1, duration / 2));
-    steps.Append(TweenScale(card, 1.3f, 0.2f));
-    steps.Append(TweenScale(card, 1, 0.15f));
+    steps.Append(TweenDisplacement(content, {}, duration).SetEase(Ease::Linear));
+    steps.Join(TweenFade(Object(), 1, duration / 2).SetEase(Ease::Linear));
+    steps.Append(TweenScale(card, 1.3f, 0.2f).SetEase(Ease::Linear));
+    steps.Append(TweenScale(card, 1, 0.15f).SetEase(Ease::Linear));
     steps.AppendCallback([this] { Land(); });
     steps.AppendInterval(0.4f);
     steps.AppendCallback([this] { BreakLock(); });
     steps.AppendInterval(0.5f);
-    steps.Append(TweenFade(img_UnlockIcon, 0, 0.5f));
+    steps.Append(TweenFade(img_UnlockIcon, 0, 0.5f).SetEase(Ease::Linear));
     steps.OnComplete([this] { img_FireEffect->SetActive(burns); });
 }
 
@@ -55,8 +56,8 @@ void RankUpUnlockResearcherView::BreakLock()
     audioController->PlaySfxOneShot(*snd_LockBreak);
     img_LightningUnlockEffect->SetActive(true);
     img_LightningUnlockEffect->Play();
-    TweenDisplacement(img_UnlockIcon, {0, -100}, 1).SetEase(Ease::InQuad);
-    TweenRotation(img_UnlockIcon, 90, 1);
+    TweenDisplacement(img_UnlockIcon, {0, -100}, 1).SetEase(Ease::Linear);
+    TweenRotation(img_UnlockIcon, 90, 1).SetEase(Ease::Linear);
 }
 
 } // namespace Tovrik

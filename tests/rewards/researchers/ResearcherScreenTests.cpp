@@ -1,4 +1,5 @@
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "model/rewards/ResearcherCommands.h"
 #include "model/rewards/RewardInfoCommands.h"
 #include "model/store/StoreCommands.h"
@@ -109,6 +110,18 @@ TEST_F(ResearcherScreens, RewardsTakeTheLookOfTheirRarityOrCurrency)
         ->Wire(Icon("epic"), {RewardType::ResearcherByRarity, "Epic", 3}, "researcher.rarity.{0}.name");
     Step();
     EXPECT_EQ(TextOf("SimpleRewardView"), "x3 Epic");
+}
+
+TEST_F(ResearcherScreens, TheDetailsNameAndRarityWearTheColouredFaceOfTheRarity)
+{
+    Win(PAYOUT, 1);
+    OpenDetails(PAYOUT);
+    const auto faceOf = [](bool coloured) {
+        return RarityUtils::GetTextColor(Card(PAYOUT)->Rarity, coloured)->Material->FaceColor;
+    };
+    ASSERT_NE(faceOf(true), faceOf(false));
+    for (const char* text : {"ResearcherDetailsModal/txt_Header", "ResearcherDetailsModal/txt_Rarity"})
+        EXPECT_EQ(probe->Find(text)->Require<Label>()->GetFontMaterial()->FaceColor, faceOf(true)) << text;
 }
 
 TEST_F(ResearcherScreens, ACollectedCardFollowsItsCardsTheScienceAndTheLastLevel)

@@ -154,8 +154,10 @@ void OpenGachaModal::AddRewardView(const GachaRewardView::ViewData& data)
     card.SetActive(true);
     if (card.IsShowingResearcher()) {
         ResearcherRewardCardView& face = card.ResearcherFace();
+        // Cards spent since the capsule was opened are no longer there to show.
+        const int held = face.Researcher()->Quantity.Value();
         face.SetState(ResearcherCardState::CollectedDetailed, true,
-                      Saturate<int>(data.CurrentQuantityOverride));
+                      std::min(Saturate<int>(data.CurrentQuantityOverride), held));
         face.StopFireEffect();
         face.HideUnlockContainer();
     }

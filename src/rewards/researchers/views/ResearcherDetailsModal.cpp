@@ -82,7 +82,7 @@ void ResearcherDetailsModal::ShowRarity()
                             ? name
                             : Translate(Format("{0}.name", universe->ActiveLte->ThemeId)) + " - " + name);
     Paint(txt_Rarity, RarityUtils::GetTextColor(rarity));
-    Paint(txt_Name, RarityUtils::GetTextColor(rarity, false));
+    Paint(txt_Name, RarityUtils::GetTextColor(rarity));
 }
 
 void ResearcherDetailsModal::ShowDescription()
