@@ -10,6 +10,7 @@
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/progression/RankModel.h"
+#include "model/progression/StatisticModel.h"
 #include "model/rewards/RewardCommands.h"
 #include "platform/account/IPlatformAccount.h"
 
@@ -41,6 +42,11 @@ void Flag(const std::string& key, int value)
 void Resource(const std::string& id, double amount)
 {
     Loaded<GameModel>().Resources->ById(id)->Set(amount);
+}
+
+void Statistic(const std::string& name, double value)
+{
+    Loaded<GameModel>().Stats->At(name)->Set(value);
 }
 
 void Rank(int rank)

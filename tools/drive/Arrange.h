@@ -10,6 +10,8 @@ bool IsGameLoaded();
 
 void Flag(const std::string& key, int value);
 void Resource(const std::string& id, double amount);
+/// One of the game's statistics, which must exist already.
+void Statistic(const std::string& name, double value);
 /// Only the rank itself: its missions and unlocks follow at the next start.
 void Rank(int rank);
 /// Pays a reward whose type is named as in the balance, silently or with its celebration.

@@ -10,7 +10,8 @@ ModalFrame {
     }
     Behaviour { type: "MacTuberActionTracker" }
 
-    accent: img_Trim.color
+    // Dark enough that the name, in the colour of its rarity, stands out on the banner.
+    accent: Qt.darker(img_Trim.color, 2.2)
     underlay: Rays { id: img_Halo; anchors.centerIn: parent; width: 1300; color: "transparent" }
 
     RowLayout {
