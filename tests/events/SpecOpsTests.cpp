@@ -249,5 +249,22 @@ TEST_F(SpecOps, TheOfferToSkipTheWaitClosesWhenTheWaitEndsByItself)
     EXPECT_FALSE(IsShown("SpecOpsPurchaseModal"));
 }
 
+TEST(SpecOpsWeights, TheDrawnTypeFallsToZeroAndEveryOtherGainsAlsoBeforeItsRank)
+{
+    using enum SpecOpsType;
+    const auto types = std::make_shared<SpecOpsTypeSelectionCollection>();
+    SpecOpsTypeWeights weights;
+    for (const auto& [type, unlockRank, weight, increase] :
+         {std::tuple{GachaOpened, 1, 5, 1}, {Trades, 1, 3, 2}, {AirdropsClaimed, 40, 0, 4}}) {
+        types->Add(
+            std::make_shared<SpecOpsTypeSelection>(SpecOpsTypeSelection{type, unlockRank, 0, increase}));
+        weights.Add(type, weight);
+    }
+    UpdateSpecOpsTypeSelectionWeightsCommandHandler(types).Handle({weights, GachaOpened});
+    EXPECT_EQ(weights.ValueOr(GachaOpened), 0);
+    EXPECT_EQ(weights.ValueOr(Trades), 5);
+    EXPECT_EQ(weights.ValueOr(AirdropsClaimed), 4);
+}
+
 } // namespace
 } // namespace Tovrik
