@@ -6,6 +6,7 @@
 #include "core/TimerService.h"
 #include "core/logging/QelLogger.h"
 #include "data/save/ISaveService.h"
+#include "debug/views/HacksPresenter.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "events/views/BackToEvergreenLteView.h"
@@ -147,6 +148,8 @@ void GameController::OnBackKey()
             navigationService->CloseModal();
     } else if (navigationService->WindowOpen()) {
         navigationService->CloseWindow();
+    } else if (const Handle<HacksPresenter> hacks = Scenes::FindComponent<HacksPresenter>()) {
+        hacks->Object().Destroy();
     } else if (activeBalance->IsEvergreen) {
         navigationService->CreateModal<LeaveGameConfirmationModal>().IfOpened(
             [](LeaveGameConfirmationModal& modal) { modal.Wire(); });

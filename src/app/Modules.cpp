@@ -12,6 +12,7 @@
 #include "data/BalanceModule.h"
 #include "data/DataModule.h"
 #include "data/save/SaveModule.h"
+#include "debug/DebugModule.h"
 #include "economy/EconomyModule.h"
 #include "economy/MainScreenModule.h"
 #include "events/LteModule.h"
@@ -75,6 +76,7 @@ void RegisterModuleComponents()
     RegisterSpecOpsComponents();
     RegisterStoreComponents();
     RegisterComponents<BillingSheet>();
+    RegisterDebugComponents();
 }
 
 void BindModules(Container& container)
@@ -114,6 +116,7 @@ void BindModules(Container& container)
     BindAnalyticsModule(container);
     container.Singleton<OfflineTimeService>();
     container.Singleton<GameController>();
+    BindDebugModule(container);
 }
 
 void StartModules(Container& container)

@@ -362,6 +362,11 @@ bool Input::IsKeyHeld(KeyCode key)
     return InputRouter::Current().HeldKeys.contains(key);
 }
 
+bool Input::WasAnyKeyPressed()
+{
+    return !InputRouter::Current().PressedKeys.empty();
+}
+
 bool Input::IsAnyKeyHeld()
 {
     return !InputRouter::Current().HeldKeys.empty();

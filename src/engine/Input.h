@@ -55,6 +55,8 @@ struct Input {
     /// True for the one frame after the key went down. Escape is the back key.
     static bool WasKeyPressed(KeyCode key);
     static bool IsKeyHeld(KeyCode key);
+    /// Whether any key went down this frame.
+    static bool WasAnyKeyPressed();
     static bool IsAnyKeyHeld();
     static Observable<KeyCode> KeyPressed();
 };

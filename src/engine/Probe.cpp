@@ -244,11 +244,21 @@ void Probe::Wheel(std::string_view target, int notches)
 void Probe::PressKeys(const std::vector<KeyCode>& keys)
 {
     for (const KeyCode key : keys)
-        SendKey(QEvent::KeyPress, ToQtKey(key));
+        KeyDown(key);
     Step();
     for (const KeyCode key : keys | std::views::reverse)
-        SendKey(QEvent::KeyRelease, ToQtKey(key));
+        KeyUp(key);
     Step();
+}
+
+void Probe::KeyDown(KeyCode key)
+{
+    SendKey(QEvent::KeyPress, ToQtKey(key));
+}
+
+void Probe::KeyUp(KeyCode key)
+{
+    SendKey(QEvent::KeyRelease, ToQtKey(key));
 }
 
 void Probe::Type(std::string_view text)

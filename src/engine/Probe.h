@@ -54,6 +54,9 @@ public:
     void Wheel(std::string_view target, int notches);
     /// Presses the keys in order and releases them all.
     void PressKeys(const std::vector<KeyCode>& keys);
+    /// A key that stays held until `KeyUp`; these run no frame.
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
     void Type(std::string_view text);
 
     // These run no frame.

@@ -1,5 +1,6 @@
 import Tovrik
 import "Boosts"
+import "Debug"
 import "Events"
 import "Main"
 import "Progression"
@@ -34,6 +35,7 @@ Item {
 
                 PropagandaButton { id: btn_Radio }
             }
+            HacksButton { id: btn_Hacks; anchors { right: parent.right; top: parent.top; margins: 12 } }
             Row {
                 id: slot_Offers
                 anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
@@ -85,6 +87,9 @@ Item {
     // Components without a look, which live as long as the screen.
     Item {
         id: controllers
+        anchors.fill: parent
+
+        CheatKeys {}
     }
 
     FTUEController { anchors.fill: parent }

@@ -8,6 +8,7 @@
 #include "data/PreferenceKeys.h"
 #include "data/import/DataImportCommand.h"
 #include "data/views/PrivacyPolicyModal.h"
+#include "debug/webserver/DebwickRoutes.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
 #include "engine/Preferences.h"
@@ -68,6 +69,7 @@ std::string TypeOf(const std::exception_ptr& error)
 void SceneRootLoading::Start()
 {
     Logger().Debug("Starting...");
+    Scenes::CurrentContainer().Resolve<DebwickRoutesManager>()->Initialize();
     txt_GameVersion->SetText(RichText::Escape(VersionText()));
     go_PlayFabId->SetActive(false);
     go_PlayFabId->Clicked().Subscribe([this] { CopyPlayerId(); }).AddTo(Lifetime());

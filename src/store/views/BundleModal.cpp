@@ -2,6 +2,7 @@
 
 #include "core/extensions/Text.h"
 #include "core/logging/QelLogger.h"
+#include "debug/Cheats.h"
 #include "engine/Clock.h"
 #include "model/GameModel.h"
 #include "model/progression/RankModel.h"
@@ -71,6 +72,12 @@ void BundleUtilityModal::Start()
     CloseOnClick(btn_Close);
     btn_Action->Clicked().Subscribe([this] { OnAction(); }).AddTo(Lifetime());
     txt_BundleId->Focus();
+    Cheats::SetEnabled(false);
+}
+
+void BundleUtilityModal::OnDestroy()
+{
+    Cheats::SetEnabled(true);
 }
 
 void BundleUtilityModal::Update()

@@ -51,6 +51,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void StartOffer(const std::string& idEnding);
 

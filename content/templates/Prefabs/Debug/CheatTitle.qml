@@ -1,0 +1,3 @@
+import Tovrik
+
+HeadingText { size: 34; horizontalAlignment: Text.AlignLeft; Layout.columnSpan: 2; Layout.fillWidth: true }
