@@ -76,7 +76,8 @@ std::string_view KeyModifierName(KeyModifier modifier)
 
 std::string_view CheatGroupName(CheatGroup group)
 {
-    constexpr std::string_view NAMES[] = {"Time", "Resource", "Gacha", "Progress", "System", "Promotions", "Misc"};
+    constexpr std::string_view NAMES[] = {"Time",   "Resource",   "Gacha", "Progress",
+                                          "System", "Promotions", "Misc"};
     return NAMES[static_cast<int>(group)];
 }
 
@@ -104,8 +105,9 @@ void Cheats::Register(const std::type_info& type, std::vector<MethodInfo> method
 {
     Registry& state = State();
     if (std::ranges::find(state.RegisteredTypes, std::type_index(type)) != state.RegisteredTypes.end()) {
-        EngineLog::Warning(Format("Instance of type [{0}] has already registered cheat methods.  Replacing...",
-                                  Detail::ClassName(type)));
+        EngineLog::Warning(
+            Format("Instance of type [{0}] has already registered cheat methods.  Replacing...",
+                   Detail::ClassName(type)));
         UnregisterAll();
     }
     state.RegisteredTypes.push_back(type);
@@ -113,13 +115,13 @@ void Cheats::Register(const std::type_info& type, std::vector<MethodInfo> method
     for (MethodInfo& info : methods) {
         const KeyCodeModifierCombo combo{info.Attribute.KeyCode, info.Attribute.KeyModifier};
         if (info.Attribute.KeyCode != KeyCode::None) {
-            const auto bound = std::ranges::find(state.CodeToMethodInfo, combo, [](const auto& entry) {
-                return entry.first;
-            });
+            const auto bound = std::ranges::find(state.CodeToMethodInfo, combo,
+                                                 [](const auto& entry) { return entry.first; });
             if (bound != state.CodeToMethodInfo.end()) {
-                EngineLog::Warning(Format("Cheat key combination {0} + {1} already registered to cheat function: {2}.{3}",
-                                          KeyName(combo.KeyCode), KeyModifierName(combo.KeyModifier),
-                                          bound->second->TypeName, info.Name));
+                EngineLog::Warning(
+                    Format("Cheat key combination {0} + {1} already registered to cheat function: {2}.{3}",
+                           KeyName(combo.KeyCode), KeyModifierName(combo.KeyModifier),
+                           bound->second->TypeName, info.Name));
                 continue;
             }
         }
@@ -143,7 +145,8 @@ void Cheats::UnregisterAll()
     for (const MethodPtr& method : std::exchange(state.MethodInfoToInstance, {})) {
         const KeyCodeModifierCombo combo{method->Attribute.KeyCode, method->Attribute.KeyModifier};
         std::erase_if(state.CodeToMethodInfo, [&](const auto& entry) { return entry.first == combo; });
-        std::erase_if(state.CheatToMethodInfo, [&](const auto& entry) { return entry.first == method->Attribute; });
+        std::erase_if(state.CheatToMethodInfo,
+                      [&](const auto& entry) { return entry.first == method->Attribute; });
         for (int i = state.AvailableCheatMethods.Count() - 1; i >= 0; --i)
             if (state.AvailableCheatMethods[i] == method->Attribute) {
                 state.AvailableCheatMethods.RemoveAt(i);

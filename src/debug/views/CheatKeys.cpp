@@ -75,24 +75,38 @@ const std::vector<CheatMethodOf<CheatKeys>>& CheatKeys::CheatMethods()
     using C = CheatKeys;
     // The order is that of the keyboard check and of the panel.
     static const std::vector<CheatMethodOf<CheatKeys>> TABLE = {
-        {"SimulateOfflineTimeMinute", &C::SimulateOfflineTimeMinute, {"Add Offline Minute", G::Time, K::Alpha1}},
-        {"SimulateOnlineTimeMinute", &C::SimulateOnlineTimeMinute,
+        {"SimulateOfflineTimeMinute",
+         &C::SimulateOfflineTimeMinute,
+         {"Add Offline Minute", G::Time, K::Alpha1}},
+        {"SimulateOnlineTimeMinute",
+         &C::SimulateOnlineTimeMinute,
          {"Add Online Minute", G::Time, K::Alpha1, M::Shift}},
         {"SimulateOfflineTimeHour", &C::SimulateOfflineTimeHour, {"Add Offline Hour", G::Time, K::Alpha2}},
-        {"SimulateOnlineTimeHour", &C::SimulateOnlineTimeHour, {"Add Online Hour", G::Time, K::Alpha2, M::Shift}},
+        {"SimulateOnlineTimeHour",
+         &C::SimulateOnlineTimeHour,
+         {"Add Online Hour", G::Time, K::Alpha2, M::Shift}},
         {"SimulateOfflineTimeDay", &C::SimulateOfflineTimeDay, {"Add Offline Day", G::Time, K::Alpha3}},
-        {"SimulateOnlineTimeDay", &C::SimulateOnlineTimeDay, {"Add Online Day", G::Time, K::Alpha3, M::Shift}},
+        {"SimulateOnlineTimeDay",
+         &C::SimulateOnlineTimeDay,
+         {"Add Online Day", G::Time, K::Alpha3, M::Shift}},
         {"ClearTimeSkipped", &C::ClearTimeSkipped, {"Clear TimeSkipped", G::Time, K::Alpha0}},
         {"MoveDateBackDay", &C::MoveDateBackDay, {"Move Date back 1 day", G::Time, K::LeftArrow}},
         {"DecreaseTimeSpeed", &C::DecreaseTimeSpeed, {"Decrease Time Speed", G::Time, K::LeftBracket}},
         {"IncreaseTimeSpeed", &C::IncreaseTimeSpeed, {"Increase Time Speed", G::Time, K::RightBracket}},
 
-        {"GrantActiveCurrencies", &C::GrantActiveCurrencies, {"Grant Active Currencies", G::Resource, K::Equals}},
-        {"GrantInactiveCurrencies", &C::GrantInactiveCurrencies,
+        {"GrantActiveCurrencies",
+         &C::GrantActiveCurrencies,
+         {"Grant Active Currencies", G::Resource, K::Equals}},
+        {"GrantInactiveCurrencies",
+         &C::GrantInactiveCurrencies,
          {"Grant Inactive Currencies", G::Resource, K::Equals, M::Shift}},
         {"Grant1SpecOpsPoints", &C::Grant1SpecOpsPoints, {"Grant 1 SpecOps Point", G::Resource, K::S}},
-        {"Grant10SpecOpsPoints", &C::Grant10SpecOpsPoints, {"Grant 10 SpecOps Points", G::Resource, K::S, M::Shift}},
-        {"GrantAllSpecOpsPoints", &C::GrantAllSpecOpsPoints, {"Grant all SpecOps Points", G::Resource, K::S, M::Alt}},
+        {"Grant10SpecOpsPoints",
+         &C::Grant10SpecOpsPoints,
+         {"Grant 10 SpecOps Points", G::Resource, K::S, M::Shift}},
+        {"GrantAllSpecOpsPoints",
+         &C::GrantAllSpecOpsPoints,
+         {"Grant all SpecOps Points", G::Resource, K::S, M::Alt}},
         {"AddScience1", &C::AddScience1, {"Add Science 1", G::Resource, K::Alpha4}},
         {"RemoveScience1", &C::RemoveScience1, {"Remove Science 1", G::Resource, K::Alpha4, M::Shift}},
         {"AddScience100", &C::AddScience100, {"Add Science 100", G::Resource, K::Alpha5}},
@@ -101,14 +115,17 @@ const std::vector<CheatMethodOf<CheatKeys>>& CheatKeys::CheatMethods()
         {"AddFourHourTimeHack", &C::AddFourHourTimeHack, {"Add Time Hack 4h", G::Resource, K::W, M::Shift}},
         {"AddOneDayTimeHack", &C::AddOneDayTimeHack, {"Add Time Hack 24h", G::Resource, K::W, M::Ctrl}},
         {"ClearTimeHacks", &C::ClearTimeHacks, {"Clear Time Hacks", G::Resource, K::RightBracket, M::Shift}},
-        {"ToggleUnlockSupremePass", &C::ToggleUnlockSupremePass,
+        {"ToggleUnlockSupremePass",
+         &C::ToggleUnlockSupremePass,
          {"Toggle SupremePass Unlock", G::Resource, K::L, M::Shift}},
         {"EndPlayerSeason", &C::EndPlayerSeason, {"End Player Season", G::Resource, K::U, M::Shift}},
         {"ShortenPlayerSeason", &C::ShortenPlayerSeason, {"Halve Player Season", G::Resource, K::U}},
-        {"ToggleSpecOpsFreeReRoll", &C::ToggleSpecOpsFreeReRoll,
+        {"ToggleSpecOpsFreeReRoll",
+         &C::ToggleSpecOpsFreeReRoll,
          {"Toggle SpecOps Free Re-Roll", G::Resource, K::F, M::Shift}},
 
-        {"CreateSupremeGachaRewards", &C::CreateSupremeGachaRewards,
+        {"CreateSupremeGachaRewards",
+         &C::CreateSupremeGachaRewards,
          {"CreateSupremeGachaRewards", G::Gacha, K::M, M::Shift}},
         {"OpenRandomGacha", &C::OpenRandomGacha, {"Open Random Gacha", G::Gacha, K::G}},
         {"OpenGachaWood", &C::OpenGachaWood, {"Open Wood Gacha", G::Gacha}},
@@ -118,10 +135,14 @@ const std::vector<CheatMethodOf<CheatKeys>>& CheatKeys::CheatMethods()
         {"OpenGachaGold", &C::OpenGachaGold, {"Open Gold Gacha", G::Gacha}},
         {"OpenGachaDiamond", &C::OpenGachaDiamond, {"Open Diamond Gacha", G::Gacha}},
         {"OpenGachaPresent", &C::OpenGachaPresent, {"Open Present Gacha", G::Gacha}},
-        {"IncrementFreeGachaIndexOne", &C::IncrementFreeGachaIndexOne, {"Free Capsule Index +1", G::Gacha, K::H}},
-        {"IncrementFreeGachaIndexTen", &C::IncrementFreeGachaIndexTen,
+        {"IncrementFreeGachaIndexOne",
+         &C::IncrementFreeGachaIndexOne,
+         {"Free Capsule Index +1", G::Gacha, K::H}},
+        {"IncrementFreeGachaIndexTen",
+         &C::IncrementFreeGachaIndexTen,
          {"Free Capsule Index +10", G::Gacha, K::H, M::Shift}},
-        {"IncrementFreeGachaIndexHundred", &C::IncrementFreeGachaIndexHundred,
+        {"IncrementFreeGachaIndexHundred",
+         &C::IncrementFreeGachaIndexHundred,
          {"Free Capsule Index +100", G::Gacha, K::H, M::Ctrl}},
 
         {"UnlockGenerators", &C::UnlockGenerators, {"Unlock Generators", G::Progress, K::G, M::Ctrl}},
@@ -129,11 +150,14 @@ const std::vector<CheatMethodOf<CheatKeys>>& CheatKeys::CheatMethods()
         {"UnlockIndustries", &C::UnlockIndustries, {"Unlock Industries", G::Progress, K::Alpha9}},
         {"RankUp", &C::RankUp, {"Rank Up", G::Progress, K::R}},
         {"RankDown", &C::RankDown, {"Rank Down", G::Progress, K::R, M::Shift}},
-        {"IncreaseCompletedMissions", &C::IncreaseCompletedMissions,
+        {"IncreaseCompletedMissions",
+         &C::IncreaseCompletedMissions,
          {"Increase Completed Missions", G::Progress, K::M}},
         {"CompleteSpecOps", &C::CompleteSpecOps, {"CompleteSpecOps", G::Progress, K::D}},
         {"ClaimSpecOps", &C::ClaimSpecOps, {"ClaimSpecOps", G::Progress, K::D, M::Shift}},
-        {"CompleteRewardTrack", &C::CompleteRewardTrack, {"CompleteRewardTrack", G::Progress, K::K, M::Shift}},
+        {"CompleteRewardTrack",
+         &C::CompleteRewardTrack,
+         {"CompleteRewardTrack", G::Progress, K::K, M::Shift}},
 
         {"FakeAds", &C::FakeAds, {"Install Success Fake Ad Service", G::System, K::P}},
         {"FakeAdsFail", &C::FakeAdsFail, {"Install Failing Fake Ad Service", G::System, K::P, M::Shift}},
@@ -142,11 +166,14 @@ const std::vector<CheatMethodOf<CheatKeys>>& CheatKeys::CheatMethods()
 
         {"ClearPromotions", &C::ClearPromotions, {"Clear Promotion", G::Promotions, K::K}},
         {"ChangePromoBundle", &C::ChangePromoBundle, {"Change Promo Bundle", G::Promotions, K::B}},
-        {"ActivateNextPromoBundle", &C::ActivateNextPromoBundle,
+        {"ActivateNextPromoBundle",
+         &C::ActivateNextPromoBundle,
          {"Activate Weekend Offer", G::Promotions, K::B, M::Shift}},
-        {"ClearAllBundlesViewedFlags", &C::ClearAllBundlesViewedFlags,
+        {"ClearAllBundlesViewedFlags",
+         &C::ClearAllBundlesViewedFlags,
          {"Clear Promo Bundle Viewed State", G::Promotions, K::C}},
-        {"ResetAllBundlesExpiredTimes", &C::ResetAllBundlesExpiredTimes,
+        {"ResetAllBundlesExpiredTimes",
+         &C::ResetAllBundlesExpiredTimes,
          {"Clear Promo Bundle Recent Expiry Time", G::Promotions, K::C, M::Shift}},
         {"ActivateRankUpBundle", &C::ActivateRankUpBundle, {"Activate Rank Bundle", G::Promotions, K::V}},
         {"ExpirePromoBundle", &C::ExpirePromoBundle, {"Expire Promos on next start", G::Promotions, K::E}},
@@ -159,11 +186,15 @@ const std::vector<CheatMethodOf<CheatKeys>>& CheatKeys::CheatMethods()
         {"ClearAirDropData", &C::ClearAirDropData, {"Clear AirDrop Data", G::Misc, K::Alpha8}},
         {"TriggerAirDrop", &C::TriggerAirDrop, {"Trigger AirDrop", G::Misc, K::A}},
         {"JustDoSomething", &C::JustDoSomething, {"Just Do Something", G::Misc, K::J}},
-        {"JustDoSomethingDifferent", &C::JustDoSomethingDifferent,
+        {"JustDoSomethingDifferent",
+         &C::JustDoSomethingDifferent,
          {"Just Do Something Different", G::Misc, K::J, M::Shift}},
         {"JustDoSomethingElse", &C::JustDoSomethingElse, {"Just Do Something Else", G::Misc, K::J, M::Ctrl}},
-        {"OpenYeltAnalyticsDebugger", &C::OpenYeltAnalyticsDebugger, {"Open YELT Analytics Debugger", G::Misc}},
-        {"OpenMaxSdkMediationDebugger", &C::OpenMaxSdkMediationDebugger,
+        {"OpenYeltAnalyticsDebugger",
+         &C::OpenYeltAnalyticsDebugger,
+         {"Open YELT Analytics Debugger", G::Misc}},
+        {"OpenMaxSdkMediationDebugger",
+         &C::OpenMaxSdkMediationDebugger,
          {"Open MaxSdk Mediation Debugger ", G::Misc}},
         {"AddOneResearcher", &C::AddOneResearcher, {"Add One to all Researchers", G::Misc, K::I}},
         {"MaxResearchers", &C::MaxResearchers, {"Max All Researchers Cards", G::Misc, K::O}},
@@ -284,8 +315,11 @@ void CheatKeys::GrantInactiveCurrencies()
 
 void CheatKeys::GrantSpecOpsPoints(double points)
 {
-    grantRewardCommandHandler->Handle(
-        {.RewardModel = {RewardType::Resources, SPECOPS_POINT, points}, .RewardOrigin = RewardOrigin::SpecOps});
+    // An event's balance has no special operations.
+    if (!Resources::TryGet(SPECOPS_POINT))
+        return;
+    grantRewardCommandHandler->Handle({.RewardModel = {RewardType::Resources, SPECOPS_POINT, points},
+                                       .RewardOrigin = RewardOrigin::SpecOps});
 }
 
 void CheatKeys::GrantAllSpecOpsPoints()
@@ -374,8 +408,8 @@ void CheatKeys::OpenRandomGacha()
 
 void CheatKeys::CreateSupremeGachaRewards()
 {
-    const std::vector<RewardModelOriginPair> rewards(6, {RewardModel(RewardType::Gacha, "supreme", 1),
-                                                         RewardOrigin::None});
+    const std::vector<RewardModelOriginPair> rewards(
+        6, {RewardModel(RewardType::Gacha, "supreme", 1), RewardOrigin::None});
     grantAndCelebrateRewardsCommandHandler->Handle({.Rewards = rewards,
                                                     .ShowRewardTrackCommand = ShowRewardTrackCommand(rewards),
                                                     .InitialAnimationDelay = true});
@@ -407,7 +441,8 @@ void CheatKeys::ChangeFreeGachaCycle(int steps)
     gameModel->Flags.Set(FREE_GACHA_FLAG, index);
     gachaService->CommitFreeGacha();
     available.Set(available.Value() + 1);
-    EngineLog::Write({EngineLogKind::Info, Format("Free Cycle Index = {0}", static_cast<int>(index)), "CheatKeys"});
+    EngineLog::Write(
+        {EngineLogKind::Info, Format("Free Cycle Index = {0}", static_cast<int>(index)), "CheatKeys"});
 }
 
 // Progress
@@ -513,9 +548,11 @@ void CheatKeys::FakeAdsFail()
 
 void CheatKeys::ShowToast()
 {
+    // A condition that can describe itself, so that the toast has a line to show.
     auto mission = std::make_shared<MissionModel>();
     mission->Id = "000000";
-    mission->UnlockCondition = std::make_shared<ConditionModel>(EConditionType::None, "");
+    mission->UnlockCondition = std::make_shared<ConditionModel>(
+        EConditionType::ResourceQuantity, activeBalance->MiscBalance.PrimaryResourceId, 1);
     MessageBroker::Default()->Publish(MissionUnlockedEvent{mission});
 }
 
@@ -554,9 +591,10 @@ void CheatKeys::ActivateBundle(bool rankUp)
             continue;
         if (!item->AbTestConfig.empty() && !abTestingService->ShouldItemShow(item->AbTestConfig))
             continue;
-        storeOfferService->ActivateOffer(std::make_shared<OfferModel>(
-            item->ItemId, dateTimeService->UtcNow().AddSeconds(OFFER_SECONDS),
-            rankUp ? EOfferType::RankUp : EOfferType::Weekend, OFFER_SECONDS, gameModel->Rank.Value()->Rank, false));
+        storeOfferService->ActivateOffer(
+            std::make_shared<OfferModel>(item->ItemId, dateTimeService->UtcNow().AddSeconds(OFFER_SECONDS),
+                                         rankUp ? EOfferType::RankUp : EOfferType::Weekend, OFFER_SECONDS,
+                                         gameModel->Rank.Value()->Rank, false));
         return;
     }
 }

@@ -163,9 +163,10 @@ private:
     void ActivateBundle(bool rankUp);
 
     static constexpr std::array<DeviceLanguage, 10> SUPPORTED_LANGUAGES = {
-        DeviceLanguage::English,    DeviceLanguage::French,  DeviceLanguage::German,   DeviceLanguage::Italian,
-        DeviceLanguage::Portuguese, DeviceLanguage::Spanish, DeviceLanguage::Turkish,  DeviceLanguage::Japanese,
-        DeviceLanguage::Korean,     DeviceLanguage::Russian};
+        DeviceLanguage::English, DeviceLanguage::French,     DeviceLanguage::German,
+        DeviceLanguage::Italian, DeviceLanguage::Portuguese, DeviceLanguage::Spanish,
+        DeviceLanguage::Turkish, DeviceLanguage::Japanese,   DeviceLanguage::Korean,
+        DeviceLanguage::Russian};
 
     Ref<SceneObject> go_TimeSpeed{this, "go_TimeSpeed"};
     Ref<Label> txt_TimeSpeed{this, "txt_TimeSpeed"};

@@ -83,9 +83,9 @@ void HacksPresenter::Start()
         AddItem(Resources::Get(TROPHY));
         ++numberOfGlobalResources;
     }
-    gameModel->ActiveIndustry.Subscribe([this](const std::shared_ptr<IndustryModel>& industry) {
-        OnIndustryChanged(industry);
-    }).AddTo(Lifetime());
+    gameModel->ActiveIndustry
+        .Subscribe([this](const std::shared_ptr<IndustryModel>& industry) { OnIndustryChanged(industry); })
+        .AddTo(Lifetime());
 
     BuildCheatList();
 
@@ -154,8 +154,8 @@ void HacksPresenter::BuildCheatList()
     std::ranges::stable_sort(cheats, {}, &CheatMethod::Group);
 
     for (auto group = cheats.begin(); group != cheats.end();) {
-        const auto end = std::ranges::find_if(group, cheats.end(),
-                                              [&](const CheatMethod& cheat) { return cheat.Group != group->Group; });
+        const auto end = std::ranges::find_if(
+            group, cheats.end(), [&](const CheatMethod& cheat) { return cheat.Group != group->Group; });
         const Handle<Label> title = template_CheatTitle->Instantiate<Label>(go_CheatRows);
         if (group->Group == CheatGroup::Time) {
             // A new update replaces an earlier one.
@@ -168,9 +168,10 @@ void HacksPresenter::BuildCheatList()
         for (; group != end; ++group) {
             const CheatMethod cheat = *group;
             const Handle<Button> button = template_CheatButton->Instantiate<Button>(go_CheatRows);
-            const std::string key = cheat.KeyModifier == KeyModifier::None
-                                        ? KeyName(cheat.KeyCode)
-                                        : Format("{0}+{1}", KeyModifierName(cheat.KeyModifier), KeyName(cheat.KeyCode));
+            const std::string key =
+                cheat.KeyModifier == KeyModifier::None
+                    ? KeyName(cheat.KeyCode)
+                    : Format("{0}+{1}", KeyModifierName(cheat.KeyModifier), KeyName(cheat.KeyCode));
             button->Object().SetProperty("text", Value(Format("{0}\n({1})", cheat.Name, key)));
             button->Clicked().Subscribe([cheat] { Cheats::InvokeCheat(cheat); }).AddTo(Lifetime());
         }
@@ -220,9 +221,11 @@ void FPSDisplay::Update()
 void RandomThing::Start()
 {
     Say("Start");
-    Application::PauseChanged().Subscribe([this](bool paused) { Say("OnApplicationPause", paused ? "True" : "False"); })
+    Application::PauseChanged()
+        .Subscribe([this](bool paused) { Say("OnApplicationPause", paused ? "True" : "False"); })
         .AddTo(Lifetime());
-    Application::FocusChanged().Subscribe([this](bool focus) { Say("OnApplicationFocus", focus ? "True" : "False"); })
+    Application::FocusChanged()
+        .Subscribe([this](bool focus) { Say("OnApplicationFocus", focus ? "True" : "False"); })
         .AddTo(Lifetime());
 }
 

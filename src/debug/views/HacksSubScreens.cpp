@@ -23,13 +23,15 @@ namespace Tovrik {
 void AbTestGroupHackView::WireData(std::shared_ptr<AbTestingService> service, const AbTestConfigJson& test)
 {
     abTestingService = std::move(service);
-    txt_TestId->SetText(test.Id + " " +
-                        (test.IsActive ? "<color=green>(Active)</color>" : "<color=red>(Deprecated)</color>"));
+    txt_TestId->SetText(
+        test.Id + " " +
+        (test.IsActive ? "<color=green>(Active)</color>" : "<color=red>(Deprecated)</color>"));
     for (const AbTestGroupJson& group : test.TestGroups) {
         const auto item = groupToggleTemplate->Instantiate<AbTestGroupItemHackView>(contentParent);
         item->Txt_Label->SetText(group.GroupId);
         item->Tgl_Toggle->SetGroup(toggleGroup);
-        item->Tgl_Toggle->SetIsOnWithoutNotify(abTestingService->IsTestGroupMember(test.Id, group.GroupId, false));
+        item->Tgl_Toggle->SetIsOnWithoutNotify(
+            abTestingService->IsTestGroupMember(test.Id, group.GroupId, false));
         item->Tgl_Toggle->ValueChanged()
             .Subscribe([this, testId = test.Id, groupId = group.GroupId](bool on) {
                 if (on)
@@ -73,8 +75,9 @@ std::optional<int> ParseField(std::string_view text, int fallback)
 } // namespace
 
 std::optional<DevLeaderboardHacksPopup::Entry>
-DevLeaderboardHacksPopup::Parse(std::string_view position, std::string_view participants, std::string_view score,
-                                std::string_view scoreAtNextPosition, std::string& problem)
+DevLeaderboardHacksPopup::Parse(std::string_view position, std::string_view participants,
+                                std::string_view score, std::string_view scoreAtNextPosition,
+                                std::string& problem)
 {
     const auto parsedPosition = ParseField(position, 1);
     const auto parsedParticipants = ParseField(participants, 1);
@@ -100,8 +103,8 @@ void DevLeaderboardHacksPopup::Start()
 void DevLeaderboardHacksPopup::Apply()
 {
     std::string problem;
-    const std::optional<Entry> entry = Parse(txt_Position->Text(), txt_NumParticipants->Text(), txt_Score->Text(),
-                                             txt_ScoreAtNextPosition->Text(), problem);
+    const std::optional<Entry> entry = Parse(txt_Position->Text(), txt_NumParticipants->Text(),
+                                             txt_Score->Text(), txt_ScoreAtNextPosition->Text(), problem);
     if (!entry) {
         lbl_Status->SetText(problem);
         return;
@@ -167,7 +170,8 @@ SaveUniverseModel ImportExportPresenter::SaveDataInjector::Handle(const SaveUniv
 {
     const bool evergreen = balanceType == Tovrik::BalanceType::Evergreen;
     return SaveUniverseModel(evergreen ? std::optional(dataToInject) : saves.EvergreenGameModel,
-                             saves.SharedGameModel, evergreen ? saves.LteGameModel : std::optional(dataToInject));
+                             saves.SharedGameModel,
+                             evergreen ? saves.LteGameModel : std::optional(dataToInject));
 }
 
 ImportExportPresenter::Pasted ImportExportPresenter::CheckPaste(std::string_view clipboard)

@@ -66,8 +66,9 @@ public:
     };
 
     /// The four fields, or what is wrong with them.
-    static std::optional<Entry> Parse(std::string_view position, std::string_view participants, std::string_view score,
-                                      std::string_view scoreAtNextPosition, std::string& problem);
+    static std::optional<Entry> Parse(std::string_view position, std::string_view participants,
+                                      std::string_view score, std::string_view scoreAtNextPosition,
+                                      std::string& problem);
 
     void Apply();
 

@@ -27,9 +27,18 @@ struct RouteAttribute {
     std::string Route;
     std::string Verb;
 };
-inline RouteAttribute GetAttribute(std::string route) { return {std::move(route), "GET"}; }
-inline RouteAttribute PutAttribute(std::string route) { return {std::move(route), "PUT"}; }
-inline RouteAttribute DeleteAttribute(std::string route) { return {std::move(route), "DELETE"}; }
+inline RouteAttribute GetAttribute(std::string route)
+{
+    return {std::move(route), "GET"};
+}
+inline RouteAttribute PutAttribute(std::string route)
+{
+    return {std::move(route), "PUT"};
+}
+inline RouteAttribute DeleteAttribute(std::string route)
+{
+    return {std::move(route), "DELETE"};
+}
 
 /// A parameter of a route method, as the method declares it.
 struct RouteParameter {
@@ -47,7 +56,9 @@ struct RouteParameter {
 namespace Detail {
 
 template <class T>
-struct IsOptional : std::false_type {};
+struct IsOptional : std::false_type {
+    using Inner = T;
+};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {
     using Inner = T;
@@ -60,8 +71,7 @@ template <class T>
 RouteParameter Parameter(std::string name, std::string description = {},
                          std::optional<std::string> defaultValue = std::nullopt)
 {
-    using Value = typename std::conditional_t<Detail::IsOptional<T>::value, Detail::IsOptional<T>,
-                                              std::type_identity<T>>::type;
+    using Value = typename Detail::IsOptional<T>::Inner;
     const bool isOptional = Detail::IsOptional<T>::value || defaultValue.has_value();
     RouteParameter parameter{.Name = std::move(name),
                              .ActualType = typeid(Value),
@@ -140,7 +150,8 @@ struct RouteDescriptor {
     std::vector<ValueDescriptor> QueryParams;
     std::string Method;
 
-    static RouteDescriptor FromMethod(const RouteMethod& method, const std::string& root, bool mainThreadDefault);
+    static RouteDescriptor FromMethod(const RouteMethod& method, const std::string& root,
+                                      bool mainThreadDefault);
 };
 
 class IRouteHandler {

@@ -84,7 +84,8 @@ const RouteClass& PrefsRoutes::Routes()
                       "Stores a text under the given key.",
                       {Parameter<std::string>("pref"), Parameter<std::string>("value")}),
             PrefRoute("GetIntPref", GetAttribute("/int"), ReturnTypeOf<PrefResult>(),
-                      "Returns the whole number stored under the given key.", {Parameter<std::string>("pref")}),
+                      "Returns the whole number stored under the given key.",
+                      {Parameter<std::string>("pref")}),
             PrefRoute("PutIntPref", PutAttribute("/int"), ReturnTypeOf<void>(),
                       "Stores a whole number under the given key.",
                       {Parameter<std::string>("pref"), Parameter<int>("value")}),
@@ -97,7 +98,8 @@ const RouteClass& PrefsRoutes::Routes()
                       "Tells whether the given key is stored.", {Parameter<std::string>("pref")}),
             PrefRoute("DeleteKey", DeleteAttribute("/key"), ReturnTypeOf<void>(), "Deletes the given key.",
                       {Parameter<std::string>("pref")}),
-            PrefRoute("DeleteAll", DeleteAttribute("/all"), ReturnTypeOf<void>(), "Deletes every stored key.", {}),
+            PrefRoute("DeleteAll", DeleteAttribute("/all"), ReturnTypeOf<void>(), "Deletes every stored key.",
+                      {}),
         }};
     return ROUTES;
 }

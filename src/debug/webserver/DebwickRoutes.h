@@ -57,7 +57,10 @@ struct FramelineConfig {
     FramelineEventConfig GeneralEvent{"General", "#7C7C7CFF"};
     std::vector<FramelineEventConfig> Events;
 
-    static FramelineEventConfig Create(std::string id, std::string color) { return {std::move(id), std::move(color)}; }
+    static FramelineEventConfig Create(std::string id, std::string color)
+    {
+        return {std::move(id), std::move(color)};
+    }
 };
 
 struct FramelineConfigAsset {

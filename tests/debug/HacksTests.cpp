@@ -1,0 +1,325 @@
+#include "core/IDateTimeService.h"
+#include "core/TimerService.h"
+#include "debug/Cheats.h"
+#include "debug/views/CheatKeys.h"
+#include "debug/views/HacksSubScreens.h"
+#include "engine/Encoding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextField.h"
+#include "events/ILteStateService.h"
+#include "model/BalanceModel.h"
+#include "model/UniverseModel.h"
+#include "model/events/LteCommands.h"
+#include "model/events/LteModel.h"
+#include "model/progression/RankModel.h"
+#include "support/GameFixture.h"
+
+#include <chrono>
+
+namespace Tovrik {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Hacks : GameFixture {
+    void BootWithHacks()
+    {
+        Boot();
+        Operator().SetReadOnlyData(PlayerId(), "hacks", "true");
+        Restart();
+        Advance(0.5);
+    }
+
+    static void Invoke(std::string_view name)
+    {
+        for (const CheatMethod& cheat : Cheats::AvailableCheatMethods())
+            if (cheat.Name == name)
+                return Cheats::InvokeCheat(cheat);
+        throw std::runtime_error("No cheat " + std::string(name));
+    }
+
+    static double ClockAhead()
+    {
+        return (Resolve<IDateTimeService>()->UtcNow() - Clock::UtcNow()).TotalSeconds();
+    }
+
+    static ResourceOnHandQuantity& OnHand(const std::string& id) { return *Model().Resources->ById(id); }
+    static ResourceOnHandQuantity& Science()
+    {
+        return OnHand(Resolve<BalanceModel>()->MiscBalance.SoftCurrencyId);
+    }
+
+    /// Runs each cheat, as its button would, and sits out the reboots that some of them start.
+    void RunEveryCheat(const std::string& except)
+    {
+        std::vector<CheatMethod> cheats;
+        for (const CheatMethod& cheat : Cheats::AvailableCheatMethods())
+            cheats.push_back(cheat);
+        ASSERT_EQ(cheats.size(), 74u);
+        for (const CheatMethod& cheat : cheats) {
+            if (cheat.Name == except)
+                continue;
+            SCOPED_TRACE(cheat.Name);
+            const auto start = std::chrono::steady_clock::now();
+            Cheats::InvokeCheat(cheat);
+            Advance(0.3);
+            WaitForGame();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        }
+    }
+};
+
+TEST_F(Hacks, WithoutTheOverrideThereIsNoButtonAndNoKey)
+{
+    Boot();
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("btn_Hacks"));
+    EXPECT_EQ(Cheats::AvailableCheatMethods().Count(), 0);
+    const double science = Science().Value();
+    probe->PressKeys({KeyCode::Alpha4});
+    probe->PressKeys({KeyCode::Alpha3});
+    EXPECT_EQ(Science().Value(), science);
+    EXPECT_NEAR(ClockAhead(), 0, 1);
+}
+
+TEST_F(Hacks, KeysWorkExceptWhileThePanelIsOpen)
+{
+    BootWithHacks();
+    ASSERT_TRUE(IsShown("btn_Hacks"));
+    EXPECT_EQ(Cheats::AvailableCheatMethods().Count(), 74);
+    Science().Set(0);
+
+    probe->PressKeys({KeyCode::Alpha5});
+    EXPECT_EQ(Science().Value(), 100);
+    probe->PressKeys({KeyCode::Shift, KeyCode::Alpha4});
+    EXPECT_EQ(Science().Value(), 99);
+
+    Tap("btn_Hacks");
+    Advance(0.5);
+    probe->PressKeys({KeyCode::Alpha5});
+    Tap("Hacks/txt_Quantity");
+    probe->Type("45");
+    EXPECT_EQ(Science().Value(), 99);
+
+    // The back key closes the panel before it would offer to leave the game.
+    probe->PressKeys({KeyCode::Escape});
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("Hacks"));
+    EXPECT_FALSE(IsShown("LeaveGameConfirmationModal"));
+    probe->PressKeys({KeyCode::Alpha5});
+    EXPECT_EQ(Science().Value(), 199);
+
+    // A fresh panel each time.
+    Tap("btn_Hacks");
+    Advance(0.5);
+    Tap("btn_Close");
+    Advance(0.5);
+    Tap("btn_Hacks");
+    Advance(0.5);
+    EXPECT_TRUE(IsShown("Hacks/tgl_MiscCheatsList"));
+}
+
+TEST_F(Hacks, AResourceTakesOnlyAFiniteTypedAmount)
+{
+    BootWithHacks();
+    const std::string primary = Resolve<BalanceModel>()->MiscBalance.PrimaryResourceId;
+    OnHand(primary).Set(3);
+    Tap("btn_Hacks");
+    Advance(0.5);
+    const Handle<SceneObject> field = probe->FindAll("Hacks/rows/txt_Quantity").at(0);
+    const Handle<SceneObject> set = probe->FindAll("Hacks/rows/btn_Set").at(0);
+    EXPECT_EQ(field->Require<TextField>()->Text(), "3");
+    for (const char* text : {"nan", "inf", "-inf", "1e999", "12abc", "", " 2.5e3 "}) {
+        SCOPED_TRACE(text);
+        field->Require<TextField>()->SetText(text);
+        set->Require<Button>()->Click();
+    }
+    EXPECT_EQ(OnHand(primary).Value(), 2500);
+}
+
+TEST_F(Hacks, ASkippedDaySurvivesARestartAndCanBeCleared)
+{
+    BootWithHacks();
+    Invoke("Add Offline Day");
+    EXPECT_NEAR(ClockAhead(), 86'400, 1);
+    Invoke("Add Online Hour");
+    EXPECT_NEAR(ClockAhead(), 90'000, 1);
+    EXPECT_EQ(Preferences::GetFloat(CheatKeys::TIME_SKIPPED_KEY), 90'000);
+
+    Restart();
+    EXPECT_NEAR(ClockAhead(), 90'000, 2);
+
+    // Back a day from where the clock stands, whatever the skip.
+    Invoke("Move Date back 1 day");
+    EXPECT_NEAR(ClockAhead(), 3'600, 2);
+
+    Invoke("Clear TimeSkipped");
+    WaitForGame();
+    EXPECT_NEAR(ClockAhead(), 0, 2);
+    EXPECT_EQ(Preferences::GetFloat(CheatKeys::TIME_SKIPPED_KEY), 0);
+}
+
+TEST_F(Hacks, AnOnlineDayIsOneSecondStepsAndStaysQuick)
+{
+    BootWithHacks();
+    int seconds = 0;
+    const Subscription counting =
+        Resolve<TimerService>()->GetTimer(TimerService::Timer::Standard).Subscribe([&](TimeSpan step) {
+            if (step == TimeSpan::FromSeconds(1))
+                ++seconds;
+        });
+    const auto start = std::chrono::steady_clock::now();
+    Invoke("Add Online Day");
+    Step();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(seconds, 86'400);
+    EXPECT_NEAR(ClockAhead(), 86'400, 1);
+    EXPECT_LT(took, std::chrono::seconds(30));
+}
+
+TEST_F(Hacks, SmallCheatsKeepToTheirBounds)
+{
+    BootWithHacks();
+    Science().Set(0.5);
+    Invoke("Remove Science 1");
+    EXPECT_EQ(Science().Value(), 0);
+
+    auto& keys = *Scenes::FindComponent<CheatKeys>();
+    for (int i = 0; i < 100; ++i)
+        Invoke("Increase Time Speed");
+    EXPECT_EQ(keys.TimeSpeedMultiplier(), 98);
+    EXPECT_TRUE(IsShown("\"Speed x99\""));
+    Advance(2.5);
+    EXPECT_FALSE(IsShown("\"Speed x99\""));
+    for (int i = 0; i < 100; ++i)
+        Invoke("Decrease Time Speed");
+    EXPECT_EQ(keys.TimeSpeedMultiplier(), 0);
+
+    const auto& ranks = *Resolve<RankCollection>();
+    Model().Rank.Set(ranks.At(0));
+    Invoke("Rank Down");
+    EXPECT_EQ(Model().Rank.Value(), ranks.At(0));
+    Invoke("Rank Up");
+    EXPECT_EQ(Model().Rank.Value(), ranks.At(1));
+    Model().Rank.Set(ranks.At(ranks.Count() - 1));
+    Invoke("Rank Up");
+    EXPECT_EQ(Model().Rank.Value(), ranks.At(ranks.Count() - 1));
+}
+
+TEST_F(Hacks, OpeningACapsuleFromThePanelClosesIt)
+{
+    BootWithHacks();
+    Tap("btn_Hacks");
+    Advance(0.5);
+    Invoke("Open Random Gacha");
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("Hacks"));
+}
+
+TEST_F(Hacks, ACopiedGameComesBackAfterAnImport)
+{
+    BootWithHacks();
+    Science().Set(111);
+    Tap("btn_Hacks");
+    Advance(0.5);
+    Tap("tgl_SaveLoad");
+    Advance(0.5);
+    Tap("btn_CopyToClipboard");
+    EXPECT_EQ(TextOf("lbl_lastAction"), "Copied to clipboard.");
+    const std::string copied = Device::ClipboardText();
+
+    // A paste that lost its end is refused before anything is wiped.
+    Device::SetClipboardText(copied.substr(0, copied.size() / 2));
+    Tap("btn_PasteFromClipboard");
+    EXPECT_EQ(TextOf("lbl_lastAction"), "Clipboard data is corrupt.");
+    EXPECT_FALSE(probe->Find("btn_Import")->Require<Button>()->Interactable());
+
+    Tap("btn_Close");
+    Science().Set(999);
+    Save();
+    Tap("btn_Hacks");
+    Advance(0.5);
+    Tap("tgl_SaveLoad");
+    Advance(0.5);
+    Device::SetClipboardText("\n  " + copied + "  \n");
+    Tap("btn_PasteFromClipboard");
+    EXPECT_EQ(TextOf("lbl_lastAction"), "Pasted from clipboard.");
+    Tap("btn_Import");
+    WaitUntil(Application::HasQuit);
+    Kill();
+    Boot();
+    EXPECT_EQ(Science().Value(), 111);
+}
+
+TEST(ClipboardSave, APasteIsCheckedWhole)
+{
+    const std::string shortBytes = Encoding::ToBase64("TVRK");
+    const std::string otherTable = Encoding::ToBase64(std::string("\x08\0\0\0ABCD\0\0\0\0", 12));
+    const std::string pretender = Encoding::ToBase64(std::string("\x08\0\0\0TVRK\x99\x99\x99\x99", 12));
+    const struct {
+        std::string Clipboard;
+        const char* Status;
+    } CASES[] = {
+        {"", "No data found in clipboard."},
+        {" \n\t", "No data found in clipboard."},
+        {"not base64 at all!", "Clipboard data is corrupt."},
+        {shortBytes, "Clipboard data is corrupt."},
+        {otherTable, "Clipboard data is not a save game."},
+        {pretender, "Clipboard data is corrupt."},
+    };
+    for (const auto& [clipboard, status] : CASES) {
+        const ImportExportPresenter::Pasted pasted = ImportExportPresenter::CheckPaste(clipboard);
+        EXPECT_EQ(pasted.Status, status) << clipboard;
+        EXPECT_FALSE(pasted.Text) << clipboard;
+    }
+}
+
+TEST(FakeLeaderboard, FieldsTakeWholeNumbersAndAPlaceWithinTheField)
+{
+    const struct {
+        const char* Fields[4];
+        std::optional<DevLeaderboardHacksPopup::Entry> Entry;
+    } CASES[] = {
+        {{"3", "10", "0", "7"}, DevLeaderboardHacksPopup::Entry{3, 10, 0, 7}},
+        {{"0", "0", "0", "0"}, DevLeaderboardHacksPopup::Entry{1, 1, 0, 1}},
+        {{" 2 ", "5", "40", "50"}, DevLeaderboardHacksPopup::Entry{2, 5, 40, 50}},
+        {{"", "10", "0", "7"}, std::nullopt},
+        {{"1.5", "10", "0", "7"}, std::nullopt},
+        {{"11", "10", "0", "7"}, std::nullopt},
+        {{"-2", "10", "0", "7"}, std::nullopt},
+    };
+    for (const auto& [fields, expected] : CASES) {
+        std::string problem;
+        const auto entry =
+            DevLeaderboardHacksPopup::Parse(fields[0], fields[1], fields[2], fields[3], problem);
+        ASSERT_EQ(entry.has_value(), expected.has_value()) << fields[0] << " " << fields[1];
+        if (entry) {
+            EXPECT_EQ(entry->Position, expected->Position);
+            EXPECT_EQ(entry->NumParticipants, expected->NumParticipants);
+            EXPECT_EQ(entry->Score, expected->Score);
+            EXPECT_EQ(entry->ScoreAtNextPosition, expected->ScoreAtNextPosition);
+        } else {
+            EXPECT_FALSE(problem.empty());
+        }
+    }
+}
+
+TEST_F(Hacks, EveryCheatRunsInTheHarbourAndOnAVoyage)
+{
+    BootWithHacks();
+    RunEveryCheat("Toggle LTE");
+    EXPECT_THAT(TakeProblems(), ::testing::IsEmpty());
+
+    const auto lte = Resolve<ILteStateService>()->MonitoredLte().Value();
+    ASSERT_TRUE(lte);
+    Send(SetLteCommand{lte, true, true});
+    WaitUntil([&] { return UniverseModel::Instance()->ActiveGameModel->LteId == lte->Id; });
+    WaitForGame();
+    Advance(0.5);
+    ASSERT_TRUE(Model().HacksEnabled);
+    RunEveryCheat("");
+    EXPECT_TRUE(UniverseModel::Instance()->ActiveLte->IsEvergreen);
+}
+
+} // namespace
+} // namespace Tovrik
