@@ -47,6 +47,7 @@
 #include "runtime/Format.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
+#include "social/deeplink/DeepLinkService.h"
 #include "store/deals/DailyDealsService.h"
 #include "store/offers/IStoreOfferService.h"
 #include "ui/localization/LocalizationService.h"
@@ -661,6 +662,11 @@ void CheatKeys::ClearAirDropData()
 void CheatKeys::TriggerAirDrop()
 {
     airDropService->TriggerAirDrop();
+}
+
+void CheatKeys::JustDoSomethingDifferent()
+{
+    deepLinkService->ForceDeferredListenerOn();
 }
 
 void CheatKeys::OpenYeltAnalyticsDebugger()

@@ -16,6 +16,7 @@ class ActiveMissionService;
 class AirDropService;
 class BalanceModel;
 class DailyDealsService;
+class DeepLinkCampaignService;
 class GachaLootTableModel;
 class GachaService;
 class GameModel;
@@ -133,7 +134,7 @@ public:
     void ClearAirDropData();
     void TriggerAirDrop();
     void JustDoSomething() {}
-    void JustDoSomethingDifferent() {}
+    void JustDoSomethingDifferent();
     void JustDoSomethingElse() {}
     void OpenYeltAnalyticsDebugger();
     void OpenMaxSdkMediationDebugger();
@@ -193,6 +194,7 @@ private:
     Injected<ISupremePassService> supremePassService{this};
     Injected<IPlayerSeasonService> playerSeasonService{this};
     Injected<ISpecOpsRewardService> rewardTrackService{this};
+    Injected<DeepLinkCampaignService> deepLinkService{this};
     Injected<ResearcherService> researcherService{this};
     Injected<IYeltAnalytics> yeltAnalytics{this};
     Injected<ISaveService> saveService{this};
