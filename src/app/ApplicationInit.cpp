@@ -19,6 +19,7 @@
 #include "platform/backend/PlayFabWrapper.h"
 #include "platform/sdk/AppsFlyerApi.h"
 #include "platform/sdk/FirebaseService.h"
+#include "platform/sdk/HelpshiftApi.h"
 #include "runtime/Container.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
@@ -29,6 +30,7 @@
 #include "standins/review/RecordedReviews.h"
 #include "standins/signin/RecoveryCodeChooser.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
+#include "standins/support/LocalSupportDesk.h"
 
 namespace Tovrik::ApplicationInit {
 namespace {
@@ -105,6 +107,8 @@ struct Clients {
     std::shared_ptr<DesktopNotifications> Notifications =
         std::make_shared<DesktopNotifications>(Application::FocusChanged());
     std::shared_ptr<RecordedReviews> Reviews = std::make_shared<RecordedReviews>();
+    std::shared_ptr<HelpshiftApi> Support =
+        std::make_shared<HelpshiftApi>(std::make_shared<LocalSupportDesk>());
     std::shared_ptr<IAppsFlyerApi> Attribution =
         std::make_shared<AppsFlyerApi>(std::make_shared<LocalAttribution>());
 };
@@ -160,6 +164,14 @@ void Initialize(Container& container)
     container.Borrowed<HarbourRadioAds>(clients->Ads);
     container.Alias<IMaxSdk, HarbourRadioAds>();
     container.Borrowed<IAppsFlyerApi>(clients->Attribution);
+    container.Borrowed<IHelpshiftApi>(clients->Support);
+}
+
+void InitializeHelpshift(bool dataProtectionEnabled)
+{
+    HelpshiftConfig config = HelpshiftConfig::Load();
+    config.FullPrivacy = dataProtectionEnabled;
+    clients->Support->Initialize(config);
 }
 
 void RegisterYeltAnalyticsLifecycleEvents()

@@ -15,6 +15,9 @@ inline constexpr int PLAYFAB_TIMEOUT_SECONDS = 4;
 /// Creates whatever does not exist yet, and lends all of it to a new container.
 void Initialize(Container& container);
 
+/// Installs the support desk for this game, with the player's data protection. Each start of a game does.
+void InitializeHelpshift(bool dataProtectionEnabled);
+
 /// Gives the analytics SDK its frames and pauses from now on. A second call does nothing.
 void RegisterYeltAnalyticsLifecycleEvents();
 

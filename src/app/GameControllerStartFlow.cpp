@@ -24,6 +24,7 @@
 #include "runtime/MessageBroker.h"
 #include "runtime/TypeName.h"
 #include "social/achievements/AchievementService.h"
+#include "social/support/HelpshiftController.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/navigation/INavigationService.h"
@@ -32,11 +33,13 @@ namespace Tovrik {
 
 void GameController::StartGameFlow(const OfflineEarnings& offline)
 {
+    ApplicationInit::InitializeHelpshift(false);
     ApplicationInit::RegisterYeltAnalyticsLifecycleEvents();
     Get<MarvexAnalyticService>().Initialize(false);
     Get<IAppsFlyerService>().Initialize(false);
     Get<SkAdConversionService>().Initialize(activeBalance->IsEvergreen,
                                             activeBalance->SkAdConversionExpressions);
+    Get<HelpshiftController>().Initialize();
     Get<StatisticService>().StartService();
     Get<OfflineTimeService>().Initialize();
     StartLeaderboard();

@@ -38,6 +38,7 @@
 #include "standins/invites/ClipboardInvites.h"
 #include "standins/signin/AchievementsList.h"
 #include "standins/signin/RecoveryCodeChooser.h"
+#include "standins/support/LocalSupportDesk.h"
 #include "store/OffersModule.h"
 #include "store/StoreModule.h"
 #include "ui/effects/EffectsModule.h"
@@ -57,6 +58,7 @@ void RegisterModuleComponents()
     RegisterLinkAccountComponents();
     RegisterSocialComponents();
     RegisterComponents<RecoveryCodeModal, InviteModal, AchievementsModal>();
+    RegisterComponents<SupportFaqModal, SupportConversationModal>();
     RegisterComponents<ToastPresenter>();
     RegisterEffectComponents();
     RegisterControlComponents();

@@ -6,6 +6,7 @@
 #include "social/crosspromo/CrossPromoHub.h"
 #include "social/deeplink/DeepLinkService.h"
 #include "social/referral/Referral.h"
+#include "social/support/HelpshiftController.h"
 
 namespace Tovrik {
 
@@ -19,11 +20,13 @@ void BindSocialModule(Container& container)
     container.Singleton<IAppsFlyerService, AppsFlyerService>();
     container.Singleton<IDeepLinkService, AppsFlyerDeepLinkService>();
     container.Singleton<DeepLinkCampaignService>();
+    container.Singleton<HelpshiftController>();
 }
 
 void RegisterSocialComponents()
 {
     RegisterComponents<ReferralModal, CrossPromoHubModal, CrossPromoTitleItemView, ShowAchievementView>();
+    RegisterComponents<HelpshiftBadgePresenter, HelpshiftClickHandler>();
 }
 
 } // namespace Tovrik

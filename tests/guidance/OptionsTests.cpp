@@ -36,6 +36,14 @@ struct Options : GameFixture {
         if (tab)
             Tap(tab);
     }
+    /// Scrolls the settings down until the target is in view.
+    void Reveal(const char* target)
+    {
+        for (int notch = 0; notch < 20 && !IsShown(target); ++notch) {
+            probe->Wheel("list_Settings", -1);
+            Advance(0.3);
+        }
+    }
     void Close()
     {
         Tap("OptionsModal/btn_Close");
@@ -66,6 +74,7 @@ TEST_F(Options, EverySettingTakesEffectAndSurvivesARestart)
     Open();
     EXPECT_EQ(Screen::FrameCap(), 60);
     for (const char* toggle : changes) {
+        Reveal(toggle);
         EXPECT_FALSE(probe->Find(toggle)->Require<Toggle>()->IsOn()) << toggle;
         probe->Find(toggle)->Require<Toggle>()->SetIsOn(true);
     }
@@ -84,8 +93,10 @@ TEST_F(Options, EverySettingTakesEffectAndSurvivesARestart)
     EXPECT_TRUE(Model().PhoneVibrate.Value() && Model().BuyOnePercent.Value());
     EXPECT_EQ(Model().Flags.ValueOr("notifications_muted"), 1);
     Open();
-    for (const char* toggle : changes)
+    for (const char* toggle : changes) {
+        Reveal(toggle);
         EXPECT_TRUE(probe->Find(toggle)->Require<Toggle>()->IsOn()) << toggle;
+    }
 }
 
 TEST_F(Options, TheTabsOpenAtRankFiveAndTheIdCanBeCopied)

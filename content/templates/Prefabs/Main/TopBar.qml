@@ -88,6 +88,7 @@ Item {
 
             Icon { anchors.centerIn: parent; size: 64; source: "ui/ui-gear" }
             ConnectBadge { anchors { right: parent.right; bottom: parent.bottom; bottomMargin: -10 } }
+            SupportBadge { anchors { right: parent.right; top: parent.top; topMargin: -6; rightMargin: -6 } }
         }
     }
 }

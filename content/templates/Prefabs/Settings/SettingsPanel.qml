@@ -1,4 +1,5 @@
 import Tovrik
+import "../Badges"
 
 Item {
     Behaviour { type: "SettingsView" }
@@ -16,6 +17,21 @@ Item {
 
             ServiceButton { id: btn_LanguageSelect; token: "settings.language"; icon: "ui/ui-language" }
             ServiceButton { id: btn_MoreGames; token: "settings.moregames"; icon: "ui/ui-games" }
+            ServiceButton {
+                id: btn_Help
+                token: "support.faq.title"
+                icon: "ui/ui-question"
+
+                Behaviour { type: "HelpshiftClickHandler"; property string clickAction: "ShowFaq" }
+            }
+            ServiceButton {
+                id: btn_Support
+                token: "support.contact"
+                icon: "ui/ui-chat"
+
+                Behaviour { type: "HelpshiftClickHandler"; property string clickAction: "ShowConversation" }
+                SupportBadge { anchors { right: parent.right; top: parent.top; margins: -10 } }
+            }
             ServiceButton {
                 id: btn_Achievements
                 token: "achievements.title"

@@ -1,0 +1,3 @@
+import Tovrik
+
+SectionHeader { Layout.topMargin: 8 }

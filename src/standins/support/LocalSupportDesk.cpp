@@ -1,0 +1,319 @@
+#include "standins/support/LocalSupportDesk.h"
+
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Folders.h"
+#include "engine/Scenes.h"
+#include "engine/TextCase.h"
+#include "engine/widgets/RichText.h"
+#include "runtime/Container.h"
+#include "runtime/Scheduler.h"
+#include "ui/localization/LocalizationService.h"
+#include "ui/navigation/INavigationService.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace Tovrik {
+namespace {
+
+struct FaqSection {
+    const char* Id;
+    std::vector<const char*> Questions;
+};
+
+/// The help pages: each question has the strings `support.faq.<id>.q` and `.a`, each section
+/// `support.faq.<id>`.
+const std::vector<FaqSection>& Faq()
+{
+    static const std::vector<FaqSection> sections = {
+        {"harbour", {"produce", "crew", "buymany", "currencies"}},
+        {"ranks", {"rankup", "missions", "trades"}},
+        {"away", {"offline", "reminders", "radio"}},
+        {"researchers", {"cards", "capsules"}},
+        {"voyages", {"voyage", "operations"}},
+        {"progress", {"saves", "code", "delete"}},
+        {"store", {"money", "timewarp"}},
+    };
+    return sections;
+}
+
+/// Lower-case words of four letters or more, which say what a text is about.
+std::set<std::string> Words(const std::string& text)
+{
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : ToLower(text) + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80)) {
+            word += c;
+        } else {
+            if (word.size() >= 4)
+                words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+/// The desk's answer: the help page that shares the most words with the message, else a general note.
+std::string Reply(const std::string& message)
+{
+    const std::set<std::string> asked = Words(message);
+    std::string best;
+    std::size_t bestScore = 0;
+    for (const FaqSection& section : Faq()) {
+        for (const char* question : section.Questions) {
+            const std::string key = std::string("support.faq.") + question;
+            std::size_t score = 0;
+            for (const std::string& word : Words(Translate(key + ".q") + " " + Translate(key + ".a")))
+                score += asked.contains(word);
+            if (score > bestScore) {
+                bestScore = score;
+                best = key;
+            }
+        }
+    }
+    if (best.empty())
+        return Translate("support.reply.general");
+    return TranslateFormat("support.reply.faq", Translate(best + ".q"), Translate(best + ".a"));
+}
+
+std::filesystem::path ConversationFile()
+{
+    return Folders::State() / SupportConversation::FILE_NAME;
+}
+
+std::shared_ptr<INavigationService> Navigation()
+{
+    return Scenes::CurrentContainer().Resolve<INavigationService>();
+}
+
+} // namespace
+
+SupportConversation::SupportConversation()
+{
+    const auto json = nlohmann::json::parse(Files::Read(ConversationFile()).value_or(""), nullptr, false);
+    if (!json.is_array())
+        return;
+    for (const auto& line : json) {
+        if (!line.is_object())
+            continue;
+        const auto time = DateTime::Parse(line.value("time", ""));
+        if (time)
+            messages.push_back(
+                {line.value("desk", false), line.value("text", ""), *time, line.value("read", false)});
+    }
+}
+
+std::vector<SupportMessage> SupportConversation::Arrived() const
+{
+    const DateTime now = Clock::UtcNow();
+    std::vector<SupportMessage> arrived;
+    for (const SupportMessage& message : messages) {
+        if (message.Time <= now)
+            arrived.push_back(message);
+    }
+    return arrived;
+}
+
+int SupportConversation::UnreadCount() const
+{
+    int count = 0;
+    for (const SupportMessage& message : Arrived())
+        count += message.FromDesk && !message.IsRead;
+    return count;
+}
+
+void SupportConversation::MarkArrivedRead()
+{
+    const DateTime now = Clock::UtcNow();
+    bool changed = false;
+    for (SupportMessage& message : messages) {
+        if (message.Time <= now && !message.IsRead)
+            changed = message.IsRead = true;
+    }
+    if (changed)
+        Store();
+}
+
+void SupportConversation::Send(const std::string& text)
+{
+    const DateTime now = Clock::UtcNow();
+    messages.push_back({false, text, now, true});
+    messages.push_back({true, Reply(text), now + REPLY_DELAY, false});
+    while (messages.size() > MAX_MESSAGES)
+        messages.pop_front();
+    Store();
+}
+
+void SupportConversation::Store() const
+{
+    nlohmann::json json = nlohmann::json::array();
+    for (const SupportMessage& message : messages)
+        json.push_back({{"desk", message.FromDesk},
+                        {"text", message.Text},
+                        {"time", message.Time.ToString()},
+                        {"read", message.IsRead}});
+    Files::Write(ConversationFile(), json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void SupportFaqModal::Wire(const std::string& only, std::function<void()> onContact)
+{
+    section = only;
+    openConversation = std::move(onContact);
+}
+
+void SupportFaqModal::Start()
+{
+    CloseOnClick(btn_Close);
+    Fill();
+    btn_Contact->Clicked()
+        .Subscribe([this] {
+            if (openConversation)
+                CloseWith(openConversation);
+        })
+        .AddTo(Lifetime());
+}
+
+void SupportFaqModal::Fill()
+{
+    rows->DestroyChildren();
+    for (const FaqSection& shown : Faq()) {
+        if (!section.empty() && section != shown.Id)
+            continue;
+        sectionTemplate->Instantiate(rows)
+            ->Find("txt_Label")
+            ->Require<Label>()
+            ->SetText(Translate(std::string("support.faq.") + shown.Id));
+        for (const char* question : shown.Questions) {
+            const Handle<SceneObject> row = questionTemplate->Instantiate(rows);
+            const std::string key = std::string("support.faq.") + question;
+            row->Find("txt_Question")->Require<Label>()->SetText(Translate(key + ".q"));
+            row->Find("txt_Answer")->Require<Label>()->SetText(Translate(key + ".a"));
+        }
+    }
+}
+
+void SupportConversationModal::Wire(std::shared_ptr<SupportConversation> messages,
+                                    std::function<void(const std::string&)> send)
+{
+    conversation = std::move(messages);
+    onSend = std::move(send);
+}
+
+void SupportConversationModal::Start()
+{
+    CloseOnClick(btn_Close);
+    Refresh();
+    btn_Send->Clicked().Subscribe([this] { SendTyped(); }).AddTo(Lifetime());
+    inp_Message->EditEnded().Subscribe([this](const std::string&) { SendTyped(); }).AddTo(Lifetime());
+    // A reply that comes in while the player watches is read at once.
+    Scheduler::Interval(TimeSpan::FromSeconds(1))
+        .Subscribe([this](std::int64_t) { Refresh(); })
+        .AddTo(Lifetime());
+}
+
+void SupportConversationModal::SendTyped()
+{
+    const std::string text = inp_Message->Text();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return;
+    inp_Message->SetText("");
+    if (onSend)
+        onSend(text);
+    Refresh();
+}
+
+void SupportConversationModal::Refresh()
+{
+    if (!conversation)
+        return;
+    const std::vector<SupportMessage> arrived = conversation->Arrived();
+    conversation->MarkArrivedRead();
+    go_Empty->SetActive(arrived.empty());
+    for (; shown < arrived.size(); ++shown) {
+        const SupportMessage& message = arrived[shown];
+        const Handle<SceneObject> row = (message.FromDesk ? deskTemplate : playerTemplate)->Instantiate(rows);
+        // The player's words are shown as written, never read as markup.
+        row->Find("txt_Text")
+            ->Require<Label>()
+            ->SetText(message.FromDesk ? message.Text : RichText::Escape(message.Text));
+        row->Find("txt_Time")
+            ->Require<Label>()
+            ->SetText((message.Time + Clock::UtcOffset()).ToString("yyyy-MM-dd HH:mm"));
+    }
+}
+
+void LocalSupportDesk::Install(const std::string&, const std::string&, const std::string&,
+                               const std::map<std::string, std::string>&)
+{
+    if (!conversation)
+        conversation = std::make_shared<SupportConversation>();
+}
+
+void LocalSupportDesk::ShowFaqSection(const std::string& sectionId, const SupportScreenOptions& options)
+{
+    Navigation()->CreateModal<SupportFaqModal>().IfOpened([&](SupportFaqModal& modal) {
+        BeginSession();
+        modal.Wire(sectionId, [this, options] { ShowConversation(options); });
+        modal.Lifetime().OnEnd([this] { EndSession(); });
+    });
+}
+
+void LocalSupportDesk::ShowConversation(const SupportScreenOptions& options)
+{
+    if (!conversation)
+        conversation = std::make_shared<SupportConversation>();
+    Navigation()->CreateModal<SupportConversationModal>().IfOpened([&](SupportConversationModal& modal) {
+        BeginSession();
+        modal.Wire(conversation, [this, options](const std::string& text) {
+            Record(text, options);
+            conversation->Send(text);
+        });
+        modal.Lifetime().OnEnd([this] { EndSession(); });
+    });
+}
+
+void LocalSupportDesk::BeginSession()
+{
+    if (sessions++ == 0 && callbacks)
+        callbacks->helpshiftSessionBegan("");
+}
+
+void LocalSupportDesk::EndSession()
+{
+    if (--sessions == 0 && callbacks)
+        callbacks->helpshiftSessionEnded("");
+}
+
+void LocalSupportDesk::RequestUnreadMessagesCount(bool)
+{
+    if (!conversation)
+        conversation = std::make_shared<SupportConversation>();
+    if (callbacks)
+        callbacks->didReceiveUnreadMessagesCount(std::to_string(conversation->UnreadCount()));
+}
+
+void LocalSupportDesk::Record(const std::string& text, const SupportScreenOptions& options) const
+{
+    nlohmann::ordered_json line{{"user", userId}, {"metadata", metadata.Values}};
+    if (!metadata.Tags.empty())
+        line["tags"] = metadata.Tags;
+    line["fields"] = options.CustomIssueFields;
+    line["message"] = text;
+    issues.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void LocalSupportDesk::LogWarning(const std::string& tag, const std::string& message)
+{
+    log.Append(nlohmann::json{{"level", "warning"}, {"tag", tag}, {"message", message}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void LocalSupportDesk::LogError(const std::string& tag, const std::string& message)
+{
+    log.Append(nlohmann::json{{"level", "error"}, {"tag", tag}, {"message", message}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+} // namespace Tovrik
