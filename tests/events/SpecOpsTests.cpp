@@ -6,6 +6,7 @@
 #include "events/specops/SpecOpsService.h"
 #include "model/events/LteModel.h"
 #include "model/progression/ConditionModel.h"
+#include "progression/IConditionService.h"
 #include "ui/navigation/INavigationService.h"
 
 namespace Tovrik {
@@ -79,6 +80,30 @@ TEST_F(SpecOps, OneIsCompletedByPlayAndClaimedFromItsCard)
     EXPECT_EQ(OnHand("specops_point"), operation->PointsReward.Value);
     EXPECT_TRUE(Operations().IsEmpty());
     EXPECT_EQ(Model().Flags.ValueOr(SpecOpsConstants::CLAIM_READY_FLAG), 0);
+}
+
+// An absence reaches the refill countdown as one long tick, which fills a slot for each period it spans.
+TEST_F(SpecOps, AnAbsenceAddsAnOperationForEachPeriodWhileASlotIsFree)
+{
+    Unlock();
+    Resolve<SpecOpsService>()->Dispose();
+    SpecOpsSystemConfig config = *Resolve<BalanceModel>()->SpecOpsSystemConfig;
+    config.SpecOpsUnlockTime = 3600;
+    SpecOpsService service(Resolve<TimerService>(), Resolve<IConditionService>(), Resolve<GameModel>(),
+                           Resolve<ICommandHandler<BuildSpecOpsCommand>>(),
+                           Resolve<ICommandHandler<UpdateSpecOpsTypeSelectionWeightsCommand>>(),
+                           Resolve<ICommandHandler<ClaimSpecOpsCommand>>());
+    service.Wire(config);
+
+    for (const auto& [kept, count, left] : {std::tuple{1, 3, 0.0}, {0, 3, 2810.0}}) {
+        while (Operations().Count() > kept)
+            Operations().RemoveAt(Operations().Count() - 1);
+        Model().SpecOpsUnlockTimeRemaining.Set(10);
+        Wait(8000);
+        EXPECT_EQ(Operations().Count(), count) << kept << " kept";
+        EXPECT_NEAR(Model().SpecOpsUnlockTimeRemaining.Value(), left, 0.1) << kept << " kept";
+    }
+    service.Dispose();
 }
 
 TEST_F(SpecOps, TimeAwayFillsOnlyTheFreeSlotsAndProgressComesBackWhole)
