@@ -218,6 +218,27 @@ TEST_F(Tutorials, HintsWaitForTheEndOfTheTutorialThatStarted)
     EXPECT_TRUE(IsShown("img_IdleHintArrow"));
 }
 
+// Two arrows at once would leave the player guessing.
+TEST_F(Tutorials, HintsAlsoWaitForATutorialThatGoesOnAfterARestart)
+{
+    Boot();
+    Model().TutorialCheckpoint = "R1-1_RunAndBuy,Main,12";
+    Restart();
+    WaitFor("\"Ten turnips and one*\"");
+    Advance(5);
+    EXPECT_FALSE(IsShown("img_IdleHintArrow"));
+
+    Model().Resources->ById("farmer")->Set(2);
+    ReadLine();
+    ASSERT_TRUE(Model().CompletedTutorials.Contains("R1-1_RunAndBuy"));
+    // The missions come next.
+    ReadLine();
+    ReadLine();
+    ASSERT_TRUE(Model().CompletedTutorials.Contains("R1-2_Missions"));
+    Advance(3.1);
+    EXPECT_TRUE(IsShown("img_IdleHintArrow"));
+}
+
 TEST_F(Tutorials, TheFirstVoyageIsExplainedOnce)
 {
     Boot();

@@ -96,6 +96,11 @@ void HintControllerBase::Listen()
     broker->Receive<TutorialEvent>()
         .Subscribe([this](const TutorialEvent& event) { OnTutorialEvent(event); })
         .AddTo(baseDisposables);
+    broker->Receive<TutorialResumedEvent>()
+        .Subscribe([this](const TutorialResumedEvent& event) {
+            OnTutorialEvent({.Status = TutorialEvent::EventStatus::Start, .TutorialId = event.TutorialId});
+        })
+        .AddTo(baseDisposables);
     navigationService->CurrentWindowName()
         .Subscribe([this](const std::string& name) { SetPaused(pausedByOpenWindow, !name.empty()); })
         .AddTo(baseDisposables);
@@ -163,7 +168,8 @@ void HintControllerBase::OnUpdate()
         hintControllersService->OnActivated(*this);
 }
 
-// A tutorial that begins may complete others on the spot. Only its own end ends the pause.
+// A tutorial that begins, or goes on after a restart, may complete others on the spot. Only its own end ends
+// the pause.
 void HintControllerBase::OnTutorialEvent(const TutorialEvent& event)
 {
     if (event.Status == TutorialEvent::EventStatus::Start) {

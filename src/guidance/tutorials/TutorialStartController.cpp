@@ -70,7 +70,10 @@ void TutorialStartController::ContinueTutorial(const std::string& blockName, int
 {
     if (ftueController)
         ftueController->WaitForCanResume(this)
-            .Subscribe([this, blockName, commandIndex] { flowchart->ExecuteBlock(blockName, commandIndex); })
+            .Subscribe([this, blockName, commandIndex] {
+                MessageBroker::Default()->Publish(TutorialResumedEvent{Name()});
+                flowchart->ExecuteBlock(blockName, commandIndex);
+            })
             .AddTo(watching);
 }
 

@@ -19,6 +19,12 @@ struct TutorialEvent {
     std::string Description;
 };
 
+/// A tutorial goes on from where the player left it. It is not the controller's running tutorial, and it
+/// publishes no `Start`, but it has the screen until its `Complete`.
+struct TutorialResumedEvent {
+    std::string TutorialId;
+};
+
 /// This player skips the tutorials. It is known at login, long before they start, so it travels on the
 /// replay broker.
 struct BypassFTUEEvent {};
