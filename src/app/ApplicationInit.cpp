@@ -18,6 +18,7 @@
 #include "platform/backend/PlayFabCommunicator.h"
 #include "platform/backend/PlayFabWrapper.h"
 #include "platform/sdk/AppsFlyerApi.h"
+#include "platform/sdk/FacebookController.h"
 #include "platform/sdk/FirebaseService.h"
 #include "platform/sdk/HelpshiftApi.h"
 #include "runtime/Container.h"
@@ -30,6 +31,7 @@
 #include "standins/review/RecordedReviews.h"
 #include "standins/signin/RecoveryCodeChooser.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
+#include "standins/social/LocalSocialNetwork.h"
 #include "standins/support/LocalSupportDesk.h"
 
 namespace Tovrik::ApplicationInit {
@@ -109,6 +111,8 @@ struct Clients {
     std::shared_ptr<RecordedReviews> Reviews = std::make_shared<RecordedReviews>();
     std::shared_ptr<HelpshiftApi> Support =
         std::make_shared<HelpshiftApi>(std::make_shared<LocalSupportDesk>());
+    std::shared_ptr<FacebookController> Social =
+        std::make_shared<FacebookController>(std::make_shared<LocalSocialNetwork>());
     std::shared_ptr<IAppsFlyerApi> Attribution =
         std::make_shared<AppsFlyerApi>(std::make_shared<LocalAttribution>());
 };
@@ -165,6 +169,7 @@ void Initialize(Container& container)
     container.Alias<IMaxSdk, HarbourRadioAds>();
     container.Borrowed<IAppsFlyerApi>(clients->Attribution);
     container.Borrowed<IHelpshiftApi>(clients->Support);
+    container.Borrowed<FacebookController>(clients->Social);
 }
 
 void InitializeHelpshift(bool dataProtectionEnabled)

@@ -18,6 +18,8 @@
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "model/store/StoreCommands.h"
+#include "platform/sdk/AdTrackingService.h"
+#include "platform/sdk/FacebookController.h"
 #include "platform/sdk/IAppsFlyerService.h"
 #include "progression/ranks/AutoRankUpService.h"
 #include "progression/statistics/StatisticService.h"
@@ -42,6 +44,7 @@ void GameController::StartGameFlow(const OfflineEarnings& offline)
     Get<HelpshiftController>().Initialize();
     Get<StatisticService>().StartService();
     Get<OfflineTimeService>().Initialize();
+    Get<IAdTrackingService>().Initialize();
     StartLeaderboard();
     Get<AchievementService>().Initialize(*gameModel->Missions);
 
@@ -69,6 +72,8 @@ void GameController::OnGameStarted()
 {
     FindComponentAndExecute<AudioController>([](AudioController& audio) { audio.OnGameStarted(); });
     FindComponentAndExecute<FTUEController>([](FTUEController& tutorials) { tutorials.OnGameStarted(); });
+    FindComponentAndExecute<FacebookController>(
+        [](FacebookController& social) { social.OnGameStarted(false); });
 }
 
 void GameController::ExecuteIfFound(const std::type_info& type, bool found, Callback<void()> start) const

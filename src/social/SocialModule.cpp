@@ -1,5 +1,6 @@
 #include "social/SocialModule.h"
 
+#include "platform/sdk/AdTrackingService.h"
 #include "platform/sdk/AppsFlyerApi.h"
 #include "social/achievements/AchievementService.h"
 #include "social/achievements/ShowAchievementView.h"
@@ -21,6 +22,7 @@ void BindSocialModule(Container& container)
     container.Singleton<IDeepLinkService, AppsFlyerDeepLinkService>();
     container.Singleton<DeepLinkCampaignService>();
     container.Singleton<HelpshiftController>();
+    container.Singleton<IAdTrackingService, AdTrackingService>();
 }
 
 void RegisterSocialComponents()

@@ -1,7 +1,9 @@
 #include "model/BalanceModel.h"
+#include "model/ads/AdEvents.h"
 #include "model/progression/MissionModel.h"
 #include "model/progression/ProgressionEvents.h"
 #include "model/social/SocialCommands.h"
+#include "platform/sdk/AdTrackingService.h"
 #include "runtime/MessageBroker.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/GameFixture.h"
@@ -39,6 +41,27 @@ TEST_F(Social, AClaimedMissionUnlocksItsAchievement)
     MessageBroker::Default()->Publish(MissionClaimedEvent{Model().Missions->TryGetValue("M02A")});
     EXPECT_EQ(signIn->Progress("first_promotion"), 100);
     EXPECT_EQ(signIn->Progress("timber"), 0);
+}
+
+TEST_F(Social, TheTrackingStatusFollowsTheDeviceWhereTheTitleAllowsAsking)
+{
+    Boot();
+    std::vector<std::string> changes;
+    const Subscription watch = MessageBroker::Default()->Receive<AdTrackingStatusChangedEvent>().Subscribe(
+        [&](const AdTrackingStatusChangedEvent& event) { changes.push_back(event.NewValue); });
+    auto& titleData = Resolve<IPlatformAccount>()->LastLoginResult()->InfoResultPayload.TitleData;
+    Model().AdTrackingStatus = "authorized";
+    for (const char* allowed : {"yes", "1", "false"}) {
+        titleData["EnableIDFA"] = allowed;
+        Resolve<IAdTrackingService>()->Initialize();
+    }
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(Model().AdTrackingStatus, "authorized");
+    titleData["EnableIDFA"] = " True ";
+    Resolve<IAdTrackingService>()->Initialize();
+    Resolve<IAdTrackingService>()->Initialize();
+    EXPECT_EQ(changes, std::vector<std::string>{""});
+    EXPECT_EQ(Model().AdTrackingStatus, "");
 }
 
 } // namespace
