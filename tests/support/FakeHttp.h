@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/Http.h"
 
@@ -21,7 +23,14 @@ public:
     static HttpResponse Offline() { return {.Error = "Connection refused"}; }
 
     /// Answers the request with this index in `Requests`.
-    void Answer(std::size_t index, HttpResponse response) { waiting.at(index)(std::move(response)); }
+    void Answer(std::size_t index, HttpResponse response)
+    {
+        state->Answered.at(index) = true;
+        waiting.at(index)(std::move(response));
+    }
+
+    /// The indices of the requests that were given up before they had an answer.
+    const std::vector<std::size_t>& Abandoned() const { return state->Abandoned; }
 
     /// How many of the requests had `part` in their address.
     int CountOf(std::string_view part) const
@@ -41,17 +50,29 @@ private:
 
         Subscription Start(const HttpRequest& request, std::function<void(HttpResponse)> onFinished) override
         {
+            const std::size_t index = Owner.Requests.size();
             Owner.Requests.push_back(request);
             Owner.waiting.push_back(onFinished);
+            Owner.state->Answered.push_back(Owner.Server != nullptr);
             if (Owner.Server)
                 onFinished(Owner.Server(request));
-            return {};
+            return Subscription([state = Owner.state, index] {
+                if (!state->Answered.at(index))
+                    state->Abandoned.push_back(index);
+            });
         }
 
         FakeHttp& Owner;
     };
 
+    // Shared with the transfers, which may be given up after this stand-in is gone.
+    struct State {
+        std::vector<bool> Answered;
+        std::vector<std::size_t> Abandoned;
+    };
+
     std::deque<std::function<void(HttpResponse)>> waiting;
+    std::shared_ptr<State> state = std::make_shared<State>();
 };
 
 } // namespace Tovrik

@@ -53,8 +53,19 @@ void PlayFabCommunicator::ProcessQueue()
 void PlayFabCommunicator::Dispose()
 {
     disposed = true;
+    lifetime.Dispose();
+    for (const auto& task : activeTasks)
+        if (!task->Outcome)
+            LetFinish(std::move(task->Transfer));
     pendingTaskQueue.clear();
     activeTasks.clear();
+}
+
+void PlayFabCommunicator::LetFinish(Subscription transfer)
+{
+    // Kept for the rest of the run: a finished transfer holds nothing, and only a hard reboot adds any.
+    static auto* const sent = new std::vector<Subscription>();
+    sent->push_back(std::move(transfer));
 }
 
 void PlayFabCommunicator::Begin(PlayFabRequestContainer& container)
@@ -65,9 +76,10 @@ void PlayFabCommunicator::Begin(PlayFabRequestContainer& container)
 
     try {
         LogTraffic("SND >>", container.RequestName, PlayFabJson::Write(container.Request));
-        container.Transfer =
-            Http::Send(client.Prepare(container.Request),
-                       [this, &container](const HttpResponse& response) { Receive(container, response); });
+        container.Transfer = Http::Send(client.Prepare(container.Request),
+                                        lifetime.Guard([this, &container](const HttpResponse& response) {
+                                            Receive(container, response);
+                                        }));
     } catch (const std::exception& fault) {
         Fail(container, {.ErrorMessage = fault.what()});
     }

@@ -2,6 +2,7 @@
 
 #include "core/logging/QelLogger.h"
 #include "platform/backend/PlayFabClient.h"
+#include "runtime/Subscription.h"
 #include "runtime/TypeName.h"
 
 #include <deque>
@@ -44,8 +45,12 @@ public:
     /// Starts the oldest waiting request, then completes all that have ended, the newest first.
     void ProcessQueue();
 
-    /// Requests that have not completed never will.
+    /// Requests that have not completed never will. Those already sent still reach the backend, which may be
+    /// storing the player's progress; only their answers go unheard. Those still queued are dropped.
     void Dispose();
+
+    /// Lets a request that has been sent go on to the backend, with nobody left to hear its answer.
+    static void LetFinish(Subscription transfer);
 
 private:
     /// A request on its way through the queue, with its types erased.
@@ -72,6 +77,7 @@ private:
     std::deque<std::unique_ptr<PlayFabRequestContainer>> pendingTaskQueue;
     std::vector<std::unique_ptr<PlayFabRequestContainer>> activeTasks;
     bool disposed = false;
+    Lifetime lifetime; // Last, so that it ends first.
 };
 
 } // namespace Tovrik

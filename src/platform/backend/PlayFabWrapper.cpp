@@ -94,6 +94,10 @@ void PlayFabWrapper::Update()
 void PlayFabWrapper::Dispose()
 {
     lifetime.Dispose();
+    // A save on its way to the backend must arrive, even if nobody is left to hear how it went.
+    for (auto& [number, upload] : uploads)
+        PlayFabCommunicator::LetFinish(std::move(upload));
+    uploads.clear();
     communicator->Dispose();
 }
 
@@ -193,11 +197,12 @@ void PlayFabWrapper::UpdateUserData(std::map<std::string, std::string> data,
     HttpRequest request = communicator->Client().Prepare(UpdateUserDataRequest{std::move(data)});
     request.TimeoutSeconds = static_cast<float>(updateUserDataTimeout);
 
-    Http::Request(request)
-        .Subscribe([this, onResult, onError](const HttpResponse& response) {
-            InvokeCallbacks(OnUpdateUserDataResponse(response), onResult, onError);
-        })
-        .AddTo(lifetime);
+    const int number = ++lastUpload;
+    uploads.emplace(number, Http::Send(request, lifetime.Guard([this, number, onResult,
+                                                                onError](const HttpResponse& response) {
+                        uploads.erase(number);
+                        InvokeCallbacks(OnUpdateUserDataResponse(response), onResult, onError);
+                    })));
 }
 
 PlayFabResult<UpdateUserDataResult> PlayFabWrapper::OnUpdateUserDataResponse(const HttpResponse& response)

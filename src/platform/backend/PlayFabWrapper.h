@@ -3,6 +3,9 @@
 #include "core/logging/QelLogger.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "platform/backend/PlayFabRequests.h"
+#include "runtime/Subscription.h"
+
+#include <map>
 
 namespace Tovrik {
 
@@ -84,6 +87,9 @@ private:
     GetPlayerCombinedInfoRequestParams standardLoginRequestParams;
     CloudScriptRevisionOption cloudScriptRevisionOption = CloudScriptRevisionOption::Live;
     std::optional<int> specificRevision;
+    /// The data updates on their way, by the number of each.
+    std::map<int, Subscription> uploads;
+    int lastUpload = 0;
     Lifetime lifetime;
 };
 

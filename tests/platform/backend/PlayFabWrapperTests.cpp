@@ -130,6 +130,29 @@ TEST_F(PlayFabWrapperTest, ACallbackMayThrowOrDisposeTheWrapper)
     EXPECT_EQ(http.Requests.size(), 4u);
 }
 
+TEST_F(PlayFabWrapperTest, WhatIsOnItsWayWhenTheWrapperGoesStillReachesTheBackend)
+{
+    LogIn();
+    wrapper.UpdateUserData(
+        {{"gameModel", "save"}}, [](const UpdateUserDataResult&) { ADD_FAILURE(); }, onError);
+    wrapper.GetTitleNews(
+        1, [](const GetTitleNewsResult&) { ADD_FAILURE(); }, onError);
+    Frame();
+    wrapper.GetTitleNews(
+        2, [](const GetTitleNewsResult&) { ADD_FAILURE(); }, onError);
+    const std::size_t sent = http.Requests.size();
+    ASSERT_EQ(sent, 3u);
+
+    wrapper.Dispose();
+    Frame();
+    EXPECT_THAT(http.Abandoned(), testing::IsEmpty());
+    EXPECT_EQ(http.Requests.size(), sent) << "what was still queued is dropped";
+    for (std::size_t index = 1; index < sent; ++index)
+        http.Answer(index, Envelope(Json::object()));
+    Frame();
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(PlayFabWrapperTest, NoBadAnswerPassesForAResult)
 {
     using enum PlayFabErrorCode;
