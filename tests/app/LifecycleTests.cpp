@@ -1,9 +1,12 @@
+#include "economy/views/GeneratorParticlePresenter.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "events/specops/SpecOpsService.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "platform/account/GooglePlayIdentitySource.h"
+#include "platform/assets/IAssetBundleService.h"
+#include "platform/store/IPlatformStore.h"
 #include "runtime/MessageBroker.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "store/offers/StoreOfferService.h"
@@ -48,10 +51,16 @@ TEST_F(Lifecycle, ARebootFreesTheOldGameAndOnlyAHardOneSignsInAgain)
     for (const RebootFlags flags : {RebootFlags::None, RebootFlags::Hard}) {
         const std::weak_ptr saves = Resolve<ISaveService>();
         const std::weak_ptr model = Resolve<GameModel>();
+        const std::weak_ptr bundles = Resolve<IAssetBundleService>();
+        const std::weak_ptr store = Resolve<IPlatformStore>();
+        const std::weak_ptr particles = Resolve<YieldParticlePool>();
         const auto account = Resolve<IPlatformAccount>();
         Reboot(flags);
         EXPECT_TRUE(saves.expired());
         EXPECT_TRUE(model.expired());
+        EXPECT_TRUE(bundles.expired());
+        EXPECT_TRUE(store.expired());
+        EXPECT_TRUE(particles.expired());
         EXPECT_EQ(Resolve<IPlatformAccount>() == account, flags == RebootFlags::None);
         EXPECT_EQ(Gold().Value(), 4321);
     }
