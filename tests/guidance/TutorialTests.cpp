@@ -225,8 +225,10 @@ TEST_F(Tutorials, HintsAlsoWaitForATutorialThatGoesOnAfterARestart)
     Model().TutorialCheckpoint = "R1-1_RunAndBuy,Main,12";
     Restart();
     WaitFor("\"Ten turnips and one*\"");
+    Model().Resources->ById("turnip")->Set(0);
     Advance(5);
     EXPECT_FALSE(IsShown("img_IdleHintArrow"));
+    EXPECT_FALSE(IsShown("resourceArrow"));
 
     Model().Resources->ById("farmer")->Set(2);
     ReadLine();
@@ -235,6 +237,7 @@ TEST_F(Tutorials, HintsAlsoWaitForATutorialThatGoesOnAfterARestart)
     ReadLine();
     ReadLine();
     ASSERT_TRUE(Model().CompletedTutorials.Contains("R1-2_Missions"));
+    EXPECT_TRUE(IsShown("resourceArrow"));
     Advance(3.1);
     EXPECT_TRUE(IsShown("img_IdleHintArrow"));
 }

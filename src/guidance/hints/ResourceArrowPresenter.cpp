@@ -4,13 +4,28 @@
 #include "model/GameModel.h"
 #include "model/economy/GeneratorModel.h"
 #include "model/economy/IndustryModel.h"
+#include "model/guidance/GuidanceEvents.h"
 #include "runtime/Combine.h"
+#include "runtime/MessageBroker.h"
 
 namespace Tovrik {
 
 void ResourceArrowPresenter::Start()
 {
     Lifetime().OnEnd([this] { watching.Clear(); });
+    MessageBroker::Default()
+        ->Receive<TutorialResumedEvent>()
+        .Subscribe([this](const TutorialResumedEvent& event) { resumedTutorial.Set(event.TutorialId); })
+        .AddTo(Lifetime());
+    MessageBroker::Default()
+        ->Receive<TutorialEvent>()
+        .Where([this](const TutorialEvent& event) {
+            return event.TutorialId == resumedTutorial.Value() &&
+                   (event.Status == TutorialEvent::EventStatus::Complete ||
+                    event.Status == TutorialEvent::EventStatus::Disabled);
+        })
+        .Subscribe([this] { resumedTutorial.Set(""); })
+        .AddTo(Lifetime());
     model->ActiveIndustry
         .Subscribe([this](const std::shared_ptr<IndustryModel>& industry) { Watch(industry); })
         .AddTo(Lifetime());
@@ -25,10 +40,13 @@ void ResourceArrowPresenter::Watch(const std::shared_ptr<IndustryModel>& industr
     const GeneratorModel& generator = **industry->Generators.begin();
 
     const Handle<FTUEController> controller = FTUEController::Find();
-    const Observable<bool> inTutorial =
+    const Observable<bool> running =
         controller ? controller->RunningTutorial().Select(
                          [](const FTUEController::Tutorial& running) { return static_cast<bool>(running); })
                    : Observable<bool>::Never().StartWith(false);
+    const Observable<bool> inTutorial = CombineLatest(
+        [](bool isRunning, const std::string& resumed) { return isRunning || !resumed.empty(); }, running,
+        static_cast<const Observable<std::string>&>(resumedTutorial));
     const Observable<bool> isLow = model->Resources->At(generator.Generate.Resource)
                                        ->Select([](double onHand) { return onHand < RESOURCE_THRESHOLD; })
                                        .DistinctUntilChanged();

@@ -2,6 +2,7 @@
 
 #include "engine/Injected.h"
 #include "guidance/tutorials/TutorialViews.h"
+#include "runtime/ReactiveProperty.h"
 
 namespace Tovrik {
 
@@ -20,6 +21,8 @@ private:
 
     Ref<TutorialArrowPresenter> ArrowAnimator{this, "arrowAnimator"};
     Injected<GameModel> model{this};
+    /// One that goes on after a restart, which the controller does not count as running.
+    ReactiveProperty<std::string> resumedTutorial;
     Tovrik::Lifetime watching;
 };
 
