@@ -79,11 +79,8 @@ void NotificationService::Init()
         .DistinctUntilChanged()
         .Subscribe([this](bool away) { OnPauseOrQuit(away); })
         .AddTo(lifetime);
-    Application::Quitting()
-        .First()
-        .Merge(MessageBroker::Default()->Receive<RebootStartedEvent>().AsUnit())
-        .Subscribe([this] { OnPauseOrQuit(true); })
-        .AddTo(lifetime);
+    Application::Quitting().First().Subscribe([this] { OnPauseOrQuit(true); }).AddTo(lifetime);
+    MessageBroker::Default()->Receive<RebootStartedEvent>().Subscribe([this] { OnReboot(); }).AddTo(lifetime);
 }
 
 void NotificationService::OnPauseOrQuit(bool away)
@@ -91,6 +88,12 @@ void NotificationService::OnPauseOrQuit(bool away)
     ClearBalanceSpecificNotifications();
     if (away)
         ScheduleNotifications();
+}
+
+void NotificationService::OnReboot()
+{
+    ClearBalanceSpecificNotifications();
+    ScheduleNotifications();
 }
 
 void NotificationService::ClearAllNotifications()
@@ -107,20 +110,47 @@ void NotificationService::ClearBalanceSpecificNotifications()
 
 void NotificationService::ScheduleNotifications()
 {
-    if (IsFlagSet(MUTED_FLAG))
+    if (GetNotificationsMuted())
         return;
     notificationIds.clear();
-    if (IsFlagSet("FTUE_ShowBottomBar"))
+    if (ShouldScheduleAdNotifications())
         SetupIndustryAdNotification();
-    if (IsFlagSet("FTUE_ShowMissions"))
+    if (ShouldScheduleUnclaimedMissionNotifications())
         SetupForgotMissionClaimNotification();
-    if (isEvergreen && IsFlagSet("LteEnabled"))
-        SetupLteNotifications();
-    if (IsFlagSet("FTUE_StoreOpened")) {
+    const std::shared_ptr<LteModel> lte = lteStateService->MonitoredLte().Value();
+    if (isEvergreen && IsFlagSet("LteEnabled") && lte) {
+        if (lte->State.Value() == LteState::Upcoming) {
+            SetupForLteStartedNotification(*lte);
+        } else if (lte->State.Value() == LteState::Active) {
+            SetupForLteEndSoonNotification(*lte);
+            SetupForLteEndedNotification(*lte);
+        }
+    }
+    if (ShouldScheduleGachaNotifications()) {
         SetupFreeGachaNotification();
         SetupBundleLastChanceNotification();
     }
     Preferences::SetString(PreferenceKey(), notificationIds);
+}
+
+bool NotificationService::GetNotificationsMuted() const
+{
+    return IsFlagSet(MUTED_FLAG);
+}
+
+bool NotificationService::ShouldScheduleAdNotifications() const
+{
+    return IsFlagSet("FTUE_ShowBottomBar");
+}
+
+bool NotificationService::ShouldScheduleUnclaimedMissionNotifications() const
+{
+    return IsFlagSet("FTUE_ShowMissions");
+}
+
+bool NotificationService::ShouldScheduleGachaNotifications() const
+{
+    return IsFlagSet("FTUE_StoreOpened");
 }
 
 void NotificationService::SetupIndustryAdNotification()
@@ -146,20 +176,24 @@ void NotificationService::SetupForgotMissionClaimNotification()
         Schedule(Translate("notification.forgot.mission.body"), TimeSpan::FromSeconds(MISSION_DELAY_SECONDS));
 }
 
-void NotificationService::SetupLteNotifications()
+void NotificationService::SetupForLteStartedNotification(const LteModel& lte)
 {
-    const std::shared_ptr<LteModel> lte = lteStateService->MonitoredLte().Value();
-    if (!lte)
-        return;
-    const TimeSpan remaining = TimeSpan::FromTicks(lte->TicksRemaining.Value());
-    if (lte->State.Value() == LteState::Upcoming) {
-        Schedule(WithEventAndEmojis("notification.lte.start.body", lte->ThemeId), remaining);
-    } else if (lte->State.Value() == LteState::Active) {
-        if (const TimeSpan notice = TimeSpan::FromHours(END_SOON_HOURS); remaining >= notice)
-            Schedule(TranslateFormat("notification.lte.end_soon.body", EventName(lte->ThemeId)),
-                     remaining - notice);
-        Schedule(WithEventAndEmojis("notification.lte.ended.body", lte->ThemeId), remaining);
-    }
+    Schedule(WithEventAndEmojis("notification.lte.start.body", lte.ThemeId),
+             TimeSpan::FromTicks(lte.TicksRemaining.Value()));
+}
+
+void NotificationService::SetupForLteEndSoonNotification(const LteModel& lte)
+{
+    const TimeSpan remaining = TimeSpan::FromTicks(lte.TicksRemaining.Value());
+    if (const TimeSpan notice = TimeSpan::FromHours(END_SOON_HOURS); remaining >= notice)
+        Schedule(TranslateFormat("notification.lte.end_soon.body", EventName(lte.ThemeId)),
+                 remaining - notice);
+}
+
+void NotificationService::SetupForLteEndedNotification(const LteModel& lte)
+{
+    Schedule(WithEventAndEmojis("notification.lte.ended.body", lte.ThemeId),
+             TimeSpan::FromTicks(lte.TicksRemaining.Value()));
 }
 
 void NotificationService::SetupFreeGachaNotification()

@@ -14,6 +14,7 @@ class ILocalNotifications;
 class ILteStateService;
 class IStoreOfferService;
 class UniverseModel;
+struct LteModel;
 
 /// Schedules a batch of reminders when the player leaves, and cancels it when they are back. The evergreen
 /// game and an event each keep their own list of ids, so the town's reminders stay pending during a voyage.
@@ -30,15 +31,22 @@ public:
 
     void Init();
     void OnPauseOrQuit(bool away);
+    void OnReboot();
     void ClearAllNotifications();
     void ClearBalanceSpecificNotifications();
     void Dispose() { lifetime.Dispose(); }
 
 private:
     void ScheduleNotifications();
+    bool GetNotificationsMuted() const;
+    bool ShouldScheduleAdNotifications() const;
+    bool ShouldScheduleUnclaimedMissionNotifications() const;
+    bool ShouldScheduleGachaNotifications() const;
     void SetupIndustryAdNotification();
     void SetupForgotMissionClaimNotification();
-    void SetupLteNotifications();
+    void SetupForLteStartedNotification(const LteModel& lte);
+    void SetupForLteEndSoonNotification(const LteModel& lte);
+    void SetupForLteEndedNotification(const LteModel& lte);
     void SetupFreeGachaNotification();
     void SetupBundleLastChanceNotification();
 
