@@ -1,17 +1,24 @@
 #include "core/IDateTimeService.h"
 #include "core/TimerService.h"
+#include "data/config/AbTestingService.h"
 #include "debug/Cheats.h"
 #include "debug/views/CheatKeys.h"
+#include "debug/views/HacksPresenter.h"
 #include "debug/views/HacksSubScreens.h"
 #include "engine/Encoding.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "events/ILteStateService.h"
+#include "events/leaderboard/DevLeaderboardService.h"
+#include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteCommands.h"
 #include "model/events/LteModel.h"
 #include "model/progression/RankModel.h"
+#include "model/rewards/GachaModels.h"
+#include "rewards/capsules/GachaService.h"
 #include "support/GameFixture.h"
 
 #include <chrono>
@@ -319,6 +326,159 @@ TEST_F(Hacks, EveryCheatRunsInTheHarbourAndOnAVoyage)
     ASSERT_TRUE(Model().HacksEnabled);
     RunEveryCheat("");
     EXPECT_TRUE(UniverseModel::Instance()->ActiveLte->IsEvergreen);
+}
+
+} // namespace
+} // namespace Tovrik
+
+namespace Tovrik {
+namespace {
+
+/// The button of the open panel whose label begins with `name`, scrolled into view or not.
+Handle<Button> PanelButton(const Probe& probe, std::string_view name)
+{
+    for (const Handle<Button>& button : probe.Find("Hacks")->GetAllInChildren<Button>())
+        for (const Handle<Label>& label : button->Object().GetAllInChildren<Label>())
+            if (label->PlainText().starts_with(name))
+                return button;
+    throw std::runtime_error("No button " + std::string(name));
+}
+
+TEST_F(Hacks, AResetOfTheSharedSaveAsksAboveThePanelAndKeepsTheGames)
+{
+    BootWithHacks();
+    Save();
+    Tap("btn_Hacks");
+    Advance(0.5);
+    Tap("tgl_HardReset");
+    EXPECT_FALSE(probe->Find("btn_Go")->Require<Button>()->Interactable());
+    Tap("tgl_Shared");
+    Tap("btn_Go");
+    WaitFor("QuestionModal");
+    Tap("QuestionModal/btn_Yes");
+    WaitUntil(Application::HasQuit);
+    EXPECT_TRUE(Preferences::HasKey(PreferenceKeys::GAME_MODEL));
+    EXPECT_FALSE(Preferences::HasKey(PreferenceKeys::SHARED_GAME_MODEL));
+}
+
+TEST_F(Hacks, ACheatThatRebootsFromThePanelTakesThePanelAlong)
+{
+    BootWithHacks();
+    for (const char* name : {"Reboot\n", "Hard Reboot\n", "Toggle LTE\n", "Toggle LTE\n"}) {
+        SCOPED_TRACE(name);
+        Tap("btn_Hacks");
+        Advance(0.5);
+        Tap("tgl_MiscCheatsList");
+        PanelButton(*probe, name)->Click();
+        Advance(0.5);
+        WaitForGame();
+        Advance(1);
+        EXPECT_FALSE(IsShown("Hacks"));
+        EXPECT_TRUE(Cheats::Enabled());
+        if (IsShown("WelcomeBackModal/btn_Continue")) {
+            Tap("WelcomeBackModal/btn_Continue");
+            Advance(1);
+        }
+    }
+    EXPECT_TRUE(UniverseModel::Instance()->ActiveLte->IsEvergreen);
+}
+
+TEST_F(Hacks, AFakeBoardAnswersForTheVoyageWhileTheRealOneIsStillHeld)
+{
+    BootWithHacks();
+    const auto lte = Resolve<ILteStateService>()->MonitoredLte().Value();
+    Send(SetLteCommand{lte, true, true});
+    WaitUntil([&] { return UniverseModel::Instance()->ActiveGameModel->LteId == lte->Id; });
+    WaitForGame();
+    Advance(0.5);
+    const auto real = Resolve<PlayFabLeaderboardService>();
+
+    Tap("btn_Hacks");
+    Advance(0.5);
+    Tap("tgl_Leaderboard");
+    probe->Find("txt_Position")->Require<TextField>()->SetText("3");
+    probe->Find("txt_NumParticipants")->Require<TextField>()->SetText("40");
+    probe->Find("txt_Score")->Require<TextField>()->SetText("0");
+    probe->Find("txt_ScoreAtNextPosition")->Require<TextField>()->SetText("90");
+    Tap("btn_Apply");
+    EXPECT_EQ(TextOf("lbl_Status"), "Applied.");
+
+    const auto board = Resolve<ILeaderboardService>();
+    ASSERT_TRUE(std::dynamic_pointer_cast<DevLeaderboardService>(board));
+    std::optional<LeaderboardPositionData> answer;
+    const Subscription listening =
+        board->PositionDataReceived().Subscribe([&](const LeaderboardPositionData& data) { answer = data; });
+    board->GetPosition(lte->Id);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Position, 3);
+    EXPECT_EQ(answer->NumParticipants, 40);
+
+    // Whoever kept the real board may still call it, and the game plays on.
+    real->GetPosition(lte->Id);
+    real->SubmitScore(5);
+    Model().Resources->ById("trophy")->Add(10);
+    Advance(5);
+
+    // Applying again fills the same board.
+    probe->Find("txt_Position")->Require<TextField>()->SetText("50");
+    Tap("btn_Apply");
+    EXPECT_NE(TextOf("lbl_Status"), "Applied.");
+    EXPECT_EQ(Resolve<ILeaderboardService>(), board);
+}
+
+TEST_F(Hacks, AnAbTestGroupCanBeChosen)
+{
+    BootWithHacks();
+    const auto testing = Resolve<AbTestingService>();
+    const AbTestConfigJson* test = nullptr;
+    for (const auto& [id, config] : testing->AbTestConfigs())
+        if (config.IsActive && config.TestGroups.size() > 1)
+            test = &config;
+    ASSERT_TRUE(test);
+    std::string other;
+    for (const AbTestGroupJson& group : test->TestGroups)
+        if (!testing->IsTestGroupMember(test->Id, group.GroupId, false))
+            other = group.GroupId;
+
+    Tap("btn_Hacks");
+    Advance(0.5);
+    Tap("tgl_AbTest");
+    Advance(0.5);
+    Tap("\"" + other + "\"");
+    EXPECT_TRUE(testing->IsTestGroupMember(test->Id, other, false));
+    Tap("\"" + other + "\"");
+    EXPECT_FALSE(testing->IsTestGroupMember(test->Id, other, false));
+}
+
+TEST_F(Hacks, TheFreeCapsuleCycleMovesOnAndTheStockStays)
+{
+    BootWithHacks();
+    auto& gacha = *Resolve<GachaService>();
+    // Past the scripted capsules of a new player.
+    while (gacha.FreeGacha.Value()->Type == GachaType::Scripted)
+        Invoke("Free Capsule Index +1");
+    const int stock = Model().AvailableFreeGachaCapsules.Value();
+    const int length = static_cast<int>(Resolve<BalanceModel>()->GachaFreeCycle->Cycle.size());
+    const int before = Model().Flags.ValueOr("gacha_free", 0);
+    Invoke("Free Capsule Index +10");
+    // Nine steps by hand, the tenth by taking the capsule; past the end the cycle starts again.
+    const int moved = before + 9 > length ? 0 : before + 9;
+    EXPECT_EQ(Model().Flags.ValueOr("gacha_free", 0), moved + 1 < length ? moved + 1 : 0);
+    EXPECT_EQ(Model().AvailableFreeGachaCapsules.Value(), stock);
+}
+
+TEST(FrameRate, TheCounterIsSmoothedAndChangesTwiceASecond)
+{
+    FPSDisplay display;
+    int changes = 0;
+    for (int frame = 0; frame < 100; ++frame)
+        changes += display.Sample(0.02f);
+    EXPECT_EQ(changes, 4);
+    EXPECT_NEAR(display.Fps(), 50, 1);
+    for (int frame = 0; frame < 10; ++frame)
+        display.Sample(0.1f);
+    EXPECT_GT(display.Fps(), 10);
+    EXPECT_LT(display.Fps(), 50);
 }
 
 } // namespace

@@ -218,9 +218,9 @@ void FPSDisplay::Update()
 
 // The life-cycle logger
 
-void RandomThing::Start()
+void RandomThing::OnCreated()
 {
-    Say("Start");
+    Say("Awake");
     Application::PauseChanged()
         .Subscribe([this](bool paused) { Say("OnApplicationPause", paused ? "True" : "False"); })
         .AddTo(Lifetime());

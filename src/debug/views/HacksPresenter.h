@@ -129,9 +129,9 @@ private:
 /// Writes its life-cycle calls to the engine's log, to see when they come.
 class RandomThing final : public Component {
 private:
-    void OnCreated() override { Say("Awake"); }
+    void OnCreated() override;
     void OnEnable() override { Say("OnEnable"); }
-    void Start() override;
+    void Start() override { Say("Start"); }
     void OnDisable() override { Say("OnDisable"); }
     void Say(std::string_view call, std::string_view flag = {}) const;
 };

@@ -12,7 +12,8 @@ Item {
     }
 
     Panel {
-        property int sortingOrder: 800
+        // Above the windows and the tutorials, below the modals that its cheats open.
+        property int sortingOrder: 19
         anchors { fill: parent; margins: Look.gap; topMargin: 60 }
 
         ColumnLayout {
