@@ -162,6 +162,12 @@ TEST_F(Tutorials, TheVoyageOnesSurviveARestartAtEveryLine)
                              "FTUE_TimeHackInventorySeen"})
         EXPECT_EQ(Model().Flags.ValueOr(flag), 1) << flag;
     EXPECT_EQ(Model().BalanceType, BalanceType::Lte);
+
+    // The town knows the store's shelf of warps from then on.
+    Restart();
+    EXPECT_EQ(Model().BalanceType, BalanceType::Evergreen);
+    EXPECT_EQ(Model().Flags.ValueOr("FTUE_TimeHackInventorySeen"), 1);
+    EXPECT_TRUE(Model().CompletedTutorials.Contains("R5-4_TimeHackInventory"));
 }
 
 TEST_F(Tutorials, ScriptsBranchWaitAndNameTheirFaults)
