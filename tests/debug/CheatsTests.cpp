@@ -1,4 +1,6 @@
 #include "debug/Cheats.h"
+#include "debug/views/HacksPresenter.h"
+#include "engine/EngineLog.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -174,6 +176,29 @@ TEST_F(CheatRegistry, NoWorkIsLeftOnceTheLastCheatIsGone)
     EXPECT_EQ(Cheats::AvailableCheatMethods().Count(), 0);
     Press({KeyCode::A});
     EXPECT_TRUE(board.ran.empty());
+}
+
+} // namespace
+} // namespace Tovrik
+
+namespace Tovrik {
+namespace {
+
+class LifecycleLogger : public EngineFixture {};
+
+TEST_F(LifecycleLogger, NamesEachCallOfItsObject)
+{
+    RegisterComponents<RandomThing>();
+    std::vector<std::string> lines;
+    const Subscription listening = EngineLog::Messages().Subscribe([&](const EngineLogMessage& message) {
+        if (message.Origin == "RandomThing")
+            lines.push_back(message.Text);
+    });
+    const Handle<SceneObject> thing = LoadText(R"(Item { Behaviour { type: "RandomThing" } })");
+    thing->SetActive(false);
+    Step();
+    EXPECT_THAT(lines, ElementsAre("[Inline] Awake!", "[Inline] OnEnable!", "[Inline] Start!",
+                                   "[Inline] OnDisable!"));
 }
 
 } // namespace
