@@ -8,6 +8,7 @@
 #include "data/DataService.h"
 #include "data/save/ISaveService.h"
 #include "guidance/TutorialTarget.h"
+#include "platform/backend/IPlayFabWrapper.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 
@@ -15,9 +16,10 @@ namespace Tovrik {
 
 RebootCommandHandler::RebootCommandHandler(std::shared_ptr<TimerService> timerService,
                                            std::shared_ptr<ISaveService> saveService,
-                                           std::shared_ptr<DataService> dataService)
+                                           std::shared_ptr<DataService> dataService,
+                                           std::shared_ptr<IPlayFabWrapper> playFab)
     : timerService(std::move(timerService)), saveService(std::move(saveService)),
-      dataService(std::move(dataService))
+      dataService(std::move(dataService)), playFab(std::move(playFab))
 {}
 
 void RebootCommandHandler::Handle(const RebootCommand& cmd)
@@ -27,6 +29,17 @@ void RebootCommandHandler::Handle(const RebootCommand& cmd)
     if (std::exchange(requested, true))
         return;
     timerService->StopClock();
+    // An answer may grant what the backend has already taken away, such as a consumed item: it must be heard,
+    // and saved, before the game that would keep it goes.
+    Scheduler::WaitUntil([this] { return !playFab->HasCallsInFlight(); })
+        .Merge(Scheduler::Timer(TimeSpan::FromSeconds(BACKEND_WAIT_SECONDS)))
+        .Take(1)
+        .Subscribe([this](Unit) { AfterRunningSave(); })
+        .AddTo(lifetime);
+}
+
+void RebootCommandHandler::AfterRunningSave()
+{
     if (saveService->IsSaving())
         saveService->AddOneTimeListener(lifetime.Guard([this] { RebootNextFrame(); }));
     else
@@ -35,6 +48,9 @@ void RebootCommandHandler::Handle(const RebootCommand& cmd)
 
 void RebootCommandHandler::RebootNextFrame()
 {
+    // Saving is already off when the game is to be replaced by another account's.
+    if (!saveService->IsRebooting())
+        saveService->SaveLocallyNow();
     saveService->SetRebooting(true);
     Scheduler::AfterFrames(1, [this] { Reboot(); }).AddTo(lifetime);
 }

@@ -4,9 +4,12 @@
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
+#include "model/store/StoreItemData.h"
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "platform/assets/IAssetBundleService.h"
+#include "platform/backend/IPlayFabWrapper.h"
 #include "platform/store/IPlatformStore.h"
+#include "rewards/grant/ConsumeInventoryCommand.h"
 #include "runtime/MessageBroker.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "store/offers/StoreOfferService.h"
@@ -76,6 +79,31 @@ TEST_F(Lifecycle, AHardRebootLetsTheCloudSaveOnItsWayArrive)
     Reboot(RebootFlags::Hard);
     EXPECT_NE(cloudSave(), before);
     EXPECT_EQ(Gold().Value(), 9876);
+}
+
+TEST_F(Lifecycle, AnItemConsumedAsARebootBeginsIsPaidAndKeptOnce)
+{
+    for (const RebootFlags flags : {RebootFlags::None, RebootFlags::Hard}) {
+        SCOPED_TRACE(flags == RebootFlags::Hard ? "hard" : "soft");
+        const double before = Gold().Value();
+        Operator().GrantItem(PlayerId(), StoreItemData::GetPrefix() + "gold_pile", 1);
+        std::shared_ptr<GetUserInventoryResult> holdings;
+        Resolve<IPlayFabWrapper>()->GetUserInventory([&](const GetUserInventoryResult& result) {
+            holdings = std::make_shared<GetUserInventoryResult>(result);
+        });
+        WaitUntil([&] { return holdings != nullptr; });
+
+        // The backend takes the item as the reboot begins; its answer is the only record of the pile.
+        Send(ConsumePlayFabInventoryAndGrantRewardsCommand{.UseThisInventoryInsteadOfRetrievingFromPlayFab =
+                                                               holdings});
+        Reboot(flags);
+        EXPECT_EQ(Gold().Value(), before + 100);
+
+        Kill();
+        Boot();
+        Advance(1);
+        EXPECT_EQ(Gold().Value(), before + 100);
+    }
 }
 
 TEST_F(Lifecycle, ServicesKnownByInterfaceAndClassAreOneObject)

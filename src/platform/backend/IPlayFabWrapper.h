@@ -21,6 +21,8 @@ public:
 
     /// Once a frame: starts at most one waiting call and completes those that have been answered.
     virtual void Update() = 0;
+    /// Whether any call is waiting to be sent or for its answer. Data updates are the save service's.
+    virtual bool HasCallsInFlight() const = 0;
     /// After this nothing more is sent, and no callback is called.
     virtual void Dispose() = 0;
 

@@ -45,6 +45,9 @@ public:
     /// Starts the oldest waiting request, then completes all that have ended, the newest first.
     void ProcessQueue();
 
+    /// Whether a request waits to be sent, for its answer or to be completed.
+    bool HasRequests() const { return !pendingTaskQueue.empty() || !activeTasks.empty(); }
+
     /// Requests that have not completed never will. Those already sent still reach the backend, which may be
     /// storing the player's progress; only their answers go unheard. Those still queued are dropped.
     void Dispose();

@@ -91,6 +91,11 @@ void PlayFabWrapper::Update()
     std::shared_ptr(communicator)->ProcessQueue();
 }
 
+bool PlayFabWrapper::HasCallsInFlight() const
+{
+    return communicator->HasRequests();
+}
+
 void PlayFabWrapper::Dispose()
 {
     lifetime.Dispose();

@@ -23,6 +23,7 @@ public:
     bool IsClientLoggedIn() const override;
 
     void Update() override;
+    bool HasCallsInFlight() const override;
     void Dispose() override;
 
     PlayFabTask<LoginResult> LoginWithAndroidDeviceIdAsync(std::string deviceId, bool createAccount,
