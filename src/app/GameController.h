@@ -35,6 +35,7 @@ public:
     static constexpr float CLOUD_SAVE_INTERVAL = 120;
     /// Seconds for which a quit waits for the cloud.
     static constexpr float QUIT_TIMEOUT = 10;
+    static constexpr int DAYS_BETWEEN_REFERRAL_OFFERS = 7;
     /// A loaded game of this many saves or fewer is new enough for the campaign of its install link.
     static constexpr std::uint32_t HIGHEST_SAVE_VERSION_TO_CONSIDER_NEW_PLAYER = 10;
 
@@ -92,6 +93,8 @@ private:
     void OnGameStarted();
     Task<> WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings offline);
     Task<> ShowWelcomeBack(OfflineEarnings offline);
+    /// At most once a week, from the rank that the balance names, until the player has invited somebody.
+    Task<> ShowReferralModal();
     /// Signals once the player is on the main screen with nothing open.
     Observable<bool> WhenOnRoot() const;
 

@@ -6,6 +6,7 @@
 #include "app/ApplicationInit.h"
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
+#include "core/IDateTimeService.h"
 #include "core/extensions/TaskExtensions.h"
 #include "economy/views/WelcomeBackModal.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
@@ -17,6 +18,7 @@
 #include "model/economy/PromotionModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
+#include "model/progression/RankModel.h"
 #include "model/store/StoreCommands.h"
 #include "platform/sdk/AdTrackingService.h"
 #include "platform/sdk/FacebookController.h"
@@ -26,6 +28,7 @@
 #include "runtime/MessageBroker.h"
 #include "runtime/TypeName.h"
 #include "social/achievements/AchievementService.h"
+#include "social/referral/Referral.h"
 #include "social/support/HelpshiftController.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "ui/audio/AudioController.h"
@@ -95,6 +98,8 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
     co_await loadingComplete;
     co_await ShowWelcomeBack(offline);
     co_await Get<IStoreItemService>().StoreUpdated().First();
+    if (activeBalance->IsEvergreen)
+        co_await ShowReferralModal();
     Send(ShowSpecialOfferCommand{});
     if (!Get<ISpecOpsRewardService>().PendingExpiryConfirmationFromUser())
         Send(SpawnPromotionCommand{});
@@ -114,6 +119,26 @@ Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)
         co_return;
     const auto closed = std::make_shared<Subject<Unit>>();
     modal->Wire(offline.Span, offline.Amount, [closed] { closed->OnNext({}); });
+    co_await closed->First();
+}
+
+Task<> GameController::ShowReferralModal()
+{
+    if (HasCreatedReferral(*gameModel))
+        co_return;
+    if (!gameModel->Rank.Value() ||
+        gameModel->Rank.Value()->Rank < activeBalance->MiscBalance.ReferralModalMinimumRank)
+        co_return;
+    co_await WhenOnRoot();
+    const DateTime now = Get<IDateTimeService>().UtcNow();
+    if (now < gameModel->LastReferralOfferTime + TimeSpan::FromDays(DAYS_BETWEEN_REFERRAL_OFFERS))
+        co_return;
+    gameModel->LastReferralOfferTime = now;
+    const Handle<ReferralModal> modal = navigationService->CreateModal<ReferralModal>().OrNone();
+    if (!modal)
+        co_return;
+    const auto closed = std::make_shared<Subject<Unit>>();
+    modal->WireCompletionHandler([closed] { closed->OnNext({}); });
     co_await closed->First();
 }
 

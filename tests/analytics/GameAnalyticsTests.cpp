@@ -109,6 +109,7 @@ TEST_F(Analytics, EveryKindOfEventReachesTheHubWithAllCommonFields)
     Model().Resources->ById(Misc().SoftCurrencyId)->Set(1e300);
     Advance(6);
     Restart();
+    DismissReferralPrompt();
 
     WaitFor("btn_Radio");
     Tap("btn_Radio");

@@ -231,6 +231,7 @@ TEST_F(RewardTrack, TheWindowScrollsToTheFirstRewardThatWaits)
     Climb(9);
     Track().NextFreeClaimableRewardTierIndex = 7;
     Restart();
+    DismissReferralPrompt();
     Send(ShowSpecOpsCommand{SpecOpsTarget::Rewards});
     Step(2);
     EXPECT_THROW(probe->Reach("Tier8/rewardViewFree/btn_Claim"), ProbeError) << "it opens at the top";

@@ -1,3 +1,4 @@
+#include "core/IDateTimeService.h"
 #include "engine/widgets/Button.h"
 #include "events/ILteStateService.h"
 #include "events/leaderboard/ILeaderboardService.h"
@@ -182,6 +183,7 @@ TEST_F(Voyage, AnEventThatEndsUnderTheHubOpensItsRewards)
 {
     options.Engine.SteppedFrom = POLAR_END.AddSeconds(-30);
     BootAtRank(6);
+    DismissReferralPrompt();
     Model().LteProgressCollection->UpdateProgress(POLAR, 20);
     Tap("btn_Event");
     WaitFor("btn_ShowRewards");
@@ -218,6 +220,8 @@ TEST_F(Voyage, AClaimWaitsOutAnOutageOfTheLeaderboard)
     options.BackendUrl = backend.Url();
     Boot();
     Model().LteProgressCollection->UpdateProgress(POLAR, 2);
+    // The start may still be about to ask for an invitation; this player was asked today.
+    Model().LastReferralOfferTime = Resolve<IDateTimeService>()->UtcNow();
     Model().Rank.Set(Resolve<RankCollection>()->Get(5));
     WaitFor("btn_Event/go_Badge");
 

@@ -2,9 +2,11 @@
 #include "model/ads/AdEvents.h"
 #include "model/progression/MissionModel.h"
 #include "model/progression/ProgressionEvents.h"
+#include "model/progression/RankModel.h"
 #include "model/social/SocialCommands.h"
 #include "platform/sdk/AdTrackingService.h"
 #include "runtime/MessageBroker.h"
+#include "social/referral/Referral.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/GameFixture.h"
 
@@ -12,6 +14,15 @@ namespace Tovrik {
 namespace {
 
 struct Social : GameFixture {
+    /// Past the welcome back.
+    void RestartAfter(int days)
+    {
+        Restart(TimeSpan::FromDays(days));
+        WaitFor("WelcomeBackModal");
+        Tap("WelcomeBackModal/btn_Continue");
+        Advance(3);
+    }
+
     /// The gold that an invitation brings.
     double Invite(const char* answer)
     {
@@ -41,6 +52,36 @@ TEST_F(Social, AClaimedMissionUnlocksItsAchievement)
     MessageBroker::Default()->Publish(MissionClaimedEvent{Model().Missions->TryGetValue("M02A")});
     EXPECT_EQ(signIn->Progress("first_promotion"), 100);
     EXPECT_EQ(signIn->Progress("timber"), 0);
+}
+
+TEST_F(Social, TheReferralPromptComesOnceAWeekFromItsRankUntilAFriendIsInvited)
+{
+    Boot();
+    Model().Rank.Set(Resolve<RankCollection>()->Get(4));
+    Restart();
+    Advance(3);
+    EXPECT_FALSE(IsShown("ReferralModal"));
+
+    Model().Rank.Set(Resolve<RankCollection>()->Get(5));
+    Restart();
+    DismissReferralPrompt();
+    EXPECT_EQ(Model().Flags.ValueOr(ReferralModal::REFERRAL_OFFER_SEEN_FLAG), 1);
+    RestartAfter(6);
+    EXPECT_FALSE(IsShown("ReferralModal"));
+
+    RestartAfter(2);
+    WaitFor("ReferralModal");
+    const double gold = Model().Resources->ById("gold")->Value();
+    Tap("btn_CreateReferral");
+    WaitFor("InviteModal");
+    Tap("btn_CopyInvitation");
+    WaitUntil([this] { return !IsShown("ReferralModal") && !IsShown("InviteModal"); });
+    Advance(3);
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(),
+              gold + Resolve<BalanceModel>()->MiscBalance.ReferralReward);
+
+    RestartAfter(8);
+    EXPECT_FALSE(IsShown("ReferralModal"));
 }
 
 TEST_F(Social, TheTrackingStatusFollowsTheDeviceWhereTheTitleAllowsAsking)

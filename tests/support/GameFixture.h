@@ -154,6 +154,14 @@ protected:
         Advance(0.5);
     }
 
+    /// From the balance's rank on, a start asks once a week for a friend to be invited.
+    void DismissReferralPrompt()
+    {
+        WaitFor("ReferralModal");
+        Tap("ReferralModal/btn_Close");
+        WaitUntil([this] { return !IsShown("ReferralModal") && !IsShown("TintModal"); });
+    }
+
     std::vector<std::string> TakeProblems() { return std::exchange(problems, {}); }
 
     void TearDown() override
