@@ -4,15 +4,16 @@
 
 namespace Tovrik {
 
-/// The role of a font: headings, running text, or very large figures.
-enum class FontType { BlackItalic, Medium, BlackItalicLargeNumbers };
+/// The role of a font: headings, running text, very large figures, or running text in bold.
+enum class FontType { BlackItalic, Medium, BlackItalicLargeNumbers, MediumBold };
 
 inline EnumTable<FontType> EnumNames(FontType)
 {
     static constexpr std::pair<FontType, std::string_view> NAMES[]{
         {FontType::BlackItalic, "BlackItalic"},
         {FontType::Medium, "Medium"},
-        {FontType::BlackItalicLargeNumbers, "BlackItalicLargeNumbers"}};
+        {FontType::BlackItalicLargeNumbers, "BlackItalicLargeNumbers"},
+        {FontType::MediumBold, "MediumBold"}};
     return NAMES;
 }
 

@@ -27,6 +27,7 @@ const std::string& FontGroup::GetFontByType(FontType type) const
     case FontType::BlackItalic: return BlackItalic;
     case FontType::Medium: return Medium;
     case FontType::BlackItalicLargeNumbers: return BlackItalicLargeNumbers;
+    case FontType::MediumBold: return MediumBold;
     }
     throw std::invalid_argument(Format("Font type [{0}] doesn't exist for FontGroup!", type));
 }
@@ -41,7 +42,7 @@ std::shared_ptr<LanguageFontMap> LanguageFontMap::FromAsset(const Asset& asset)
         map->ReferenceFontToFontType[name] = ParseEnum<FontType>(role.get<std::string>()).value();
     for (const auto& [name, group] : json.at("Groups").items())
         map->FontMap[name] = {group.value("BlackItalic", ""), group.value("Medium", ""),
-                              group.value("BlackItalicLargeNumbers", "")};
+                              group.value("BlackItalicLargeNumbers", ""), group.value("MediumBold", "")};
     return map;
 }
 

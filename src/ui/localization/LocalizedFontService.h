@@ -19,6 +19,7 @@ struct FontGroup {
     std::string BlackItalic;
     std::string Medium;
     std::string BlackItalicLargeNumbers;
+    std::string MediumBold;
 
     const std::string& GetFontByType(FontType type) const;
 };

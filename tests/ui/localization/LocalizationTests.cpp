@@ -12,6 +12,10 @@
 #include "support/UiFixture.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizeGameData.h"
+#include "ui/localization/LocalizedFontService.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +24,23 @@ namespace {
 
 using enum SystemLanguage;
 using testing::ElementsAre;
+
+/// The letters that none of the typefaces of a font has.
+std::string LettersMissingFrom(const std::string& name, std::u16string_view letters)
+{
+    const Font* font = RichText::FindFont(name);
+    QString missing;
+    for (const char16_t letter : letters) {
+        const bool found = font && std::ranges::any_of(font->Families, [&](const std::string& family) {
+                               QFont face(QString::fromStdString(family));
+                               face.setStyleStrategy(QFont::NoFontMerging);
+                               return QFontMetrics(face).inFont(QChar(letter));
+                           });
+        if (!found)
+            missing += QChar(letter);
+    }
+    return missing.toStdString();
+}
 
 class Localization : public UiFixture {
 protected:
@@ -133,6 +154,7 @@ TEST_F(Localization, TextsFollowTheLanguageAsTheirComponentsSay)
         Label { id: text; font: "Heading"; property string token: "hello"; Behaviour { type: "LocalizedText" } }
         Label { id: name; text: "Oda"; Behaviour { type: "LocalizationIgnore" } }
         Label { id: bold; text: "Oda"; font: "BodyBold"; Behaviour { type: "LocalizedText" } }
+        Label { id: unlisted; text: "Oda"; font: "HeadingKorean"; Behaviour { type: "LocalizedText" } }
         Label { id: fixed; text: "Oda"; Behaviour { type: "LocalizationFontIgnore" } }
     })");
     const auto shown = [this](const char* id) {
@@ -141,12 +163,40 @@ TEST_F(Localization, TextsFollowTheLanguageAsTheirComponentsSay)
     };
     EXPECT_EQ(shown("text"), "こんにちは HeadingJapanese");
     EXPECT_EQ(shown("name"), "Oda BodyJapanese");
-    EXPECT_EQ(shown("bold"), "Oda BodyBold");
+    EXPECT_EQ(shown("bold"), "Oda BodyBoldJapanese");
+    EXPECT_EQ(shown("unlisted"), "Oda HeadingKorean");
     EXPECT_EQ(shown("fixed"), "Oda Body");
 
     strings.SetLanguage(English);
     EXPECT_EQ(shown("text"), "Hello Heading");
     EXPECT_EQ(shown("name"), "Oda Body");
+    EXPECT_EQ(shown("bold"), "Oda BodyBold");
+}
+
+// Every font of a language's group has all of the letters of that language, so that none falls back, letter
+// by letter, to another typeface.
+TEST_F(Localization, EachLanguageWritesInFontsThatHaveAllOfItsLetters)
+{
+    const std::pair<DeviceLanguage, std::u16string_view> alphabets[]{
+        {English, u"AaZz"},
+        {French, u"àâçéèêëîïôùûüÿœæÀÇÉŒ"},
+        {German, u"äöüßÄÖÜ"},
+        {Italian, u"àèéìòùÀÈÉ"},
+        {Portuguese, u"ãõáâàçéêíóôúÃÕÇ"},
+        {Spanish, u"áéíñóúü¿¡Ñ"},
+        {Turkish, u"çğıöşüÇĞİÖŞÜ"},
+        {Russian, u"абвгдеёжзийклмнопрстуфхцчшщъыьэюяЁЖЩЯ"},
+        {Japanese, u"あいうアイウ漢字。「」ー"},
+        {Korean, u"가나다한글의"},
+    };
+    for (const auto& [language, letters] : alphabets) {
+        strings.SetLanguage(language);
+        const FontGroup& group = container.Resolve<LocalizedFontService>()->CurrentFontGroup();
+        for (const FontType role : EnumNames(FontType{}) | std::views::keys) {
+            const std::string& font = group.GetFontByType(role);
+            EXPECT_EQ(LettersMissingFrom(font, letters), "") << EnumName(language) << ' ' << font;
+        }
+    }
 }
 
 TEST_F(Localization, ADropdownTranslatesItsOptionsByNumber)
