@@ -1,4 +1,5 @@
 #include "backend/ServerFixture.h"
+#include "support/BackendProgram.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -10,46 +11,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// `tovrik-backend` as a child process.
-class Program {
+/// The program that the build made beside these tests.
+class Program : public Tovrik::BackendProgram {
 public:
-    explicit Program(const std::string& arguments)
-        : output(popen(fmt::format("echo $$; exec '{}' {} 2>&1", TOVRIK_BACKEND_PROGRAM, arguments).c_str(),
-                       "r")),
-          pid(std::stoi(ReadLine()))
-    {}
-
-    ~Program()
-    {
-        if (output)
-            Stop(SIGKILL);
-    }
-
-    std::string ReadLine()
-    {
-        char line[256] = "";
-        return std::fgets(line, sizeof line, output) ? line : "";
-    }
-
-    int ReadPort()
-    {
-        const std::string line = ReadLine();
-        EXPECT_TRUE(line.starts_with("listening on http://127.0.0.1:")) << line;
-        return std::stoi(line.substr(line.rfind(':') + 1));
-    }
-
-    /// Returns the wait status; zero is a clean exit.
-    int Wait() { return pclose(std::exchange(output, nullptr)); }
-
-    int Stop(int signal)
-    {
-        kill(pid, signal);
-        return Wait();
-    }
-
-private:
-    std::FILE* output;
-    pid_t pid;
+    explicit Program(const std::string& arguments) : BackendProgram(TOVRIK_BACKEND_PROGRAM, arguments) {}
 };
 
 class BackendProgram : public ServerFixture {

@@ -7,6 +7,7 @@
 #include "model/progression/RankModel.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/BackendFixture.h"
+#include "support/BackendProgram.h"
 #include "support/GameFixture.h"
 
 namespace Tovrik {
@@ -17,7 +18,7 @@ namespace {
 struct Linking : GameFixture {
     void SetUp() override
     {
-        options.BackendUrl = backend.Url();
+        options.BackendUrl = BackendUrl();
         BootWithGold(111);
         firstPlayer = PlayerId();
         OpenChooser();
@@ -29,6 +30,8 @@ struct Linking : GameFixture {
         options.Engine.DataDirectory = secondDevice.Path();
         BootWithGold(222);
     }
+
+    virtual std::string BackendUrl() { return backend.Url(); }
 
     void BootWithGold(double gold)
     {
@@ -164,6 +167,44 @@ TEST_F(Linking, ADeletionRequestIsAMailWithThePlayersId)
     EXPECT_THAT(openedUrls[0], ::testing::StartsWith("mailto:?subject=Data%20Deletion%20Request&body=Hello"));
     EXPECT_THAT(openedUrls[0], ::testing::EndsWith("%20" + PlayerId()));
     EXPECT_FALSE(Preferences::HasKey(PreferenceKeys::PRIVACY_POLICY_ACCEPTED));
+}
+
+/// The same two devices on the backend that players run, `tovrik-backend serve`, with its own clock.
+struct LinkingOnTheBackendProgram : Linking {
+    std::string BackendUrl() override
+    {
+        program.emplace(TOVRIK_BACKEND_PROGRAM,
+                        fmt::format("serve --data-dir '{}'", backendData.Path().string()));
+        return fmt::format("http://127.0.0.1:{}/", program->ReadPort());
+    }
+    void TearDown() override
+    {
+        Linking::TearDown();
+        EXPECT_EQ(program->Stop(SIGTERM), 0);
+    }
+
+    TemporaryFolder backendData;
+    std::optional<BackendProgram> program;
+};
+
+TEST_F(LinkingOnTheBackendProgram, TheSecondDeviceRestoresAndPlaysOnTheFirstOnesGame)
+{
+    MeetTheConflict();
+    Answer("btn_Yes");
+    WaitForGame();
+    EXPECT_EQ(PlayerId(), firstPlayer);
+    EXPECT_EQ(Gold(), 111);
+    Model().Resources->ById("gold")->Add(1);
+    Restart();
+    EXPECT_EQ(PlayerId(), firstPlayer);
+    EXPECT_EQ(Gold(), 112);
+    Quit();
+
+    // The first device finds the game as the second one left it.
+    options.Engine.DataDirectory = folder.Path();
+    Boot();
+    EXPECT_EQ(PlayerId(), firstPlayer);
+    EXPECT_EQ(Gold(), 112);
 }
 
 } // namespace
