@@ -16,6 +16,7 @@
 #include "model/UniverseModel.h"
 #include "model/events/LteCommands.h"
 #include "model/events/LteModel.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
 #include "model/rewards/GachaModels.h"
 #include "rewards/capsules/GachaService.h"
@@ -424,6 +425,11 @@ TEST_F(Hacks, AFakeBoardAnswersForTheVoyageWhileTheRealOneIsStillHeld)
     Tap("btn_Apply");
     EXPECT_NE(TextOf("lbl_Status"), "Applied.");
     EXPECT_EQ(Resolve<ILeaderboardService>(), board);
+
+    // A reboot disposes both and brings the real board back.
+    Send(RebootCommand{});
+    WaitForGame();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayFabLeaderboardService>(Resolve<ILeaderboardService>()));
 }
 
 TEST_F(Hacks, AnAbTestGroupCanBeChosen)
