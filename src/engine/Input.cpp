@@ -41,6 +41,35 @@ constexpr NamedKey NAMED_KEYS[] = {
     {KeyCode::Alt, Qt::Key_Alt, "Alt"},
 };
 
+/// Where the keys lie on a keyboard, by Linux's key numbers, which X11 and Wayland report 8 higher as the
+/// native scan code. A key is known by its place, so that the shortcuts work on any layout.
+constexpr int SCAN_CODE_OFFSET = 8;
+constexpr std::pair<int, KeyCode> PHYSICAL_KEYS[] = {
+    {1, KeyCode::Escape},       {2, KeyCode::Alpha1},       {3, KeyCode::Alpha2},
+    {4, KeyCode::Alpha3},       {5, KeyCode::Alpha4},       {6, KeyCode::Alpha5},
+    {7, KeyCode::Alpha6},       {8, KeyCode::Alpha7},       {9, KeyCode::Alpha8},
+    {10, KeyCode::Alpha9},      {11, KeyCode::Alpha0},      {12, KeyCode::Minus},
+    {13, KeyCode::Equals},      {14, KeyCode::Backspace},   {15, KeyCode::Tab},
+    {16, KeyCode::Q},           {17, KeyCode::W},           {18, KeyCode::E},
+    {19, KeyCode::R},           {20, KeyCode::T},           {21, KeyCode::Y},
+    {22, KeyCode::U},           {23, KeyCode::I},           {24, KeyCode::O},
+    {25, KeyCode::P},           {26, KeyCode::LeftBracket}, {27, KeyCode::RightBracket},
+    {28, KeyCode::Return},      {29, KeyCode::Control},     {30, KeyCode::A},
+    {31, KeyCode::S},           {32, KeyCode::D},           {33, KeyCode::F},
+    {34, KeyCode::G},           {35, KeyCode::H},           {36, KeyCode::J},
+    {37, KeyCode::K},           {38, KeyCode::L},           {42, KeyCode::Shift},
+    {44, KeyCode::Z},           {45, KeyCode::X},           {46, KeyCode::C},
+    {47, KeyCode::V},           {48, KeyCode::B},           {49, KeyCode::N},
+    {50, KeyCode::M},           {54, KeyCode::Shift},       {56, KeyCode::Alt},
+    {57, KeyCode::Space},       {59, KeyCode::F1},          {60, KeyCode::F2},
+    {61, KeyCode::F3},          {62, KeyCode::F4},          {63, KeyCode::F5},
+    {64, KeyCode::F6},          {65, KeyCode::F7},          {66, KeyCode::F8},
+    {67, KeyCode::F9},          {68, KeyCode::F10},         {87, KeyCode::F11},
+    {88, KeyCode::F12},         {96, KeyCode::Return},      {97, KeyCode::Control},
+    {100, KeyCode::Alt},        {103, KeyCode::UpArrow},    {105, KeyCode::LeftArrow},
+    {106, KeyCode::RightArrow}, {108, KeyCode::DownArrow},  {111, KeyCode::Delete},
+};
+
 InputRouter* router = nullptr;
 
 Subject<PointerEvent>& Presses()
@@ -77,6 +106,14 @@ KeyCode FromQtKey(int key)
         return static_cast<KeyCode>(key - Qt::Key_F1 + static_cast<int>(KeyCode::F1));
     const auto named = std::ranges::find(NAMED_KEYS, key, &NamedKey::QtKey);
     return named == std::end(NAMED_KEYS) ? KeyCode::None : named->Code;
+}
+
+/// By its place on the keyboard when the platform tells it, else by what it prints.
+KeyCode FromKeyEvent(const QKeyEvent& event)
+{
+    const auto scanCode = static_cast<int>(event.nativeScanCode()) - SCAN_CODE_OFFSET;
+    const auto physical = std::ranges::find(PHYSICAL_KEYS, scanCode, &std::pair<int, KeyCode>::first);
+    return physical != std::end(PHYSICAL_KEYS) ? physical->second : FromQtKey(event.key());
 }
 
 bool IsTextInput(const QQuickItem* item)
@@ -142,6 +179,12 @@ Vector2 WorldPoint(const QSinglePointEvent& event)
 }
 
 } // namespace
+
+int ToScanCode(KeyCode key)
+{
+    const auto physical = std::ranges::find(PHYSICAL_KEYS, key, &std::pair<int, KeyCode>::second);
+    return physical == std::end(PHYSICAL_KEYS) ? 0 : physical->first + SCAN_CODE_OFFSET;
+}
 
 int ToQtKey(KeyCode key)
 {
@@ -298,7 +341,7 @@ void InputRouter::RouteWheel(const QWheelEvent& event)
 
 void InputRouter::RouteKey(const QKeyEvent& event)
 {
-    const KeyCode key = FromQtKey(event.key());
+    const KeyCode key = FromKeyEvent(event);
     if (key == KeyCode::None || event.isAutoRepeat())
         return;
     if (event.type() == QEvent::KeyRelease) {

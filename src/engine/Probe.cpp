@@ -115,9 +115,9 @@ void SendMouse(QEvent::Type type, Vector2 point, Qt::MouseButton changed, Qt::Mo
     QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
 }
 
-void SendKey(QEvent::Type type, int key, const QString& text = {})
+void SendKey(QEvent::Type type, int key, const QString& text = {}, int scanCode = 0)
 {
-    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QKeyEvent event(type, key, Qt::NoModifier, static_cast<quint32>(scanCode), 0, 0, text);
     QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
 }
 
@@ -251,14 +251,16 @@ void Probe::PressKeys(const std::vector<KeyCode>& keys)
     Step();
 }
 
-void Probe::KeyDown(KeyCode key)
+void Probe::KeyDown(KeyCode key, char32_t printedAs)
 {
-    SendKey(QEvent::KeyPress, ToQtKey(key));
+    const int printed = printedAs ? static_cast<int>(QChar::toUpper(printedAs)) : ToQtKey(key);
+    SendKey(QEvent::KeyPress, printed, {}, ToScanCode(key));
 }
 
-void Probe::KeyUp(KeyCode key)
+void Probe::KeyUp(KeyCode key, char32_t printedAs)
 {
-    SendKey(QEvent::KeyRelease, ToQtKey(key));
+    const int printed = printedAs ? static_cast<int>(QChar::toUpper(printedAs)) : ToQtKey(key);
+    SendKey(QEvent::KeyRelease, printed, {}, ToScanCode(key));
 }
 
 void Probe::Type(std::string_view text)

@@ -54,9 +54,10 @@ public:
     void Wheel(std::string_view target, int notches);
     /// Presses the keys in order and releases them all.
     void PressKeys(const std::vector<KeyCode>& keys);
-    /// A key that stays held until `KeyUp`; these run no frame.
-    void KeyDown(KeyCode key);
-    void KeyUp(KeyCode key);
+    /// A key that stays held until `KeyUp`; these run no frame. It is sent as a keyboard sends it, with its
+    /// place; `printedAs` is what another layout than the US one prints on that key.
+    void KeyDown(KeyCode key, char32_t printedAs = 0);
+    void KeyUp(KeyCode key, char32_t printedAs = 0);
     void Type(std::string_view text);
 
     // These run no frame.

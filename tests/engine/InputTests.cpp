@@ -117,5 +117,27 @@ TEST_F(Pointer, KeysLastOneFrameAndTypingIsNoShortcut)
     EXPECT_EQ(trace, "Gg");
 }
 
+TEST_F(Pointer, AKeyIsKnownByItsPlaceWhateverTheLayoutPrintsOnIt)
+{
+    std::vector<KeyCode> pressed;
+    Application::Updated()
+        .Subscribe([&] {
+            for (const KeyCode key : {KeyCode::Alpha1, KeyCode::Y, KeyCode::Z, KeyCode::Equals})
+                if (Input::WasKeyPressed(key))
+                    pressed.push_back(key);
+        })
+        .AddTo(lifetime);
+    // A French keyboard prints "&" on the 1, a German one "Z" where the Y is and an accent on the equals.
+    for (const auto& [key, printed] :
+         {std::pair{KeyCode::Alpha1, U'&'}, {KeyCode::Y, U'z'}, {KeyCode::Equals, U'´'}}) {
+        probe.KeyDown(key, printed);
+        Step();
+        probe.KeyUp(key, printed);
+        Step();
+    }
+    EXPECT_EQ(pressed, (std::vector{KeyCode::Alpha1, KeyCode::Y, KeyCode::Equals}));
+    EXPECT_FALSE(Input::IsAnyKeyHeld());
+}
+
 } // namespace
 } // namespace Tovrik

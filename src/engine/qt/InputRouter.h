@@ -49,7 +49,9 @@ private:
     bool pressedTextInput = false;
 };
 
-/// The Qt key that produces `key`.
+/// The Qt key that produces `key` on a US layout.
 int ToQtKey(KeyCode key);
+/// The native scan code of the place of `key` on the keyboard, as X11 and Wayland report it; 0 for none.
+int ToScanCode(KeyCode key);
 
 } // namespace Tovrik
