@@ -94,6 +94,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
              s.probe->Step();
          }},
         {"tap", {"TARGET"}, [](Session& s, Line l) { s.probe->Tap(l.Arguments[0]); }},
+        {"tap-if", {"TARGET"}, [](Session& s, Line l) { s.TapIfThere(l.Arguments[0]); }},
         {"hold",
          {"TARGET", "DURATION"},
          [](Session& s, Line l) { s.probe->Hold(l.Arguments[0], Duration(l.Arguments[1])); }},
@@ -224,6 +225,15 @@ void Session::Start(const std::string& option)
         probe->Tap("btn_Accept");
     }
     WaitUntil(Arrange::IsGameLoaded, "the game has not loaded");
+}
+
+void Session::TapIfThere(const std::string& target)
+{
+    try {
+        probe->Tap(target);
+    } catch (const ProbeError&) {
+        // Not on screen, covered or not taking input: that is what the line allows.
+    }
 }
 
 void Session::Wait(const ScriptLine& line)

@@ -30,6 +30,7 @@ private:
 
     void Start(const std::string& option);
     void Wait(const ScriptLine& line);
+    void TapIfThere(const std::string& target);
     void WaitUntil(const std::function<bool()>& condition, const std::string& failure);
     void Expect(const ScriptLine& line);
     void ExpectNo(const ScriptLine& line);
