@@ -142,7 +142,7 @@ def main():
     print(f"seed {options.seed}", flush=True)
 
     folder = options.keep or tempfile.mkdtemp(prefix="tovrik-kill-")
-    driver = Driver(options.driver, folder)
+    driver = Driver(os.path.abspath(options.driver), os.path.abspath(folder))
     status, said = driver.play(SET_UP)
     if status != 0:
         sys.exit(f"setting up failed:\n{said}")
