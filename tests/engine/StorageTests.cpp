@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/PackagedResources.h"
 #include "engine/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace Tovrik {
@@ -88,6 +89,45 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain)
     Preferences::Save();
     Preferences::Open(folder.Path());
     EXPECT_EQ(Preferences::GetInt("rank"), 4);
+}
+
+TEST_F(PreferencesTest, AFullDiskAtAnyWriteLeavesTheOldSaveWholeUntilThereIsRoom)
+{
+    FullDisk disk;
+    Preferences::Open(folder.Path());
+    const fs::path file = folder / "preferences.sqlite";
+    int filledAt = 0;
+    for (;; ++filledAt) {
+        SCOPED_TRACE(filledAt);
+        Preferences::SetString("gameModel", "old");
+        Preferences::SetInt("rank", 1);
+        Preferences::Save();
+
+        // Enough pages for the journal to be written and flushed more than once.
+        const std::string newer = std::string(20'000, 'n') + std::to_string(filledAt);
+        Preferences::SetString("gameModel", newer);
+        Preferences::SetInt("rank", 2);
+        disk.FillAfter(filledAt);
+        bool refused = false;
+        try {
+            Preferences::Save();
+        } catch (const PreferencesError&) {
+            refused = true;
+        }
+        if (!refused)
+            break;
+        EXPECT_EQ(disk.Stored(file, "gameModel"), "old");
+        EXPECT_EQ(disk.Stored(file, "rank"), "1");
+        EXPECT_THROW(Preferences::Save(), PreferencesError) << "the disk is still full";
+
+        disk.MakeRoom();
+        Preferences::Save();
+        EXPECT_EQ(disk.Stored(file, "gameModel"), newer);
+        EXPECT_EQ(disk.Stored(file, "rank"), "2");
+    }
+    EXPECT_GT(filledAt, 3) << "a save takes several writes";
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("rank"), 2);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside)

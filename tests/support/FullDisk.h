@@ -1,0 +1,123 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Tovrik {
+
+/// Plays a disk that fills up, under every SQLite file that is opened while it lasts: from the chosen write
+/// on, each write, truncation and flush fails as a full disk makes it fail. Files opened before go on as they
+/// were.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        real = sqlite3_vfs_find(nullptr);
+        vfs = *real;
+        vfs.zName = "tovrik-full-disk";
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        vfs.xOpen = Open;
+        vfs.pAppData = this;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk()
+    {
+        sqlite3_vfs_unregister(&vfs);
+        sqlite3_vfs_register(real, 1);
+    }
+
+    /// The write with this number, counted from now, is the first that finds no room.
+    void FillAfter(int writes)
+    {
+        written = 0;
+        room = writes;
+    }
+    void MakeRoom() { room.reset(); }
+    /// How many writes were tried since `FillAfter`.
+    int Written() const { return written; }
+
+    /// Reads a value of the preferences past this disk, as the next run of the game would.
+    std::optional<std::string> Stored(const std::filesystem::path& file, const std::string& key) const
+    {
+        sqlite3* db = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, real->zName) == SQLITE_OK) {
+            sqlite3_stmt* select = nullptr;
+            sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?", -1, &select, nullptr);
+            sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (select && sqlite3_step(select) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+private:
+    struct File {
+        sqlite3_file Base;
+        FullDisk* Disk;
+        sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+
+    static File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
+
+    bool IsFull() { return room && written++ >= *room; }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+        File& wrapped = Of(file);
+        wrapped.Disk = disk;
+        std::memset(wrapped.Real(), 0, disk->real->szOsFile);
+        const int status = disk->real->xOpen(disk->real, name, wrapped.Real(), flags, outFlags);
+        wrapped.Base.pMethods = wrapped.Real()->pMethods ? &METHODS : nullptr;
+        return status;
+    }
+
+    template <auto Method, class... Args>
+    static int Forward(sqlite3_file* file, Args... args)
+    {
+        sqlite3_file* real = Of(file).Real();
+        return (real->pMethods->*Method)(real, args...);
+    }
+
+    template <auto Method, class... Args>
+    static int Fill(sqlite3_file* file, Args... args)
+    {
+        if (Of(file).Disk->IsFull())
+            return SQLITE_FULL;
+        return Forward<Method>(file, args...);
+    }
+
+    static int Close(sqlite3_file* file) { return Forward<&sqlite3_io_methods::xClose>(file); }
+
+    static constexpr sqlite3_io_methods METHODS = {
+        1,
+        Close,
+        Forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+        Fill<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
+        Fill<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+        Fill<&sqlite3_io_methods::xSync, int>,
+        Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+        Forward<&sqlite3_io_methods::xLock, int>,
+        Forward<&sqlite3_io_methods::xUnlock, int>,
+        Forward<&sqlite3_io_methods::xCheckReservedLock, int*>,
+        Forward<&sqlite3_io_methods::xFileControl, int, void*>,
+        [](sqlite3_file* file) { return Forward<&sqlite3_io_methods::xSectorSize>(file); },
+        [](sqlite3_file* file) { return Forward<&sqlite3_io_methods::xDeviceCharacteristics>(file); },
+    };
+
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs vfs{};
+    std::optional<int> room;
+    int written = 0;
+};
+
+} // namespace Tovrik
