@@ -15,6 +15,7 @@ struct Registry {
     std::map<std::string, std::shared_ptr<const FontMaterial>, std::less<>> Materials;
     StyleSheet Styles;
     SpriteFinder Sprites;
+    std::string CaseLanguage;
 };
 
 Registry& TheRegistry()
@@ -85,6 +86,16 @@ std::shared_ptr<Sprite> RichText::FindSprite(std::string_view name)
     const SpriteFinder& finder = TheRegistry().Sprites;
     std::shared_ptr<Sprite> found = finder ? finder(name) : nullptr;
     return found ? found : Sprite::Load(name);
+}
+
+void RichText::SetCaseLanguage(std::string isoCode)
+{
+    TheRegistry().CaseLanguage = std::move(isoCode);
+}
+
+const std::string& RichText::CaseLanguage()
+{
+    return TheRegistry().CaseLanguage;
 }
 
 void RichText::Reset()

@@ -87,6 +87,11 @@ void SetDefaultStyleSheet(StyleSheet sheet);
 void SetDefaultSprites(SpriteFinder finder);
 std::shared_ptr<Sprite> FindSprite(std::string_view name);
 
+/// The language whose rules put a text in capitals, as an ISO 639-1 code: in Turkish "i" becomes "İ". Empty
+/// for rules that ignore the language.
+void SetCaseLanguage(std::string isoCode);
+const std::string& CaseLanguage();
+
 /// Back to the built-in fonts and nothing else.
 void Reset();
 

@@ -7,6 +7,7 @@
 #include "engine/Folders.h"
 #include "engine/PackagedResources.h"
 #include "engine/TextCase.h"
+#include "engine/widgets/RichText.h"
 
 namespace Tovrik {
 namespace {
@@ -55,6 +56,7 @@ void LocalizationService::SetLanguage(DeviceLanguage language)
         language = DeviceLanguage::English;
     }
     currentLanguage = language;
+    RichText::SetCaseLanguage(LanguageIsoUtility::GetIsoCode(language));
     InitLanguage(language);
 
     // A full or read-only disk must not leave the player without words.

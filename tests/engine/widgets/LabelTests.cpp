@@ -1,6 +1,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
+#include "engine/widgets/RichText.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/qt/TextBlock.h"
 #include "support/EngineFixture.h"
 
 namespace Tovrik {
@@ -41,6 +43,18 @@ TEST(Markup, ReadsItsTagsAndShowsEverythingElse)
     for (const auto& [markup, expected] : cases)
         EXPECT_EQ(Describe(markup), expected) << markup;
     EXPECT_EQ(Describe(RichText::Escape("<color=red>Ann</color>")), "<color=red>Ann</color>{}");
+}
+
+TEST(Capitals, FollowTheRulesOfTheGamesLanguage)
+{
+    const QString words = QString::fromUtf8("kerestecilik ılık çay");
+    for (const auto& [language, expected] :
+         {std::pair{"tr", "KERESTECİLİK ILIK ÇAY"}, std::pair{"en", "KERESTECILIK ILIK ÇAY"},
+          std::pair{"", "KERESTECILIK ILIK ÇAY"}}) {
+        RichText::SetCaseLanguage(language);
+        EXPECT_EQ(InCapitals(words).toStdString(), expected) << language;
+    }
+    RichText::Reset();
 }
 
 struct Labels : EngineFixture {

@@ -2,7 +2,9 @@
 
 #include "engine/EngineLog.h"
 #include "engine/qt/Items.h"
+#include "engine/widgets/RichText.h"
 
+#include <QtCore/QLocale>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGlyphRun>
 
@@ -31,6 +33,17 @@ bool ShapeAlike(const TextRun& a, const TextRun& b)
 
 } // namespace
 
+QString InCapitals(const QString& text)
+{
+    static std::string language;
+    static QLocale rules = QLocale::c();
+    if (language != RichText::CaseLanguage()) {
+        language = RichText::CaseLanguage();
+        rules = language.empty() ? QLocale::c() : QLocale(QString::fromStdString(language));
+    }
+    return rules.toUpper(text);
+}
+
 QFont ToQtFont(std::string_view name, int pixelSize)
 {
     const Font* font = RichText::FindFont(name);
@@ -57,7 +70,7 @@ void TextBlock::SetText(std::vector<TextRun> newRuns, std::vector<std::shared_pt
     text.clear();
     for (const TextRun& run : newRuns) {
         const QString piece = run.Sprite.empty() ? ToQt(run.Text) : QString(SPRITE_PLACE);
-        text += options.Uppercase ? piece.toUpper() : piece;
+        text += options.Uppercase ? InCapitals(piece) : piece;
         newEnds.push_back(int(text.size()));
     }
     text.replace(u'\n', QChar::LineSeparator).replace(u'\r', u'\u200B').replace(u'\t', u' ');

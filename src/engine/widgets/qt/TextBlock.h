@@ -12,6 +12,9 @@ namespace Tovrik {
 ///
 /// A line's height depends on its font sizes alone and its capitals are centred in it. Text therefore sits
 /// in the middle of its box in every typeface and script.
+/// The text in capitals, by the rules of `RichText::CaseLanguage`.
+QString InCapitals(const QString& text);
+
 class TextBlock {
 public:
     /// What decides the shaping, beside the runs.
