@@ -32,8 +32,10 @@ Json GetTime(const Call& call)
 
 Json GetTitleNews(const Call& call)
 {
-    return {
-        {"News", call.Title.News(call.Body.Has("Count") ? call.Body.Int("Count", 0) : DEFAULT_NEWS_COUNT)}};
+    const std::optional<Row> player =
+        call.Db.First("SELECT language FROM players WHERE id = ?", {call.Player});
+    return {{"News", call.Title.News(call.Body.Has("Count") ? call.Body.Int("Count", 0) : DEFAULT_NEWS_COUNT,
+                                     player ? player->Text(0) : "")}};
 }
 
 Json DataConfig(const Call& call)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 
 namespace Tovrik::Backend {
@@ -42,6 +43,12 @@ Json ReadNewsItem(const Json& item)
     Json news;
     for (const char* field : {"NewsId", "Timestamp", "Title", "Body"})
         news[field] = item.at(field).get<std::string>();
+    // By language code, each with its own "Title" and "Body".
+    if (const auto translations = item.find("Translations"); translations != item.end()) {
+        for (const auto& [language, text] : translations->items())
+            for (const char* field : {"Title", "Body"})
+                news["Translations"][language][field] = text.at(field).get<std::string>();
+    }
     return news;
 }
 
@@ -120,10 +127,19 @@ Json Title::Data(const std::vector<std::string>& keys) const
     return data;
 }
 
-Json Title::News(int count) const
+Json Title::News(int count, const std::string& language) const
 {
     const auto& news = documents->News;
-    return Json::array_t(news.begin(), news.begin() + std::min<std::ptrdiff_t>(count, std::ssize(news)));
+    Json latest = Json::array();
+    for (Json item : std::span(news).first(std::min<std::size_t>(count, news.size()))) {
+        if (const auto translation = item.find("Translations"); translation != item.end()) {
+            if (const auto own = translation->find(language); own != translation->end())
+                item.update(*own);
+            item.erase("Translations");
+        }
+        latest.push_back(std::move(item));
+    }
+    return latest;
 }
 
 Json Title::DataConfig(const std::string& baseUrl) const

@@ -39,8 +39,8 @@ public:
 
     /// No keys means all.
     Json Data(const std::vector<std::string>& keys) const;
-    /// Newest first.
-    Json News(int count) const;
+    /// Newest first, in the language of that ISO 639-1 code where an item has a translation.
+    Json News(int count, const std::string& language) const;
     /// Where to download the balances, schedule, string tables and bundles.
     Json DataConfig(const std::string& baseUrl) const;
     const std::vector<RivalGroup>& Rivals() const { return rivals; }

@@ -50,6 +50,27 @@ TEST_F(BackendCalls, TheTitleComesFromTheContentAndTheTimeFromTheClock)
     EXPECT_EQ(anna.Get("/content/balance-1.json").Body, "the balance");
 }
 
+TEST_F(BackendCalls, NewsComeInThePlayersLanguageWhereTheyAreTranslated)
+{
+    TestClient anna = Player("anna");
+    const auto titles = [&] {
+        std::vector<std::string> found;
+        const Json news = anna.Call("GetTitleNews", {{"Count", 5}}).Data()["News"];
+        for (const Json& item : news) {
+            EXPECT_FALSE(item.contains("Translations"));
+            found.push_back(item["Title"].get<std::string>() + "|" + item["Body"].get<std::string>());
+        }
+        return found;
+    };
+    EXPECT_EQ(titles(), (std::vector<std::string>{"New|.", "Old|."}));
+
+    const Json entity = anna.Post("/Profile/GetProfile", "{}").Data()["Profile"]["Entity"];
+    anna.Post("/Profile/SetProfileLanguage", Json{{"Entity", entity}, {"Language", "de"}}.dump());
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Neu|Punkt.", "Old|."}));
+    anna.Post("/Profile/SetProfileLanguage", Json{{"Entity", entity}, {"Language", "fr"}}.dump());
+    EXPECT_EQ(titles(), (std::vector<std::string>{"New|.", "Old|."}));
+}
+
 TEST_F(BackendCalls, UserDataMergesByKeyAndAllOrNothing)
 {
     TestClient anna = Player("anna");

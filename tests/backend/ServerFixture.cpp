@@ -85,7 +85,8 @@ ServerFixture::ServerFixture()
           R"({"MinVersion": "1.2.0", "TitleData": {"Switch": "on", "Other": "x"}})");
     Write("share/backend/news.json", R"({"News": [
         {"NewsId": "old", "Timestamp": "2029-01-01T00:00:00Z", "Title": "Old", "Body": "."},
-        {"NewsId": "new", "Timestamp": "2029-06-01T00:00:00Z", "Title": "New", "Body": "."}]})");
+        {"NewsId": "new", "Timestamp": "2029-06-01T00:00:00Z", "Title": "New", "Body": ".",
+         "Translations": {"de": {"Title": "Neu", "Body": "Punkt."}}}]})");
     Write("share/backend/rivals.json",
           R"({"Rivals": [{"LeaderboardPrefix": "race", "Count": 3, "WeakestShare": 0.25,
         "Curve": [{"Hours": 0, "Score": 0}, {"Hours": 10, "Score": 800}]}]})");
