@@ -1,0 +1,159 @@
+#include "sim/Player.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using namespace Tovrik;
+
+/// A new player's folder, gone after the run.
+class ScratchFolder {
+public:
+    ScratchFolder() : path((std::filesystem::temp_directory_path() / "tovrik-sim-XXXXXX").string())
+    {
+        if (!mkdtemp(path.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+std::string Duration(double seconds)
+{
+    if (seconds < 120)
+        return fmt::format("{:.0f} s", seconds);
+    if (seconds < 2 * 3600)
+        return fmt::format("{:.1f} min", seconds / 60);
+    if (seconds < 2 * 86400)
+        return fmt::format("{:.1f} h", seconds / 3600);
+    return fmt::format("{:.2f} d", seconds / 86400);
+}
+
+/// The pace that new players should feel; a miss is printed and fails the run.
+struct Goals {
+    double FirstPurchase = 15;
+    double RankTwo = 180;
+    double RankFivePlay = 40 * 60;
+    double RankTwentyDays = 8;
+    double LongestRankDays = 4;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double days = 7;
+    int untilRank = 0;
+    Player::Habits habits;
+    double firstSittingMinutes = habits.FirstSittingSeconds / 60;
+    std::uint64_t seed = 1;
+    std::string now = "2026-01-05T12:00:00Z";
+    std::string table;
+    bool checkGoals = false;
+    bool tally = false;
+
+    CLI::App commandLine(
+        "Plays the game as a player who never pays, and prints the time that each rank took.", "tovrik-sim");
+    commandLine.add_option("--days", days, "Stop after so many days (default: 7)");
+    commandLine.add_option("--until-rank", untilRank, "Stop at this rank (default: the last)");
+    commandLine.add_option("--first-sitting", firstSittingMinutes,
+                           "Minutes of the first sitting (default: 40)");
+    commandLine.add_option("--visit", habits.VisitSeconds, "Seconds of each later visit (default: 240)");
+    commandLine.add_option("--visits-per-day", habits.VisitsPerDay, "Visits each day (default: 4)");
+    commandLine.add_option("--seed", seed, "Seeds the random numbers (default: 1)");
+    commandLine.add_option("--now", now, "When the first start happens (default: " + now + ")");
+    commandLine.add_option("--table", table, "Also writes the ranks as tab-separated lines to this file");
+    commandLine.add_flag("--check", checkGoals, "Fails when the pace misses the goals that it reaches");
+    commandLine.add_flag("--tally", tally,
+                         "Also prints how often the player did each thing, and what was on top");
+    CLI11_PARSE(commandLine, argc, argv);
+    habits.FirstSittingSeconds = firstSittingMinutes * 60;
+
+    ScratchFolder folder;
+    LaunchOptions options{.Engine = {.DataDirectory = folder.Path(),
+                                     .Headless = true,
+                                     .SteppedFrom = DateTime::Parse(now),
+                                     .Seed = seed,
+                                     .Width = 750,
+                                     .Height = 1334,
+                                     .Language = SystemLanguage::English},
+                          .BackendUrl = {}};
+    habits.NoteScreens = tally;
+    Player player(options, habits);
+    player.Play(days, [&](const Player& p) { return untilRank > 0 && p.LastRank() >= untilRank; });
+
+    std::ofstream tableFile;
+    if (!table.empty())
+        tableFile.open(table);
+    if (tableFile)
+        tableFile << "rank\tplay_seconds\tcalendar_seconds\tvisit\n";
+    fmt::print("first purchase after {}\n", Duration(player.FirstPurchaseSeconds()));
+    fmt::print("{:>4}  {:>10}  {:>10}  {:>10}  {:>6}\n", "rank", "played", "since start", "in rank", "visit");
+    const auto& ranks = player.Ranks();
+    double longest = 0;
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        const RankReached& rank = ranks[i];
+        const bool hasLeft = i + 1 < ranks.size();
+        const double stay = hasLeft ? ranks[i + 1].CalendarSeconds - rank.CalendarSeconds : 0;
+        if (hasLeft)
+            longest = std::max(longest, stay);
+        fmt::print("{:>4}  {:>10}  {:>10}  {:>10}  {:>6}\n", rank.Rank, Duration(rank.PlaySeconds),
+                   Duration(rank.CalendarSeconds), hasLeft ? Duration(stay) : "", rank.Visit);
+        if (tableFile)
+            tableFile << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\n", rank.Rank, rank.PlaySeconds,
+                                     rank.CalendarSeconds, rank.Visit);
+    }
+
+    if (tally) {
+        for (const auto& [what, count] : player.Tally())
+            fmt::print("{}: {}\n", what, count);
+        if (!player.LastTapFailure().empty())
+            fmt::print("last tap that failed: {}\n", player.LastTapFailure());
+    }
+
+    int misses = 0;
+    const auto miss = [&](const std::string& what) {
+        fmt::print(stderr, "tovrik-sim: {}\n", what);
+        ++misses;
+    };
+    for (const std::string& amount : player.BrokenAmounts())
+        miss(amount);
+    for (const std::string& complaint : player.Complaints())
+        miss("the game says: " + complaint);
+    if (checkGoals) {
+        const Goals goals;
+        const auto reached = [&](int number) -> const RankReached* {
+            for (const RankReached& rank : ranks)
+                if (rank.Rank == number)
+                    return &rank;
+            return nullptr;
+        };
+        if (player.FirstPurchaseSeconds() < 0 || player.FirstPurchaseSeconds() > goals.FirstPurchase)
+            miss(fmt::format("the first purchase came after {}", Duration(player.FirstPurchaseSeconds())));
+        if (const auto* two = reached(2); !two || two->PlaySeconds > goals.RankTwo)
+            miss("rank 2 came later than " + Duration(goals.RankTwo));
+        if (habits.FirstSittingSeconds >= goals.RankFivePlay)
+            if (const auto* five = reached(5); !five || five->PlaySeconds > goals.RankFivePlay)
+                miss("rank 5 took more than " + Duration(goals.RankFivePlay) + " of play");
+        if (days >= goals.RankTwentyDays)
+            if (const auto* twenty = reached(20);
+                !twenty || twenty->CalendarSeconds > goals.RankTwentyDays * 86400)
+                miss(fmt::format("rank 20 took more than {} days", goals.RankTwentyDays));
+        if (longest > goals.LongestRankDays * 86400)
+            miss("a rank took " + Duration(longest));
+    }
+    return misses == 0 ? 0 : 1;
+}
