@@ -11,14 +11,18 @@
 #include "engine/Clock.h"
 #include "engine/EngineLog.h"
 #include "engine/Preferences.h"
+#include "events/ILteStateService.h"
 #include "events/airdrops/AirDropService.h"
 #include "events/gifts/DailyGiftsService.h"
 #include "events/specops/ISpecOpsService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
+#include "model/UniverseModel.h"
 #include "model/economy/IndustryModel.h"
 #include "model/economy/TradeModel.h"
 #include "model/events/DailyGifts.h"
+#include "model/events/LteCommands.h"
+#include "model/events/LteModel.h"
 #include "model/events/SpecOpsModel.h"
 #include "model/guidance/GuidanceEvents.h"
 #include "model/progression/MissionModel.h"
@@ -103,7 +107,7 @@ void Player::Play(double days, const std::function<bool(const Player&)>& stop)
     const TimeSpan gap = TimeSpan::FromSeconds(24.0 * 3600 / habits.VisitsPerDay);
     DateTime nextVisit = Clock::UtcNow();
     const DateTime end = firstStart + TimeSpan::FromSeconds(days * 24 * 3600);
-    while (!stop(*this)) {
+    while (!stop(*this) && !(habits.PlaysVoyages && !voyageId.empty() && Clock::UtcNow() >= voyageEnd)) {
         nextVisit = nextVisit + gap;
         if (nextVisit > end)
             break;
@@ -127,8 +131,40 @@ void Player::Start()
             throw std::runtime_error("the game has not loaded");
         probe->Step();
     }
+    if (habits.PlaysVoyages)
+        EnterVoyage();
     Record();
     InspectAmounts("at the start of visit " + std::to_string(visit));
+}
+
+void Player::EnterVoyage()
+{
+    const auto& model = *Resolve<GameModel>();
+    if (model.BalanceType == BalanceType::Evergreen &&
+        model.Rank.Value()->Rank < Resolve<BalanceModel>()->MiscBalance.LteRankUnlock)
+        return;
+    const std::shared_ptr<LteModel> voyage = Resolve<ILteStateService>()->MonitoredLte().Value();
+    const DateTime now = Clock::UtcNow();
+    // One that began before the player did is not a fair measure.
+    if (!voyage || voyage->IsEvergreen || voyage->StartTime < firstStart || now < voyage->StartTime ||
+        now >= voyage->EndTime)
+        return;
+    if (voyageId != voyage->Id) {
+        voyageId = voyage->Id;
+        voyageEnd = voyage->EndTime;
+        voyageRanks.clear();
+        voyageLastRank = 0;
+    }
+    Send(SetLteCommand{voyage, true, true});
+    for (int frame = 0; UniverseModel::Instance()->ActiveGameModel->LteId != voyage->Id || !IsGameLoaded();
+         ++frame) {
+        if (frame == PATIENCE_FRAMES)
+            throw std::runtime_error("the voyage has not loaded");
+        probe->Step();
+    }
+    voyageRankCount = 0;
+    for (const auto& rank : *Resolve<RankCollection>())
+        voyageRankCount = std::max(voyageRankCount, rank->Rank);
 }
 
 void Player::Leave(TimeSpan away)
@@ -362,7 +398,7 @@ void Player::RankUpIfReady()
     const auto missions = Resolve<ActiveMissionService>();
     const bool ranOut = claimed > 0 && missions->ActiveMissions.IsEmpty() && !missions->IsMaxRankReached();
     if (rank->NextRank->Missions <= claimed || ranOut)
-        Send(PrestigeCommand{true});
+        Send(PrestigeCommand{model.BalanceType == BalanceType::Evergreen});
 }
 
 void Player::OpenFreeCapsules()
@@ -400,11 +436,15 @@ void Player::Record()
 {
     if (!IsGameLoaded())
         return;
-    const auto& rank = Resolve<GameModel>()->Rank.Value();
-    if (!rank || rank->Rank <= lastRank)
+    const auto& model = *Resolve<GameModel>();
+    const auto& rank = model.Rank.Value();
+    const bool isVoyage = model.BalanceType != BalanceType::Evergreen;
+    int& last = isVoyage ? voyageLastRank : lastRank;
+    if (!rank || rank->Rank <= last)
         return;
-    lastRank = rank->Rank;
-    ranks.push_back({lastRank, played, (Clock::UtcNow() - firstStart).TotalSeconds(), visit});
+    last = rank->Rank;
+    (isVoyage ? voyageRanks : ranks)
+        .push_back({last, played, (Clock::UtcNow() - firstStart).TotalSeconds(), visit});
 }
 
 void Player::InspectAmounts(const std::string& when)

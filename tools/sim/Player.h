@@ -31,6 +31,8 @@ public:
         int VisitsPerDay = 4;
         /// Counts the screens that stand above the game, to find those that the player should close.
         bool NoteScreens = false;
+        /// Spends every visit in the first voyage that begins after the first start, and stops when it ends.
+        bool PlaysVoyages = false;
     };
 
     Player(LaunchOptions options, Habits habits);
@@ -42,6 +44,10 @@ public:
     double FirstPurchaseSeconds() const { return firstPurchase; }
     const std::vector<RankReached>& Ranks() const { return ranks; }
     int LastRank() const { return lastRank; }
+    /// The ranks of the voyage played, if any; the first is where it began.
+    const std::vector<RankReached>& VoyageRanks() const { return voyageRanks; }
+    const std::string& VoyageId() const { return voyageId; }
+    int VoyageRankCount() const { return voyageRankCount; }
     /// Each amount that was ever infinite or not a number, with where it was seen.
     const std::vector<std::string>& BrokenAmounts() const { return broken; }
     /// What the game logged as an error.
@@ -70,6 +76,7 @@ private:
     void OpenFreeCapsules();
     void LevelResearchers();
     void Record();
+    void EnterVoyage();
     void InspectAmounts(const std::string& when);
 
     LaunchOptions options;
@@ -87,6 +94,11 @@ private:
     double firstPurchase = -1;
     int lastRank = 0;
     std::vector<RankReached> ranks;
+    std::string voyageId;
+    DateTime voyageEnd;
+    int voyageLastRank = 0;
+    int voyageRankCount = 0;
+    std::vector<RankReached> voyageRanks;
     std::vector<std::string> broken;
     std::vector<std::string> complaints;
     std::map<std::string, int> tally;

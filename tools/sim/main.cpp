@@ -64,6 +64,7 @@ int main(int argc, char** argv)
     std::string table;
     bool checkGoals = false;
     bool tally = false;
+    bool voyage = false;
 
     CLI::App commandLine(
         "Plays the game as a player who never pays, and prints the time that each rank took.", "tovrik-sim");
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
     commandLine.add_flag("--check", checkGoals, "Fails when the pace misses the goals that it reaches");
     commandLine.add_flag("--tally", tally,
                          "Also prints how often the player did each thing, and what was on top");
+    commandLine.add_flag("--voyage", voyage,
+                         "Plays the next voyage with every visit while it runs, and stops when it ends");
     CLI11_PARSE(commandLine, argc, argv);
     habits.FirstSittingSeconds = firstSittingMinutes * 60;
 
@@ -92,6 +95,7 @@ int main(int argc, char** argv)
                                      .Language = SystemLanguage::English},
                           .BackendUrl = {}};
     habits.NoteScreens = tally;
+    habits.PlaysVoyages = voyage;
     Player player(options, habits);
     player.Play(days, [&](const Player& p) { return untilRank > 0 && p.LastRank() >= untilRank; });
 
@@ -117,6 +121,18 @@ int main(int argc, char** argv)
                                      rank.CalendarSeconds, rank.Visit);
     }
 
+    bool isVoyageShort = false;
+    if (voyage) {
+        const auto& voyageRanks = player.VoyageRanks();
+        fmt::print("voyage {}: rank {} of {}\n", player.VoyageId(),
+                   voyageRanks.empty() ? 0 : voyageRanks.back().Rank, player.VoyageRankCount());
+        for (const RankReached& rank : voyageRanks)
+            fmt::print("{:>4}  {:>10}  {:>10}  {:>6}\n", rank.Rank,
+                       Duration(rank.CalendarSeconds - voyageRanks.front().CalendarSeconds),
+                       Duration(rank.PlaySeconds - voyageRanks.front().PlaySeconds), rank.Visit);
+        if (checkGoals && (voyageRanks.empty() || 3 * voyageRanks.back().Rank < 2 * player.VoyageRankCount()))
+            isVoyageShort = true;
+    }
     if (tally) {
         for (const auto& [what, count] : player.Tally())
             fmt::print("{}: {}\n", what, count);
@@ -129,6 +145,8 @@ int main(int argc, char** argv)
         fmt::print(stderr, "tovrik-sim: {}\n", what);
         ++misses;
     };
+    if (isVoyageShort)
+        miss("the voyage ended before the player had two thirds of its ranks");
     for (const std::string& amount : player.BrokenAmounts())
         miss(amount);
     for (const std::string& complaint : player.Complaints())
@@ -148,11 +166,12 @@ int main(int argc, char** argv)
         if (habits.FirstSittingSeconds >= goals.RankFivePlay)
             if (const auto* five = reached(5); !five || five->PlaySeconds > goals.RankFivePlay)
                 miss("rank 5 took more than " + Duration(goals.RankFivePlay) + " of play");
-        if (days >= goals.RankTwentyDays)
+        // A player who spends the voyage's visits on it leaves the town alone meanwhile.
+        if (days >= goals.RankTwentyDays && !voyage)
             if (const auto* twenty = reached(20);
                 !twenty || twenty->CalendarSeconds > goals.RankTwentyDays * 86400)
                 miss(fmt::format("rank 20 took more than {} days", goals.RankTwentyDays));
-        if (longest > goals.LongestRankDays * 86400)
+        if (longest > goals.LongestRankDays * 86400 && !voyage)
             miss("a rank took " + Duration(longest));
     }
     return misses == 0 ? 0 : 1;
