@@ -47,9 +47,14 @@ TEST_F(Social, OnlyTheFirstCompletedInvitationPays)
 TEST_F(Social, AClaimedMissionUnlocksItsAchievement)
 {
     Boot();
+    Model().Rank.Set(Resolve<RankCollection>()->Get(2));
+    Restart();
     const auto signIn = Resolve<RecoveryCodeSignIn>();
     signIn->ChooseIdentity(RecoveryCode::Generate());
-    MessageBroker::Default()->Publish(MissionClaimedEvent{Model().Missions->TryGetValue("M02A")});
+    const auto mission = Model().Missions->TryGetValue("M02A");
+    Send(UnlockMissionCommand{mission});
+    EXPECT_EQ(signIn->Progress("first_promotion"), 0);
+    Send(ClaimMissionCommand{mission});
     EXPECT_EQ(signIn->Progress("first_promotion"), 100);
     EXPECT_EQ(signIn->Progress("timber"), 0);
 }
