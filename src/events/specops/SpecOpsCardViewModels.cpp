@@ -5,6 +5,7 @@
 #include "events/specops/SpecOpsGalleryViewModel.h"
 #include "model/GameModel.h"
 #include "model/events/SupremePass.h"
+#include "model/Translate.h"
 #include "model/progression/ConditionModel.h"
 #include "rewards/researchers/RewardUtils.h"
 
@@ -35,7 +36,9 @@ void ActiveSpecOpsViewModel::Init(SpecOpsModelPtr shown)
 
     SpecOpName =
         Translate(Format("spec.ops.{0}.{1}.name", EnumName(operation->SpecOpsType), operation->ConditionId));
-    ConditionDescription.Set(Describe(*operation->CompletionConditionModel) + ".");
+    // A sentence ends in each language's own full stop.
+    ConditionDescription.Set(
+        TranslateFormat("specops.condition", Describe(*operation->CompletionConditionModel)));
 
     const auto iconOf = [this](const RewardModel& paid) {
         return RewardUtils::GetIconSpriteForReward(paid.RewardId, paid.Reward, *capsules, *icons);
