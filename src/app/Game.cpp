@@ -18,6 +18,7 @@ namespace Tovrik {
 namespace {
 
 BackendAddress address;
+std::vector<std::filesystem::path> filesSetAside;
 
 void ShutDown()
 {
@@ -49,6 +50,10 @@ Game::Game(const LaunchOptions& options)
     : files(options.Engine.DataDirectory), application(std::make_unique<Application>(options.Engine))
 {
     StartBackend(options.BackendUrl);
+    filesSetAside.clear();
+    for (const auto& file : {Preferences::SetAside(), backend ? backend->SetAside() : std::nullopt})
+        if (file)
+            filesSetAside.push_back(*file);
     LoggerBootstrap::EngineInitialize();
     Device::SetBackendUrl(address.Url);
     RegisterModuleComponents();
@@ -75,6 +80,11 @@ void Game::StartBackend(const std::string& url)
     backend = std::make_unique<Backend::Server>(Backend::ServerOptions{
         .DataDir = Folders::Data(), .ShareDir = Folders::Share(), .Clock = EngineTime});
     address = {backend->Url(), backend->HubKey(), backend->LogToken()};
+}
+
+std::vector<std::filesystem::path> Game::TakeFilesSetAside()
+{
+    return std::exchange(filesSetAside, {});
 }
 
 const BackendAddress& Game::BackendInUse()

@@ -2,8 +2,10 @@
 
 #include "engine/Application.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tovrik {
 
@@ -36,6 +38,8 @@ public:
 
     /// That of the running game.
     static const BackendAddress& BackendInUse();
+    /// The damaged files that this run found and kept under other names, once: the player is to hear of them.
+    static std::vector<std::filesystem::path> TakeFilesSetAside();
 
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.

@@ -93,6 +93,7 @@ private:
     void OnGameStarted();
     Task<> WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings offline);
     Task<> ShowWelcomeBack(OfflineEarnings offline);
+    void TellOfFilesSetAside();
     /// At most once a week, from the rank that the balance names, until the player has invited somebody.
     Task<> ShowReferralModal();
     /// Signals once the player is on the main screen with nothing open.

@@ -4,6 +4,7 @@
 #include "analytics/SkAdConversionService.h"
 #include "analytics/publisher/MarvexAnalyticService.h"
 #include "app/ApplicationInit.h"
+#include "app/Game.h"
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/IDateTimeService.h"
@@ -15,6 +16,7 @@
 #include "guidance/tutorials/FTUEController.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
+#include "model/Translate.h"
 #include "model/economy/PromotionModel.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleEvents.h"
@@ -25,6 +27,7 @@
 #include "platform/sdk/IAppsFlyerService.h"
 #include "progression/ranks/AutoRankUpService.h"
 #include "progression/statistics/StatisticService.h"
+#include "runtime/Format.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/TypeName.h"
 #include "social/achievements/AchievementService.h"
@@ -32,6 +35,7 @@
 #include "social/support/HelpshiftController.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "ui/audio/AudioController.h"
+#include "ui/navigation/GenericModals.h"
 #include "ui/navigation/INavigationService.h"
 
 namespace Tovrik {
@@ -96,6 +100,7 @@ void GameController::ExecuteIfFound(const std::type_info& type, bool found, Call
 Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings offline)
 {
     co_await loadingComplete;
+    TellOfFilesSetAside();
     co_await ShowWelcomeBack(offline);
     co_await Get<IStoreItemService>().StoreUpdated().First();
     if (activeBalance->IsEvergreen)
@@ -107,6 +112,21 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
     if (!activeBalance->IsEvergreen)
         Get<AutoRankUpService>().Initialize();
     Get<QelDeltaDnaService>().Initialize(std::nullopt, false);
+}
+
+void GameController::TellOfFilesSetAside()
+{
+    std::string names;
+    for (const std::filesystem::path& file : Game::TakeFilesSetAside())
+        names += (names.empty() ? "" : ", ") + file.string();
+    if (names.empty())
+        return;
+    logger.Error("Damaged files were kept aside: {0}", names);
+    navigationService->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {
+        modal.ShowPopup({.Header = Translate("files.damaged"),
+                         .Message = Format(Translate("files.damaged.message"), names),
+                         .OnActionClicked = [] {}});
+    });
 }
 
 Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)

@@ -54,6 +54,23 @@ void CreateOwnerOnly(const std::filesystem::path& file)
         throw std::system_error(errno, std::generic_category(), "Cannot create " + file.string());
 }
 
+/// Renames the file and its log of changes, which belongs to it, and drops what can be made again.
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    fs::path kept;
+    int number = 0;
+    do
+        kept = fmt::format("{}.damaged-{}", file.string(), ++number);
+    while (fs::exists(kept));
+    fs::rename(file, kept);
+    if (const fs::path log = file.string() + "-wal"; fs::exists(log))
+        fs::rename(log, kept.string() + "-wal");
+    fs::remove(file.string() + "-shm");
+    fmt::print(stderr, "The backend's database is damaged. It is kept as [{}].\n", kept.string());
+    return kept;
+}
+
 } // namespace
 
 std::int64_t Row::Int(std::size_t column) const
@@ -72,6 +89,17 @@ void Database::Closer::operator()(sqlite3* connection) const
 Database::Database(const std::filesystem::path& dataDir)
 {
     const auto file = std::filesystem::absolute(dataDir / FILE_NAME);
+    try {
+        Open(file);
+    } catch (const DamagedDatabaseError&) {
+        connection.reset();
+        setAside = SetAsideDamaged(file);
+        Open(file);
+    }
+}
+
+void Database::Open(const std::filesystem::path& file)
+{
     CreateOwnerOnly(file);
 
     sqlite3* opened = nullptr;
@@ -153,7 +181,11 @@ void Database::RunScript(const char* sql)
 
 void Database::Fail() const
 {
-    throw DatabaseError(fmt::format("{}: {}", FILE_NAME, sqlite3_errmsg(connection.get())));
+    const std::string message = fmt::format("{}: {}", FILE_NAME, sqlite3_errmsg(connection.get()));
+    const int status = sqlite3_errcode(connection.get());
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT)
+        throw DamagedDatabaseError(message);
+    throw DatabaseError(message);
 }
 
 Transaction::Transaction(Database& db) : db(db), lock(db.mutex)

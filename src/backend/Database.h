@@ -21,6 +21,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is not a database, or a damaged one.
+class DamagedDatabaseError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// One row of a query's answer. NULL reads as zero or as the empty text.
 class Row {
 public:
@@ -33,7 +39,8 @@ private:
 };
 
 /// The backend's SQLite file, readable by its owner only. Statements run inside a `Transaction`, which
-/// also keeps other threads out; a commit returns only once the change is on the disk.
+/// also keeps other threads out; a commit returns only once the change is on the disk. A file that cannot be
+/// read as a database is set aside under another name, never overwritten, and a new one begun.
 class Database {
 public:
     static constexpr std::string_view FILE_NAME = "backend.sqlite";
@@ -47,6 +54,9 @@ public:
     std::vector<Row> Query(const char* sql, Parameters parameters = {});
     std::optional<Row> First(const char* sql, Parameters parameters = {});
 
+    /// Where the damaged file found at opening now is.
+    const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
+
     /// Commits the running transaction's changes and carries on in a new one.
     void KeepChangesSoFar() { RunScript("COMMIT; BEGIN IMMEDIATE"); }
 
@@ -56,11 +66,13 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
+    void Open(const std::filesystem::path& file);
     void Migrate();
     void RunScript(const char* sql);
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, Closer> connection;
+    std::optional<std::filesystem::path> setAside;
     std::mutex mutex;
 };
 

@@ -94,6 +94,8 @@ public:
             std::this_thread::yield();
     }
 
+    const std::optional<std::filesystem::path>& SetAside() const { return db.SetAside(); }
+
     ~Listener()
     {
         http.stop();
@@ -227,6 +229,11 @@ std::string Server::Url() const
 const std::string& Server::HubKey() const
 {
     return listener->Options.HubKey;
+}
+
+std::optional<std::filesystem::path> Server::SetAside() const
+{
+    return listener->SetAside();
 }
 
 const std::string& Server::LogToken() const

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Tovrik::Backend {
@@ -45,6 +46,8 @@ public:
     std::string Url() const;
     const std::string& HubKey() const;
     const std::string& LogToken() const;
+    /// Where a database that was found damaged at the start now is.
+    std::optional<std::filesystem::path> SetAside() const;
 
 private:
     class Listener;

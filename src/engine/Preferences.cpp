@@ -167,8 +167,9 @@ struct Store {
 };
 
 Store store;
+std::optional<fs::path> setAside;
 
-void SetAside(const fs::path& file)
+fs::path SetAsideDamaged(const fs::path& file)
 {
     fs::path kept;
     int number = 0;
@@ -177,6 +178,7 @@ void SetAside(const fs::path& file)
     while (fs::exists(kept));
     fs::rename(file, kept);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+    return kept;
 }
 
 template <class T>
@@ -205,16 +207,22 @@ void Open(const fs::path& folder)
     const fs::path file = folder / "preferences.sqlite";
 
     Store opened;
+    setAside.reset();
     opened.Lock = std::make_unique<FolderLock>(folder);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
-        SetAside(file);
+        setAside = SetAsideDamaged(file);
         opened.Disk = std::make_unique<Database>(file);
     }
     store = std::move(opened);
+}
+
+std::optional<fs::path> SetAside()
+{
+    return setAside;
 }
 
 void Close()

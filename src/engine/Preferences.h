@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ namespace Tovrik::Preferences {
 /// Loads `preferences.sqlite` from `folder`, and keeps other games out of that folder until `Close`.
 /// A file that is beyond reading is set aside under another name, never overwritten.
 void Open(const std::filesystem::path& folder);
+
+/// Where the last `Open` set a damaged file aside, if it did.
+std::optional<std::filesystem::path> SetAside();
 
 /// Saves, releases the folder and leaves an empty store in memory.
 void Close();

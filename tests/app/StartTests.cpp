@@ -168,6 +168,28 @@ TEST_F(Start, ADamagedLocalSaveIsPutAsideAndTheCloudCopyLoads)
     }
 }
 
+TEST_F(Start, ADamagedPreferencesOrBackendFileIsKeptAsideAndThePlayerIsTold)
+{
+    Boot();
+    Gold().Set(4321);
+    Save();
+    const std::string rubbish(5000, 'z');
+    for (const char* file : {"preferences.sqlite", "backend.sqlite"}) {
+        SCOPED_TRACE(file);
+        Save();
+        Kill();
+        Files::Write(folder / file, rubbish);
+        Boot();
+        WaitFor("\"Damaged files kept\"");
+        EXPECT_THAT(TextOf("PopupModal"), HasSubstr(file + std::string(".damaged-1")));
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        EXPECT_EQ(Gold().Value(), 4321) << "from the other copy";
+        Tap("PopupModal/btn_Action");
+        Save();
+        EXPECT_EQ(Files::Read(folder / (file + std::string(".damaged-1"))), rubbish);
+    }
+}
+
 TEST_F(Start, AnOperatorsSettingsArriveWithTheLogin)
 {
     Boot();
