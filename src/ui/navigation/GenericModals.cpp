@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "model/GameModel.h"
 #include "model/Translate.h"
+#include "runtime/Format.h"
 
 #include <stdexcept>
 
@@ -60,7 +61,7 @@ void PopupModal::ShowPopup(const Popup& popup)
     }
     txt_PlayfabId->SetActive(popup.PlayFabId.has_value());
     if (popup.PlayFabId)
-        txt_PlayfabId->SetText("PlayFab ID: " + RichText::Escape(*popup.PlayFabId));
+        txt_PlayfabId->SetText(Format(Translate("options.playerid"), RichText::Escape(*popup.PlayFabId)));
     if (popup.MessageComponent)
         popup.MessageComponent(txt_Message->Object());
 }

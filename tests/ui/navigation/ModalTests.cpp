@@ -71,7 +71,7 @@ TEST_F(Modals, TheFailurePopupShowsThePlayerAndCountsTapsOnItsVersion)
     Open<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH)
         ->ShowPopup({.ShowVersion = true, .PlayFabId = "AB12", .OnVersionClicked = Note("version")});
     Settle();
-    EXPECT_EQ(TextOf("txt_PlayfabId"), "PlayFab ID: AB12");
+    EXPECT_EQ(TextOf("txt_PlayfabId"), "Player ID: AB12");
     EXPECT_FALSE(IsShown("btn_Action") || IsShown("btn_Close") || navigation->ModalClosableWithBackButton());
     for (const int taps : {2, 4, 3}) {
         for (int tap = 0; tap < taps; ++tap)

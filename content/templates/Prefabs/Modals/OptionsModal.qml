@@ -12,7 +12,7 @@ ModalFrame {
     Behaviour {
         type: "OptionsModal"
         property Component newsList: NewsList {}
-        property Component copiedLabel: HeadingText { anchors.fill: parent; enabled: false; size: 28; color: Look.bright; text: "Copied to clipboard" }
+        property Component copiedLabel: HeadingText { anchors.fill: parent; enabled: false; size: 28; color: Look.bright; token: "loading.id.copied" }
     }
 
     TabBar {
