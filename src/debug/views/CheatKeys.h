@@ -11,7 +11,6 @@
 
 namespace Tovrik {
 
-class AbTestingService;
 class ActiveMissionService;
 class AirDropService;
 class BalanceModel;
