@@ -29,6 +29,7 @@ void RebootCommandHandler::Handle(const RebootCommand& cmd)
     if (std::exchange(requested, true))
         return;
     timerService->StopClock();
+    heardBackend = playFab->HasCallsInFlight();
     // An answer may grant what the backend has already taken away, such as a consumed item: it must be heard,
     // and saved, before the game that would keep it goes.
     Scheduler::WaitUntil([this] { return !playFab->HasCallsInFlight(); })
@@ -48,8 +49,9 @@ void RebootCommandHandler::AfterRunningSave()
 
 void RebootCommandHandler::RebootNextFrame()
 {
-    // Saving is already off when the game is to be replaced by another account's.
-    if (!saveService->IsRebooting())
+    // Only the backend's answers during the wait are new; without them the game stays as its sender left it,
+    // unsaved when it is not to be kept. Saving is already off when another account's game replaces it.
+    if (heardBackend && !saveService->IsRebooting())
         saveService->SaveLocallyNow();
     saveService->SetRebooting(true);
     Scheduler::AfterFrames(1, [this] { Reboot(); }).AddTo(lifetime);

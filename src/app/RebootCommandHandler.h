@@ -35,6 +35,8 @@ private:
     std::shared_ptr<DataService> dataService;
     std::shared_ptr<IPlayFabWrapper> playFab;
     bool requested = false;
+    /// Whether calls were on their way to the backend when the reboot was asked for.
+    bool heardBackend = false;
     RebootFlags flags = RebootFlags::None;
     Lifetime lifetime;
 };
