@@ -21,7 +21,7 @@ function(ask_git result)
 endfunction()
 
 ask_git(BRANCH rev-parse --abbrev-ref HEAD)
-ask_git(COMMIT rev-parse --short HEAD)
+ask_git(COMMIT rev-parse HEAD)
 ask_git(TIMESTAMP log -1 --format=%cI)
 file(CONFIGURE OUTPUT "${OUTPUT}" @ONLY CONTENT [[
 {

@@ -26,6 +26,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 
 struct Options : GameFixture {
     void SetRank(int rank) { Model().Rank.Set(Resolve<RankCollection>()->Get(rank)); }
@@ -107,6 +108,7 @@ TEST_F(Options, TheTabsOpenAtRankFiveAndTheIdCanBeCopied)
     EXPECT_FALSE(IsShown("go_TabContainer"));
     EXPECT_FALSE(IsShown("btn_Options/connectRewardsContainer"));
     EXPECT_EQ(TextOf("txt_PlayFabId"), "Player ID: " + PlayerId());
+    EXPECT_THAT(TextOf("txt_GameVersion"), MatchesRegex(".+\\..+-[0-9a-f]{8}")) << "the commit's first 8";
     Tap("txt_PlayFabId");
     EXPECT_EQ(Device::ClipboardText(), PlayerId());
     EXPECT_TRUE(IsShown("\"Copied to clipboard\""));
