@@ -3,6 +3,7 @@
 #include "model/lifecycle/LifecycleCommands.h"
 #include "support/FakeHttp.h"
 #include "support/GameFixture.h"
+#include "ui/navigation/INavigationService.h"
 #include "ui/navigation/SmallModals.h"
 
 namespace Tovrik {
@@ -106,6 +107,22 @@ TEST_F(RunningGame, AQuitKeepsWhatWasPlayedWhileACloudSaveHangs)
     }
     Boot();
     EXPECT_EQ(Turnips().Value(), 4321);
+}
+
+// A tutorial that keeps the player in the store must not hide the wait of a quit.
+TEST_F(RunningGame, AQuitShowsItsSaveWhileATutorialAllowsOnlyTheStore)
+{
+    FakeHttp silentNetwork;
+    probe->WaitsForRequests = false;
+    const auto navigation = Resolve<INavigationService>();
+    navigation->EnableAndAddToTracking(Template::Require("Prefabs/Store/Store"));
+    EXPECT_FALSE(navigation->CreateModal("Prefabs/Modals/PopupModal")) << "the tutorial's limit holds";
+    Application::Quit();
+    Advance(1);
+    EXPECT_TRUE(IsShown("LoadingModal"));
+    Advance(9.1);
+    EXPECT_TRUE(Application::HasQuit());
+    Kill();
 }
 
 TEST_F(RunningGame, SavesNothingOnceAHardResetIsUnderWay)

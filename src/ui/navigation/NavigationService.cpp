@@ -81,7 +81,8 @@ MaybeModal<SceneObject> NavigationService::CreateModal(const Template& source)
         logger.Error("Cannot create a modal from a missing template.");
         return {};
     }
-    if (IsTracking() && !IsListed(source)) {
+    // The spinner is no place to go but a wait, such as a quit's save, that the player must see.
+    if (IsTracking() && !IsListed(source) && source.Path() != LoadingModal::TEMPLATE_PATH) {
         logger.Warning("Navigation Tracking enabled, attempting to open an unallowed modal - " +
                        source.Name());
         return {};
