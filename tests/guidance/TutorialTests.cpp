@@ -11,6 +11,8 @@
 namespace Tovrik {
 namespace {
 
+using ::testing::HasSubstr;
+
 class Tutorials : public GameFixture {
 protected:
     Tutorials() { playsTutorials = true; }
@@ -144,6 +146,60 @@ TEST_F(Tutorials, TheOperationsSurviveARestartAtEveryLine)
     Resolve<INavigationService>()->CloseWindow();
     Tap("btn_SpecOps");
     WaitFor("SpecOpsWindow");
+}
+
+// The store's free time warp lives only as long as its tutorial: the tutorial waits for the tap however long
+// it takes, and lets the player go, to be offered the gift at the next start, when the warp never shows.
+TEST_F(Tutorials, TheFreeTimeWarpWaitsForItsTapAndComesBackIfItNeverShowed)
+{
+    Boot();
+    SetRank(5);
+    for (const char* taught :
+         {"R1-1_RunAndBuy", "R1-2_Missions", "R1-3_FirstClaim", "R1-4_RankUp", "R2-1_FreshStart",
+          "R2-2_FirstScience", "R2-3_Trades", "R3-2_StoreAndFreeGatcha", "R3-3_IntroToCardCollection",
+          "R4-1_SpecialOfferAndAirdropUnlock"})
+        Model().CompletedTutorials.Add(taught);
+    for (const char* flag :
+         {"FTUE_ShowMissions", "FTUE_ShowBottomBar", "FTUE_TVButtonsActive", "FTUE_StoreOpened"})
+        Model().Flags.Set(flag, 1);
+    const auto navigation = Resolve<INavigationService>();
+    const auto running = [] {
+        return FTUEController::Find()->RunningTutorialName() == "R5-3_IntroToTimeHack";
+    };
+    const auto openStore = [&](bool weekBegins) {
+        Restart();
+        if (weekBegins)
+            DismissReferralPrompt();
+        WaitUntil(running);
+        WaitFor("btn_Store");
+        Advance(0.5);
+        Tap("btn_Store");
+        WaitUntil([&] { return IsShown("img_Next"); });
+    };
+
+    openStore(true);
+    probe->Find("Store/tutorialTimeHack")->SetActive(false);
+    ReadLine();
+    Advance(12);
+    EXPECT_FALSE(FTUEController::Find()->TutorialIsRunning());
+    EXPECT_FALSE(Model().CompletedTutorials.Contains("R5-3_IntroToTimeHack"));
+    EXPECT_FALSE(Model().Flags.ContainsKey("R5-3_IntroToTimeHack"));
+    EXPECT_FALSE(navigation->IsTracking());
+    EXPECT_FALSE(IsShown("txt_Line"));
+    navigation->CloseWindow();
+    EXPECT_EQ(navigation->CurrentWindowName().Value(), "");
+    for (const std::string& problem : TakeProblems())
+        EXPECT_THAT(problem, HasSubstr("Free Time Warp Button"));
+
+    openStore(false);
+    ReadLine();
+    Advance(5 * 60);
+    ASSERT_TRUE(running());
+    Tap("tutorialTimeHack/btn_Buy");
+    WaitFor("TimeHackRewardModal");
+    EXPECT_TRUE(Model().CompletedTutorials.Contains("R5-3_IntroToTimeHack"));
+    EXPECT_EQ(Model().Flags.ValueOr("R5-3_IntroToTimeHack"), 1);
+    EXPECT_FALSE(navigation->IsTracking());
 }
 
 // Every start is in the town, so the player sails again each time.

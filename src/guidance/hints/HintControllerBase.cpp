@@ -169,13 +169,15 @@ void HintControllerBase::OnUpdate()
 }
 
 // A tutorial that begins, or goes on after a restart, may complete others on the spot. Only its own end ends
-// the pause.
+// the pause, and so does its stop.
 void HintControllerBase::OnTutorialEvent(const TutorialEvent& event)
 {
     if (event.Status == TutorialEvent::EventStatus::Start) {
         pausingTutorial = event.TutorialId;
         SetPaused(pausedByTutorial, true);
-    } else if (event.Status == TutorialEvent::EventStatus::Complete && event.TutorialId == pausingTutorial) {
+    } else if ((event.Status == TutorialEvent::EventStatus::Complete ||
+                event.Status == TutorialEvent::EventStatus::Disabled) &&
+               event.TutorialId == pausingTutorial) {
         SetPaused(pausedByTutorial, false);
     }
 }

@@ -227,12 +227,24 @@ Command WaitForModalsCleared(Line, Context context)
     });
 }
 
+/// With `Seconds`, it gives up after that long. `Variable` names a boolean of the script that tells whether
+/// the target came.
 Command WaitForTutorialTargetRegister(Line line, Context)
 {
-    return Waiting([id = line.Main("Object")] {
+    return std::make_unique<WaitingCommand>([id = line.Main("Object"),
+                                             limit = TimeSpan::FromSeconds(line.Number("Seconds", 0)),
+                                             variable = line.Text("Variable")](FlowCommand& command) {
         if (id.empty())
             return WarnAndGoOn("No TutorialTarget string in WaitForTutorialTargetRegister Command");
-        return Scheduler::WaitUntil([id] { return static_cast<bool>(TutorialTarget::Get(id, false)); });
+        const auto registered = [id] { return static_cast<bool>(TutorialTarget::Get(id, false)); };
+        const TimeSpan deadline = Scheduler::Now() + limit;
+        return Scheduler::WaitUntil(
+                   [=] { return registered() || (limit > TimeSpan() && Scheduler::Now() >= deadline); })
+            .Select([=, &chart = command.Chart()] {
+                if (!variable.empty())
+                    chart.SetBoolean(variable, registered());
+                return Unit();
+            });
     });
 }
 

@@ -39,6 +39,8 @@ void TutorialStartController::LoadScript()
     flowchart->AddMethod("SetCurrentTutorialStep", [this](const ScriptStatement& line, FlowCommand& caller) {
         ftueController->SetCurrentTutorialStep(line.Arguments.at(1), caller.Next());
     });
+    flowchart->AddMethod("StopUntilNextStart",
+                         [this](const ScriptStatement&, FlowCommand&) { StopUntilNextStart(); });
     flowchart->AddMethod("CheckTutorialComplete", [this](const ScriptStatement& line, FlowCommand&) {
         flowchart->SetBoolean(line.Arguments.at(2),
                               ftueController->CheckTutorialComplete(line.Arguments.at(1)));
@@ -144,6 +146,18 @@ void TutorialStartController::OnComplete()
         Publish(Status::Complete, Require<Flowchart>()->FirstBlockLength());
     if (ftueController)
         ftueController->CompleteTutorial(this);
+    SetActive(false);
+}
+
+void TutorialStartController::StopUntilNextStart()
+{
+    watching.Clear();
+    navService->EndTracking();
+    Publish(Status::Disabled, flowchart->FirstBlockLength());
+    if (ftueController) {
+        ftueController->DeactivateDialogs();
+        ftueController->CompleteTutorial(this);
+    }
     SetActive(false);
 }
 

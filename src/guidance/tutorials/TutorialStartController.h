@@ -26,6 +26,8 @@ public:
     void OnConditionStep(const FlowCommand& command);
     void DisableTutorial();
     void OnComplete();
+    /// Ends a tutorial that cannot go on, without completing it, so that the next start offers it again.
+    void StopUntilNextStart();
     /// Adds the name to the game's completed tutorials, and nothing more.
     void RecordCompletion();
     bool IsCompleted() const;
