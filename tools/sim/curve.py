@@ -2,9 +2,10 @@
 """Draws the rank that the simulated player had reached against the days since the first start.
 
     tovrik-sim --days 80 --table ranks.tsv
-    python3 tools/sim/curve.py ranks.tsv docs/pacing.svg
+    python3 tools/sim/curve.py ranks.tsv docs/pacing.svg > ranks.md
 
-The picture is plain SVG, drawn from the measured table alone.
+The picture is plain SVG, drawn from the measured table alone; the same figures go to standard output as a
+Markdown table.
 """
 
 import argparse
@@ -18,7 +19,27 @@ INK, GRID, LINE, GOAL = "#23303b", "#d5dde3", "#2f7fb5", "#c0562c"
 
 def read(path):
     with open(path, newline="") as table:
-        return [(int(row["rank"]), float(row["calendar_seconds"]) / 86400) for row in csv.DictReader(table, delimiter="\t")]
+        return list(csv.DictReader(table, delimiter="\t"))
+
+
+def duration(seconds):
+    if seconds < 120:
+        return f"{seconds:.0f} s"
+    if seconds < 2 * 3600:
+        return f"{seconds / 60:.1f} min"
+    if seconds < 2 * 86400:
+        return f"{seconds / 3600:.1f} h"
+    return f"{seconds / 86400:.2f} d"
+
+
+def markdown(rows):
+    lines = ["| Rank | Reached after, in play | Since the first start | Held for | Visit |", "|---:|---:|---:|---:|---:|"]
+    for row, following in zip(rows, rows[1:] + [None]):
+        reached = float(row["calendar_seconds"])
+        held = duration(float(following["calendar_seconds"]) - reached) if following else ""
+        lines.append(f"| {row['rank']} | {duration(float(row['play_seconds']))} | {duration(reached)} | {held} "
+                     f"| {row['visit']} |")
+    return "\n".join(lines)
 
 
 def draw(ranks, goals):
@@ -62,8 +83,11 @@ def main():
     parser.add_argument("table", help="what tovrik-sim --table wrote")
     parser.add_argument("picture", help="the SVG file to write")
     arguments = parser.parse_args()
+    rows = read(arguments.table)
+    ranks = [(int(row["rank"]), float(row["calendar_seconds"]) / 86400) for row in rows]
     with open(arguments.picture, "w") as picture:
-        picture.write(draw(read(arguments.table), goals=[(20, 7)]))
+        picture.write(draw(ranks, goals=[(20, 7)]))
+    print(markdown(rows))
 
 
 if __name__ == "__main__":

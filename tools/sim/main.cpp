@@ -97,7 +97,12 @@ int main(int argc, char** argv)
     habits.NoteScreens = tally;
     habits.PlaysVoyages = voyage;
     Player player(options, habits);
-    player.Play(days, [&](const Player& p) { return untilRank > 0 && p.LastRank() >= untilRank; });
+    std::string stopped;
+    try {
+        player.Play(days, [&](const Player& p) { return untilRank > 0 && p.LastRank() >= untilRank; });
+    } catch (const std::exception& error) {
+        stopped = error.what();
+    }
 
     std::ofstream tableFile;
     if (!table.empty())
@@ -124,14 +129,17 @@ int main(int argc, char** argv)
     bool isVoyageShort = false;
     if (voyage) {
         const auto& voyageRanks = player.VoyageRanks();
-        fmt::print("voyage {}: rank {} of {}\n", player.VoyageId(),
-                   voyageRanks.empty() ? 0 : voyageRanks.back().Rank, player.VoyageRankCount());
+        const int count = player.VoyageRankCount();
+        const int reached = voyageRanks.empty() ? 0 : voyageRanks.back().Rank;
+        // A rank is finished by reaching the next; the last, by reaching it.
+        const int finished = reached == count ? reached : std::max(reached - 1, 0);
+        fmt::print("voyage {}: rank {} of {}, {} finished\n", player.VoyageId(), reached, count, finished);
+        fmt::print("{:>4}  {:>12}  {:>10}  {:>6}\n", "rank", "since opening", "played", "visit");
         for (const RankReached& rank : voyageRanks)
-            fmt::print("{:>4}  {:>10}  {:>10}  {:>6}\n", rank.Rank,
+            fmt::print("{:>4}  {:>12}  {:>10}  {:>6}\n", rank.Rank,
                        Duration(rank.CalendarSeconds - voyageRanks.front().CalendarSeconds),
                        Duration(rank.PlaySeconds - voyageRanks.front().PlaySeconds), rank.Visit);
-        if (checkGoals && (voyageRanks.empty() || 3 * voyageRanks.back().Rank < 2 * player.VoyageRankCount()))
-            isVoyageShort = true;
+        isVoyageShort = checkGoals && 3 * finished < 2 * count;
     }
     if (tally) {
         for (const auto& [what, count] : player.Tally())
@@ -145,6 +153,8 @@ int main(int argc, char** argv)
         fmt::print(stderr, "tovrik-sim: {}\n", what);
         ++misses;
     };
+    if (!stopped.empty())
+        miss("the run stopped: " + stopped);
     if (isVoyageShort)
         miss("the voyage ended before the player had two thirds of its ranks");
     for (const std::string& amount : player.BrokenAmounts())
