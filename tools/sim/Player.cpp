@@ -443,8 +443,10 @@ void Player::Record()
     if (!rank || rank->Rank <= last)
         return;
     last = rank->Rank;
-    (isVoyage ? voyageRanks : ranks)
-        .push_back({last, played, (Clock::UtcNow() - firstStart).TotalSeconds(), visit});
+    const RankReached reached{last, played, (Clock::UtcNow() - firstStart).TotalSeconds(), visit};
+    (isVoyage ? voyageRanks : ranks).push_back(reached);
+    if (!isVoyage && OnRank)
+        OnRank(reached);
 }
 
 void Player::InspectAmounts(const std::string& when)

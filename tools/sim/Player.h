@@ -41,6 +41,9 @@ public:
     /// Plays the first sitting; then visits until `stop` says so or the days run out.
     void Play(double days, const std::function<bool(const Player&)>& stop);
 
+    /// Hears of each rank of the town as it is reached.
+    std::function<void(const RankReached&)> OnRank;
+
     double FirstPurchaseSeconds() const { return firstPurchase; }
     const std::vector<RankReached>& Ranks() const { return ranks; }
     int LastRank() const { return lastRank; }

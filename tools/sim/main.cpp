@@ -97,6 +97,17 @@ int main(int argc, char** argv)
     habits.NoteScreens = tally;
     habits.PlaysVoyages = voyage;
     Player player(options, habits);
+    // Written as the ranks come, since a long run may be cut short.
+    std::ofstream tableFile;
+    if (!table.empty()) {
+        tableFile.open(table);
+        tableFile << "rank\tplay_seconds\tcalendar_seconds\tvisit\n" << std::flush;
+        player.OnRank = [&](const RankReached& rank) {
+            tableFile << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\n", rank.Rank, rank.PlaySeconds,
+                                     rank.CalendarSeconds, rank.Visit)
+                      << std::flush;
+        };
+    }
     std::string stopped;
     try {
         player.Play(days, [&](const Player& p) { return untilRank > 0 && p.LastRank() >= untilRank; });
@@ -104,11 +115,6 @@ int main(int argc, char** argv)
         stopped = error.what();
     }
 
-    std::ofstream tableFile;
-    if (!table.empty())
-        tableFile.open(table);
-    if (tableFile)
-        tableFile << "rank\tplay_seconds\tcalendar_seconds\tvisit\n";
     fmt::print("first purchase after {}\n", Duration(player.FirstPurchaseSeconds()));
     fmt::print("{:>4}  {:>10}  {:>10}  {:>10}  {:>6}\n", "rank", "played", "since start", "in rank", "visit");
     const auto& ranks = player.Ranks();
@@ -121,9 +127,6 @@ int main(int argc, char** argv)
             longest = std::max(longest, stay);
         fmt::print("{:>4}  {:>10}  {:>10}  {:>10}  {:>6}\n", rank.Rank, Duration(rank.PlaySeconds),
                    Duration(rank.CalendarSeconds), hasLeft ? Duration(stay) : "", rank.Visit);
-        if (tableFile)
-            tableFile << fmt::format("{}\t{:.2f}\t{:.2f}\t{}\n", rank.Rank, rank.PlaySeconds,
-                                     rank.CalendarSeconds, rank.Visit);
     }
 
     bool isVoyageShort = false;
