@@ -271,13 +271,18 @@ TEST_F(Tutorials, HintsWaitForTheEndOfTheTutorialThatStarted)
     const auto publish = [](TutorialEvent::EventStatus status, const char* id) {
         MessageBroker::Default()->Publish(TutorialEvent{.Status = status, .TutorialId = id});
     };
-    publish(Start, "A");
-    publish(Complete, "B");
-    Advance(5);
-    EXPECT_FALSE(IsShown("img_IdleHintArrow"));
-    publish(Complete, "A");
-    Advance(3.1);
-    EXPECT_TRUE(IsShown("img_IdleHintArrow"));
+    // Its own end is a completion, or a stop that leaves it unfinished.
+    for (const TutorialEvent::EventStatus end : {Complete, Disabled}) {
+        Restart();
+        publish(Start, "A");
+        publish(Complete, "B");
+        publish(Disabled, "B");
+        Advance(5);
+        EXPECT_FALSE(IsShown("img_IdleHintArrow"));
+        publish(end, "A");
+        Advance(3.1);
+        EXPECT_TRUE(IsShown("img_IdleHintArrow"));
+    }
 }
 
 // Two arrows at once would leave the player guessing.
