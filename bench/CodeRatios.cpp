@@ -128,6 +128,12 @@ void CountInstructions(const char* name, int times, const std::function<void()>&
     CALLGRIND_DUMP_STATS_AT(name);
 }
 
+/// Five seconds of ticks, since most generators complete only every few seconds; twenty of the rest.
+int RepeatsUnderCallgrind(std::string_view side)
+{
+    return side.starts_with("tick") ? 300 : 20;
+}
+
 } // namespace
 
 int MeasureCode(const std::filesystem::path& dataDirectory)
@@ -152,9 +158,9 @@ int MeasureCode(const std::filesystem::path& dataDirectory)
 
     if (RUNNING_ON_VALGRIND) {
         for (const auto& [name, work] : sides)
-            CountInstructions(name, 20, work);
+            CountInstructions(name, RepeatsUnderCallgrind(name), work);
         ScaledEconomy scaled;
-        CountInstructions("tick-scaled", 20, Tick);
+        CountInstructions("tick-scaled", RepeatsUnderCallgrind("tick-scaled"), Tick);
     } else {
         for (const auto& [name, work] : sides)
             benchmark::RegisterBenchmark(name, [work = work](benchmark::State& state) {

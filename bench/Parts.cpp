@@ -76,12 +76,23 @@ struct WindowedRun {
     FrameMeter meter;
 };
 
+/// On the engine's own loop, which draws only what has changed, as a player's start does.
 void Start(const std::filesystem::path& dataDirectory)
 {
-    WindowedRun run(dataDirectory);
-    run.meter.Frame();
-    Print("playable");
-    run.Quit();
+    BenchGame run({.DataDirectory = dataDirectory});
+    QQuickWindow* window = run.Window();
+    if (!window)
+        throw std::runtime_error("the game has no window; run the bench with a display");
+    bool playable = false;
+    const Subscription watch =
+        Application::LateUpdated().Subscribe([&] { playable = BenchGame::IsPlayable(); });
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (playable && !Application::HasQuit()) {
+            Print("playable");
+            Application::Quit();
+        }
+    });
+    run.Engine().Run();
 }
 
 /// The slowest frame of those that follow a tap on `target`, or nothing if it is not there to tap.
