@@ -22,6 +22,7 @@
 #include "rewards/capsules/GachaService.h"
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Tovrik {
@@ -68,6 +69,9 @@ struct Hacks : GameFixture {
             if (cheat.Name == except)
                 continue;
             SCOPED_TRACE(cheat.Name);
+            // A button whose cheat is gone does nothing, so a reboot that lost the cheats would pass unseen.
+            const auto& registered = Cheats::AvailableCheatMethods();
+            ASSERT_TRUE(std::ranges::find(registered, cheat) != registered.end());
             const auto start = std::chrono::steady_clock::now();
             Cheats::InvokeCheat(cheat);
             Advance(0.3);
