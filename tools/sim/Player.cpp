@@ -44,15 +44,12 @@
 namespace Tovrik {
 namespace {
 
-/// The player looks at the screen this often, and the game runs frames of this length between.
-constexpr TimeSpan GLANCE = TimeSpan::FromTicks(TICKS_PER_SECOND / 4);
 constexpr int PATIENCE_FRAMES = 90 * 50;
 /// Of a generator's owned count: a smaller purchase is not worth the crew.
 constexpr double WORTHWHILE_SHARE = 0.02;
 /// Of the generator below: the rest keeps feeding the chain.
 constexpr double SPENDABLE_SHARE_OF_GENERATORS = 0.6;
 constexpr const char* CREW_ID = "comrade";
-constexpr int GLANCES_A_SECOND = 4;
 
 template <class T>
 std::shared_ptr<T> Resolve()
@@ -183,10 +180,11 @@ void Player::Leave(TimeSpan away)
 
 void Player::Sit(double seconds)
 {
-    for (double sat = 0; sat < seconds; sat += GLANCE.TotalSeconds()) {
+    const TimeSpan glance = TimeSpan::FromSeconds(habits.GlanceSeconds);
+    for (double sat = 0; sat < seconds; sat += habits.GlanceSeconds) {
         Act();
-        probe->Advance(GLANCE, GLANCE);
-        played += GLANCE.TotalSeconds();
+        probe->Advance(glance, glance);
+        played += habits.GlanceSeconds;
         Record();
     }
     InspectAmounts("after visit " + std::to_string(visit));
@@ -196,7 +194,8 @@ void Player::Act()
 {
     if (!IsGameLoaded())
         return;
-    if (++glances % GLANCES_A_SECOND == 0) {
+    // Screens that cover the game are looked at about once a second.
+    if (++glances % std::max(1, static_cast<int>(std::lround(1 / habits.GlanceSeconds))) == 0) {
         SeeCelebrationsOut();
         CatchPlanes();
     }

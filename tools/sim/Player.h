@@ -29,6 +29,8 @@ public:
         double FirstSittingSeconds = 40 * 60;
         double VisitSeconds = 240;
         int VisitsPerDay = 4;
+        /// The player acts this often, and the game runs a frame of this length in between.
+        double GlanceSeconds = 1;
         /// Counts the screens that stand above the game, to find those that the player should close.
         bool NoteScreens = false;
         /// Spends every visit in the first voyage that begins after the first start, and stops when it ends.

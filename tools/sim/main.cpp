@@ -74,6 +74,9 @@ int main(int argc, char** argv)
                            "Minutes of the first sitting (default: 40)");
     commandLine.add_option("--visit", habits.VisitSeconds, "Seconds of each later visit (default: 240)");
     commandLine.add_option("--visits-per-day", habits.VisitsPerDay, "Visits each day (default: 4)");
+    commandLine
+        .add_option("--glance", habits.GlanceSeconds, "Seconds between the player's actions (default: 1)")
+        ->check(CLI::PositiveNumber);
     commandLine.add_option("--seed", seed, "Seeds the random numbers (default: 1)");
     commandLine.add_option("--now", now, "When the first start happens (default: " + now + ")");
     commandLine.add_option("--table", table, "Also writes the ranks as tab-separated lines to this file");
