@@ -34,6 +34,9 @@ if(TOVRIK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Builds the fuzzers of tests/fuzz as libFuzzer programs.
+option(TOVRIK_FUZZ "Build the fuzzers for fuzzing" OFF)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Relative paths let several checkouts share one cache; the sloppiness admits precompiled headers.
