@@ -23,7 +23,8 @@ struct Backend {
         const std::string login = AnswerCall(
             db, title,
             {.Path = "/Client/LoginWithAndroidDeviceID",
-             .Body = R"({"AndroidDeviceId": "fuzzing-device-0123456789abcdef", "CreateAccount": true, "TitleId": "tovrik"})"});
+             .Body =
+                 R"({"AndroidDeviceId": "fuzzing-device-0123456789abcdef", "CreateAccount": true, "TitleId": "tovrik"})"});
         ticket = nlohmann::json::parse(login)["data"]["SessionTicket"];
         entityToken = nlohmann::json::parse(login)["data"]["EntityToken"]["EntityToken"];
     }

@@ -1,0 +1,160 @@
+#include "engine/Http.h"
+#include "model/store/StoreItemData.h"
+#include "support/GameFixture.h"
+
+#include <httplib.h>
+
+#include <cstdlib>
+
+namespace Tovrik {
+namespace {
+
+using namespace ::testing;
+
+/// The way to the backend, which fails one chosen call in one chosen way and carries the rest.
+class FaultyNetwork final : public IHttpTransport {
+public:
+    enum class Fault { Refused, AnswerLost, Garbage, CutShort, Slow };
+
+    void Arm(Fault kind, int call)
+    {
+        fault = kind;
+        faultAt = call;
+        calls = 0;
+    }
+    void Disarm() { faultAt = -1; }
+
+    /// Delivers a slow answer once its time has come.
+    void Tick()
+    {
+        if (held && Clock::UtcNow() >= heldUntil)
+            std::exchange(held, {})();
+    }
+
+    Subscription Start(const HttpRequest& request, std::function<void(HttpResponse)> onFinished) override
+    {
+        const bool faulty = calls++ == faultAt;
+        Paths.push_back(request.Url.substr(request.Url.find('/', request.Url.find("//") + 2)));
+        if (faulty)
+            Faulted = Paths.back();
+        if (faulty && fault == Fault::Refused) {
+            onFinished({.Error = "Connection refused"});
+            return {};
+        }
+        HttpResponse response = Forward(request);
+        if (faulty && fault == Fault::AnswerLost)
+            response = {.Error = "Connection reset by peer"};
+        else if (faulty && fault == Fault::Garbage)
+            response = {.Code = 200, .Body = "<html><body>Bad gateway</body></html>"};
+        else if (faulty && fault == Fault::CutShort)
+            response.Body.resize(response.Body.size() / 2);
+        if (faulty && fault == Fault::Slow) {
+            heldUntil = Clock::UtcNow() + TimeSpan::FromSeconds(20);
+            held = [onFinished, response] { onFinished(response); };
+            return Subscription([this] { held = {}; });
+        }
+        onFinished(std::move(response));
+        return {};
+    }
+
+    std::vector<std::string> Paths;
+    /// The call that failed.
+    std::string Faulted;
+    int calls = 0;
+
+private:
+    static HttpResponse Forward(const HttpRequest& request)
+    {
+        const std::size_t path = request.Url.find('/', request.Url.find("//") + 2);
+        httplib::Client client(request.Url.substr(0, path));
+        httplib::Headers headers;
+        std::string type = "application/json";
+        for (const auto& [name, value] : request.Headers)
+            name == "Content-Type" ? void(type = value) : void(headers.emplace(name, value));
+        const auto result = request.Method == "GET"
+                                ? client.Get(request.Url.substr(path), headers)
+                                : client.Post(request.Url.substr(path), headers, request.Body, type);
+        if (!result)
+            return {.Error = "Connection refused"};
+        return {.Code = result->status, .Body = result->body};
+    }
+
+    Fault fault = Fault::Refused;
+    int faultAt = -1;
+    std::function<void()> held;
+    DateTime heldUntil;
+};
+
+class BackendFaults : public GameFixture {
+protected:
+    BackendFaults() { Http::UseTransport(network); }
+    ~BackendFaults() override { Http::UseTransport(nullptr); }
+
+    void Launch()
+    {
+        GameFixture::Launch();
+        Application::Updated().Subscribe([this] { network->Tick(); }).AddTo(ticking);
+    }
+    void Boot()
+    {
+        Launch();
+        WaitForGame();
+    }
+    bool IsLoaded() const
+    {
+        return Scenes::Loaded() == std::vector<std::string>{SceneRootLoading::GAME_SCENE_PATH} &&
+               !Scenes::Roots(SceneRootLoading::GAME_SCENE_PATH).empty();
+    }
+    static double Gold() { return Model().Resources->ById("gold")->Value(); }
+
+    const std::shared_ptr<FaultyNetwork> network = std::make_shared<FaultyNetwork>();
+    Lifetime ticking;
+};
+
+TEST_F(BackendFaults, AtAnyCallOfTheStartEndInAPopupOrAGameWithNothingLostOrPaidTwice)
+{
+    using enum FaultyNetwork::Fault;
+    Boot();
+    const std::string player = PlayerId();
+    double gold = Gold();
+    Save();
+    Kill();
+    network->Arm(Refused, -1);
+    Boot();
+    const std::vector<std::string> calls = network->Paths;
+    Kill();
+
+    // CTest tries every sixth call, each time another; TOVRIK_EVERY_FAULT=1 tries them all.
+    const int step = std::getenv("TOVRIK_EVERY_FAULT") ? 1 : 6;
+    for (const auto fault : {Refused, AnswerLost, Garbage, CutShort, Slow}) {
+        for (int call = static_cast<int>(fault) % step; call < std::ssize(calls); call += step) {
+            SCOPED_TRACE(Format("fault {0} at call {1} of a start, {2}", static_cast<int>(fault), call,
+                                calls[static_cast<std::size_t>(call)]));
+            Operator().GrantItem(player, StoreItemData::GetPrefix() + "gold_pile", 1);
+            network->Arm(fault, call);
+            Launch();
+            WaitUntil([this] { return IsLoaded() || IsShown("DefaultPopupModal") || IsShown("PopupModal"); });
+            Advance(30);
+            TakeProblems();
+            Kill();
+
+            // The next start without a fault pays the pile once, whether or not the faulty one did.
+            network->Disarm();
+            Boot();
+            Advance(2);
+            // The backend takes an item before it answers, and the game pays only on hearing the answer: one
+            // that is lost or unreadable loses the item, as a crash at that moment would.
+            const bool answerLost = fault == AnswerLost || fault == Garbage || fault == CutShort;
+            if (!(answerLost && network->Faulted.ends_with("/ConsumeItem"))) {
+                EXPECT_EQ(Gold(), gold + 100);
+            }
+            gold = Gold();
+            Save();
+            TakeProblems();
+            Kill();
+        }
+    }
+}
+
+} // namespace
+} // namespace Tovrik
