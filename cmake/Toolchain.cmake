@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # Programs look for their data in ../share/tovrik, in the build tree and when installed.
 set(TOVRIK_SHARE_DIR "${PROJECT_BINARY_DIR}/share/tovrik")
+# The game's icon in the sizes of the desktop's icon theme.
+set(TOVRIK_ICON_DIR "${PROJECT_BINARY_DIR}/icons/hicolor")
 
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")

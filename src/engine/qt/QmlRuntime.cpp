@@ -116,6 +116,8 @@ void StartQt(bool headless)
         static char* arguments[] = {name, nullptr};
         QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
         new QGuiApplication(count, arguments);
+        // Lets the desktop match the window to tovrik.desktop and its icon.
+        QGuiApplication::setDesktopFileName("tovrik");
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Qt adopts the user's C locale, under which the C library would read "1.5" as 1.

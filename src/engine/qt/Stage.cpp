@@ -2,11 +2,13 @@
 
 #include "engine/Clock.h"
 #include "engine/EngineLog.h"
+#include "engine/Folders.h"
 #include "engine/Screen.h"
 #include "engine/qt/Layer.h"
 #include "engine/qt/Node.h"
 
 #include <QtCore/QScopedValueRollback>
+#include <QtGui/QIcon>
 #include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
@@ -43,6 +45,8 @@ Stage::Stage(QSize windowSize)
     wings->setVisible(false);
     wings->setSize({Screen::REFERENCE_SIZE.X, Screen::REFERENCE_SIZE.Y});
     window->setTitle("Tovrik");
+    // The desktop entry names the same picture, installed in the icon theme.
+    window->setIcon(QIcon(QString::fromStdString((Folders::Resources() / "icons/app_icon.svg").string())));
     window->setMinimumSize({180, 320});
     window->resize(windowSize);
     FitCanvas();
