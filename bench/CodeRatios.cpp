@@ -119,12 +119,17 @@ void Print(const std::string& name, double value)
 }
 
 /// Under callgrind: each side runs `times` times between a reset and a dump of the counts, which the
-/// bench reads from the dump's file.
-void CountInstructions(const char* name, int times, const std::function<void()>& work)
+/// bench reads from the dump's file. The frames between the runs are not counted.
+void CountInstructions(const char* name, int times, const std::function<void()>& work,
+                       const std::function<void()>& between)
 {
     CALLGRIND_ZERO_STATS;
-    for (int i = 0; i < times; ++i)
+    for (int i = 0; i < times; ++i) {
         work();
+        CALLGRIND_TOGGLE_COLLECT;
+        between();
+        CALLGRIND_TOGGLE_COLLECT;
+    }
     CALLGRIND_DUMP_STATS_AT(name);
 }
 
@@ -142,6 +147,8 @@ int MeasureCode(const std::filesystem::path& dataDirectory)
     const auto frame = [&] { run.Finger().Step(); };
     run.WaitUntilPlayable(frame);
     run.Finger().Advance(TimeSpan::FromSeconds(2));
+    // A frame after each run of a side, untimed, as the game runs one after a replay or a tick: what the run
+    // made to be shown or destroyed is dealt with there, and does not pile up for the next run.
     const std::vector<std::string> buffers = SaveBuffers();
     std::size_t bytes = 0;
     for (const std::string& buffer : buffers)
@@ -158,21 +165,29 @@ int MeasureCode(const std::filesystem::path& dataDirectory)
 
     if (RUNNING_ON_VALGRIND) {
         for (const auto& [name, work] : sides)
-            CountInstructions(name, RepeatsUnderCallgrind(name), work);
+            CountInstructions(name, RepeatsUnderCallgrind(name), work, frame);
         ScaledEconomy scaled;
-        CountInstructions("tick-scaled", RepeatsUnderCallgrind("tick-scaled"), Tick);
+        CountInstructions("tick-scaled", RepeatsUnderCallgrind("tick-scaled"), Tick, frame);
     } else {
         for (const auto& [name, work] : sides)
-            benchmark::RegisterBenchmark(name, [work = work](benchmark::State& state) {
-                for (auto _ : state)
+            benchmark::RegisterBenchmark(name, [work = work, &frame](benchmark::State& state) {
+                for (auto _ : state) {
                     work();
+                    state.PauseTiming();
+                    frame();
+                    state.ResumeTiming();
+                }
             })->Repetitions(5);
         std::unique_ptr<ScaledEconomy> scaled;
         benchmark::RegisterBenchmark("tick-scaled", [&](benchmark::State& state) {
             if (!scaled)
                 scaled = std::make_unique<ScaledEconomy>();
-            for (auto _ : state)
+            for (auto _ : state) {
                 Tick();
+                state.PauseTiming();
+                frame();
+                state.ResumeTiming();
+            }
         })->Repetitions(5);
 
         int argc = 2;
