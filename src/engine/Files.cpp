@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tovrik::Files {
@@ -14,6 +16,23 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
+
+// A draft left over by a crash keeps its old mode through O_TRUNC, so an owner-only one is set again.
+std::FILE* OpenDraft(const std::filesystem::path& draft, Access access)
+{
+    const bool ownerOnly = access == Access::OwnerOnly;
+    const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+    if (fd < 0)
+        return nullptr;
+    if (ownerOnly && ::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "wb");
+    if (!stream)
+        ::close(fd);
+    return stream;
+}
 
 } // namespace
 
@@ -30,14 +49,14 @@ std::optional<std::string> Read(const std::filesystem::path& file)
     return bytes;
 }
 
-void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush)
+void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush, Access access)
 {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
 
     std::filesystem::path draft = file;
     draft += ".part" + std::to_string(getpid());
-    File stream(std::fopen(draft.c_str(), "wbe"));
+    File stream(OpenDraft(draft, access));
     const bool written =
         stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
         std::fflush(stream.get()) == 0 && (flush == Flush::No || fsync(fileno(stream.get())) == 0) &&

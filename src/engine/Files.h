@@ -14,9 +14,14 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// Whether a write waits for the disk, so that a power cut cannot leave the file empty.
 enum class Flush { ToDisk, No };
 
+/// Who may read the file: as the process's umask allows, or its owner alone (for secrets).
+enum class Access { Usual, OwnerOnly };
+
 /// Replaces the file in one step, so that no reader and no crash ever meets half of it. Creates
-/// missing folders. Throws `std::filesystem::filesystem_error`.
-void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
+/// missing folders. An owner-only file is so from its first byte on. Throws
+/// `std::filesystem::filesystem_error`.
+void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk,
+           Access access = Access::Usual);
 
 /// Whether a "/"-separated name from outside stays below any folder that it is appended to.
 bool IsContainedName(std::string_view name);

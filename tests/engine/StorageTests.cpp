@@ -140,6 +140,24 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), rubbish);
 }
 
+// Even with a umask that lets everybody read, and over a draft that a crash left readable.
+TEST(Files, AnOwnerOnlyFileIsNeverReadableByOthers)
+{
+    const TemporaryFolder folder;
+    const fs::path secret = folder / "secret";
+    const fs::path draft = folder / ("secret.part" + std::to_string(getpid()));
+    const mode_t umaskBefore = ::umask(0);
+    Files::Write(draft, "left over");
+    Files::Write(secret, "token", Files::Flush::No, Files::Access::OwnerOnly);
+    Files::Write(folder / "plain", "text", Files::Flush::No);
+    ::umask(umaskBefore);
+
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Files::Read(secret), "token");
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_EQ(fs::status(folder / "plain").permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
 TEST(Encoding, MatchesThePublishedVectors)
 {
     using namespace Encoding;

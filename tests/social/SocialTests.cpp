@@ -59,6 +59,23 @@ TEST_F(Social, AClaimedMissionUnlocksItsAchievement)
     EXPECT_EQ(signIn->Progress("timber"), 0);
 }
 
+// A mission claimed while no code was linked is told to the platform at the next start.
+TEST_F(Social, AnAchievementEarnedBeforeSigningInIsReportedAtTheNextStart)
+{
+    Boot();
+    Model().Rank.Set(Resolve<RankCollection>()->Get(2));
+    Restart();
+    const auto mission = Model().Missions->TryGetValue("M02A");
+    Send(UnlockMissionCommand{mission});
+    Send(ClaimMissionCommand{mission});
+    EXPECT_EQ(Resolve<RecoveryCodeSignIn>()->Progress("first_promotion"), 0);
+
+    Resolve<RecoveryCodeSignIn>()->ChooseIdentity(RecoveryCode::Generate());
+    Restart();
+    EXPECT_EQ(Resolve<RecoveryCodeSignIn>()->Progress("first_promotion"), 100);
+    EXPECT_EQ(Resolve<RecoveryCodeSignIn>()->Progress("timber"), 0);
+}
+
 TEST_F(Social, TheReferralPromptComesOnceAWeekFromItsRankUntilAFriendIsInvited)
 {
     Boot();

@@ -28,8 +28,7 @@ std::string LoadDeviceId()
     }
 
     const std::string id = Encoding::ToHex(Encoding::SecureRandomBytes(DEVICE_ID_BYTES));
-    Files::Write(file, id + "\n");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    Files::Write(file, id + "\n", Files::Flush::ToDisk, Files::Access::OwnerOnly);
     return id;
 }
 

@@ -32,11 +32,10 @@ std::optional<std::string> GetString(const std::string& key)
 
 void SetString(const std::string& key, const std::string& value)
 {
-    namespace fs = std::filesystem;
     nlohmann::json store = Load();
     store[KEY_PREFIX + key] = value;
-    Files::Write(StoreFile(), store.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    fs::permissions(StoreFile(), fs::perms::owner_read | fs::perms::owner_write);
+    Files::Write(StoreFile(), store.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                 Files::Flush::ToDisk, Files::Access::OwnerOnly);
 }
 
 } // namespace Tovrik::IosKeychain
