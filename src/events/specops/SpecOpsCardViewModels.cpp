@@ -4,8 +4,8 @@
 #include "events/specops/ISpecOpsService.h"
 #include "events/specops/SpecOpsGalleryViewModel.h"
 #include "model/GameModel.h"
-#include "model/events/SupremePass.h"
 #include "model/Translate.h"
+#include "model/events/SupremePass.h"
 #include "model/progression/ConditionModel.h"
 #include "rewards/researchers/RewardUtils.h"
 
