@@ -101,12 +101,16 @@ TEST_F(Support, WarningsAndErrorsReachTheDesksLog)
     logger.Info("Only for the game's log");
     logger.Warning("The kettle is cold");
     EngineLog::Warning("A picture is missing");
+    logger.Exception("The boiler burst", std::runtime_error("pressure"));
+    EngineLog::Write({EngineLogKind::Exception, "Out of coal", "  Stoker.qml:12\n"});
     TakeProblems();
     const std::string log = Journal("support-log");
     EXPECT_THAT(log, Not(HasSubstr("Only for the game's log")));
     EXPECT_THAT(log,
                 HasSubstr(R"({"level":"warning","message":"The kettle is cold","tag":"Tovrik.Support"})"));
     EXPECT_THAT(log, HasSubstr(R"("level":"error","message":"A picture is missing","tag":"Engine")"));
+    EXPECT_THAT(log, HasSubstr(R"({"level":"error","message":"The boiler burst","tag":"Tovrik.Support"})"));
+    EXPECT_THAT(log, HasSubstr(R"("level":"error","message":"Out of coal\nStoker.qml:12","tag":"Engine")"));
 }
 
 } // namespace
