@@ -13,6 +13,7 @@
 #include "model/progression/StatisticModel.h"
 #include "model/rewards/RewardCommands.h"
 #include "platform/account/IPlatformAccount.h"
+#include "ui/navigation/INavigationService.h"
 
 namespace Tovrik::Arrange {
 namespace {
@@ -32,6 +33,14 @@ bool IsGameLoaded()
     const std::string scene = SceneRootLoading::GAME_SCENE_PATH;
     return Scenes::Loaded() == std::vector{scene} && !Scenes::Roots(scene).empty() &&
            !Scenes::CurrentContainer().Resolve<ISaveService>()->IsRebooting();
+}
+
+bool IsOnMainScreen()
+{
+    if (!IsGameLoaded())
+        return false;
+    const auto navigation = Scenes::CurrentContainer().Resolve<INavigationService>();
+    return !navigation->ModalOpen() && !navigation->WindowOpen();
 }
 
 void Flag(const std::string& key, int value)

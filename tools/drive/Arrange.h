@@ -7,6 +7,8 @@ namespace Tovrik::Arrange {
 
 /// Whether the game scene has taken over from the loading scene.
 bool IsGameLoaded();
+/// Loaded, with no window or modal open.
+bool IsOnMainScreen();
 
 void Flag(const std::string& key, int value);
 void Resource(const std::string& id, double amount);

@@ -95,6 +95,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          }},
         {"tap", {"TARGET"}, [](Session& s, Line l) { s.probe->Tap(l.Arguments[0]); }},
         {"tap-if", {"TARGET"}, [](Session& s, Line l) { s.TapIfThere(l.Arguments[0]); }},
+        {"wander", {"N"}, [](Session& s, Line l) { s.Wander(Number(l.Arguments[0])); }},
         {"hold",
          {"TARGET", "DURATION"},
          [](Session& s, Line l) { s.probe->Hold(l.Arguments[0], Duration(l.Arguments[1])); }},
@@ -174,7 +175,8 @@ void Session::Check(const ScriptLine& line)
     }
 }
 
-Session::Session(const LaunchOptions& options, std::vector<std::string> excused) : allowed(std::move(excused))
+Session::Session(const LaunchOptions& options, std::vector<std::string> excused)
+    : seed(options.Engine.Seed.value_or(1)), allowed(std::move(excused))
 {
     EngineLog::Messages()
         .Subscribe([this](const EngineLogMessage& message) {

@@ -4,6 +4,8 @@
 #include "drive/Script.h"
 #include "engine/Probe.h"
 
+#include <cstdint>
+
 namespace Tovrik {
 
 /// One run of the game under a journey, from start to quit. It carries out the lines, and fails at the
@@ -31,6 +33,8 @@ private:
     void Start(const std::string& option);
     void Wait(const ScriptLine& line);
     void TapIfThere(const std::string& target);
+    /// Acts as a player might, at random, and checks the game after each action.
+    void Wander(int actions);
     void WaitUntil(const std::function<bool()>& condition, const std::string& failure);
     void Expect(const ScriptLine& line);
     void ExpectNo(const ScriptLine& line);
@@ -38,6 +42,7 @@ private:
     void InspectTexts();
     void FailOnComplaints();
 
+    std::uint64_t seed;
     std::vector<std::string> allowed;
     std::vector<std::string> complaints;
     Subscription bypass;
