@@ -68,6 +68,54 @@ struct Linking : GameFixture {
         Tap(button);
         Advance(0.6);
     }
+    /// The second device is on a voyage when it restores the first one's game.
+    void RestoreDuringAVoyage()
+    {
+        Model().Rank.Set(Resolve<RankCollection>()->Get(6));
+        Restart();
+        Send(SetLteCommand{Resolve<ILteStateService>()->MonitoredLte().Value(), true, true});
+        WaitUntil([] { return !UniverseModel::Instance()->ActiveBalance->IsEvergreen; });
+        WaitForGame();
+
+        MeetTheConflict();
+        Answer("btn_Yes");
+        WaitForGame();
+        for (int start = 0; start < 2; ++start, Restart()) {
+            EXPECT_EQ(PlayerId(), firstPlayer);
+            EXPECT_TRUE(UniverseModel::Instance()->ActiveBalance->IsEvergreen);
+            EXPECT_EQ(Gold(), 111);
+            EXPECT_EQ(Model().Rank.Value()->Rank, 1);
+            EXPECT_EQ(Resolve<RecoveryCodeSignIn>()->Identity(), RecoveryCode::Parse(code));
+        }
+    }
+    /// The second device keeps its own game under the code; a third one then restores that game.
+    void OverwriteAndRestoreOnAThirdDevice()
+    {
+        const std::string secondPlayer = PlayerId();
+        MeetTheConflict();
+        Answer("btn_No");
+        Answer("ConfirmationPopupModal/btn_Close");
+        Answer("btn_No");
+        Answer("ConfirmationPopupModal/btn_Action");
+        EXPECT_TRUE(IsShown("go_LinkedText"));
+        EXPECT_FALSE(IsShown("LoadingModal"));
+        Kill();
+
+        const TemporaryFolder thirdDevice;
+        options.Engine.DataDirectory = thirdDevice.Path();
+        Boot();
+        MeetTheConflict();
+        Answer("btn_Yes");
+        WaitForGame();
+        EXPECT_EQ(PlayerId(), secondPlayer);
+        EXPECT_EQ(Gold(), 222);
+
+        OpenRow();
+        Answer("btn_Link");
+        EXPECT_FALSE(IsShown("go_LinkedText"));
+        EXPECT_FALSE(Resolve<RecoveryCodeSignIn>()->IsAuthenticated());
+        Kill();
+    }
     static double Gold() { return Model().Resources->ById("gold")->Value(); }
 
     EmbeddedBackend backend{*options.Engine.SteppedFrom};
@@ -78,49 +126,12 @@ struct Linking : GameFixture {
 
 TEST_F(Linking, RestoringDuringAVoyageContinuesTheOtherGame)
 {
-    Model().Rank.Set(Resolve<RankCollection>()->Get(6));
-    Restart();
-    Send(SetLteCommand{Resolve<ILteStateService>()->MonitoredLte().Value(), true, true});
-    WaitUntil([] { return !UniverseModel::Instance()->ActiveBalance->IsEvergreen; });
-    WaitForGame();
-
-    MeetTheConflict();
-    Answer("btn_Yes");
-    WaitForGame();
-    for (int start = 0; start < 2; ++start, Restart()) {
-        EXPECT_EQ(PlayerId(), firstPlayer);
-        EXPECT_EQ(Gold(), 111);
-        EXPECT_EQ(Model().Rank.Value()->Rank, 1);
-        EXPECT_EQ(Resolve<RecoveryCodeSignIn>()->Identity(), RecoveryCode::Parse(code));
-    }
+    RestoreDuringAVoyage();
 }
 
 TEST_F(Linking, OverwritingMovesTheCodeToThisGame)
 {
-    const std::string secondPlayer = PlayerId();
-    MeetTheConflict();
-    Answer("btn_No");
-    Answer("ConfirmationPopupModal/btn_Close");
-    Answer("btn_No");
-    Answer("ConfirmationPopupModal/btn_Action");
-    EXPECT_TRUE(IsShown("go_LinkedText"));
-    EXPECT_FALSE(IsShown("LoadingModal"));
-    Kill();
-
-    const TemporaryFolder thirdDevice;
-    options.Engine.DataDirectory = thirdDevice.Path();
-    Boot();
-    MeetTheConflict();
-    Answer("btn_Yes");
-    WaitForGame();
-    EXPECT_EQ(PlayerId(), secondPlayer);
-    EXPECT_EQ(Gold(), 222);
-
-    OpenRow();
-    Answer("btn_Link");
-    EXPECT_FALSE(IsShown("go_LinkedText"));
-    EXPECT_FALSE(Resolve<RecoveryCodeSignIn>()->IsAuthenticated());
-    Kill();
+    OverwriteAndRestoreOnAThirdDevice();
 }
 
 TEST_F(Linking, ACodeThatWasNotLinkedIsNotStored)
@@ -205,6 +216,16 @@ TEST_F(LinkingOnTheBackendProgram, TheSecondDeviceRestoresAndPlaysOnTheFirstOnes
     Boot();
     EXPECT_EQ(PlayerId(), firstPlayer);
     EXPECT_EQ(Gold(), 112);
+}
+
+TEST_F(LinkingOnTheBackendProgram, OverwritingMovesTheCodeToTheSecondDevicesGame)
+{
+    OverwriteAndRestoreOnAThirdDevice();
+}
+
+TEST_F(LinkingOnTheBackendProgram, RestoringDuringAVoyageContinuesTheOtherGame)
+{
+    RestoreDuringAVoyage();
 }
 
 } // namespace
