@@ -1,5 +1,6 @@
 #include "core/ReplayBroker.h"
 #include "core/logging/QelLogger.h"
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/widgets/TextField.h"
@@ -74,6 +75,23 @@ TEST_F(Support, AReplyShowsOnTheBadgeWithinAMinuteAndGoesOnceRead)
     Resolve<IHelpshiftApi>()->ShowConversation();
     WaitFor("SupportConversationModal");
     EXPECT_THAT(TextOf("list_Messages"), HasSubstr("How do I delete my data?"));
+}
+
+TEST_F(Support, AConversationWithADamagedMessageKeepsTheOthers)
+{
+    const std::string time = Clock::UtcNow().ToString();
+    Files::Write(Folders::State() / SupportConversation::FILE_NAME,
+                 nlohmann::json::array({{{"desk", "yes"}, {"text", "Garbled"}, {"time", time}},
+                                        {{"desk", true}, {"text", 7}, {"time", time}},
+                                        {{"desk", true}, {"text", "Welcome aboard"}, {"time", time}}})
+                     .dump());
+    Restart();
+    Advance(1);
+    EXPECT_EQ(TextOf("TopBar/go_Badge"), "1");
+    Resolve<IHelpshiftApi>()->ShowConversation();
+    WaitFor("SupportConversationModal");
+    EXPECT_THAT(TextOf("list_Messages"), HasSubstr("Welcome aboard"));
+    EXPECT_THAT(TextOf("list_Messages"), Not(HasSubstr("Garbled")));
 }
 
 TEST_F(Support, TheIssueTellsSupportOfTheGameButNotTheDeviceSecret)

@@ -95,13 +95,17 @@ SupportConversation::SupportConversation()
     const auto json = nlohmann::json::parse(Files::Read(ConversationFile()).value_or(""), nullptr, false);
     if (!json.is_array())
         return;
+    // A message that cannot be read is left out, so that the game and the rest of the talk still start.
     for (const auto& line : json) {
-        if (!line.is_object())
-            continue;
-        const auto time = DateTime::Parse(line.value("time", ""));
-        if (time)
-            messages.push_back(
-                {line.value("desk", false), line.value("text", ""), *time, line.value("read", false)});
+        try {
+            if (!line.is_object())
+                continue;
+            const auto time = DateTime::Parse(line.value("time", ""));
+            if (time)
+                messages.push_back(
+                    {line.value("desk", false), line.value("text", ""), *time, line.value("read", false)});
+        } catch (const nlohmann::json::exception&) {
+        }
     }
 }
 
