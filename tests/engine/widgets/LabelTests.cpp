@@ -111,6 +111,33 @@ TEST_F(Labels, WrapAndPushTheirLayoutOpen)
     EXPECT_LE(label->PreferredSize(200).X, 200);
 }
 
+TEST_F(Labels, ThatShrinkBeforeWrappingKeepANameWholeOnOneLine)
+{
+    // Kana may break after any character, so a name that wraps is cut in the middle.
+    const std::string box = "width: 200; height: 70; size: 30; minSize: 18; wrap: true; ";
+    const auto plain = Make(box);
+    const auto name = Make(box + "shrinkBeforeWrapping: true");
+    for (const auto& label : {plain, name})
+        label->SetText("インガ・ブレッケ");
+    EXPECT_EQ(plain->LineCount(), 2);
+    EXPECT_EQ(plain->FittedFontSize(), 30);
+    EXPECT_EQ(name->LineCount(), 1);
+    EXPECT_LT(name->FittedFontSize(), 30);
+    EXPECT_LE(name->RenderedSize().X, 201);
+
+    // What fits on one line at full size, or on none at the smallest, is left as a wrapping label has it.
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"Inga", 1}, {"Astrid Ragg", 1}, {"The lamps are lit along the quay tonight", 2}};
+    for (const auto& [text, lines] : cases) {
+        for (const auto& label : {plain, name})
+            label->SetText(text);
+        EXPECT_EQ(name->LineCount(), plain->LineCount()) << text;
+        EXPECT_EQ(name->FittedFontSize(), plain->FittedFontSize()) << text;
+        EXPECT_EQ(name->LineCount(), lines) << text;
+    }
+    EXPECT_FALSE(name->Overflows());
+}
+
 TEST_F(Labels, TabularDigitsKeepTheirWidth)
 {
     for (const bool tabular : {true, false}) {

@@ -87,6 +87,7 @@ Item {
             size: 26
             minSize: 18
             wrap: true
+            shrinkBeforeWrapping: true
             lineHeight: 1
         }
         Column {

@@ -146,13 +146,31 @@ float LabelItem::WrapWidth(float fontSize) const
     return wrap() && width() > 0 ? (float(width()) + SIZE_TOLERANCE) / fontSize : TextBlock::UNLIMITED;
 }
 
-bool LabelItem::TrySize(float fontSize)
+bool LabelItem::TrySize(float fontSize, bool breaking)
 {
     fittedSize = fontSize;
-    extent = block.Break(WrapWidth(fontSize));
+    breakWidth = breaking ? WrapWidth(fontSize) : TextBlock::UNLIMITED;
+    extent = block.Break(breakWidth);
     // A box that has no size yet is waiting for its layout.
     return (width() <= 0 || extent.X * fontSize <= width() + SIZE_TOLERANCE + 0.01) &&
            (height() <= 0 || (extent.Y - LEADING) * fontSize <= height() + SIZE_TOLERANCE);
+}
+
+bool LabelItem::Shrink(bool breaking)
+{
+    const float full = float(size());
+    bool fits = TrySize(full, breaking);
+    if (!fits && autoSize()) {
+        float low = minSize() > 0 ? std::min(float(minSize()), full) : full * SMALLEST_SHARE;
+        float high = full;
+        fits = TrySize(low, breaking);
+        for (int step = 0; fits && step < FITTING_STEPS; ++step) {
+            const float middle = (low + high) / 2;
+            (TrySize(middle, breaking) ? low : high) = middle;
+        }
+        TrySize(low, breaking);
+    }
+    return fits;
 }
 
 void LabelItem::Fit()
@@ -167,17 +185,9 @@ void LabelItem::Fit()
         setImplicitHeight(std::ceil(block.Break(WrapWidth(full)).Y * full - 0.01f));
     }
 
-    bool fits = TrySize(full);
-    if (!fits && autoSize()) {
-        float low = minSize() > 0 ? std::min(float(minSize()), full) : full * SMALLEST_SHARE;
-        float high = full;
-        fits = TrySize(low);
-        for (int step = 0; fits && step < FITTING_STEPS; ++step) {
-            const float middle = (low + high) / 2;
-            (TrySize(middle) ? low : high) = middle;
-        }
-        TrySize(low);
-    }
+    bool fits = wrap() && shrinkBeforeWrapping() && autoSize() && Shrink(false);
+    if (!fits)
+        fits = Shrink(wrap());
     Redraw();
     set_overflows(!fits && !block.Runs().empty());
     set_contentWidth(extent.X * fittedSize);
@@ -188,7 +198,7 @@ Vector2 LabelItem::PreferredSize(float maxWidth)
 {
     const float full = float(size());
     const Vector2 preferred = block.Break(wrap() ? maxWidth / full : TextBlock::UNLIMITED) * full;
-    block.Break(WrapWidth(fittedSize));
+    block.Break(breakWidth);
     return {std::ceil(preferred.X), std::ceil(preferred.Y - 0.01f)};
 }
 

@@ -16,6 +16,9 @@ class LabelItem : public GraphicItem {
     ITEM_PROPERTY(qreal, minSize, 0, Fit())
     ITEM_PROPERTY(bool, autoSize, true, Fit())
     ITEM_PROPERTY(bool, wrap, false, Fit())
+    /// A wrapping text first shrinks to stay on one line, and wraps only where it cannot. For a name, which
+    /// Japanese or Chinese would otherwise break after any character.
+    ITEM_PROPERTY(bool, shrinkBeforeWrapping, false, Fit())
     ITEM_PROPERTY(int, horizontalAlignment, Qt::AlignHCenter, Redraw())
     ITEM_PROPERTY(int, verticalAlignment, Qt::AlignVCenter, Redraw())
     ITEM_PROPERTY(qreal, lineHeight, 1.2, Reshape())
@@ -64,7 +67,9 @@ protected:
 private:
     void Fit();
     /// Breaks the lines for a font size, and tells whether they then fit the box.
-    bool TrySize(float fontSize);
+    bool TrySize(float fontSize, bool breaking);
+    /// Shrinks the text as far as `minSize` allows, and tells whether it then fits.
+    bool Shrink(bool breaking);
     float WrapWidth(float fontSize) const;
     /// Where a line's baseline starts in the item.
     Vector2 StartOf(int line) const;
@@ -74,6 +79,8 @@ private:
 
     TextBlock block;
     float fittedSize = 0;
+    /// The width that the lines were last broken at, in ems.
+    float breakWidth = TextBlock::UNLIMITED;
     /// Of the lines as they are broken, in ems.
     Vector2 extent;
     bool measuring = false;
