@@ -147,16 +147,17 @@ def main():
     if status != 0:
         sys.exit(f"setting up failed:\n{said}")
 
-    # Kills fall anywhere in a session as long as the last one that was not cut short.
+    # Kills fall anywhere in a session as long as the longest that was not cut short.
     longest, kills = 2.0, 0
     for round in range(1, options.rounds + 1):
-        actions = rng.choices(list(ACTIONS), k=rng.randint(1, 4))
+        # A voyage's start and return are the most involved, so they come up most.
+        actions = rng.choices(list(ACTIONS), weights=[2, 2, 1, 1, 3, 3], k=rng.randint(1, 4))
         script = STARTED + "".join(ACTIONS[action] for action in actions) + "wait 2s\n"
         after = rng.uniform(0, longest)
         began = time.monotonic()
         killed, said = driver.play_and_kill(script, after)
         if not killed:
-            longest = time.monotonic() - began
+            longest = max(longest, time.monotonic() - began)
         elif "crashed" in said and "Killed" not in said:
             sys.exit(f"round {round}: the game crashed before the kill\n{said}")
         kills += killed
