@@ -128,7 +128,7 @@ TEST_F(Navigation, ATutorialRefusesWhatItHasNotListedAndPinsItsWindow)
 {
     const Template store = Screen("Store");
     navigation->EnableAndAddToTracking(store);
-    EXPECT_FALSE(navigation->CreateModal<LoadingModal>().IfOpened([](LoadingModal&) { FAIL(); }));
+    EXPECT_FALSE(Create(Modal("Unlisted")));
     navigation->CreateWindow(Screen("Other"), false, [](SceneObject&) { FAIL(); });
     navigation->CreateWindow(store, false);
     navigation->SetTrackingEnabled(false);
