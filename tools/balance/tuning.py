@@ -12,9 +12,11 @@ TOWN_VISITS = [(7, 1), (9, 1), (13, 2), (18, 3), (30, 5), (45, 7), (60, 9)]
 VOYAGE_OPENING_SECONDS = [90, 180, 300]
 
 # Missions ask for what the forecast reaches when its researchers are only this share as strong, as
-# (rank, share). Lower it where real players fall behind: halving it halves the time a rank takes.
+# (rank, share). Lower it where real players fall behind, as tovrik-sim measures them (docs/content.md); the
+# amounts grow so fast that a small cut saves little time. A voyage's ease is low from rank 5, where its player
+# fell behind by a visit or two a rank.
 TOWN_EASE = [(5, 0.6), (20, 0.5), (60, 0.4)]
-VOYAGE_EASE = [(3, 0.35), (4, 0.6), (20, 0.5)]
+VOYAGE_EASE = [(3, 0.35), (4, 0.6), (5, 0.3), (20, 0.2)]
 
 # Missions to claim at a rank of the town, as (rank, missions), and how many more are on offer.
 TOWN_MISSIONS = [(5, 5), (20, 7), (60, 10)]
