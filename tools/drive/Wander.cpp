@@ -82,13 +82,18 @@ void Session::Wander(int actions)
                 probe->Step();
                 waitForGame();
             } else if (roll < 0.99) {
+                // The settings, where the language is chosen, belong to a game that has loaded.
+                waitForGame();
                 const auto languages = LanguageIsoUtility::GetSupportedLanguages();
                 const auto language = languages[random() % languages.size()];
                 Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(language));
                 Loaded<ICommandHandler<RebootCommand>>()->Handle({});
                 waitForGame();
             } else {
-                // As the voyage's card and the way home do it.
+                // As the voyage's card and the way home do it. Both are screens of a game that has loaded:
+                // a tap may just have started a reboot, and the next game's handlers would act on a game
+                // that is not there yet.
+                waitForGame();
                 const auto universe = Loaded<UniverseModel>();
                 const auto voyage =
                     Loaded<LteCollection>()->GetActiveOrNextLte(Loaded<IDateTimeService>()->UtcNow());
