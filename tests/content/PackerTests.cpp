@@ -5,7 +5,7 @@
 #include "engine/BundleFormat.h"
 #include "engine/Encoding.h"
 #include "engine/Files.h"
-#include "support/TemporaryFolder.h"
+#include "engine/TemporaryFolder.h"
 
 namespace Tovrik::Content {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "engine/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

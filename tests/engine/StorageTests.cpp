@@ -9,8 +9,8 @@
 #include "engine/Files.h"
 #include "engine/PackagedResources.h"
 #include "engine/Preferences.h"
+#include "engine/TemporaryFolder.h"
 #include "support/FullDisk.h"
-#include "support/TemporaryFolder.h"
 
 namespace Tovrik {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/EngineLog.h"
 #include "engine/Probe.h"
+#include "engine/TemporaryFolder.h"
 #include "engine/widgets/Label.h"
-#include "support/TemporaryFolder.h"
 #include "ui/effects/EffectsModule.h"
 #include "ui/widgets/QelAnimatedSpriteImage.h"
 

@@ -4,6 +4,7 @@
 #include "backend/Server.h"
 #include "engine/Folders.h"
 #include "engine/Http.h"
+#include "engine/TemporaryFolder.h"
 #include "platform/account/AndroidAccountImpl.h"
 #include "platform/account/DeviceIdentity.h"
 #include "platform/backend/PlayFabCommunicator.h"
@@ -11,7 +12,6 @@
 #include "runtime/Scheduler.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/EngineFixture.h"
-#include "support/TemporaryFolder.h"
 
 #include <atomic>
 

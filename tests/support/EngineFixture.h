@@ -4,8 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Probe.h"
 #include "engine/Scenes.h"
+#include "engine/TemporaryFolder.h"
 #include "runtime/Container.h"
-#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
 #include "engine/Probe.h"
+#include "engine/TemporaryFolder.h"
 #include "model/GameModel.h"
 #include "model/guidance/GuidanceEvents.h"
 #include "platform/account/IPlatformAccount.h"
-#include "support/TemporaryFolder.h"
 #include "ui/localization/LocalizationService.h"
 
 #include <gmock/gmock.h>

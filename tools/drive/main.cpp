@@ -1,5 +1,6 @@
 #include "drive/Journey.h"
 #include "engine/Files.h"
+#include "engine/TemporaryFolder.h"
 #include "ui/localization/DeviceLanguage.h"
 
 #include <CLI/CLI.hpp>
@@ -17,27 +18,6 @@ int Fail(const std::string& reason, int status)
     std::cerr << "tovrik-drive: " << reason << '\n';
     return status;
 }
-
-/// A new player's folder, gone after the journey.
-class ScratchFolder {
-public:
-    ScratchFolder() : path((std::filesystem::temp_directory_path() / "tovrik-drive-XXXXXX").string())
-    {
-        if (!mkdtemp(path.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    const std::string& Path() const { return path; }
-
-private:
-    std::string path;
-};
 
 bool ReadSize(const std::string& text, ApplicationOptions& options)
 {
@@ -97,7 +77,7 @@ int main(int argc, char** argv)
         return Fail("cannot read [" + file + "]", BAD_USAGE);
 
     try {
-        std::optional<ScratchFolder> scratch;
+        std::optional<TemporaryFolder> scratch;
         if (options.Engine.DataDirectory.empty())
             options.Engine.DataDirectory = scratch.emplace().Path();
         return RunJourney(file == "-" ? "stdin" : file, *script, options);

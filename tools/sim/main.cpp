@@ -1,3 +1,4 @@
+#include "engine/TemporaryFolder.h"
 #include "sim/Player.h"
 
 #include <CLI/CLI.hpp>
@@ -9,27 +10,6 @@
 namespace {
 
 using namespace Tovrik;
-
-/// A new player's folder, gone after the run.
-class ScratchFolder {
-public:
-    ScratchFolder() : path((std::filesystem::temp_directory_path() / "tovrik-sim-XXXXXX").string())
-    {
-        if (!mkdtemp(path.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    const std::string& Path() const { return path; }
-
-private:
-    std::string path;
-};
 
 std::string Duration(double seconds)
 {
@@ -88,7 +68,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
     habits.FirstSittingSeconds = firstSittingMinutes * 60;
 
-    ScratchFolder folder;
+    TemporaryFolder folder;
     LaunchOptions options{.Engine = {.DataDirectory = folder.Path(),
                                      .Headless = true,
                                      .SteppedFrom = DateTime::Parse(now),

@@ -3,6 +3,7 @@
 #include "core/logging/QelLogger.h"
 #include "data/save/SaveModule.h"
 #include "engine/Files.h"
+#include "engine/TemporaryFolder.h"
 #include "model/economy/ExperimentModel.h"
 #include "model/economy/IndustryModel.h"
 #include "model/economy/TradeModel.h"
@@ -10,7 +11,6 @@
 #include "model/progression/MissionModel.h"
 #include "model/rewards/ResearcherModel.h"
 #include "model/store/AdModel.h"
-#include "support/TemporaryFolder.h"
 
 namespace Tovrik {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
+#include "engine/TemporaryFolder.h"
 #include "runtime/Scheduler.h"
 #include "support/FakeHttp.h"
-#include "support/TemporaryFolder.h"
 
 namespace Tovrik {
 

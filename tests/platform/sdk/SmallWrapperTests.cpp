@@ -1,7 +1,7 @@
 #include "engine/Folders.h"
+#include "engine/TemporaryFolder.h"
 #include "platform/sdk/FacebookController.h"
 #include "platform/sdk/IosKeychain.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -7,7 +7,8 @@
 
 namespace Tovrik {
 
-/// An empty folder that is removed, with all that is in it, when the test ends.
+/// An empty folder of its own, removed with all that is in it when this goes: a test's or a new player's
+/// home.
 class TemporaryFolder {
 public:
     TemporaryFolder()
