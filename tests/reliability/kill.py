@@ -74,7 +74,8 @@ def stored_versions(folder):
     problems = [name for name in os.listdir(folder) if "damaged" in name]
     if not os.path.exists(path):
         return {}, problems
-    with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
+    # Read-write, as the game opens it: a write cut off by the kill leaves a journal that only a writer may roll back.
+    with sqlite3.connect(path) as db:
         if db.execute("PRAGMA integrity_check").fetchone()[0] != "ok":
             problems.append("the preferences fail their integrity check")
         rows = dict(db.execute("SELECT key, value FROM preferences"))
