@@ -42,7 +42,8 @@ struct GetPlayerCombinedInfoRequestParams {
                 .GetUserReadOnlyData = true,
                 .GetPlayerProfile = true,
                 .GetTitleData = true,
-                .TitleDataKeys = {"EnableYeltTransitionSdk", "EnableIDFA", "YoutubeUrl"},
+                .TitleDataKeys = {"HardCurrencyCap", "SoftCurrencyCap", "TrophyCurrencyCap",
+                                  "EnableYeltTransitionSdk", "EnableIDFA", "YoutubeUrl"},
                 .ProfileConstraints = {
                     .ShowCreated = true, .ShowLocations = true, .ShowTotalValueToDateInUsd = true}};
     }
