@@ -15,15 +15,15 @@ Inset {
         spacing: 4
 
         RowLayout {
-            spacing: 10
+            spacing: 6
             Layout.alignment: Qt.AlignCenter
             Layout.fillWidth: false
             Layout.maximumWidth: effectRows.width
 
             Label { id: txt_EffectIcon; size: 40 }
-            NumberText { id: txt_CurrentEffect; size: 38; tabular: false; Layout.fillWidth: true }
+            NumberText { id: txt_CurrentEffect; size: 38; minSize: 20; tabular: false; Layout.fillWidth: true }
             Icon { id: img_Arrow; size: 36; source: "ui/ui-arrow-right" }
-            NumberText { id: txt_NextEffect; size: 38; tabular: false; Layout.fillWidth: true }
+            NumberText { id: txt_NextEffect; size: 38; minSize: 20; tabular: false; Layout.fillWidth: true }
         }
         RowLayout {
             id: go_Automation

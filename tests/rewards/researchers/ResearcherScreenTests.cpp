@@ -173,6 +173,51 @@ TEST_F(ResearcherScreens, AnUpgradeThatLacksScienceIsTriedAgainAfterAPurchase)
     EXPECT_FALSE(probe->Find("ResearcherDetailsModal/btn_Confirm")->Require<Button>()->Interactable());
 }
 
+class JapaneseResearcherScreens : public ResearcherScreens {
+protected:
+    void SetUp() override
+    {
+        options.Engine.Language = SystemLanguage::Japanese;
+        ResearcherScreens::SetUp();
+    }
+};
+
+TEST_F(JapaneseResearcherScreens, TheLevelUpKeepsTheNameOfWhatItBoostsWhole)
+{
+    // Two capsules in kana and kanji, which may break after any character when they wrap.
+    constexpr const char* CAPSULE_RESOURCE = "RS0050";
+    Science().Set(1e9);
+    Win(CAPSULE_RESOURCE, 1);
+    OpenDetails(CAPSULE_RESOURCE);
+    Tap("ResearcherDetailsModal/btn_Confirm");
+    WaitFor("btn_Continue");
+
+    const auto name = probe->Find("ResearcherUpgradeCelebrationView/txt_TargetName")->Require<Label>();
+    EXPECT_EQ(name->Text(), "流木のカプセルと花崗岩のカプセル");
+    EXPECT_EQ(name->LineCount(), 1);
+    EXPECT_FALSE(name->Overflows());
+}
+
+class GermanResearcherScreens : public ResearcherScreens {
+protected:
+    void SetUp() override
+    {
+        options.Engine.Language = SystemLanguage::German;
+        ResearcherScreens::SetUp();
+    }
+};
+
+TEST_F(GermanResearcherScreens, HoursOfProduceFitBesideTheirIcon)
+{
+    Win("RS0050", 1);
+    OpenDetails("RS0050");
+    for (const char* effect : {"txt_CurrentEffect", "txt_NextEffect"}) {
+        const auto label = probe->Find(std::string("ResearcherDetailsModal/") + effect)->Require<Label>();
+        EXPECT_THAT(label->Text(), HasSubstr("Stunde")) << effect;
+        EXPECT_FALSE(label->Overflows()) << effect;
+    }
+}
+
 TEST_F(ResearcherScreens, AnEventResearcherIsNotSoughtInTheStore)
 {
     OpenDetails("RS0054");

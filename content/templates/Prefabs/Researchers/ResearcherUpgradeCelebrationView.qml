@@ -49,7 +49,18 @@ Item {
 
             Image { x: 95; y: 150; width: 560; height: 560; source: "effects/fx-glow"; color: Qt.alpha(Theme.colors.teal, 0.5) }
             Banner { x: 55; color: Theme.colors.teal; token: "researcherupgrade.title" }
-            TitleText { id: txt_TargetName; x: 40; y: 130; width: 670; height: 100; wrap: true; lineHeight: 1 }
+            TitleText {
+                id: txt_TargetName
+                x: 40
+                y: 130
+                width: 670
+                height: 100
+                minSize: 36
+                wrap: true
+                // A name breaks only where it cannot shrink onto one line: Japanese would break it anywhere.
+                shrinkBeforeWrapping: true
+                lineHeight: 1
+            }
         }
         Image {
             id: img_Smoke
