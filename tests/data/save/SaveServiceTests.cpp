@@ -1,5 +1,7 @@
+#include "core/logging/QelLogger.h"
 #include "data/save/SaveService.h"
 #include "data/save/SaveStores.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -101,6 +103,37 @@ TEST_F(Saving, ARebootRefusesSavesButNotWipes)
     EXPECT_THAT(calls, ElementsAre("wiped"));
     EXPECT_EQ(local->Saves, 0);
     EXPECT_EQ(cloud->Wipes, 1);
+}
+
+class SlowSaving : public EngineFixture {
+protected:
+    SlowSaving()
+    {
+        QelLogger& logger = QelLogger::GetLogger<SaveService>();
+        lifetime.OnEnd([&logger, level = logger.CurrentLevel()] { logger.SetLevel(level); });
+        logger.SetLevel(LogLevel::Warning);
+        QelLogger::LogPublished()
+            .Subscribe([this](const LogEntry& entry) {
+                if (entry.LogLevel == LogLevel::Warning)
+                    warnings.push_back(entry.GetFormattedMessage());
+            })
+            .AddTo(lifetime);
+    }
+
+    std::vector<std::string> warnings;
+    std::shared_ptr<SlowStore> cloud = std::make_shared<SlowStore>(SaveLocation::Remote);
+    SaveService service{{cloud}, nullptr, std::make_shared<Generator>()};
+};
+
+TEST_F(SlowSaving, AStoreThatTakesItsTimeIsReportedEveryTwoSecondsUntilItAnswers)
+{
+    service.Save();
+    Advance(5);
+    cloud->Report();
+    Advance(5);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("[SlowStore] has been running for over [2] seconds."),
+                                      HasSubstr("[SlowStore] has been running for over [4] seconds.")));
+    EXPECT_FALSE(service.IsSaving());
 }
 
 } // namespace
