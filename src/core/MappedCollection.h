@@ -104,7 +104,7 @@ public:
         if (found == map.end())
             values.push_back(value);
         else
-            *std::ranges::find_if(values, HasKey(GetKey(found->second))) = value;
+            *std::ranges::find(values, found->second) = value;
         map.insert_or_assign(key, std::move(value));
     }
 
@@ -171,11 +171,6 @@ private:
         if (index < 0 || count < 0 || index > Count() - count)
             throw std::out_of_range("The index [" + std::to_string(index) + "] is outside the collection.");
         return values.begin() + index;
-    }
-
-    auto HasKey(Key key) const
-    {
-        return [this, key = std::move(key)](const Value& value) { return GetKey(value) == key; };
     }
 
     void AddKey(KeyedMap<Key, Value>& target, const Value& value) const

@@ -58,6 +58,16 @@ TEST(MappedCollection, KeepsKeysInStepWithTheList)
     ExpectWords(words, {"anchovy", "hake"});
 }
 
+TEST(MappedCollection, SetFilesAValueUnderTheKeyItIsGiven)
+{
+    Words words({"yew"});
+    words.Set("x", "yak");
+    words.Set("x", "xylo");
+    EXPECT_EQ(words.Values(), (std::vector<std::string>{"yew", "xylo"}));
+    EXPECT_EQ(words.Get("y"), "yew");
+    EXPECT_EQ(words.Get("x"), "xylo");
+}
+
 TEST(MappedCollection, AFailedChangeChangesNothing)
 {
     Words words({"auk", "bass"});

@@ -149,7 +149,7 @@ QelLogger& QelLogger::GetLogger(const std::type_info& type)
 
 void QelLogger::Exception(const std::exception& exception) const
 {
-    Exception(TypeName(typeid(exception)), exception);
+    Exception(FullTypeName(typeid(exception)), exception);
 }
 
 void QelLogger::Exception(const std::exception_ptr& exception) const
@@ -192,7 +192,7 @@ void QelLogger::Add(LogPairs& pairs, std::string_view key, std::string text)
 
 std::string QelLogger::Describe(const std::exception& exception)
 {
-    std::string text = TypeName(typeid(exception)) + ": " + exception.what();
+    std::string text = FullTypeName(typeid(exception)) + ": " + exception.what();
     const auto* outer = dynamic_cast<const std::nested_exception*>(&exception);
     if (outer && outer->nested_ptr())
         text += " ---> " + Describe(outer->nested_ptr());

@@ -104,7 +104,7 @@ public:
         LogException(LogLevel::Exception, message, exception, args...);
     }
 
-    /// The message is the name of the exception's type.
+    /// The message is the full name of the exception's type, namespaces included.
     void Exception(const std::exception& exception) const;
     void Exception(const std::exception_ptr& exception) const;
 

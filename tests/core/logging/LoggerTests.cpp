@@ -7,6 +7,7 @@
 #include "engine/EngineLog.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
+#include "runtime/Errors.h"
 #include "support/EngineFixture.h"
 #include "support/FakeHttp.h"
 
@@ -97,9 +98,12 @@ TEST_F(LoggerTest, AnExceptionIsLoggedWithItsTypeItsCausesAndTheStack)
             logger.Exception("Step [{0}]", error, 3);
         }
     }
-    ASSERT_THAT(entries, ElementsAre(Says("std::range_error"), Says("Step [3]")));
+    logger.Exception(KeyNotFoundError("gone"));
+    ASSERT_THAT(entries,
+                ElementsAre(Says("std::range_error"), Says("Step [3]"), Says("Tovrik::KeyNotFoundError")));
     EXPECT_THAT(entries[1].Exception, Optional(EndsWith("outer ---> std::range_error: inner")));
     EXPECT_THAT(entries[1].StackLines(), Contains(StartsWith("core_tests+0x")));
+    EXPECT_EQ(entries[2].Exception, "Tovrik::KeyNotFoundError: gone");
 }
 
 TEST_F(LoggerTest, TheHistoryKeepsTheLastHundredEntriesAsTheyWereMade)
