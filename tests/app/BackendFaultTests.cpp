@@ -1,4 +1,7 @@
+#include "data/PreferenceKeys.h"
 #include "engine/Http.h"
+#include "engine/Preferences.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "model/store/StoreItemData.h"
 #include "support/GameFixture.h"
 
@@ -154,6 +157,24 @@ TEST_F(BackendFaults, AtAnyCallOfTheStartEndInAPopupOrAGameWithNothingLostOrPaid
             Kill();
         }
     }
+}
+
+TEST_F(BackendFaults, AHardResetThatTheBackendCannotTakeSaysSoAndQuitsOnlyWhenAsked)
+{
+    Boot();
+    Save();
+    network->Arm(FaultyNetwork::Fault::Refused, 0);
+    Send(HardResetCommand{HardResetEvent::EType::Manual, HardResetCommand::ResetFlags::All, SaveLocation::All,
+                          [] { ADD_FAILURE() << "The reset reported success."; }});
+    WaitFor("DefaultPopupModal");
+    ASSERT_THAT(network->Faulted, EndsWith("/ExecuteCloudScript"));
+    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Reset failed"));
+    EXPECT_FALSE(Preferences::HasKey(PreferenceKeys::GAME_MODEL));
+    Advance(5);
+    EXPECT_FALSE(Application::HasQuit());
+    Tap("DefaultPopupModal/btn_Action");
+    WaitUntil(Application::HasQuit);
+    TakeProblems();
 }
 
 } // namespace

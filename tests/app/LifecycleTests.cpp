@@ -1,3 +1,5 @@
+#include "app/GameRoot.h"
+#include "core/NumberFormat.h"
 #include "economy/views/GeneratorParticlePresenter.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "events/specops/SpecOpsService.h"
@@ -14,6 +16,7 @@
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "store/offers/StoreOfferService.h"
 #include "support/GameFixture.h"
+#include "ui/localization/LocalizationService.h"
 #include "ui/navigation/INavigationService.h"
 
 namespace Tovrik {
@@ -221,6 +224,31 @@ TEST_F(Lifecycle, RestoringDuringAnEventBringsTheOtherAccountsGameAndNothingOver
     EXPECT_EQ(PlayerId(), owner);
     EXPECT_EQ(Gold().Value(), 4321);
     EXPECT_EQ(Model().Flags.ValueOr("owner"), 1);
+}
+
+TEST_F(Lifecycle, OnlyTheFirstSetUpOfAnInstallOrAnUpdateFindsANewVersion)
+{
+    EXPECT_TRUE(GameRoot::GameVersionChanged());
+    EXPECT_EQ(Preferences::GetString(GAME_VERSION), Application::Version());
+    Reboot(RebootFlags::None);
+    EXPECT_FALSE(GameRoot::GameVersionChanged());
+
+    Preferences::SetString(GAME_VERSION, "0.9.0");
+    Restart();
+    EXPECT_TRUE(GameRoot::GameVersionChanged());
+    EXPECT_EQ(Preferences::GetString(GAME_VERSION), Application::Version());
+    Restart();
+    EXPECT_FALSE(GameRoot::GameVersionChanged());
+}
+
+class FreshInstall : public GameFixture {};
+
+TEST_F(FreshInstall, SpeaksTheDevicesLanguageAndWritesNumbersAsItDoes)
+{
+    options.Engine.Language = SystemLanguage::German;
+    Boot();
+    EXPECT_EQ(LocalizationService::Instance()->CurrentLanguage(), SystemLanguage::German);
+    EXPECT_EQ(NumberFormat::GetCultureInfo().Name, "de-DE");
 }
 
 } // namespace
