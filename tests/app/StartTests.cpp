@@ -2,6 +2,7 @@
 #include "data/save/SaveBuffer.h"
 #include "engine/Encoding.h"
 #include "engine/Files.h"
+#include "platform/backend/IPlayFabWrapper.h"
 #include "support/GameFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -206,6 +207,23 @@ TEST_F(Start, AnOperatorsSettingsArriveWithTheLogin)
     Restart();
     EXPECT_FALSE(Model().HacksEnabled);
     EXPECT_FALSE(fs::exists(levels));
+}
+
+TEST_F(Start, TheLanguageOfThePlayersAccountFollowsThemToThisDevice)
+{
+    Boot();
+    const auto titlePlayer = Resolve<IPlatformAccount>()->LastLoginResult()->EntityToken.Entity.Id;
+    // As if they had chosen German on another device.
+    std::ignore = Resolve<IPlayFabWrapper>()->SetTitleAccountLanguageAsync(titlePlayer, "de");
+    Advance(1);
+    Quit();
+    Preferences::DeleteKey(LANGUAGE_PREFERENCE);
+    Preferences::Save();
+
+    Boot();
+    EXPECT_EQ(LocalizationService::Instance()->CurrentLanguage(), DeviceLanguage::German);
+    EXPECT_EQ(Preferences::GetInt(LANGUAGE_PREFERENCE), static_cast<int>(DeviceLanguage::German));
+    EXPECT_THAT(TextOf("MainScreen/farmer/btn_Buy"), HasSubstr("Gärtner"));
 }
 
 TEST_F(Start, ADeadBackendEndsInItsPopupsAndTheNextStartRecovers)
