@@ -214,13 +214,22 @@ TEST_F(Conditions, EventCountersCountOnlyWhatMatches)
 
 TEST(ProgressRules, ForgiveOnlyAHairsShortfall)
 {
-    using namespace ConditionUtilities;
-    EXPECT_EQ(AbsoluteProgress(0.99995, 1), 1);
-    EXPECT_EQ(AbsoluteProgress(0.9998, 1), 0.9998f);
-    EXPECT_EQ(AbsoluteProgress(0, 0), 1);
-    EXPECT_EQ(RelativeProgress(999.95, 1000), 1);
-    EXPECT_EQ(RelativeProgress(1999.99, 2000), 0.999995f);
-    EXPECT_LT(RelativeProgress(2'999'999, 3'000'000), 1);
+    const auto absolute = [](double total, double threshold) {
+        return ConditionUtilities::GetNormalizedProgressWithinTolerance(
+            total, threshold, ConditionUtilities::FLOATING_POINT_TOLERANCE);
+    };
+    EXPECT_EQ(absolute(0.99995, 1), 1);
+    EXPECT_EQ(absolute(0.9998, 1), 0.9998f);
+    EXPECT_EQ(absolute(0, 0), 1);
+    EXPECT_EQ(absolute(9999.99995, 10000), 1);
+
+    const auto relative = [](double total, double threshold, float tolerance) {
+        return ConditionService::GetNormalizedProgressWithinTolerance(total, threshold, tolerance,
+                                                                      1.0 / tolerance);
+    };
+    EXPECT_EQ(relative(999.95, 1000, ConditionService::FLOATING_POINT_HIGH_TOLERANCE), 1);
+    EXPECT_EQ(relative(1999.99, 2000, ConditionService::FLOATING_POINT_LOW_TOLERANCE), 0.999995f);
+    EXPECT_LT(relative(2'999'999, 3'000'000, ConditionService::FLOATING_POINT_LOW_TOLERANCE), 1);
 }
 
 TEST_F(Conditions, ADelayRunsFromEachSubscription)

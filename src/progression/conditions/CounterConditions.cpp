@@ -6,6 +6,7 @@
 #include "model/rewards/ResearcherModel.h"
 #include "model/rewards/RewardEvents.h"
 #include "model/store/StoreEvents.h"
+#include "progression/conditions/ConditionService.h"
 #include "progression/conditions/ConditionUtilities.h"
 #include "progression/conditions/ICondition.h"
 #include "runtime/MessageBroker.h"
@@ -60,7 +61,11 @@ std::unique_ptr<Counter> CountEvents(Worth worth)
         return MessageBroker::Default()->Receive<Event>().Select(
             [worth, id = condition.ConditionId](const Event& event) -> double { return worth(event, id); });
     };
-    return std::make_unique<Counter>(contributions, ConditionUtilities::AbsoluteProgress);
+    const auto rule = [](double total, double threshold) {
+        return ConditionUtilities::GetNormalizedProgressWithinTolerance(
+            total, threshold, ConditionUtilities::FLOATING_POINT_TOLERANCE);
+    };
+    return std::make_unique<Counter>(contributions, rule);
 }
 
 /// Counts every rise (`direction` 1) or fall (-1) of an amount on hand, whatever its cause: even the reset
@@ -74,7 +79,15 @@ std::unique_ptr<Counter> CountChanges(const std::shared_ptr<GameModel>& game, do
                 return direction * (amount.Current - amount.Previous);
             });
     };
-    return std::make_unique<Counter>(contributions, ConditionUtilities::RelativeProgress);
+    // The tolerance is a share of the threshold, and finer for large thresholds.
+    const auto rule = [](double total, double threshold) {
+        const float tolerance = threshold > ConditionService::LOW_TOLERANCE_THRESHOLD
+                                    ? ConditionService::FLOATING_POINT_LOW_TOLERANCE
+                                    : ConditionService::FLOATING_POINT_HIGH_TOLERANCE;
+        return ConditionService::GetNormalizedProgressWithinTolerance(total, threshold, tolerance,
+                                                                      1.0 / tolerance);
+    };
+    return std::make_unique<Counter>(contributions, rule);
 }
 
 bool Matches(const std::string& id, const std::string& name)

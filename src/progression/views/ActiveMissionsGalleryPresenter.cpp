@@ -60,7 +60,7 @@ void ActiveMissionsGalleryPresenter::DealCards()
         availableViews.pop_back();
         card->SetActive(true);
         card->WireData(mission);
-        hintController->AddMission(mission, card->Object());
+        rankUpAndMissionsHintController->AddMission(mission, card->Object());
     }
 }
 

@@ -35,7 +35,7 @@ private:
     Refs<SceneObject> slots{this, "slots"};
     Injected<ActiveMissionService> activeMissionService{this};
     Injected<GameModel> gameModel{this};
-    Injected<RankUpAndMissionsHintController> hintController{this};
+    Injected<RankUpAndMissionsHintController> rankUpAndMissionsHintController{this};
 
     std::vector<Handle<MissionView>> availableViews;
     std::map<std::shared_ptr<MissionModel>, Handle<MissionView>> wiredViewMap;

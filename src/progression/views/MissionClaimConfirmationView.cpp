@@ -80,7 +80,7 @@ void MissionClaimConfirmationView::ShowCapsule(const RewardModel& reward)
     ShowCapsulePicture(gachaService->GetMimickedGachaId(reward.RewardId));
     go_ResourceReward->SetActive(contents.ScienceMax != 0);
     img_ResourceReward->SetSprite(iconService->GetIcon(science));
-    txt_ResourceReward->SetColor(softCurrencyColor);
+    txt_ResourceReward->SetColor(softCurrencyColourStyle);
     txt_ResourceReward->SetText(RangeText(contents.ScienceMin, contents.ScienceMax));
     txt_ResourceRewardName->SetText(science->Singular);
     txt_CardReward->SetText(Format(txt_CardReward->Text(), contents.TotalCards));
@@ -101,11 +101,11 @@ void MissionClaimConfirmationView::ShowAmount(const RewardModel& reward)
     txt_ResourceReward->SetText(CurrencyString(reward.Value));
     txt_ResourceRewardName->SetText(NameOf(reward));
     if (reward.RewardId == ResourceConstants::GOLD_ID)
-        txt_ResourceReward->SetColor(hardCurrencyColor);
+        txt_ResourceReward->SetColor(hardCurrencyColourStyle);
     else if (reward.RewardId == balanceModel->MiscBalance.SoftCurrencyId)
-        txt_ResourceReward->SetColor(softCurrencyColor);
+        txt_ResourceReward->SetColor(softCurrencyColourStyle);
     else
-        txt_ResourceReward->SetColor(defaultColor);
+        txt_ResourceReward->SetColor(defaultColorStyle);
 }
 
 void MissionClaimConfirmationView::ShowCapsulePicture(const std::string& gachaId)

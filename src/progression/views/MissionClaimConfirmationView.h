@@ -48,9 +48,9 @@ private:
     Ref<SceneObject> go_TrophyRewards{this, "go_TrophyRewards"};
     Ref<Button> btn_Claim{this, "btn_Claim"};
     Ref<Button> btn_Close{this, "btn_Close"};
-    Setting<Color> defaultColor{this, "defaultColor"};
-    Setting<Color> softCurrencyColor{this, "softCurrencyColor"};
-    Setting<Color> hardCurrencyColor{this, "hardCurrencyColor"};
+    Setting<Color> defaultColorStyle{this, "defaultColorStyle"};
+    Setting<Color> softCurrencyColourStyle{this, "softCurrencyColourStyle"};
+    Setting<Color> hardCurrencyColourStyle{this, "hardCurrencyColourStyle"};
     Injected<GachaService> gachaService{this};
     Injected<IconService> iconService{this};
     Injected<BalanceModel> balanceModel{this};

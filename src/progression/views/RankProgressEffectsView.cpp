@@ -39,6 +39,7 @@ void RankProgressEffectsView::PlayReady(bool isEvergreen)
         sequence.OnComplete([this] { Loop(); });
     } else {
         sequence.AppendCallback([this] { img_GreenCheck->SetActive(true); });
+        sequence.AppendInterval(HIDE_BUTTON_FIRE_DELAY_SEC);
     }
     nextRank = gameModel->Rank.Changes().First().Subscribe([this] { Stop(); });
 }

@@ -16,6 +16,8 @@ struct LteModel;
 class RankProgressEffectsView final : public Component {
 public:
     static constexpr float RANK_BUTTON_SCALE_ANIM_SEC = 0.7f;
+    /// How long an event's green check stands before the automatic rank-up.
+    static constexpr float HIDE_BUTTON_FIRE_DELAY_SEC = 2;
     static constexpr float LOOP_INTERVAL = 0.3f;
     static constexpr float BAR_IMAGE_END_POS = 580;
     static constexpr float BAR_IMAGE_TWEEN_DURATION = 1.1f;

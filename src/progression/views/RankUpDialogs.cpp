@@ -49,7 +49,7 @@ void RankUpConfirmView::Confirm()
         navigationService->CloseWindow();
     if (warning)
         return warningHandler->Handle(*warning);
-    audioController->PlaySfxOneShot(*cheerClip);
+    audioController->PlaySfxOneShot(*aud_ConfirmCheerAudio);
     navigationService->CreateModal<RankUpModal>();
 }
 
@@ -66,7 +66,7 @@ void RankUpWarningView::Setup(std::shared_ptr<RankUpWarningViewModel> newViewMod
 
 void RankUpWarningView::Start()
 {
-    CloseOnClick(btn_Close);
+    CloseOnClick(btn_CloseButton);
     btn_ClaimAndRankUp->Clicked()
         .Subscribe([this] { CloseWith([this] { ClaimAndRankUp(); }); })
         .AddTo(Lifetime());

@@ -41,7 +41,7 @@ private:
     Ref<Label> txt_CapsuleName{this, "capsuleRewardView/txt_Name"};
     Ref<Label> txt_CapsuleQuantity{this, "capsuleRewardView/txt_Amount"};
     Ref<SceneObject> cardRewardView{this, "cardRewardView"};
-    Setting<std::string> cheerClip{this, "cheerClip"};
+    Setting<std::string> aud_ConfirmCheerAudio{this, "aud_ConfirmCheerAudio"};
     Injected<GameModel> gameModel{this};
     Injected<IconService> iconService{this};
     Injected<GachaService> gachaService{this};
@@ -69,7 +69,7 @@ private:
     Ref<SceneObject> go_MissionsUnclaimed{this, "go_MissionsUnclaimed"};
     Ref<Label> txt_MissionsWarningText{this, "go_MissionsUnclaimed/txt_Amount"};
     Ref<Image> img_MissionIcon{this, "go_MissionsUnclaimed/img_Icon"};
-    Ref<Button> btn_Close{this, "btn_Close"};
+    Ref<Button> btn_CloseButton{this, "btn_Close"};
     Ref<Button> btn_ClaimAndRankUp{this, "btn_ClaimAndRankUp"};
 
     std::shared_ptr<RankUpWarningViewModel> viewModel;

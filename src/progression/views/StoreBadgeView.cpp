@@ -49,14 +49,14 @@ void StoreBadgeView::Refresh()
     const auto& freeCapsule = gachaService->FreeGacha.Value();
     const bool lastChance = !offers->LastChanceItems().IsEmpty();
     if (lastChance) {
-        UpdateView(Translate(LAST_CHANCE_TOKEN), lastChanceColor);
+        UpdateView(Translate(LAST_CHANCE_TOKEN), lastChanceStyle);
     } else if (freeCapsule && gameModel->AvailableFreeGachaCapsules.Value() > 0) {
         const std::string shownId = gachaService->GetMimickedGachaId(freeCapsule->Id);
         img_BadgeIcon->SetSprite(iconService->GetIcon(Format("ga-{0}-small", shownId)));
-        UpdateView(Translate(freeCapsuleLocToken), highlightColor);
+        UpdateView(Translate(freeCapsuleLocToken), highlightStyle);
     } else if (newCardsInStore) {
         img_BadgeIcon->SetSprite(iconService->GetIcon(*newCardsIcon));
-        UpdateView(Translate(newCardsLocToken), highlightColor);
+        UpdateView(Translate(newCardsLocToken), highlightStyle);
     } else {
         return UpdateActive(false);
     }

@@ -22,8 +22,8 @@ class StoreBadgeView final : public BadgeView {
     Setting<std::string> freeCapsuleLocToken{this, "freeCapsuleLocToken"};
     Setting<std::string> newCardsLocToken{this, "newCardsLocToken"};
     Setting<std::string> newCardsIcon{this, "newCardsIcon"};
-    Setting<Color> highlightColor{this, "highlightColor"};
-    Setting<Color> lastChanceColor{this, "lastChanceColor"};
+    Setting<Color> highlightStyle{this, "highlightStyle"};
+    Setting<Color> lastChanceStyle{this, "lastChanceStyle"};
     Injected<GachaService> gachaService{this};
     Injected<GameModel> gameModel{this};
     Injected<INavigationService> navigationService{this};

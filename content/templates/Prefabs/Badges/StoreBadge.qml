@@ -14,8 +14,8 @@ Tile {
         property string freeCapsuleLocToken: "badge.store.freecapsule"
         property string newCardsLocToken: "badge.store.newcards"
         property string newCardsIcon: "cards"
-        property color highlightColor: Theme.colors.amber
-        property color lastChanceColor: Look.warning
+        property color highlightStyle: Theme.colors.amber
+        property color lastChanceStyle: Look.warning
     }
 
     RowLayout {

@@ -5,9 +5,9 @@ ModalFrame {
     Behaviour {
         type: "MissionClaimConfirmationView"
         property string navElementName: "MissionClaim"
-        property color defaultColor: Look.text
-        property color softCurrencyColor: Theme.colors.teal
-        property color hardCurrencyColor: Theme.colors.amber
+        property color defaultColorStyle: Look.text
+        property color softCurrencyColourStyle: Theme.colors.teal
+        property color hardCurrencyColourStyle: Theme.colors.amber
     }
 
     Section {

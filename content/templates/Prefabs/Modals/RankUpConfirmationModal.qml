@@ -5,7 +5,7 @@ ModalFrame {
     token: "rankup.confirm.title"
     spacing: Look.gap
 
-    Behaviour { type: "RankUpConfirmView"; property string navElementName: "RankUpConfirm"; property string cheerClip: "trade.complete" }
+    Behaviour { type: "RankUpConfirmView"; property string navElementName: "RankUpConfirm"; property string aud_ConfirmCheerAudio: "trade.complete" }
 
     RowLayout {
         spacing: Look.margin
