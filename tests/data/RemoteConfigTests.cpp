@@ -1,7 +1,13 @@
+#include "core/ReplayBroker.h"
+#include "core/logging/QelLogger.h"
 #include "data/config/AbTestingService.h"
+#include "data/config/ClientOverrideService.h"
 #include "data/import/DataImportPlayFab.h"
 #include "engine/EngineRandom.h"
 #include "model/GameModel.h"
+#include "model/UniverseModel.h"
+#include "model/guidance/GuidanceEvents.h"
+#include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +100,48 @@ TEST_F(AbTests, ATestWithoutADefaultFailsAndLeavesTheSavedEnrolments)
     broken.TestGroups[0].IsDefaultGroup = false;
     EXPECT_THROW(Enrol({broken}, {"old|B"}), KeyNotFoundError);
     EXPECT_THAT(game->AbTestGroups, ElementsAre("old|B"));
+}
+
+class Overrides : public EngineFixture {
+protected:
+    Overrides()
+    {
+        universe->Reset();
+        QelLogger& logger = QelLogger::GetLogger<ClientOverrideService>();
+        lifetime.OnEnd([&logger, level = logger.CurrentLevel()] { logger.SetLevel(level); });
+        logger.SetLevel(LogLevel::Warning);
+        QelLogger::LogPublished()
+            .Subscribe([this](const LogEntry& entry) { complaints.push_back(entry.GetFormattedMessage()); })
+            .AddTo(lifetime);
+    }
+    ~Overrides() override { ReplayBroker::Default()->Reset(); }
+
+    const std::shared_ptr<UniverseModel> universe = std::make_shared<UniverseModel>();
+    ClientOverrideService service{universe};
+    std::vector<std::string> complaints;
+};
+
+TEST_F(Overrides, TheOlderKeysCountEvenBesideUnreadableJsonAndTheTutorialsHearOfThemLater)
+{
+    service.SetClientOverrides(
+        {{"overrides", {"{\"Hacks\": tru"}}, {"hacks", {"TRUE"}}, {"bypassFTUE", {"True"}}});
+    EXPECT_THAT(complaints, ElementsAre("Failed to deserialize client overrides"));
+    EXPECT_TRUE(universe->ClientOverrides.Hacks);
+    EXPECT_TRUE(universe->ActiveGameModel->HacksEnabled);
+    bool bypassed = false;
+    ReplayBroker::Default()
+        ->Receive<BypassFTUEEvent>()
+        .Subscribe([&](BypassFTUEEvent) { bypassed = true; })
+        .AddTo(lifetime);
+    EXPECT_TRUE(bypassed);
+
+    // An operator who takes the hacks away leaves them with this game until it is set up again.
+    service.SetClientOverrides({{"overrides", {R"({"Location": {"City": "Tromsø", "CountryCode": "NO"}})"}}});
+    EXPECT_FALSE(universe->ClientOverrides.Hacks);
+    EXPECT_TRUE(universe->ActiveGameModel->HacksEnabled);
+    ASSERT_EQ(universe->Locations.size(), 1u);
+    EXPECT_EQ(universe->Locations[0].City, "Tromsø");
+    EXPECT_EQ(universe->Locations[0].CountryCode, "NO");
 }
 
 TEST(MinimumVersion, ComparesTheThreeNumbersInTurn)
