@@ -9,10 +9,10 @@ class IRandomGenerator {
 public:
     virtual ~IRandomGenerator() = default;
 
-    /// Uniform in [0, 1], both ends included.
+    /// Uniform from 0 up to, but not including, 1: an entry of weight 0 in a weighted pick can never be drawn.
     virtual float GetFloat() = 0;
 
-    /// Uniform in [lower, upper], both ends included.
+    /// Uniform from `lower` up to, but not including, `upper`.
     virtual float GetFloat(float lower, float upper) = 0;
 
     /// Uniform in [lower, upper); `lower` when the two are equal.
