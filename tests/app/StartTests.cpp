@@ -29,6 +29,11 @@ protected:
         EXPECT_THAT(TakeProblems(),
                     AllOf(Contains(HasSubstr("Locking out")), Not(Contains(HasSubstr("No string")))));
         EXPECT_FALSE(IsShown("Game"));
+        // Three quick taps on the version give the player the log of the start, to send to support.
+        for (int tap = 0; tap < 3; ++tap)
+            Tap("txt_Version");
+        Advance(1);
+        EXPECT_THAT(Device::ClipboardText(), HasSubstr("Locking out"));
         Tap("btn_Action");
         WaitUntil(Application::HasQuit);
         Kill();

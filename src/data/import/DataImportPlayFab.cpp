@@ -7,6 +7,7 @@
 #include "data/PreferenceKeys.h"
 #include "data/config/ClientOverrideService.h"
 #include "data/import/StoredSaves.h"
+#include "data/loading/SceneRootLoading.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "model/UniverseModel.h"
@@ -225,11 +226,18 @@ void DataImportPlayFab::LockOut(const std::string& title, const std::string& mes
                          .Message = message,
                          .ActionButton = button,
                          .ShowVersion = true,
-                         .OnActionClicked = [extraAction] {
-                             if (extraAction)
-                                 Guarded(extraAction);
-                             Application::Quit();
-                         }});
+                         .OnActionClicked =
+                             [extraAction] {
+                                 if (extraAction)
+                                     Guarded(extraAction);
+                                 Application::Quit();
+                             },
+                         .OnVersionClicked =
+                             [] {
+                                 // The popup lies over the loading screen, which keeps the log of the start.
+                                 if (const auto loading = Scenes::FindComponent<SceneRootLoading>())
+                                     loading->CopyLogToClipboard();
+                             }});
     });
 }
 

@@ -119,7 +119,8 @@ void SceneRootLoading::CheckNetwork()
                                  .ActionButton = Translate(
                                      "purchase.failedcontent.panel.img_background.btn_action.txt_close"),
                                  .ShowVersion = true,
-                                 .OnActionClicked = Lifetime().Guard([this] { CheckNetwork(); })});
+                                 .OnActionClicked = Lifetime().Guard([this] { CheckNetwork(); }),
+                                 .OnVersionClicked = Lifetime().Guard([this] { CopyLogToClipboard(); })});
             });
         return;
     }
@@ -264,15 +265,19 @@ void SceneRootLoading::LockOut(const char* headerToken, const char* messageToken
 {
     const auto login = platformAccount->LastLoginResult();
     navigation->CreateModal<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH).IfOpened([&](PopupModal& modal) {
-        modal.ShowPopup(
-            {.Header = Translate(headerToken),
-             .Message = Translate(messageToken),
-             .ActionButton = Translate("general.quit"),
-             .ShowVersion = true,
-             .PlayFabId = login ? login->PlayFabId : "Unknown",
-             .OnActionClicked = Application::Quit,
-             .OnVersionClicked = Lifetime().Guard([this] { Device::SetClipboardText(loadingLog); })});
+        modal.ShowPopup({.Header = Translate(headerToken),
+                         .Message = Translate(messageToken),
+                         .ActionButton = Translate("general.quit"),
+                         .ShowVersion = true,
+                         .PlayFabId = login ? login->PlayFabId : "Unknown",
+                         .OnActionClicked = Application::Quit,
+                         .OnVersionClicked = Lifetime().Guard([this] { CopyLogToClipboard(); })});
     });
+}
+
+void SceneRootLoading::CopyLogToClipboard() const
+{
+    Device::SetClipboardText(loadingLog);
 }
 
 void SceneRootLoading::CopyPlayerId()

@@ -31,6 +31,9 @@ public:
     static constexpr int LOGIN_TIMEOUT_SECONDS = 60;
     static constexpr int GETTIME_TIMEOUT_SECONDS = 15;
 
+    /// Everything logged since the loading began, for the player to hand to support.
+    void CopyLogToClipboard() const;
+
 private:
     void Start() override;
 
