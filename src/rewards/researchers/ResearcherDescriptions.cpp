@@ -271,9 +271,8 @@ std::string Formatter::GetEffectName(const ResearcherModel& researcher) const
 }
 
 namespace ResearcherEffectFormatting {
-namespace {
 
-std::string PowerText(ModType type, double power)
+std::string GetFormattedPower(ModType type, double power)
 {
     const double value = IsPercentage(type) ? power * 100 : power;
     const std::string number = value > POWER_LEVEL_NUMBER_FORMAT_THRESHOLD
@@ -286,14 +285,12 @@ std::string PowerText(ModType type, double power)
     return "x" + number;
 }
 
-} // namespace
-
 ResearcherEffectModel GetFormattedEffect(const ResearcherModel& researcher, bool includeModTypeName)
 {
     const std::string tail =
         includeModTypeName ? " " + ResearcherConstants::GetResearcherModTypeTranslation(researcher) : "";
     const auto effectAt = [&](int level) {
-        return PowerText(researcher.ModType, researcher.GetPowerForLevel(level)) + tail;
+        return GetFormattedPower(researcher.ModType, researcher.GetPowerForLevel(level)) + tail;
     };
     const int level = researcher.Level.Value();
     return {effectAt(level), effectAt(level + 1), GetFormattedIcon(researcher)};

@@ -75,6 +75,8 @@ inline constexpr double POWER_LEVEL_NUMBER_FORMAT_THRESHOLD = 9999;
 
 /// The power of this level and of the next: "x2.5", "5%" or "2 hours".
 ResearcherEffectModel GetFormattedEffect(const ResearcherModel& researcher, bool includeModTypeName);
+/// One power of a researcher of this kind, as `GetFormattedEffect` writes it.
+std::string GetFormattedPower(ModType type, double power);
 std::string GetFormattedIcon(const ResearcherModel& researcher);
 /// Whether powers of this kind are shown as percentages.
 bool IsPercentage(ModType type);

@@ -173,6 +173,18 @@ TEST_F(ResearcherScreens, AnUpgradeThatLacksScienceIsTriedAgainAfterAPurchase)
     EXPECT_FALSE(probe->Find("ResearcherDetailsModal/btn_Confirm")->Require<Button>()->Interactable());
 }
 
+TEST_F(ResearcherScreens, TheLevelUpOfACapsuleResearcherCountsHoursOfProduce)
+{
+    constexpr const char* CAPSULE_RESOURCE = "RS0050";
+    Science().Set(1e9);
+    Win(CAPSULE_RESOURCE, 1);
+    OpenDetails(CAPSULE_RESOURCE);
+    EXPECT_EQ(TextOf("ResearcherDetailsModal/txt_NextEffect"), "1 hour");
+    Tap("ResearcherDetailsModal/btn_Confirm");
+    WaitFor("btn_Continue");
+    EXPECT_EQ(TextOf("ResearcherUpgradeCelebrationView/txt_EffectQuantity"), "1 hour");
+}
+
 class JapaneseResearcherScreens : public ResearcherScreens {
 protected:
     void SetUp() override

@@ -15,6 +15,9 @@ using View = ResearcherUpgradeCelebrationView;
 
 std::string QuantityText(ModType type, double power)
 {
+    // Hours of produce are not a factor: "x1" would read as no gain at all.
+    if (type == ModType::GachaResourcePayoutMultiplier)
+        return ResearcherEffectFormatting::GetFormattedPower(type, power);
     if (ResearcherEffectFormatting::IsPercentage(type))
         return Format(View::PERCENTAGE_FORMAT, ResearcherEffectFormatting::GeneralNumber(power * 100));
     if (power > View::POWER_FORMAT_MAX)
