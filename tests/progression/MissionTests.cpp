@@ -1,6 +1,7 @@
 #include "ProgressionFixture.h"
 #include "engine/widgets/Button.h"
 #include "guidance/TutorialTarget.h"
+#include "model/economy/ResourceModel.h"
 #include "model/guidance/GuidanceEvents.h"
 #include "model/progression/ConditionModel.h"
 #include "model/progression/ProgressionEvents.h"
@@ -127,11 +128,14 @@ TEST_F(MissionSlots, AFourthMissionWaitsForACardAndTheOthersKeepTheirPlaces)
 
 TEST_F(MissionSlots, TheDetailsClaimOnlyACompleteMissionAndOnlyOnce)
 {
+    Resources::Get("scientist")->Plural = "Sciences";
     ShowCards();
     game.OnHand("turnip").Add(33.3);
     EXPECT_EQ(TextOf("M2/txt_Progress"), "33 / 100");
     Tap("M2/btn_Info");
     Settle();
+    EXPECT_EQ(TextOf("MissionClaimConfirmation/go_ResourceReward/txt_Amount"), "10-20");
+    EXPECT_EQ(TextOf("MissionClaimConfirmation/go_ResourceReward/txt_Name"), "Sciences");
     Tap("MissionClaimConfirmation/btn_Claim");
     EXPECT_TRUE(celebrated->Commands.empty());
 

@@ -82,7 +82,8 @@ void MissionClaimConfirmationView::ShowCapsule(const RewardModel& reward)
     img_ResourceReward->SetSprite(iconService->GetIcon(science));
     txt_ResourceReward->SetColor(softCurrencyColourStyle);
     txt_ResourceReward->SetText(RangeText(contents.ScienceMin, contents.ScienceMax));
-    txt_ResourceRewardName->SetText(science->Singular);
+    // The name follows the number, as it does for any other reward.
+    txt_ResourceRewardName->SetText(contents.ScienceMax > 1 ? science->Plural : science->Singular);
     txt_CardReward->SetText(Format(txt_CardReward->Text(), contents.TotalCards));
     go_TrophyRewards->SetActive(contents.TrophyMax != 0);
     txt_TrophyReward->SetText(RangeText(contents.TrophyMin, contents.TrophyMax));
