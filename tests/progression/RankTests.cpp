@@ -229,6 +229,28 @@ TEST_F(VoyageRanks, TheRankUpComesByItselfOnTheMainScreenAndResetsNothing)
     EXPECT_EQ(Stat(LTES_PLAYED), 1);
 }
 
+TEST_F(VoyageRanks, AClaimBeyondWhatTheRankAskedCountsForTheNext)
+{
+    Begin();
+    ShowHeader();
+    container.Resolve<AutoRankUpService>()->Initialize();
+    // Claimed while a screen held the rank-up back: one more than rank 2 asks for.
+    navigation->CreateModal<LoadingModal>();
+    Claim({"M1", "M2", "M3", "M4"});
+    navigation->CloseModal();
+    Advance(1);
+    TapThroughCelebration();
+    EXPECT_EQ(Rank(), 2);
+    EXPECT_EQ(Stat(RANK_MISSIONS_CLAIMED), 1);
+
+    // Rank 3 asks for two, so one more claim brings it.
+    Claim({"M5"});
+    Advance(1);
+    TapThroughCelebration();
+    EXPECT_EQ(Rank(), 3);
+    EXPECT_EQ(Stat(RANK_MISSIONS_CLAIMED), 0);
+}
+
 TEST_F(VoyageRanks, TheBarOpensTheRewardsOfTheVoyageBeingPlayed)
 {
     const auto shown = Record<ShowLteRewardsCommand>();

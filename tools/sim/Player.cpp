@@ -25,6 +25,7 @@
 #include "model/events/LteModel.h"
 #include "model/events/SpecOpsModel.h"
 #include "model/guidance/GuidanceEvents.h"
+#include "model/progression/ConditionModel.h"
 #include "model/progression/MissionModel.h"
 #include "model/progression/RankCommands.h"
 #include "model/progression/RankModel.h"
@@ -37,6 +38,8 @@
 #include "rewards/capsules/GachaService.h"
 #include "rewards/researchers/ResearcherService.h"
 #include "store/boosts/PropagandaViewModel.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <sstream>
@@ -188,6 +191,8 @@ void Player::Sit(double seconds)
         Record();
     }
     InspectAmounts("after visit " + std::to_string(visit));
+    if (habits.Traces)
+        Trace();
 }
 
 void Player::Act()
@@ -382,8 +387,15 @@ void Player::ClaimMissions()
     for (const auto& mission : missions->ActiveMissions)
         if (HasFlag(mission->State, AwardState::Unlocked) && !HasFlag(mission->State, AwardState::Claimed))
             done.push_back(mission);
-    for (const auto& mission : done)
+    auto& model = *Resolve<GameModel>();
+    for (const auto& mission : done) {
         Send(ClaimMissionCommand{mission});
+        if (habits.Traces)
+            if (const auto& rank = model.Rank.Value(); rank && rank->NextRank)
+                fmt::print("claimed {} at rank {}: {} of {}\n", mission->Id, rank->Rank,
+                           model.Stats->At(StatisticNames::RANK_MISSIONS_CLAIMED)->Value(),
+                           rank->NextRank->Missions);
+    }
     tally["missions claimed"] += static_cast<int>(done.size());
 }
 
@@ -458,6 +470,28 @@ void Player::InspectAmounts(const std::string& when)
         if (!std::isfinite(amount))
             broken.push_back(resource->Id + " is " + std::to_string(amount) + " " + when);
     }
+}
+
+void Player::Trace() const
+{
+    if (!IsGameLoaded())
+        return;
+    const auto& model = *Resolve<GameModel>();
+    const auto& balance = *Resolve<BalanceModel>();
+    const auto& rank = model.Rank.Value();
+    fmt::print("visit {} at {}: {} rank {}, {} {}\n", visit, Clock::UtcNow().ToString(),
+               model.BalanceType == BalanceType::Evergreen ? "town" : "voyage", rank ? rank->Rank : 0,
+               balance.MiscBalance.SoftCurrencyId,
+               model.Resources->ById(balance.MiscBalance.SoftCurrencyId)->Value());
+    for (const auto& mission : Resolve<ActiveMissionService>()->ActiveMissions)
+        fmt::print("  mission {} {}: {} ({:.0f} %)\n", mission->Id, mission->UnlockCondition->ToString(),
+                   EnumName(mission->State), mission->Progress ? 100 * mission->Progress->Value() : -1.0);
+    for (const auto& researcher : *model.ResearcherCollection)
+        fmt::print("  researcher {} {} level {}, {} spare\n", researcher->Id, EnumName(researcher->Rarity),
+                   researcher->Level.Value(), researcher->Quantity.Value());
+    for (const auto& generator : *model.GeneratorCollection)
+        if (IsUnlocked(*generator))
+            fmt::print("  generator {} {:.3g}\n", generator->Id, generator->QtyOwned().Value());
 }
 
 } // namespace Tovrik

@@ -35,6 +35,8 @@ public:
         bool NoteScreens = false;
         /// Spends every visit in the first voyage that begins after the first start, and stops when it ends.
         bool PlaysVoyages = false;
+        /// Prints, at the end of each visit, the missions on offer and what the player holds.
+        bool Traces = false;
     };
 
     Player(LaunchOptions options, Habits habits);
@@ -83,6 +85,7 @@ private:
     void Record();
     void EnterVoyage();
     void InspectAmounts(const std::string& when);
+    void Trace() const;
 
     LaunchOptions options;
     Habits habits;

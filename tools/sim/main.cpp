@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     bool checkGoals = false;
     bool tally = false;
     bool voyage = false;
+    bool trace = false;
 
     CLI::App commandLine(
         "Plays the game as a player who never pays, and prints the time that each rank took.", "tovrik-sim");
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
                          "Also prints how often the player did each thing, and what was on top");
     commandLine.add_flag("--voyage", voyage,
                          "Plays the next voyage with every visit while it runs, and stops when it ends");
+    commandLine.add_flag("--trace", trace,
+                         "Also prints, after each visit, the missions on offer and what the player holds");
     CLI11_PARSE(commandLine, argc, argv);
     habits.FirstSittingSeconds = firstSittingMinutes * 60;
 
@@ -79,6 +82,7 @@ int main(int argc, char** argv)
                           .BackendUrl = {}};
     habits.NoteScreens = tally;
     habits.PlaysVoyages = voyage;
+    habits.Traces = trace;
     Player player(options, habits);
     // Written as the ranks come, since a long run may be cut short.
     std::ofstream tableFile;

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Tovrik {
 namespace {
 
@@ -90,11 +92,14 @@ void PrestigeCommandHandler::ResetEconomy() const
 
 void PrestigeCommandHandler::EnterRank(const std::shared_ptr<RankModel>& rank) const
 {
-    gameModel->Stats->At(StatisticNames::RANK_MISSIONS_CLAIMED)->Set(0);
+    // An event's missions run on from rank to rank, so those claimed beyond what the rank asked for count
+    // towards the next: dropped, they would leave a later rank a mission short for good.
+    const bool carriesOver = gameModel->BalanceType != BalanceType::Evergreen;
+    auto& claimed = *gameModel->Stats->At(StatisticNames::RANK_MISSIONS_CLAIMED);
+    claimed.Set(carriesOver ? std::max(claimed.Value() - rank->Missions, 0.0) : 0);
     gameModel->Rank.Set(rank);
 
     // An event's completed missions stay in their slots, and count towards the new rank.
-    const bool carriesOver = gameModel->BalanceType != BalanceType::Evergreen;
     const auto carried = std::ranges::count_if(*gameModel->Missions, [&](const auto& mission) {
         return carriesOver && IsClaimable(mission->State);
     });

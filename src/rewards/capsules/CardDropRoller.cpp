@@ -178,7 +178,7 @@ void CardDropRoller::DealPiles(const GachaLootTableModel& lootTable, Rarity rari
 
     if (candidates.size() < piles.size()) {
         QelLogger::GetLogger<CardDropRoller>().Warning(
-            "Unable to find enough cards cards for rarity [{0}], rank [{1}].  Wanted: [{2}], Found: [{3}]",
+            "Unable to find enough cards for rarity [{0}], rank [{1}].  Wanted: [{2}], Found: [{3}]",
             EnumName(rarity), gameModel.Rank.Value()->Rank, piles.size(), candidates.size());
         piles = Fold(piles, candidates.size());
     }
