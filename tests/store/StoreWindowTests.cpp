@@ -1,3 +1,4 @@
+#include "engine/widgets/Label.h"
 #include "guidance/TutorialHost.h"
 #include "store/StoreFixture.h"
 #include "store/offers/IStoreOfferService.h"
@@ -70,6 +71,25 @@ TEST_F(StoreWindow, ScrollsToASectionUnderItsStickyHeader)
     OpenStore(TargetHeaders::Capsules);
     EXPECT_NEAR(DepthOf("section_Capsules"), 0, 1);
     EXPECT_FALSE(IsShown("TimeHacksOverlay"));
+}
+
+class JapaneseStoreWindow : public StoreWindow {
+protected:
+    void SetUp() override
+    {
+        options.Engine.Language = SystemLanguage::Japanese;
+        StoreWindow::SetUp();
+    }
+};
+
+TEST_F(JapaneseStoreWindow, KeepsACapsuleNameWhole)
+{
+    // Kana and kanji may break after any character when they wrap, and this one is a little too wide.
+    OpenStore(TargetHeaders::Capsules);
+    const auto name = probe->Find(IdOf("capsule_gold") + "/txt_Name")->Require<Label>();
+    EXPECT_EQ(name->Text(), "金張りのカプセル");
+    EXPECT_EQ(name->LineCount(), 1);
+    EXPECT_FALSE(name->Overflows());
 }
 
 TEST_F(StoreWindow, DropsASecondTapWithinASecond)

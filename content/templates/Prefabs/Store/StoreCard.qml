@@ -10,7 +10,20 @@ Tile {
     implicitHeight: 420
     Layout.fillWidth: true
 
-    HeadingText { id: txt_Name; x: 10; y: 14; width: parent.width - 20; height: 64; text: "{0}"; size: 28; wrap: true; lineHeight: 1.05 }
+    // A name shrinks a little before it wraps, which Japanese would do after any character.
+    HeadingText {
+        id: txt_Name
+        x: 10
+        y: 14
+        width: parent.width - 20
+        height: 64
+        text: "{0}"
+        size: 28
+        minSize: 22
+        wrap: true
+        shrinkBeforeWrapping: true
+        lineHeight: 1.05
+    }
     Inset {
         x: 10
         y: 82
