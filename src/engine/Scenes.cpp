@@ -39,6 +39,9 @@ Handle<SceneObject> Scenes::Load(std::string_view path)
     DestroyNewestFirst(Roots());
     Stage::Current().LoadedScenes.clear();
     Stage::Current().ActiveScene.clear();
+    // The renderer keeps room for the largest uploads it has seen, to reuse it. Once a whole scene has gone
+    // that room serves nothing, and across reboots it only grows.
+    Stage::Current().Window().releaseResources();
     return LoadAdditive(name);
 }
 
