@@ -10,6 +10,8 @@ ModalRoot {
     property alias underlay: modalUnderlay.data
     property alias title: txt_Header.text
     property alias token: txt_Header.token
+    // For a title that is a name, which Japanese would otherwise break after any character.
+    property alias shrinkTitleBeforeWrapping: txt_Header.shrinkBeforeWrapping
     property alias spacing: modalBody.spacing
     property bool closable: true
     property color accent: Look.steel

@@ -210,6 +210,16 @@ TEST_F(JapaneseResearcherScreens, TheLevelUpKeepsTheNameOfWhatItBoostsWhole)
     EXPECT_FALSE(name->Overflows());
 }
 
+TEST_F(JapaneseResearcherScreens, TheDetailsKeepALongNameWholeInTheirTitle)
+{
+    Win("RS0033", 1);
+    OpenDetails("RS0033");
+    const auto title = probe->Find("ResearcherDetailsModal/txt_Header")->Require<Label>();
+    EXPECT_EQ(title->Text(), "アルヴヒルド・クヴィスト");
+    EXPECT_EQ(title->LineCount(), 1);
+    EXPECT_FALSE(title->Overflows());
+}
+
 class GermanResearcherScreens : public ResearcherScreens {
 protected:
     void SetUp() override

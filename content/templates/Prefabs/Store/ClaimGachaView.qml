@@ -15,6 +15,7 @@ ModalFrame {
     }
 
     spacing: Look.gap
+    shrinkTitleBeforeWrapping: true
 
     Behaviour { type: "ClaimGachaView" }
 
