@@ -235,13 +235,15 @@ void GameController::SettleBackendInventory()
         Get<IPlatformAccount>().LastLoginResult()->InfoResultPayload;
     // Without an inventory, the backend is asked for it.
     const auto consume = [this](std::shared_ptr<GetUserInventoryResult> inventory) {
-        // Compensation is no item, but the backend has given it up just the same.
-        const bool compensated =
-            inventory && inventory->VirtualCurrency.contains("CG") && inventory->VirtualCurrency.at("CG") > 0;
+        // Compensation is no item, but the backend has given it up just the same, and so has whatever was
+        // taken before without an answer heard.
+        const bool anyTaken = (inventory && inventory->VirtualCurrency.contains("CG") &&
+                               inventory->VirtualCurrency.at("CG") > 0) ||
+                              !gameModel->PendingConsumes.empty();
         Send(ConsumePlayFabInventoryAndGrantRewardsCommand{
             .OnItemsConsumed =
-                lifetime.Guard([this, compensated](const std::vector<std::shared_ptr<StoreItemData>>& items) {
-                    if (compensated || !items.empty())
+                lifetime.Guard([this, anyTaken](const std::vector<std::shared_ptr<StoreItemData>>& items) {
+                    if (anyTaken || !items.empty())
                         SaveAndFlush(SaveLocation::All);
                 }),
             .UseThisInventoryInsteadOfRetrievingFromPlayFab = std::move(inventory)});
@@ -262,7 +264,7 @@ void GameController::SettleBackendInventory()
         // After a failure the flag stays unset, and the next start tries again.
         const auto onRevoked = [this, consume, anyBought = !bought.empty()](const ExecuteCloudScriptResult&) {
             gameModel->Flags.Set(OLD_INVENTORY_CONSUMED_FLAG, 1);
-            if (anyBought)
+            if (anyBought || !gameModel->PendingConsumes.empty())
                 consume(nullptr);
         };
         Get<IPlayFabWrapper>().ExecuteCloudScript(REVOKE_INVENTORY_CLOUDSCRIPT, lifetime.Guard(onRevoked));

@@ -43,6 +43,12 @@ constexpr std::array MIGRATIONS = {R"sql(
     CREATE INDEX scores_by_place ON scores(leaderboard, score DESC, reached);
     CREATE TABLE records(id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, body TEXT NOT NULL);
     CREATE INDEX records_by_kind ON records(kind);
+)sql",
+                                   R"sql(
+    CREATE TABLE receipts(
+        player TEXT NOT NULL REFERENCES players, request_id TEXT NOT NULL, call TEXT NOT NULL,
+        made INTEGER NOT NULL, answer TEXT NOT NULL, PRIMARY KEY(player, request_id));
+    CREATE INDEX receipts_by_age ON receipts(made);
 )sql"};
 
 /// SQLite gives its side files the mode of the main one. The file is made without being opened,

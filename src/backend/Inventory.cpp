@@ -13,10 +13,36 @@ namespace {
 constexpr std::string_view REAL_MONEY = "RM";
 constexpr std::string_view COMPENSATION_GOLD = "CG";
 constexpr int MAX_ITEMS = 500;
+/// How long the answer to a request that took something is kept for the client to ask again.
+constexpr Timestamp RECEIPT_LIFETIME = 400 * 24 * HOUR;
 
 Json ItemInstance(const std::string& instanceId, const std::string& itemId, std::int64_t uses)
 {
     return {{"ItemInstanceId", instanceId}, {"ItemId", itemId}, {"RemainingUses", uses}};
+}
+
+/// Takes at most once for each request id that the player sends: a repeat of the same call gets the first
+/// answer again, so that a client that never heard it can ask once more without losing or taking twice.
+/// Without an id every call takes.
+template <class Take>
+Json Once(const Call& call, const std::string& what, Take take)
+{
+    if (!call.Body.Has("RequestId"))
+        return take();
+    const std::string requestId = call.Body.Name("RequestId");
+    if (const auto kept =
+            call.Db.First("SELECT call, answer FROM receipts WHERE player = ? AND request_id = ?",
+                          {call.Player, requestId})) {
+        if (kept->Text(0) != what)
+            throw Refusal(Errors::INVALID_PARAMS, "The request id was given to another call");
+        return ParseUntrusted(kept->Text(1));
+    }
+
+    Json answer = take();
+    call.Db.Execute("DELETE FROM receipts WHERE made < ?", {call.Now - RECEIPT_LIFETIME});
+    call.Db.Execute("INSERT INTO receipts VALUES(?, ?, ?, ?, ?)",
+                    {call.Player, requestId, what, call.Now, ToText(answer)});
+    return answer;
 }
 
 } // namespace
@@ -73,19 +99,21 @@ Json ConsumeItem(const Call& call)
 {
     const std::string instanceId = call.Body.Name("ItemInstanceId");
     const int count = call.Body.Int("ConsumeCount", 1);
-    const auto item =
-        call.Db.First("SELECT uses FROM items WHERE id = ? AND player = ?", {instanceId, call.Player});
-    if (!item)
-        throw Refusal(Errors::ITEM_NOT_FOUND, "The player has no such item");
+    return Once(call, "ConsumeItem " + instanceId, [&]() -> Json {
+        const auto item =
+            call.Db.First("SELECT uses FROM items WHERE id = ? AND player = ?", {instanceId, call.Player});
+        if (!item)
+            throw Refusal(Errors::ITEM_NOT_FOUND, "The player has no such item");
 
-    const std::int64_t remaining = item->Int(0) - count;
-    if (remaining < 0)
-        throw Refusal(Errors::NO_REMAINING_USES, "The item has too few uses left");
-    if (remaining == 0)
-        call.Db.Execute("DELETE FROM items WHERE id = ?", {instanceId});
-    else
-        call.Db.Execute("UPDATE items SET uses = ? WHERE id = ?", {remaining, instanceId});
-    return {{"ItemInstanceId", instanceId}, {"RemainingUses", remaining}};
+        const std::int64_t remaining = item->Int(0) - count;
+        if (remaining < 0)
+            throw Refusal(Errors::NO_REMAINING_USES, "The item has too few uses left");
+        if (remaining == 0)
+            call.Db.Execute("DELETE FROM items WHERE id = ?", {instanceId});
+        else
+            call.Db.Execute("UPDATE items SET uses = ? WHERE id = ?", {remaining, instanceId});
+        return {{"ItemInstanceId", instanceId}, {"RemainingUses", remaining}};
+    });
 }
 
 Json PurchaseItem(const Call& call)
@@ -107,9 +135,12 @@ Json Revoke(const Call& call)
 
 Json ConsumeCompensationGold(const Call& call)
 {
-    const auto taken = call.Db.First("DELETE FROM currencies WHERE player = ? AND code = ? RETURNING amount",
-                                     {call.Player, COMPENSATION_GOLD});
-    return {{"GO", taken ? taken->Int(0) : 0}};
+    return Once(call, "ConsumeCompensationGold", [&]() -> Json {
+        const auto taken =
+            call.Db.First("DELETE FROM currencies WHERE player = ? AND code = ? RETURNING amount",
+                          {call.Player, COMPENSATION_GOLD});
+        return {{"GO", taken ? taken->Int(0) : 0}};
+    });
 }
 
 } // namespace Tovrik::Backend::Inventory

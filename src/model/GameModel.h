@@ -6,6 +6,7 @@
 #include "model/economy/ResourceOnHand.h"
 #include "model/events/Leaderboard.h"
 #include "model/progression/Gender.h"
+#include "model/rewards/PendingConsume.h"
 #include "model/store/OfferModel.h"
 #include "model/store/SegmentModel.h"
 #include "runtime/ReactiveCollection.h"
@@ -139,6 +140,8 @@ public:
     const std::shared_ptr<Tovrik::DailyDealsCollection> DailyDealsCollection;
     std::vector<PurchaseHistoryItem> PurchaseHistory;
     std::vector<PurchaseHistoryItem> PurchaseHistoryArchive;
+    /// Taken from the backend's inventory, and not yet paid. Saved with what follows the player.
+    std::vector<PendingConsume> PendingConsumes;
 
     // Live events
 

@@ -25,7 +25,18 @@ public:
         faultAt = call;
         calls = 0;
     }
-    void Disarm() { faultAt = -1; }
+    /// The first call to a path that ends so, or that holds `function` in its body.
+    void Arm(Fault kind, std::string_view path, std::string_view function = {})
+    {
+        Arm(kind, -1);
+        faultPath = path;
+        faultFunction = function;
+    }
+    void Disarm()
+    {
+        faultAt = -1;
+        faultPath.clear();
+    }
 
     /// Delivers a slow answer once its time has come.
     void Tick()
@@ -36,8 +47,13 @@ public:
 
     Subscription Start(const HttpRequest& request, std::function<void(HttpResponse)> onFinished) override
     {
-        const bool faulty = calls++ == faultAt;
         Paths.push_back(request.Url.substr(request.Url.find('/', request.Url.find("//") + 2)));
+        bool faulty = calls++ == faultAt;
+        if (!faultPath.empty() && Paths.back().ends_with(faultPath) &&
+            request.Body.find(faultFunction) != std::string::npos) {
+            faulty = true;
+            faultPath.clear();
+        }
         if (faulty)
             Faulted = Paths.back();
         if (faulty && fault == Fault::Refused) {
@@ -84,6 +100,8 @@ private:
 
     Fault fault = Fault::Refused;
     int faultAt = -1;
+    std::string faultPath;
+    std::string faultFunction;
     std::function<void()> held;
     DateTime heldUntil;
 };
@@ -145,12 +163,7 @@ TEST_F(BackendFaults, AtAnyCallOfTheStartEndInAPopupOrAGameWithNothingLostOrPaid
             network->Disarm();
             Boot();
             Advance(2);
-            // The backend takes an item before it answers, and the game pays only on hearing the answer: one
-            // that is lost or unreadable loses the item, as a crash at that moment would.
-            const bool answerLost = fault == AnswerLost || fault == Garbage || fault == CutShort;
-            if (!(answerLost && network->Faulted.ends_with("/ConsumeItem"))) {
-                EXPECT_EQ(Gold(), gold + 100);
-            }
+            EXPECT_EQ(Gold(), gold + 100);
             gold = Gold();
             Save();
             TakeProblems();
@@ -175,6 +188,58 @@ TEST_F(BackendFaults, AHardResetThatTheBackendCannotTakeSaysSoAndQuitsOnlyWhenAs
     Tap("DefaultPopupModal/btn_Action");
     WaitUntil(Application::HasQuit);
     TakeProblems();
+}
+
+TEST_F(BackendFaults, WhatTheBackendTookWithoutAnAnswerHeardIsPaidOnceAtTheNextStart)
+{
+    using enum FaultyNetwork::Fault;
+    Boot();
+    const std::string player = PlayerId();
+    Save();
+    Kill();
+
+    struct Taking {
+        const char* Name;
+        std::function<void()> Give;
+        std::string_view Path;
+        std::string_view Function;
+    };
+    const std::vector<Taking> takings = {
+        {"an item", [&] { Operator().GrantItem(player, StoreItemData::GetPrefix() + "gold_pile", 1); },
+         "/Client/ConsumeItem", ""},
+        {"compensation", [&] { Operator().GrantCurrency(player, "CG", 100); }, "/Client/ExecuteCloudScript",
+         "ConsumeCompensationGold"},
+    };
+    double gold = 0;
+    for (const Taking& taking : takings) {
+        // A slow answer is never heard, since the game ends before it comes.
+        for (const auto fault : {AnswerLost, Garbage, CutShort, Slow}) {
+            SCOPED_TRACE(Format("{0}, fault {1}", taking.Name, static_cast<int>(fault)));
+            taking.Give();
+            network->Arm(fault, taking.Path, taking.Function);
+            Boot();
+            gold = Gold();
+            Advance(5);
+            ASSERT_TRUE(network->Faulted.ends_with(taking.Path));
+            EXPECT_EQ(Gold(), gold);
+            EXPECT_EQ(Model().PendingConsumes.size(), 1u);
+            TakeProblems();
+            Kill();
+
+            network->Disarm();
+            Boot();
+            Advance(2);
+            EXPECT_EQ(Gold(), gold + 100);
+            EXPECT_TRUE(Model().PendingConsumes.empty());
+            // And not again at the start after.
+            Kill();
+            Boot();
+            Advance(2);
+            EXPECT_EQ(Gold(), gold + 100);
+            Save();
+            Kill();
+        }
+    }
 }
 
 } // namespace

@@ -144,6 +144,39 @@ TEST_F(BackendCalls, CompensationIsPaidOnce)
     EXPECT_EQ(anna.Function("ConsumeCompensationGold").Data()["FunctionResult"]["GO"], 0);
 }
 
+TEST_F(BackendCalls, ARepeatedRequestIdGetsTheFirstAnswerAndTakesNothingMore)
+{
+    TestClient anna = Player("anna");
+    TestClient bo = Player("bo");
+    Admin().GrantItem(anna.Id, "crate", 3);
+    Admin().GrantCurrency(anna.Id, "CG", 250);
+    const Json crate = anna.LogIn("anna")["UserInventory"][0]["ItemInstanceId"];
+    const auto consume = [&](const TestClient& client, const char* requestId, int count) {
+        return client.Call("ConsumeItem",
+                           {{"ItemInstanceId", crate}, {"ConsumeCount", count}, {"RequestId", requestId}});
+    };
+    const auto compensate = [&](const char* requestId) {
+        return anna.Function("ConsumeCompensationGold", {{"RequestId", requestId}});
+    };
+
+    EXPECT_EQ(consume(anna, "r1", 2).Data()["RemainingUses"], 1);
+    EXPECT_EQ(consume(anna, "r1", 2).Data()["RemainingUses"], 1);
+    EXPECT_EQ(anna.Call("GetUserInventory").Data()["Inventory"][0]["RemainingUses"], 1);
+    // A refusal keeps no receipt, so the same id may try again once the reason is gone.
+    EXPECT_EQ(consume(anna, "r2", 2).Error(), "NoRemainingUses");
+    EXPECT_EQ(consume(anna, "r2", 1).Data()["RemainingUses"], 0);
+    EXPECT_EQ(consume(anna, "r2", 1).Data()["RemainingUses"], 0);
+    EXPECT_EQ(consume(anna, "r3", 1).Error(), "ItemNotFound");
+    // Ids are the player's own, and one id stands for one call.
+    EXPECT_EQ(consume(bo, "r1", 2).Error(), "ItemNotFound");
+    EXPECT_EQ(compensate("r1").Error(), "InvalidParams");
+
+    EXPECT_EQ(compensate("g1").Data()["FunctionResult"]["GO"], 250);
+    EXPECT_EQ(compensate("g1").Data()["FunctionResult"]["GO"], 250);
+    EXPECT_EQ(compensate("g2").Data()["FunctionResult"]["GO"], 0);
+    EXPECT_EQ(anna.Call("GetUserInventory").Data()["VirtualCurrency"], Json::object());
+}
+
 TEST_F(BackendCalls, APlayerReachesNobodyElseWhateverTheBodyNames)
 {
     TestClient anna = Player("anna");

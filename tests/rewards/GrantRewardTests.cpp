@@ -1,7 +1,9 @@
 #include "rewards/RewardsModule.h"
 
 #include "core/CoreModule.h"
+#include "data/save/ISaveService.h"
 #include "economy/ExperimentRunnerService.h"
+#include "engine/Encoding.h"
 #include "events/specops/ISupremePassService.h"
 #include "model/economy/ExperimentModel.h"
 #include "model/rewards/ResearcherModel.h"
@@ -172,10 +174,39 @@ protected:
         int Purchases = 0;
     };
 
+    /// Notes what waited for an answer at each save.
+    struct Saves final : ISaveService {
+        explicit Saves(const GameModel& game) : game(game) {}
+
+        bool IsSaving() const override { return false; }
+        bool IsRebooting() const override { return false; }
+        void SetRebooting(bool) override {}
+        void SetPreSaveHandler(std::shared_ptr<IPreSaveHandler>) override {}
+        void Save(std::function<void()>, SaveLocation) override { Pending.push_back(game.PendingConsumes); }
+        void Wipe(bool, std::function<void()>) override {}
+        void AddOneTimeListener(std::function<void()>) override {}
+
+        const GameModel& game;
+        std::vector<std::vector<PendingConsume>> Pending;
+    };
+
     Inventory()
     {
         container.Borrowed<IPlayFabWrapper>(playFab);
         container.Borrowed<ISupremePassService>(pass);
+        container.Borrowed<ISaveService>(saves);
+    }
+
+    /// As if the backend had been asked to consume an instance and its answer had been lost.
+    PendingConsume AskedBefore(const ItemInstance& instance, bool heard)
+    {
+        const PendingConsume consume{Encoding::NewGuid(), instance.ItemInstanceId, instance.ItemId,
+                                     instance.RemainingUses.value_or(0)};
+        if (heard)
+            playFab->ConsumeItem(consume.ItemInstanceId, consume.Count, {}, {}, consume.RequestId);
+        Settle();
+        game.Game->PendingConsumes.push_back(consume);
+        return consume;
     }
 
     void Give(const std::string& item, int uses)
@@ -208,6 +239,7 @@ protected:
     }
 
     std::shared_ptr<Pass> pass = std::make_shared<Pass>();
+    std::shared_ptr<Saves> saves = std::make_shared<Saves>(*game.Game);
     const std::string player = LogIn();
 };
 
@@ -265,6 +297,49 @@ TEST_F(Inventory, StopsAtTheFirstErrorAndKeepsWhatWasGranted)
     EXPECT_EQ(game.OnHand("gold").Value(), 105);
     EXPECT_EQ(game.OnHand("scientist").Value(), 0);
     EXPECT_EQ(Holdings()->Inventory.size(), 2u);
+    // The backend has said that it cannot be done, so it is not asked again.
+    EXPECT_TRUE(game.Game->PendingConsumes.empty());
+}
+
+TEST_F(Inventory, SavesEachConsumeBeforeTheBackendHearsOfItAndForgetsItWithTheGrant)
+{
+    Give("gold_small", 1);
+    backend.Operator().GrantCurrency(player, "CG", 40);
+    const auto holdings = Holdings();
+
+    EXPECT_EQ(Consume({.UseThisInventoryInsteadOfRetrievingFromPlayFab = holdings}), "[gold_small;]");
+    ASSERT_EQ(saves->Pending.size(), 2u);
+    EXPECT_THAT(saves->Pending[0], ElementsAre(testing::Field(&PendingConsume::ItemInstanceId,
+                                                              holdings->Inventory.at(0).ItemInstanceId)));
+    EXPECT_THAT(saves->Pending[1], ElementsAre(testing::Field(&PendingConsume::Count, 40)));
+    EXPECT_NE(saves->Pending[0][0].RequestId, saves->Pending[1][0].RequestId);
+    EXPECT_TRUE(game.Game->PendingConsumes.empty());
+    EXPECT_EQ(game.OnHand("gold").Value(), 145);
+}
+
+TEST_F(Inventory, AsksAgainWhatWasNeverAnsweredAndPaysItOnce)
+{
+    Give("gold_small", 1);
+    Give("science_small", 1);
+    Give("pass", 1);
+    const auto holdings = Holdings();
+    // The backend took the first, never heard of the second, and has lost the third.
+    AskedBefore(holdings->Inventory.at(0), true);
+    AskedBefore(holdings->Inventory.at(1), false);
+    AskedBefore({.ItemId = StoreItemData::GetPrefix() + "pass", .ItemInstanceId = "gone", .RemainingUses = 1},
+                false);
+    holdings->Inventory.pop_back();
+
+    // The holdings were read before the first was taken, and still list it.
+    EXPECT_EQ(Consume({.UseThisInventoryInsteadOfRetrievingFromPlayFab = holdings}),
+              "[gold_small;science_small;]");
+    EXPECT_TRUE(game.Game->PendingConsumes.empty());
+    EXPECT_EQ(game.OnHand("gold").Value(), 105);
+    EXPECT_EQ(game.OnHand("scientist").Value(), 500);
+
+    EXPECT_EQ(Consume(), "[pass;]");
+    EXPECT_EQ(game.OnHand("gold").Value(), 105);
+    EXPECT_EQ(game.OnHand("scientist").Value(), 500);
 }
 
 TEST_F(Inventory, PaysCompensationOnlyWhenTheBackendGivesItUp)

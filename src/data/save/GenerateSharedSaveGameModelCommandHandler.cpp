@@ -28,6 +28,15 @@ auto PurchaseHistoryToFlatBuffer(Builder& builder, const std::vector<PurchaseHis
     });
 }
 
+auto PendingConsumesToFlatBuffer(Builder& builder, const std::vector<PendingConsume>& consumes)
+{
+    return Saves::WriteAll(builder, consumes, [&](const PendingConsume& consume) {
+        return Saves::CreatePendingConsume(builder, builder.CreateString(consume.RequestId),
+                                           builder.CreateString(consume.ItemInstanceId),
+                                           builder.CreateString(consume.ItemId), consume.Count);
+    });
+}
+
 auto PlayerSeasonToFlatBuffer(Builder& builder, const PlayerSeasonModel& season)
 {
     return Saves::CreatePlayerSeasonData(builder, season.CurrentSeason.Value(), 0,
@@ -77,6 +86,7 @@ SaveBytes GenerateSharedSaveGameModelCommandHandler::Handle(const GenerateShared
     const auto season = PlayerSeasonToFlatBuffer(builder, *game.PlayerSeasonModel);
     const auto adTracking = builder.CreateString(game.AdTrackingStatus);
     const auto typed = StatisticValueContainerToFlatBuffer(builder, game.YeltStatisticsMap.Data->Container());
+    const auto consumes = PendingConsumesToFlatBuffer(builder, game.PendingConsumes);
 
     Saves::SharedSaveGameModelBuilder save(builder);
     save.add_data_version(game.DataVersion);
@@ -99,6 +109,7 @@ SaveBytes GenerateSharedSaveGameModelCommandHandler::Handle(const GenerateShared
     save.add_ad_tracking_status(adTracking);
     save.add_last_referral_offer_time(game.LastReferralOfferTime.Ticks());
     save.add_statistic_value_container(typed);
+    save.add_pending_consumes(consumes);
     Saves::FinishSharedSaveGameModelBuffer(builder, save.Finish());
     return Saves::FinishedBytes(builder);
 }

@@ -89,6 +89,9 @@ void ProcessSharedSaveGameModel(const Save& save, GameModel& game)
     for (const auto* group : Each(save.ab_test_groups()))
         game.AbTestGroups.push_back(Text(group));
     RestorePurchases(save, game);
+    for (const auto* consume : Each(save.pending_consumes()))
+        game.PendingConsumes.push_back({Text(consume->request_id()), Text(consume->item_instance_id()),
+                                        Text(consume->item_id()), consume->count()});
     if (const auto* values = save.statistic_value_container())
         RestoreTypedStatistics(*values, *game.YeltStatisticsMap.Data);
 

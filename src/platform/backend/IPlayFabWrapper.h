@@ -56,9 +56,11 @@ public:
 
     virtual void GetUserInventory(ResultCallback<GetUserInventoryResult> onResult,
                                   PlayFabErrorCallback onError = {}) = 0;
+    /// With a `requestId` the backend takes only once for that id, and answers a repeat as it did the first
+    /// time: a caller that never heard the answer may ask again.
     virtual void ConsumeItem(std::string itemInstanceId, int consumeCount,
-                             ResultCallback<ConsumeItemResult> onResult,
-                             PlayFabErrorCallback onError = {}) = 0;
+                             ResultCallback<ConsumeItemResult> onResult, PlayFabErrorCallback onError = {},
+                             std::string requestId = {}) = 0;
     virtual void PurchaseItem(std::string itemId, std::string catalogVersion, std::string virtualCurrency,
                               int price, ResultCallback<PurchaseItemResult> onResult,
                               PlayFabErrorCallback onError = {}) = 0;

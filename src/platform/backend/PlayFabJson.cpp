@@ -80,7 +80,10 @@ Json Encode(const UpdateUserDataRequest& request)
 
 Json Encode(const ConsumeItemRequest& request)
 {
-    return {{"ItemInstanceId", request.ItemInstanceId}, {"ConsumeCount", request.ConsumeCount}};
+    Json body = {{"ItemInstanceId", request.ItemInstanceId}, {"ConsumeCount", request.ConsumeCount}};
+    if (!request.RequestId.empty())
+        body["RequestId"] = request.RequestId;
+    return body;
 }
 
 Json Encode(const PurchaseItemRequest& request)

@@ -82,6 +82,8 @@ struct ConsumeItemRequest {
 
     std::string ItemInstanceId;
     int ConsumeCount = 0;
+    /// Sent when not empty. A repeat of the id is answered as the first call was, and takes nothing.
+    std::string RequestId;
 };
 
 struct PurchaseItemRequest {

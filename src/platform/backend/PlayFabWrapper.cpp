@@ -239,11 +239,12 @@ void PlayFabWrapper::GetUserInventory(ResultCallback<GetUserInventoryResult> onR
 }
 
 void PlayFabWrapper::ConsumeItem(std::string itemInstanceId, int consumeCount,
-                                 ResultCallback<ConsumeItemResult> onResult, PlayFabErrorCallback onError)
+                                 ResultCallback<ConsumeItemResult> onResult, PlayFabErrorCallback onError,
+                                 std::string requestId)
 {
-    HandleAsyncCallbacks(
-        communicator->MakeRequestAsync(ConsumeItemRequest{std::move(itemInstanceId), consumeCount}), onResult,
-        onError);
+    HandleAsyncCallbacks(communicator->MakeRequestAsync(ConsumeItemRequest{
+                             std::move(itemInstanceId), consumeCount, std::move(requestId)}),
+                         onResult, onError);
 }
 
 void PlayFabWrapper::PurchaseItem(std::string itemId, std::string catalogVersion, std::string virtualCurrency,

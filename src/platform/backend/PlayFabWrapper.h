@@ -53,7 +53,7 @@ public:
     void GetUserInventory(ResultCallback<GetUserInventoryResult> onResult,
                           PlayFabErrorCallback onError = {}) override;
     void ConsumeItem(std::string itemInstanceId, int consumeCount, ResultCallback<ConsumeItemResult> onResult,
-                     PlayFabErrorCallback onError = {}) override;
+                     PlayFabErrorCallback onError = {}, std::string requestId = {}) override;
     void PurchaseItem(std::string itemId, std::string catalogVersion, std::string virtualCurrency, int price,
                       ResultCallback<PurchaseItemResult> onResult,
                       PlayFabErrorCallback onError = {}) override;

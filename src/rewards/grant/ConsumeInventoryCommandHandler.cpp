@@ -1,8 +1,11 @@
 #include "rewards/grant/ConsumeInventoryCommandHandler.h"
 
 #include "core/logging/QelLogger.h"
+#include "data/save/ISaveService.h"
+#include "engine/Encoding.h"
 #include "events/specops/ISupremePassService.h"
 #include "model/BalanceModel.h"
+#include "model/GameModel.h"
 #include "model/economy/ResourceModel.h"
 #include "model/store/StoreItemData.h"
 #include "platform/backend/IPlayFabWrapper.h"
@@ -59,6 +62,10 @@ struct Handler::Run {
 
     ConsumePlayFabInventoryAndGrantRewardsCommand Command;
     std::shared_ptr<GetUserInventoryResult> Holdings;
+    /// What earlier runs asked for and never heard the answer to. It is asked for first, and what it
+    /// takes is left out of the holdings, which may have been read before it was taken.
+    std::vector<PendingConsume> Unanswered;
+    std::size_t NextUnanswered = 0;
     std::size_t NextInstance = 0;
     std::vector<std::shared_ptr<StoreItemData>> Consumed;
 };
@@ -67,15 +74,27 @@ Handler::ConsumePlayFabInventoryAndGrantRewardsCommandHandler(
     std::shared_ptr<IPlayFabWrapper> playFab,
     std::shared_ptr<ICommandHandler<GrantRewardCommand>> grantHandler,
     std::shared_ptr<IGrantAndCelebrateRewardsHandler> celebrateHandler, std::shared_ptr<BalanceModel> balance,
-    Lazy<ISupremePassService> supremePassService)
+    Lazy<ISupremePassService> supremePassService, std::shared_ptr<GameModel> gameModel,
+    std::shared_ptr<ISaveService> saveService)
     : playFab(std::move(playFab)), grantHandler(std::move(grantHandler)),
       celebrateHandler(std::move(celebrateHandler)), balance(std::move(balance)),
-      supremePassService(std::move(supremePassService))
+      supremePassService(std::move(supremePassService)), gameModel(std::move(gameModel)),
+      saveService(std::move(saveService))
 {}
 
 void Handler::Handle(const ConsumePlayFabInventoryAndGrantRewardsCommand& cmd)
 {
     const auto run = std::make_shared<Run>(Run{cmd, cmd.UseThisInventoryInsteadOfRetrievingFromPlayFab});
+    for (const PendingConsume& consume : gameModel->PendingConsumes)
+        if (!inFlight.contains(consume.RequestId))
+            run->Unanswered.push_back(consume);
+    AskAgain(run);
+}
+
+void Handler::AskAgain(const std::shared_ptr<Run>& run)
+{
+    if (run->NextUnanswered < run->Unanswered.size())
+        return Send(run, run->Unanswered[run->NextUnanswered++], true);
     if (run->Holdings)
         return ConsumeNextItem(run);
 
@@ -91,25 +110,103 @@ void Handler::ConsumeNextItem(const std::shared_ptr<Run>& run)
     while (run->NextInstance < run->Holdings->Inventory.size()) {
         const ItemInstance& instance = run->Holdings->Inventory[run->NextInstance++];
         const int uses = instance.RemainingUses.value_or(0);
-        if (uses <= 0)
+        if (uses <= 0 || IsTaken(*run, instance.ItemInstanceId))
             continue;
-        const auto item = balance->StoreItemDataCollection->TryGetValue(instance.ItemId);
-        if (!item) {
+        if (!balance->StoreItemDataCollection->TryGetValue(instance.ItemId)) {
             QelLogger::GetLogger<Handler>().Warning("Leaving the unknown item [{0}] in the inventory.",
                                                     instance.ItemId);
             continue;
         }
-
-        const auto onConsumed = [this, run, item, uses](const ConsumeItemResult&) {
-            run->Consumed.push_back(item);
-            // A fault in one item's contents must not keep the caller waiting, nor hold back the others.
-            Guarded([&] { GrantItem(*item, uses, run->Command.DoNotGrantVirtualCurrency); });
-            ConsumeNextItem(run);
-        };
-        return playFab->ConsumeItem(instance.ItemInstanceId, uses, lifetime.Guard(onConsumed),
-                                    ErrorCallbackOf(*run));
+        return Send(run, Remember({Encoding::NewGuid(), instance.ItemInstanceId, instance.ItemId, uses}),
+                    false);
     }
     ConsumeCompensation(run);
+}
+
+void Handler::ConsumeCompensation(const std::shared_ptr<Run>& run)
+{
+    const auto owed = run->Holdings->VirtualCurrency.find(COMPENSATION_CODE);
+    if (owed == run->Holdings->VirtualCurrency.end() || owed->second <= 0 || IsTaken(*run, {}))
+        return run->Finish();
+    Send(run, Remember({Encoding::NewGuid(), {}, {}, owed->second}), false);
+}
+
+bool Handler::IsTaken(const Run& run, const std::string& itemInstanceId) const
+{
+    const auto isIt = [&](const PendingConsume& consume) { return consume.ItemInstanceId == itemInstanceId; };
+    return std::ranges::any_of(run.Unanswered, isIt) || std::ranges::any_of(gameModel->PendingConsumes, isIt);
+}
+
+PendingConsume Handler::Remember(PendingConsume consume)
+{
+    // On the disk before the backend hears of it: from here on the backend may take it at any moment.
+    gameModel->PendingConsumes.push_back(consume);
+    saveService->SaveLocallyNow();
+    return consume;
+}
+
+bool Handler::Forget(const PendingConsume& consume)
+{
+    return std::erase(gameModel->PendingConsumes, consume) > 0;
+}
+
+void Handler::Send(const std::shared_ptr<Run>& run, const PendingConsume& consume, bool askedBefore)
+{
+    inFlight.insert(consume.RequestId);
+    const auto onError = [this, run, consume, askedBefore](const PlayFabError& error) {
+        inFlight.erase(consume.RequestId);
+        // Without the backend's own answer the consume may or may not have been made: it is asked again.
+        const bool isRefused = error.Error == PlayFabErrorCode::ItemNotFound ||
+                               error.Error == PlayFabErrorCode::NoRemainingUses ||
+                               error.Error == PlayFabErrorCode::InvalidParams;
+        if (isRefused)
+            Forget(consume);
+        if (isRefused && askedBefore) {
+            QelLogger::GetLogger<Handler>().Warning(
+                "The backend has nothing left for [{0}]: {1}",
+                consume.IsCompensation() ? "compensation" : consume.ItemId, error.ToString());
+            return AskAgain(run);
+        }
+        if (run->Command.OnError)
+            run->Command.OnError(error);
+    };
+
+    if (consume.IsCompensation()) {
+        const auto onConsumed = [this, run, consume](const ExecuteCloudScriptResult& result) {
+            inFlight.erase(consume.RequestId);
+            if (Forget(consume) && ReportsGold(result)) {
+                const RewardModel reward(RewardType::VirtualCurrency, GOLD_CODE, consume.Count);
+                celebrateHandler->Handle(
+                    {.Rewards = {{reward, RewardOrigin::Support}}, .InitialAnimationDelay = true});
+            }
+            if (run->Holdings)
+                run->Holdings->VirtualCurrency[COMPENSATION_CODE] = 0;
+            Continue(run);
+        };
+        return playFab->ExecuteCloudScript(CONSUME_COMPENSATION_GOLD,
+                                           nlohmann::ordered_json{{REQUEST_ID, consume.RequestId}},
+                                           lifetime.Guard(onConsumed), lifetime.Guard(onError));
+    }
+
+    const auto onConsumed = [this, run, consume](const ConsumeItemResult&) {
+        inFlight.erase(consume.RequestId);
+        const auto item = balance->StoreItemDataCollection->TryGetValue(consume.ItemId);
+        if (Forget(consume) && item) {
+            run->Consumed.push_back(item);
+            // A fault in one item's contents must not keep the caller waiting, nor hold back the others.
+            Guarded([&] { GrantItem(*item, consume.Count, run->Command.DoNotGrantVirtualCurrency); });
+        }
+        Continue(run);
+    };
+    playFab->ConsumeItem(consume.ItemInstanceId, consume.Count, lifetime.Guard(onConsumed),
+                         lifetime.Guard(onError), consume.RequestId);
+}
+
+void Handler::Continue(const std::shared_ptr<Run>& run)
+{
+    if (run->NextUnanswered < run->Unanswered.size() || !run->Holdings)
+        return AskAgain(run);
+    ConsumeNextItem(run);
 }
 
 void Handler::GrantItem(const StoreItemData& item, int uses, bool doNotGrantVirtualCurrency)
@@ -127,24 +224,6 @@ void Handler::GrantItem(const StoreItemData& item, int uses, bool doNotGrantVirt
     } else if (item.ItemClass == ItemClass::SupremePass) {
         supremePassService->SupremePassPurchased();
     }
-}
-
-void Handler::ConsumeCompensation(const std::shared_ptr<Run>& run)
-{
-    const auto owed = run->Holdings->VirtualCurrency.find(COMPENSATION_CODE);
-    if (owed == run->Holdings->VirtualCurrency.end() || owed->second <= 0)
-        return run->Finish();
-
-    const auto onConsumed = [this, run, gold = owed->second](const ExecuteCloudScriptResult& result) {
-        if (ReportsGold(result)) {
-            run->Holdings->VirtualCurrency[COMPENSATION_CODE] = 0;
-            const RewardModel reward(RewardType::VirtualCurrency, GOLD_CODE, gold);
-            celebrateHandler->Handle(
-                {.Rewards = {{reward, RewardOrigin::Support}}, .InitialAnimationDelay = true});
-        }
-        run->Finish();
-    };
-    playFab->ExecuteCloudScript(CONSUME_COMPENSATION_GOLD, lifetime.Guard(onConsumed), ErrorCallbackOf(*run));
 }
 
 PlayFabErrorCallback Handler::ErrorCallbackOf(const Run& run) const

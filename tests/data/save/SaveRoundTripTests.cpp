@@ -59,6 +59,8 @@ protected:
         game->SpecOpsLteProgressModel->LteId = "evt_2031_03_02";
         game->SpecOpsLteProgressModel->SpecOpsModel.Set(Operation(29, 30, 5));
         game->SpecOpsLteProgressModel->Index = 31;
+        // Newer than the stored samples.
+        game->PendingConsumes = {{"r-44", "i-45", "pack", 46}};
     }
 
     SaveUniverseModel Save(const std::shared_ptr<GameModel>& evergreen)
@@ -105,6 +107,7 @@ TEST_F(SaveRoundTrip, FieldsOfOneTypeReachTheRightMembers)
     EXPECT_EQ(game->YeltStatisticsMap.Data->GetDate("FirstPlay")->Value(),
               DateTime::FromDate(2030, 3, 17, 17, 46, 40));
     EXPECT_EQ(game->BuyModifierIndex.Value(), 0);
+    EXPECT_THAT(game->PendingConsumes, ElementsAre(PendingConsume{"r-44", "i-45", "pack", 46}));
 }
 
 TEST_F(SaveRoundTrip, AnUnwatchedMissionIsSavedAsFinishedOnlyIfItIs)
