@@ -12,7 +12,8 @@ ModalFrame {
 
         ScrollView {
             id: scroll_PrivacyPolicy
-            anchors { fill: parent; margins: 8 }
+            // While the arrow is shown the text stops above it, so that it covers no word.
+            anchors { fill: parent; margins: 8; bottomMargin: go_scrollIndicator.visible ? 48 : 8 }
 
             Item {
                 width: scroll_PrivacyPolicy.width
