@@ -22,6 +22,14 @@ Vector2 NearEdge(const SceneObject& object, Vector2 direction)
     return box.Center() - direction * box.Size() / 2;
 }
 
+/// Where the arrow meets a buy button from above: a quarter of the way along, since the yield that the
+/// player wants to read is written over the middle of the button.
+Vector2 AboveBuyButton(const SceneObject& button)
+{
+    const Rect box = button.WorldRect();
+    return {box.Left() + box.Width / 4, box.Top()};
+}
+
 } // namespace
 
 GeneratorIdleHintController::GeneratorIdleHintController(
@@ -63,7 +71,7 @@ std::optional<HintControllerBase::Hint> GeneratorIdleHintController::TryShowHint
         if (!row || !HasFlag(generator->Unlocked.Value(), UnlockState::Unlocked))
             continue;
         if (generator->QtyToPurchase.Value() > 0)
-            return Hint{DOWN, NearEdge(row->BuyButton()->Object(), DOWN)};
+            return Hint{DOWN, AboveBuyButton(row->BuyButton()->Object())};
         if (generator->CurrentState.Value() == GeneratorState::Idle)
             return Hint{LEFT, NearEdge(row->RunButton()->Object(), LEFT), LEFT_ARROW_ROTATION};
     }
