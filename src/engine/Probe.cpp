@@ -44,6 +44,15 @@ void Walk(const QQuickItem* parent, const std::function<void(QQuickItem*)>& visi
     }
 }
 
+/// Whether `Walk` would come to the item: it and every item above it is active and not faded out.
+bool IsSeen(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() < FAINTEST)
+            return false;
+    return true;
+}
+
 std::string TextOf(const QQuickItem* item)
 {
     if (const QVariant text = item->property(PLAIN_TEXT_PROPERTY); text.isValid())
@@ -187,19 +196,31 @@ Vector2 Probe::Reach(std::string_view target) const
     Find(target);
     if (!Input::IsEnabled())
         throw ProbeError("input is switched off");
-
     std::string obstacle;
     for (const Handle<SceneObject>& object : FindAll(target)) {
-        const Vector2 centre = CanvasToWorld(ShownRect(ItemOf(*object))->center());
-        const Handle<SceneObject> hit = Input::ObjectAt(centre);
-        if (!ItemOf(*object)->isEnabled() || !hit)
-            obstacle = "takes no input";
-        else if (hit->IsWithin(*object) || object->IsWithin(*hit))
-            return centre;
-        else
-            obstacle = "is covered by " + hit->Path();
+        try {
+            return Reach(*object);
+        } catch (const ProbeError& error) {
+            obstacle = error.what();
+        }
     }
     throw ProbeError(fmt::format("{} {}", target, obstacle));
+}
+
+Vector2 Probe::Reach(const SceneObject& object) const
+{
+    if (!Input::IsEnabled())
+        throw ProbeError("input is switched off");
+    const std::optional<QRectF> shown = ShownRect(ItemOf(object));
+    if (!IsSeen(ItemOf(object)) || !shown)
+        throw ProbeError("is not on screen");
+    const Vector2 centre = CanvasToWorld(shown->center());
+    const Handle<SceneObject> hit = Input::ObjectAt(centre);
+    if (!ItemOf(object)->isEnabled() || !hit)
+        throw ProbeError("takes no input");
+    if (!hit->IsWithin(object) && !object.IsWithin(*hit))
+        throw ProbeError("is covered by " + hit->Path());
+    return centre;
 }
 
 void Probe::TapAt(Vector2 point)

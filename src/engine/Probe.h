@@ -44,6 +44,8 @@ public:
     static bool TextMatches(std::string_view shown, std::string_view wanted);
     /// Where a finger reaches the target; throws if it is hidden or covered, or input is off.
     Vector2 Reach(std::string_view target) const;
+    /// The same for one object that is on screen.
+    Vector2 Reach(const SceneObject& object) const;
 
     // Each of these runs the frames that it takes.
     void Tap(std::string_view target) { TapAt(Reach(target)); }
