@@ -5,6 +5,7 @@
 #include "analytics/publisher/MarvexAnalyticService.h"
 #include "app/ApplicationInit.h"
 #include "app/Game.h"
+#include "app/GameRoot.h"
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/IDateTimeService.h"
@@ -39,6 +40,12 @@
 #include "ui/navigation/INavigationService.h"
 
 namespace Tovrik {
+namespace {
+
+/// The time away is shown in whole seconds. Less than one is only the start itself.
+constexpr double SHORTEST_ABSENCE_SECONDS = 1;
+
+} // namespace
 
 void GameController::StartGameFlow(const OfflineEarnings& offline)
 {
@@ -131,7 +138,10 @@ void GameController::TellOfFilesSetAside()
 
 Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)
 {
-    if (offline.Amount <= 0)
+    // What a soft reboot took, or a restart within the second, is paid all the same, only not announced:
+    // the player was never away.
+    if (offline.Amount <= 0 || GameRoot::ContinuesSession() ||
+        offline.Span.TotalSeconds() < SHORTEST_ABSENCE_SECONDS)
         co_return;
     co_await WhenOnRoot();
     const Handle<WelcomeBackModal> modal = navigationService->CreateModal<WelcomeBackModal>().OrNone();

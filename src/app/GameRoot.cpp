@@ -42,6 +42,12 @@ void ApplyLanguage()
 
 void GameRoot::Boot()
 {
+    Reboot(false);
+}
+
+void GameRoot::Reboot(bool continuesSession)
+{
+    GameRoot::continuesSession = continuesSession;
     if (!instance) {
         instance = Template::Require(TEMPLATE_PATH).Instantiate<GameRoot>();
         instance->Object().KeepAcrossScenes();

@@ -68,7 +68,10 @@ void RebootCommandHandler::Reboot()
     GameRoot::TearDown();
     ReplayBroker::Default()->Reset();
     TutorialTarget::UnregisterAllTargets();
-    Scheduler::AfterFrames(1, GameRoot::Boot).AddTo(ApplicationInit::ProcessLifetime());
+    // A hard reboot may follow a long pause or bring another account's game, which has truly been away.
+    Scheduler::AfterFrames(1, [soft = flags == RebootFlags::None] {
+        GameRoot::Reboot(soft);
+    }).AddTo(ApplicationInit::ProcessLifetime());
 }
 
 } // namespace Tovrik

@@ -1,14 +1,19 @@
 #include "engine/Screen.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
+#include "events/ILteStateService.h"
 #include "guidance/TutorialTarget.h"
 #include "guidance/bars/ResourceQuantityOffsetPresenter.h"
 #include "model/BalanceModel.h"
+#include "model/UniverseModel.h"
 #include "model/economy/CreateResourceParticlesCommand.h"
 #include "model/economy/EconomyEvents.h"
 #include "model/economy/IndustryModel.h"
 #include "model/economy/PromotionModel.h"
+#include "model/events/LteCommands.h"
+#include "model/events/LteModel.h"
 #include "model/guidance/GuidanceEvents.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/ProgressionEvents.h"
 #include "model/progression/RankModel.h"
 #include "model/rewards/ResearcherModel.h"
@@ -266,6 +271,60 @@ TEST_F(MainScreen, ATutorialClosesTheWelcomeBackAndTheSequenceGoesOn)
     Advance(1);
     EXPECT_FALSE(IsShown("WelcomeBackModal"));
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(MainScreen, OnlyARealAbsenceIsWelcomedBackAndEveryStartPaysForItsTime)
+{
+    // Each step lets the ferry, which brings one crew a second, finish a trip or more in the time it spans.
+    const auto welcomesBack = [this] {
+        for (int frame = 0; frame < 100 && !IsShown("WelcomeBackModal"); ++frame)
+            Step();
+        if (!IsShown("WelcomeBackModal"))
+            return std::string();
+        Advance(0.5);
+        const std::string away = TextOf("txt_OfflineTime");
+        Tap("WelcomeBackModal/btn_Continue");
+        Advance(1.5);
+        return away;
+    };
+    const auto crew = [] { return OnHand("comrade").Value(); };
+    const auto sail = [this](const std::shared_ptr<LteModel>& lte) {
+        Send(SetLteCommand{lte, true, true});
+        WaitUntil([&] { return UniverseModel::Instance()->ActiveGameModel->LteId == lte->Id; });
+        WaitForGame();
+    };
+
+    double before = crew();
+    Resolve<ISaveService>()->Save({}, SaveLocation::Local);
+    Advance(5.5);
+    Send(RebootCommand{});
+    WaitForGame();
+    EXPECT_EQ(welcomesBack(), "") << "a soft reboot five seconds after the last save";
+    EXPECT_GE(crew() - before, 5) << "the time since the save is paid";
+
+    for (const double played : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        Advance(played);
+        Restart();
+        EXPECT_EQ(welcomesBack(), "") << "a restart within the second, after " << played << " s";
+    }
+
+    SetRank(6);
+    Restart();
+    DismissReferralPrompt();
+    Advance(7);
+    sail(Resolve<ILteStateService>()->MonitoredLte().Value());
+    EXPECT_EQ(welcomesBack(), "") << "sailing out";
+    Advance(7);
+    before = crew();
+    sail(LteModel::Evergreen());
+    EXPECT_EQ(welcomesBack(), "") << "sailing home";
+    EXPECT_GE(crew() - before, 7) << "the harbour worked on during the voyage";
+
+    game->Engine().Sleep(TimeSpan::FromHours(1));
+    WaitForGame();
+    EXPECT_THAT(welcomesBack(), testing::StartsWith("1h")) << "a long sleep, which reboots";
+    Restart(TimeSpan::FromSeconds(90));
+    EXPECT_THAT(welcomesBack(), testing::StartsWith("1m")) << "closed";
 }
 
 TEST_F(MainScreen, PromotionsShowOneAtATimeFromRankSixAndOnlyOnce)

@@ -110,8 +110,6 @@ TEST_F(Voyage, RewardsArePaidOnceAndOnlyInTheHarbour)
 
     Tap("btn_Leave");
     WaitForSwitchTo("evergreen");
-    WaitFor("WelcomeBackModal");
-    Tap("btn_Continue");
     Advance(1);
     const double gold = OnHand("gold").Value();
     Tap("btn_Event");
