@@ -1,12 +1,19 @@
 #include "engine/widgets/Sprite.h"
 
 #include "engine/Files.h"
+#include "engine/Folders.h"
 #include "engine/PackagedResources.h"
 #include "engine/widgets/qt/Texture.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QXmlStreamReader>
+#include <QtCore/QtEndian>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
+
+#include <zlib.h>
+
+#include <cstring>
 
 namespace Tovrik {
 namespace {
@@ -19,6 +26,71 @@ int RoundUpSize(float pixels)
 {
     const float step = std::ceil(std::log2(pixels > 4 ? pixels : 4.0f) * SIZES_PER_DOUBLING);
     return static_cast<int>(std::min(std::ceil(std::exp2(step / SIZES_PER_DOUBLING)), LONGEST_SIDE));
+}
+
+// Drawing an SVG is among the slowest parts of a start, so each size drawn is kept in the cache folder for
+// the starts that follow: its pixels as they are in memory, then their CRC-32, under the hash of the SVG and
+// the version of Qt that drew it. Another layout of the file needs another version.
+constexpr int DRAWN_PICTURE_VERSION = 1;
+
+/// Past this the kept pictures are all dropped, once at the first drawing of a start, and kept anew as they
+/// are drawn.
+constexpr std::uintmax_t DRAWN_PICTURES_BYTES = 128u << 20;
+
+std::filesystem::path DrawnPictureFolder()
+{
+    const std::filesystem::path folder = Folders::Cache() / "pictures";
+    static bool trimmed = false;
+    if (!std::exchange(trimmed, true)) {
+        std::error_code ignored;
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+            if (const std::uintmax_t size = entry.file_size(ignored); !ignored)
+                bytes += size;
+        if (bytes > DRAWN_PICTURES_BYTES)
+            std::filesystem::remove_all(folder, ignored);
+    }
+    return folder;
+}
+
+std::filesystem::path DrawnPictureFile(const QByteArray& svgHash, QSize size)
+{
+    return DrawnPictureFolder() / fmt::format("{}-{}x{}-qt{}-v{}.argb", svgHash.toHex().toStdString(),
+                                              size.width(), size.height(), qVersion(), DRAWN_PICTURE_VERSION);
+}
+
+std::uint32_t Crc(const char* bytes, std::size_t length)
+{
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(length)));
+}
+
+/// Nothing if the file is missing or is not whole.
+std::optional<QImage> ReadDrawnPicture(const std::filesystem::path& file, QSize size)
+{
+    const std::optional<std::string> stored = Files::Read(file);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const auto length = static_cast<std::size_t>(image.sizeInBytes());
+    if (!stored || stored->size() != length + sizeof(std::uint32_t) ||
+        qFromLittleEndian<std::uint32_t>(stored->data() + length) != Crc(stored->data(), length))
+        return std::nullopt;
+    std::memcpy(image.bits(), stored->data(), length);
+    return image;
+}
+
+void KeepDrawnPicture(const std::filesystem::path& file, const QImage& image)
+{
+    const auto length = static_cast<std::size_t>(image.sizeInBytes());
+    std::string bytes(reinterpret_cast<const char*>(image.constBits()), length);
+    bytes.resize(length + sizeof(std::uint32_t));
+    qToLittleEndian(Crc(bytes.data(), length), bytes.data() + length);
+    try {
+        // A picture that a crash leaves damaged fails its check and is drawn again, so the disk need not
+        // wait.
+        Files::Write(file, bytes, Files::Flush::No);
+    } catch (const std::filesystem::filesystem_error&) {
+        // Without the cache, the next start only draws the picture again.
+    }
 }
 
 std::vector<float> Numbers(QStringView text)
@@ -102,10 +174,18 @@ QImage SpritePicture::Draw(QSize size) const
 {
     if (!bitmap.isNull())
         return bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (svgHash.isEmpty())
+        svgHash = QCryptographicHash::hash(svg, QCryptographicHash::Sha256);
+    const std::filesystem::path file = DrawnPictureFile(svgHash, size);
+    if (std::optional<QImage> kept = ReadDrawnPicture(file, size))
+        return *std::move(kept);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(svg).render(&painter, image.rect());
+    {
+        QPainter painter(&image);
+        QSvgRenderer(svg).render(&painter, image.rect());
+    }
+    KeepDrawnPicture(file, image);
     return image;
 }
 

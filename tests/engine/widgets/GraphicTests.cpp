@@ -1,7 +1,11 @@
+#include "engine/Files.h"
+#include "engine/Folders.h"
 #include "engine/PackagedResources.h"
 #include "engine/widgets/Material.h"
 #include "engine/widgets/ParticleSystem.h"
 #include "support/EngineFixture.h"
+
+#include <zlib.h>
 
 #include <numbers>
 
@@ -39,6 +43,46 @@ TEST_F(Graphics, SpritesKnowTheirSizeAndBorderAndRefuseRubbish)
 
     LoadText("Image { source: 'nowhere' }");
     EXPECT_EQ(TakeProblems().size(), 1u);
+}
+
+TEST_F(Graphics, ADrawnPictureIsKeptForLaterStartsUnlessItIsDamaged)
+{
+    // Opaque on the left half, clear on the right.
+    constexpr std::string_view SVG =
+        R"(<svg width="8" height="8"><rect width="4" height="8" fill="#f00"/></svg>)";
+    constexpr Vector2 LEFT{0.25f, 0.5f}, RIGHT{0.75f, 0.5f};
+    const auto drawn = [&] { return Sprite::FromBytes(SVG, "half"); };
+    const auto keptFiles = [] {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(Folders::Cache() / "pictures"))
+            for (const auto& entry : std::filesystem::directory_iterator(Folders::Cache() / "pictures"))
+                files.push_back(entry.path());
+        return files;
+    };
+
+    EXPECT_EQ(drawn()->AlphaAt(LEFT), 1);
+    EXPECT_EQ(drawn()->AlphaAt(RIGHT), 0);
+    const std::vector<std::filesystem::path> kept = keptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string whole = *Files::Read(kept[0]);
+    ASSERT_EQ(whole.size(), 8u * 8 * 4 + 4);
+
+    // A later start takes the kept pixels: here a picture opaque all over, with its check.
+    std::string opaque(8 * 8 * 4, '\xff');
+    const std::uint32_t crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(opaque.data()), static_cast<uInt>(opaque.size())));
+    for (int shift = 0; shift < 32; shift += 8)
+        opaque.push_back(static_cast<char>((crc >> shift) & 0xff));
+    Files::Write(kept[0], opaque);
+    EXPECT_EQ(drawn()->AlphaAt(RIGHT), 1);
+
+    // Pixels that fail their check, or a file cut short, are drawn again and kept anew.
+    for (std::string damaged : {opaque.substr(0, 100), opaque.replace(10, 1, "\x01")}) {
+        Files::Write(kept[0], damaged);
+        EXPECT_EQ(drawn()->AlphaAt(RIGHT), 0);
+        EXPECT_EQ(Files::Read(kept[0]), whole);
+    }
+    EXPECT_EQ(keptFiles().size(), 1u);
 }
 
 TEST_F(Graphics, EveryFillMethodShowsItsShare)

@@ -40,6 +40,8 @@ private:
     QImage Draw(QSize size) const;
 
     QByteArray svg;
+    /// Of `svg`, once it has been drawn.
+    mutable QByteArray svgHash;
     QImage bitmap;
     /// The most recently used comes last.
     std::vector<std::shared_ptr<Texture>> rasters;
