@@ -8,6 +8,7 @@
 #include "runtime/Scheduler.h"
 #include "ui/audio/AudioController.h"
 #include "ui/effects/ParticleCanvasTarget.h"
+#include "ui/navigation/INavigationService.h"
 
 #include <array>
 
@@ -41,6 +42,11 @@ void ParticleCanvas::OnCreated()
 {
     if (!particleClipId->empty())
         particleSound = audioController->GetClip(particleClipId);
+    // Whatever is shown now, such as the modal that paid the reward, stays below.
+    navigation->CurrentModalName()
+        .Changes()
+        .Subscribe([this](const std::string&) { Object().SetSortingOrder(coveredSortingOrder); })
+        .AddTo(Lifetime());
 }
 
 ParticleCanvas& ParticleCanvas::Init(std::shared_ptr<Sprite> sprite)

@@ -13,12 +13,14 @@
 namespace Tovrik {
 
 class AudioController;
+class INavigationService;
 class ParticleCanvasTarget;
 class Sprite;
 struct AudioClip;
 
 /// One burst of icons that spring out of the place where a reward was earned and fly to its counter. It lies
-/// above every screen, and destroys itself when the last icon has landed.
+/// above every screen, and destroys itself when the last icon has landed. A modal that opens while the icons
+/// fly covers them, as it covers the counters they fly to.
 ///
 ///     ParticleCanvas::CreateInstance()->Init(icon).SetStartTarget(button->Object())
 ///         .SetEndTarget(ParticleCanvas::Targets::TOP_BAR_GOLD).SetParticleCount(12).SetRewardAmount(50).Animate();
@@ -79,8 +81,11 @@ private:
     void Spawn(int id, Vector2 destination);
 
     Injected<AudioController> audioController{this};
+    Injected<INavigationService> navigation{this};
     Setting<Template> particleTemplate{this, "particle"};
     Setting<std::string> particleClipId{this, "particleSound"};
+    /// Its place once a modal that came after it is shown: above the windows, below the modals.
+    Setting<int> coveredSortingOrder{this, "coveredSortingOrder"};
 
     std::shared_ptr<Sprite> icon;
     Handle<SceneObject> startTarget;

@@ -9,6 +9,7 @@
 #include "ui/effects/ParticleCanvasTarget.h"
 #include "ui/effects/SpriteAnimatorCallbackView.h"
 #include "ui/effects/StoreItemParticleCelebrationView.h"
+#include "ui/navigation/GenericModals.h"
 
 namespace Tovrik {
 namespace {
@@ -116,6 +117,28 @@ TEST_F(RewardEffects, TheFirstEndTargetStands)
     Advance(1.2);
     EXPECT_FALSE(first->Children().empty());
     EXPECT_TRUE(second->Children().empty());
+}
+
+TEST_F(RewardEffects, AModalThatOpensDuringTheFlightCoversTheIcons)
+{
+    Counter();
+    const Handle paying = Open<PopupModal>();
+    paying->ShowPopup({.OnActionClicked = [] {}});
+    Settle();
+    const Handle canvas = Burst(10).SetEndTarget("TopBarGold");
+    canvas->Animate();
+    Advance(0.2);
+    EXPECT_GT(canvas->Object().SortingOrder(), paying->Object().SortingOrder()) << "the modal that pays";
+
+    navigation->CloseModal();
+    Settle();
+    Open<QuestionModal>()->Setup({});
+    Step();
+    ASSERT_TRUE(canvas) << "still flying";
+    EXPECT_LT(canvas->Object().SortingOrder(), Find("TintModal")->SortingOrder());
+    EXPECT_LT(canvas->Object().SortingOrder(), Find("QuestionModal")->SortingOrder());
+    Advance(1.5);
+    EXPECT_FALSE(canvas) << "it lands all the same";
 }
 
 TEST_F(RewardEffects, TheLatestLivingTargetOfAnIdIsFound)
