@@ -16,6 +16,9 @@ Button {
     property real padding: 28
     property string sound: "button.click"
     property real sunk: pressed ? depth * 0.6 : 0
+    // Counted up by a tap while the button may not be pressed: it buzzes and shakes its head.
+    property int deniedTaps: 0
+    property real shake: 0
 
     implicitWidth: Math.max(240, buttonRow.implicitWidth + 2 * padding)
     implicitHeight: 96
@@ -25,10 +28,22 @@ Button {
 
     Behaviour { type: "QelButton"; property list<Item> textList: [txt_Label] }
     Behaviour { type: "PlayAudioOnButtonClick"; property string clipId: button.sound }
+    Behaviour { type: "PlayAudioOnDeniedClick"; property string clipId: "button.denied" }
+
+    onDeniedTapsChanged: deniedShake.restart()
+
+    SequentialAnimation {
+        id: deniedShake
+        NumberAnimation { target: button; property: "shake"; to: -10; duration: 40; easing.type: Easing.OutQuad }
+        NumberAnimation { target: button; property: "shake"; to: 8; duration: 70; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: button; property: "shake"; to: -4; duration: 60; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: button; property: "shake"; to: 0; duration: 50; easing.type: Easing.InQuad }
+    }
 
     RoundedBox {
         id: img_Face
         anchors { fill: parent; topMargin: button.sunk }
+        transform: Translate { x: button.shake }
         color: button.disabled ? Look.disabled : button.color
         radius: Look.radius
         shade: 0.1

@@ -57,6 +57,18 @@ void PlayAudioOnButtonClick::OnEnable()
     Require<Button>()->Clicked().Subscribe([this] { PlayClip(); }).AddTo(EnabledLifetime());
 }
 
+void PlayAudioOnDeniedClick::OnEnable()
+{
+    const Handle<Button> button = Require<Button>();
+    button->PointerClicked()
+        .Where([button] { return !button->IsUsable(); })
+        .Subscribe([this] {
+            PlayClip();
+            Object().SetProperty("deniedTaps", ++deniedTaps);
+        })
+        .AddTo(EnabledLifetime());
+}
+
 void PlayAudioOnToggleClick::OnEnable()
 {
     const Handle<Selectable> toggle = Require<Selectable>();

@@ -39,6 +39,14 @@ class PlayAudioOnButtonClick final : public AudioComponent {
     void OnEnable() override;
 };
 
+/// Plays when the player taps its object's button while it may not be pressed, and counts that tap in
+/// the object's `deniedTaps`, so that the template can shake the button.
+class PlayAudioOnDeniedClick final : public AudioComponent {
+    void OnEnable() override;
+
+    int deniedTaps = 0;
+};
+
 /// Plays when the player taps its object's toggle, and not when code switches that.
 class PlayAudioOnToggleClick final : public AudioComponent {
     void OnEnable() override;

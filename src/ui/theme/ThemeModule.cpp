@@ -28,7 +28,7 @@ void BindThemeModule(Container& container)
 void RegisterThemeComponents()
 {
     RegisterComponents<LocalizedText, LocalizedDropdown, LocalizationIgnore, LocalizationFontIgnore>();
-    RegisterComponents<PlayAudioOnToggleClick>();
+    RegisterComponents<PlayAudioOnToggleClick, PlayAudioOnDeniedClick>();
     RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable>();
     RegisterComponents<IconSwap>();
     RegisterComponents<AudioComponent, PlayAudioOnButtonClick, PlayAudioOnEnable, PlayAudioOnDisable,

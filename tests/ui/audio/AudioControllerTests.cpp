@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "model/GameModel.h"
 #include "model/ads/AdEvents.h"
 #include "runtime/MessageBroker.h"
@@ -105,6 +106,34 @@ TEST_F(GameAudio, TriggersPlayAtTheirMoments)
     EXPECT_TRUE(audio->Aud_LoopingSfx.IsPlaying());
     root->DestroyNow();
     EXPECT_FALSE(audio->Aud_LoopingSfx.IsPlaying());
+}
+
+TEST_F(GameAudio, AButtonThatMayNotBePressedBuzzesAndShakesWhenTapped)
+{
+    LoadText(R"(Item { anchors.fill: parent; PrimaryButton { id: buy; text: "Buy" } })");
+    const Handle<SceneObject> buy = Find("buy");
+    const auto tap = [&] {
+        audio->Aud_Sfx.Stop();
+        Tap("buy");
+    };
+    tap();
+    EXPECT_EQ(audio->Aud_Sfx.OneShotsPlaying(), 1);
+    EXPECT_EQ(buy->Property("deniedTaps").As<double>(), 0);
+
+    buy->Require<Button>()->SetInteractable(false);
+    tap();
+    EXPECT_EQ(audio->Aud_Sfx.OneShotsPlaying(), 1);
+    EXPECT_EQ(buy->Property("deniedTaps").As<double>(), 1);
+    Advance(0.05);
+    EXPECT_NE(buy->Property("shake").As<double>(), 0);
+    Advance(0.5);
+    EXPECT_EQ(buy->Property("shake").As<double>(), 0);
+
+    // A tap that slides off the button is no tap at all.
+    probe.PointerDown(probe.Reach("buy"));
+    probe.PointerUp({0, 0});
+    Settle();
+    EXPECT_EQ(buy->Property("deniedTaps").As<double>(), 1);
 }
 
 TEST_F(GameAudio, AWindowTurnsTheLoopDownOrOffAndSoundsAsItLeaves)
