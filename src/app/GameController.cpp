@@ -106,6 +106,8 @@ bool GameController::Init()
         ReplayOfflineTime(*gameModel, *timerService, Get<ExperimentRunnerService>().ExpirationTimes(),
                           activeBalance->MiscBalance.PrimaryResourceId);
     UpdateConsecutiveDays(*gameModel);
+    // Everything that a save writes is restored by now.
+    saveService->SetLoaded();
     StartSaveCadence();
     timerService->StartClock();
     OnLocalizationChanged();

@@ -4,6 +4,7 @@
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "events/specops/SpecOpsService.h"
 #include "model/UniverseModel.h"
+#include "model/events/LteCommands.h"
 #include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/store/StoreItemData.h"
@@ -107,6 +108,36 @@ TEST_F(Lifecycle, AnItemConsumedAsARebootBeginsIsPaidAndKeptOnce)
         Advance(1);
         EXPECT_EQ(Gold().Value(), before + 100);
     }
+}
+
+TEST_F(Lifecycle, ASaveAskedForWhileAGameStartsWaitsUntilItHasLoaded)
+{
+    // The local save is ahead of the cloud's, and a game that has not loaded it yet must not overwrite it.
+    Gold().Set(5555);
+    Save(SaveLocation::Local);
+    const auto voyage = std::make_shared<LteModel>();
+    voyage->Id = "evt_2026_01_05";
+    for (const int frame : {0, 5, 20}) {
+        SCOPED_TRACE(Format("asked at frame {0} of the start", frame));
+        Kill();
+        Launch();
+        Step(frame);
+        ASSERT_TRUE(IsShown("Loading"));
+        Send(SetLteCommand{voyage, true, false});
+        Step(5);
+        Kill();
+        Boot();
+        EXPECT_EQ(Gold().Value(), 5555);
+    }
+
+    bool saved = false;
+    Kill();
+    Launch();
+    Resolve<ISaveService>()->Save([&] { saved = true; }, SaveLocation::Local);
+    EXPECT_FALSE(saved);
+    WaitForGame();
+    WaitUntil([&] { return saved; });
+    EXPECT_EQ(Gold().Value(), 5555);
 }
 
 TEST_F(Lifecycle, ServicesKnownByInterfaceAndClassAreOneObject)

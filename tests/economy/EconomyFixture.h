@@ -26,6 +26,7 @@ protected:
         bool IsRebooting() const override { return false; }
         void SetRebooting(bool) override {}
         void SetPreSaveHandler(std::shared_ptr<IPreSaveHandler>) override {}
+        void SetLoaded() override {}
         void Save(std::function<void()>, SaveLocation location) override { Requests.push_back(location); }
         void Wipe(bool, std::function<void()>) override {}
         void AddOneTimeListener(std::function<void()>) override {}

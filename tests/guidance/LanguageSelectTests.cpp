@@ -23,6 +23,7 @@ struct Lifecycle final : ISaveService, ICommandHandler<RebootCommand> {
     bool IsRebooting() const override { return false; }
     void SetRebooting(bool) override {}
     void SetPreSaveHandler(std::shared_ptr<IPreSaveHandler>) override {}
+    void SetLoaded() override {}
     void Wipe(bool, std::function<void()>) override {}
     void AddOneTimeListener(std::function<void()>) override {}
 

@@ -182,6 +182,7 @@ protected:
         bool IsRebooting() const override { return false; }
         void SetRebooting(bool) override {}
         void SetPreSaveHandler(std::shared_ptr<IPreSaveHandler>) override {}
+        void SetLoaded() override {}
         void Save(std::function<void()>, SaveLocation) override { Pending.push_back(game.PendingConsumes); }
         void Wipe(bool, std::function<void()>) override {}
         void AddOneTimeListener(std::function<void()>) override {}

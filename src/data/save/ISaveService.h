@@ -27,6 +27,10 @@ public:
 
     virtual void SetPreSaveHandler(std::shared_ptr<IPreSaveHandler> handler) = 0;
 
+    /// Until the game has loaded its save and restored its services, a save would store a half-built game
+    /// over the last good one. Saves asked for before then wait for this call, and are then made as one.
+    virtual void SetLoaded() = 0;
+
     /// While another save runs this stores nothing, and only waits for that one. `onComplete` runs whether
     /// or not the stores succeeded.
     virtual void Save(std::function<void()> onComplete = {},

@@ -53,6 +53,13 @@ void SaveService::Save(std::function<void()> onComplete, SaveLocation saveLocati
         return;
     }
     AddOneTimeListener(std::move(onComplete));
+    if (!isLoaded) {
+        logger.Debug("Save [{0}] called before the game has loaded, waiting for it.", NameOf(saveLocation));
+        waiting = waiting
+                      ? static_cast<SaveLocation>(static_cast<int>(*waiting) | static_cast<int>(saveLocation))
+                      : saveLocation;
+        return;
+    }
     if (isSaving) {
         logger.Debug(
             "Save [{0}] called while a save is already in progress, queueing onComplete instead of saving.",
@@ -75,6 +82,13 @@ void SaveService::SaveLocallyNow()
     for (const auto& extension : extensions)
         if (data && extension->SaveLocation() == SaveLocation::Local)
             Guarded([&] { extension->Save(*data, [] {}); });
+}
+
+void SaveService::SetLoaded()
+{
+    isLoaded = true;
+    if (const std::optional<SaveLocation> location = std::exchange(waiting, std::nullopt))
+        Save({}, *location);
 }
 
 std::optional<SaveUniverseModel> SaveService::Build()
@@ -153,6 +167,7 @@ void SaveService::Dispose()
 {
     // The game that it would save is being taken apart.
     isRebooting = true;
+    waiting.reset();
     monitor.Dispose();
     lifetime.Dispose();
     onSaveComplete.clear();

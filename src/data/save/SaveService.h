@@ -25,6 +25,7 @@ public:
     bool IsRebooting() const override { return isRebooting; }
     void SetRebooting(bool rebooting) override { isRebooting = rebooting; }
     void SetPreSaveHandler(std::shared_ptr<IPreSaveHandler> handler) override;
+    void SetLoaded() override;
     void Save(std::function<void()> onComplete = {}, SaveLocation saveLocation = SaveLocation::All) override;
     void SaveLocallyNow() override;
     using ISaveService::Wipe;
@@ -47,6 +48,9 @@ private:
     QelLogger& logger;
     bool isSaving = false;
     bool isRebooting = false;
+    bool isLoaded = false;
+    /// Where the saves asked for before the game had loaded are to go.
+    std::optional<SaveLocation> waiting;
     std::vector<std::function<void()>> onSaveComplete;
     std::vector<ISaveServiceExtension*> runningExtensions;
     Subscription monitor;

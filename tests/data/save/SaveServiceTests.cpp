@@ -44,6 +44,8 @@ struct Generator final : ISaveUniverseGenerator {
 
 class Saving : public Test {
 protected:
+    Saving() { service.SetLoaded(); }
+
     std::function<void()> Note(const char* name)
     {
         return [this, name] { calls.push_back(name); };
@@ -95,6 +97,30 @@ TEST_F(Saving, ASaveThatCannotBeBuiltReleasesItsCallersAndTheNextOneWorks)
     EXPECT_EQ(local->Saves, 1);
 }
 
+TEST_F(Saving, WhatIsAskedBeforeTheGameHasLoadedWaitsForItAndIsSavedOnce)
+{
+    SaveService starting{{local, cloud}, nullptr, generator};
+    starting.Save(Note("local"), SaveLocation::Local);
+    starting.SaveLocallyNow();
+    starting.Save(Note("cloud"), SaveLocation::Remote);
+    EXPECT_FALSE(starting.IsSaving());
+    EXPECT_EQ(local->Saves + cloud->Saves, 0);
+
+    starting.SetLoaded();
+    EXPECT_THAT((std::array{local->Saves, cloud->Saves}), ElementsAre(1, 1));
+    local->Report();
+    cloud->Report();
+    EXPECT_THAT(calls, ElementsAre("local", "cloud"));
+
+    // A start that never loads saves nothing.
+    SaveService stopped{{local}, nullptr, generator};
+    stopped.Save(Note("never"), SaveLocation::Local);
+    stopped.Dispose();
+    stopped.SetLoaded();
+    EXPECT_EQ(local->Saves, 1);
+    EXPECT_THAT(calls, ElementsAre("local", "cloud"));
+}
+
 TEST_F(Saving, ARebootRefusesSavesButNotWipes)
 {
     service.SetRebooting(true);
@@ -118,6 +144,7 @@ protected:
                     warnings.push_back(entry.GetFormattedMessage());
             })
             .AddTo(lifetime);
+        service.SetLoaded();
     }
 
     std::vector<std::string> warnings;
