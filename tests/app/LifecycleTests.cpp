@@ -110,6 +110,34 @@ TEST_F(Lifecycle, AnItemConsumedAsARebootBeginsIsPaidAndKeptOnce)
     }
 }
 
+TEST_F(Lifecycle, NothingIsTakenFromTheBackendOnceTheGameCanNoLongerSaveIt)
+{
+    for (const RebootFlags flags : {RebootFlags::None, RebootFlags::Hard}) {
+        SCOPED_TRACE(flags == RebootFlags::Hard ? "hard" : "soft");
+        const double before = Gold().Value();
+        Operator().GrantItem(PlayerId(), StoreItemData::GetPrefix() + "gold_pile", 1);
+        std::shared_ptr<GetUserInventoryResult> holdings;
+        Resolve<IPlayFabWrapper>()->GetUserInventory([&](const GetUserInventoryResult& result) {
+            holdings = std::make_shared<GetUserInventoryResult>(result);
+        });
+        WaitUntil([&] { return holdings != nullptr; });
+
+        // As a purchase completing in the last frame of the old game would ask.
+        Send(RebootCommand{flags});
+        WaitUntil([] { return Resolve<ISaveService>()->IsRebooting(); });
+        Send(ConsumePlayFabInventoryAndGrantRewardsCommand{.UseThisInventoryInsteadOfRetrievingFromPlayFab =
+                                                               holdings});
+        WaitForGame();
+        // The item waits in the inventory for the next start, which pays it once.
+        for (int start = 0; start < 2; ++start) {
+            Kill();
+            Boot();
+            Advance(1);
+            EXPECT_EQ(Gold().Value(), before + 100);
+        }
+    }
+}
+
 TEST_F(Lifecycle, ASaveAskedForWhileAGameStartsWaitsUntilItHasLoaded)
 {
     // The local save is ahead of the cloud's, and a game that has not loaded it yet must not overwrite it.

@@ -117,8 +117,7 @@ void Handler::ConsumeNextItem(const std::shared_ptr<Run>& run)
                                                     instance.ItemId);
             continue;
         }
-        return Send(run, Remember({Encoding::NewGuid(), instance.ItemInstanceId, instance.ItemId, uses}),
-                    false);
+        return Take(run, {Encoding::NewGuid(), instance.ItemInstanceId, instance.ItemId, uses});
     }
     ConsumeCompensation(run);
 }
@@ -128,7 +127,7 @@ void Handler::ConsumeCompensation(const std::shared_ptr<Run>& run)
     const auto owed = run->Holdings->VirtualCurrency.find(COMPENSATION_CODE);
     if (owed == run->Holdings->VirtualCurrency.end() || owed->second <= 0 || IsTaken(*run, {}))
         return run->Finish();
-    Send(run, Remember({Encoding::NewGuid(), {}, {}, owed->second}), false);
+    Take(run, {Encoding::NewGuid(), {}, {}, owed->second});
 }
 
 bool Handler::IsTaken(const Run& run, const std::string& itemInstanceId) const
@@ -137,12 +136,20 @@ bool Handler::IsTaken(const Run& run, const std::string& itemInstanceId) const
     return std::ranges::any_of(run.Unanswered, isIt) || std::ranges::any_of(gameModel->PendingConsumes, isIt);
 }
 
-PendingConsume Handler::Remember(PendingConsume consume)
+void Handler::Take(const std::shared_ptr<Run>& run, const PendingConsume& consume)
 {
+    // A game that can no longer save would forget the answer with the request, and the backend would keep
+    // what it took. Left in the inventory, it waits for the next run.
+    if (saveService->IsRebooting()) {
+        if (run->Command.OnError)
+            run->Command.OnError({.Error = PlayFabErrorCode::Unknown,
+                                  .ErrorMessage = "Nothing is consumed while the game cannot save."});
+        return;
+    }
     // On the disk before the backend hears of it: from here on the backend may take it at any moment.
     gameModel->PendingConsumes.push_back(consume);
     saveService->SaveLocallyNow();
-    return consume;
+    Send(run, consume, false);
 }
 
 bool Handler::Forget(const PendingConsume& consume)

@@ -52,7 +52,8 @@ private:
     /// Whether the run leaves an item instance, or the compensation for an empty id, to a consume sent
     /// before.
     bool IsTaken(const Run& run, const std::string& itemInstanceId) const;
-    PendingConsume Remember(PendingConsume consume);
+    /// Saves the consume, then sends it; or nothing while the game cannot save.
+    void Take(const std::shared_ptr<Run>& run, const PendingConsume& consume);
     /// Whether it was still waiting.
     bool Forget(const PendingConsume& consume);
     void GrantItem(const StoreItemData& item, int uses, bool doNotGrantVirtualCurrency);
