@@ -327,6 +327,16 @@ TEST_F(MainScreen, OnlyARealAbsenceIsWelcomedBackAndEveryStartPaysForItsTime)
     EXPECT_THAT(welcomesBack(), testing::StartsWith("1m")) << "closed";
 }
 
+TEST_F(MainScreen, TheMissionTipLeavesTheRankBarThatItTellsOfInSight)
+{
+    Model().Flags.Set("FTUE_ShowMissions", 1);
+    MessageBroker::Default()->Publish(SetMissionBarTipMsg{true, "ftue.claim.tip"});
+    Advance(0.5);
+    const Rect tip = probe->Find("go_MessageContainer")->WorldRect();
+    EXPECT_FALSE(tip.Overlaps(probe->Find("barSlot")->WorldRect()));
+    EXPECT_FALSE(tip.Overlaps(probe->Find("go_Missions")->WorldRect()));
+}
+
 TEST_F(MainScreen, PromotionsShowOneAtATimeFromRankSixAndOnlyOnce)
 {
     const PromotionsCollection& promotions = *Resolve<BalanceModel>()->Promotions;

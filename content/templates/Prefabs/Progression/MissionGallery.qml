@@ -26,9 +26,10 @@ Item {
     }
     MissionNotice { id: go_NoMoreMissions; icon: "icons/flag"; token: "missions.nomore" }
     MissionNotice { id: go_MaxRank; icon: "icons/lighthouse"; token: "missions.maxrank" }
+    // Under the cards, over the harbour's sky: above them it would hide the rank bar that it tells of.
     Bubble {
         id: go_MessageContainer
-        anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 8; leftMargin: 100 }
+        anchors { left: parent.left; right: parent.right; top: parent.bottom; topMargin: 10; leftMargin: 40; rightMargin: 40 }
         height: 72
         visible: false
         property int sortingOrder: 1
