@@ -14,6 +14,7 @@
 #include "engine/qt/Stage.h"
 #include "engine/qt/WallClock.h"
 #include "engine/widgets/RichText.h"
+#include "engine/widgets/qt/GlyphAtlas.h"
 #include "runtime/Errors.h"
 #include "runtime/Scheduler.h"
 
@@ -54,6 +55,13 @@ Shared& State()
 }
 
 volatile std::sig_atomic_t quitRequested = 0;
+/// Of the one application that runs.
+bool keepsGlyphs = false;
+
+std::filesystem::path GlyphAtlasFile()
+{
+    return Folders::Cache() / "glyphs.atlas";
+}
 
 template <class T>
 void Publish(const char* what, const Subject<T>& subject, const T& value = {})
@@ -289,11 +297,17 @@ Application::Application(const ApplicationOptions& options)
     quitRequested = 0;
 
     StartQt(options.Headless);
+    // Text is only drawn in a window, and there its glyphs are worth keeping for the next start.
+    keepsGlyphs = !options.Headless;
+    if (keepsGlyphs)
+        GlyphAtlas::Restore(GlyphAtlasFile());
     loop = std::make_unique<Loop>(options);
 }
 
 Application::~Application()
 {
+    if (keepsGlyphs)
+        GlyphAtlas::Keep(GlyphAtlasFile());
     loop.reset();
     WallClock::Reset(std::nullopt);
 }

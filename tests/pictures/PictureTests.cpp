@@ -1,9 +1,12 @@
 // These need a display: they check what the shaders really put on the screen.
 
 #include "engine/EngineLog.h"
+#include "engine/Files.h"
+#include "engine/Folders.h"
 #include "engine/Probe.h"
 #include "engine/TemporaryFolder.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/qt/GlyphAtlas.h"
 #include "ui/effects/EffectsModule.h"
 #include "ui/widgets/QelAnimatedSpriteImage.h"
 
@@ -61,6 +64,32 @@ struct Pictures : ::testing::Test {
                              .Height = 1334}};
     Probe probe{application};
 };
+
+TEST_F(Pictures, KeepTheirGlyphsForTheNextStartInAWholeFileOnly)
+{
+    // Letters that no other test draws, so that the atlas has something new to keep.
+    Show("Label { width: 600; height: 60; size: 30 }")->GetInChildren<Label>()->SetText("Ꙋ ǅ Ѯ ϗ ꝏ");
+    probe.Step();
+    const std::filesystem::path file = Folders::Cache() / "kept.atlas";
+    GlyphAtlas::Keep(file);
+    const std::optional<std::string> kept = Files::Read(file);
+    ASSERT_TRUE(kept);
+    const QByteArray bytes = QByteArray::fromStdString(*kept);
+
+    GlyphAtlas next;
+    ASSERT_TRUE(next.FromBytes(bytes));
+    EXPECT_EQ(next.ToBytes(), bytes);
+
+    // With nothing new since, nothing is written.
+    std::filesystem::remove(file);
+    GlyphAtlas::Keep(file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    QByteArray flipped = bytes;
+    flipped[bytes.size() / 2] = char(flipped[bytes.size() / 2] ^ 1);
+    for (const QByteArray& damaged : {flipped, bytes.first(bytes.size() - 1), bytes.first(40), QByteArray()})
+        EXPECT_FALSE(GlyphAtlas().FromBytes(damaged)) << damaged.size();
+}
 
 TEST_F(Pictures, OutlinedTextShowsInEveryScriptAndCanBeRevealed)
 {

@@ -4,6 +4,7 @@
 
 #include <QtGui/QRawFont>
 
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 
@@ -35,12 +36,26 @@ public:
         const Glyph& Digit(int digit) { return At(digits.value(digit)); }
 
     private:
+        friend class GlyphAtlas;
+
         QRawFont font;
         QList<quint32> digits;
         std::unordered_map<quint32, Glyph> glyphs;
     };
 
     static Face& FaceOf(const QRawFont& font);
+
+    /// Takes up the glyphs that an earlier run kept in `file`, if the atlas is still empty. A file that is
+    /// missing, damaged or of other fonts is ignored.
+    static void Restore(const std::filesystem::path& file);
+    /// Keeps the glyphs for later runs, when any have been added since `Restore` or the last `Keep`.
+    static void Keep(const std::filesystem::path& file);
+
+    /// The file's contents: the pages, then each face's glyphs in order, then a CRC-32.
+    QByteArray ToBytes() const;
+    /// Takes up the glyphs of `ToBytes`; false, and maybe some of them, when the bytes are not whole or are
+    /// of another layout.
+    bool FromBytes(const QByteArray& bytes);
 
     /// The level of the field at a distance outside the glyph, in ems.
     static constexpr float LevelAt(float distance) { return 0.5f - distance * EM / (2 * SPREAD); }
@@ -50,11 +65,17 @@ private:
     Glyph Add(const QPainterPath& outline);
     QPoint Reserve(QSize size);
 
+    /// Names a typeface and the file that it comes from.
+    static QString KeyOf(const QRawFont& font);
+
     std::map<QString, Face> faces;
     std::vector<std::pair<QRawFont, Face*>> sizedFaces;
     std::shared_ptr<Texture> page;
     QPoint cursor;
     int shelfHeight = 0;
+    /// The glyphs of a restored file, by `KeyOf` their face, until that face is first asked for.
+    std::map<QString, std::unordered_map<quint32, Glyph>> restored;
+    bool changed = false;
 };
 
 } // namespace Tovrik
