@@ -9,7 +9,8 @@ class IRandomGenerator {
 public:
     virtual ~IRandomGenerator() = default;
 
-    /// Uniform from 0 up to, but not including, 1: an entry of weight 0 in a weighted pick can never be drawn.
+    /// Uniform from 0 up to, but not including, 1: an entry of weight 0 in a weighted pick can never be
+    /// drawn.
     virtual float GetFloat() = 0;
 
     /// Uniform from `lower` up to, but not including, `upper`.
