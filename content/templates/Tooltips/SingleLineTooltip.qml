@@ -13,15 +13,16 @@ TooltipBubble {
     RowLayout {
         id: lines
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 48)
         spacing: 8
 
         Icon { id: icon0; size: 52; visible: false }
-        HeadingText { id: text0; size: 28; visible: false }
+        HeadingText { id: text0; size: 28; minSize: 16; visible: false; Layout.fillWidth: true }
         Icon { id: icon1; size: 52; visible: false; Layout.leftMargin: 12 }
-        HeadingText { id: text1; size: 28; visible: false }
+        HeadingText { id: text1; size: 28; minSize: 16; visible: false; Layout.fillWidth: true }
         Icon { id: icon2; size: 52; visible: false; Layout.leftMargin: 12 }
-        HeadingText { id: text2; size: 28; visible: false }
+        HeadingText { id: text2; size: 28; minSize: 16; visible: false; Layout.fillWidth: true }
         Icon { id: icon3; size: 52; visible: false; Layout.leftMargin: 12 }
-        HeadingText { id: text3; size: 28; visible: false }
+        HeadingText { id: text3; size: 28; minSize: 16; visible: false; Layout.fillWidth: true }
     }
 }

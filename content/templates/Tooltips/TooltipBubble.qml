@@ -7,6 +7,8 @@ Item {
     property real bubbleWidth: 120
     property real bubbleHeight: 72
     property bool below: false
+    // Set to the room the screen has, so that a long text shrinks rather than runs off the screen.
+    property real maxBubbleWidth: 100000
 
     anchors.fill: parent
     enabled: false
@@ -28,7 +30,7 @@ Item {
         id: tfm_TooltipPosition
         x: (tooltip.width - width) / 2
         y: tooltip.below ? tooltip.height + 12 : -height - 12
-        width: tooltip.bubbleWidth
+        width: Math.min(tooltip.bubbleWidth, tooltip.maxBubbleWidth)
         height: tooltip.bubbleHeight
         radius: 20
         color: Look.ink

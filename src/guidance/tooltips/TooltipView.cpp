@@ -42,6 +42,7 @@ void TooltipView::PositionCheck()
     constexpr float MARGIN = 8;
     const Rect canvas = Screen::Bounds();
     const Rect screen{canvas.X + MARGIN, canvas.Y, canvas.Width - 2 * MARGIN, canvas.Height};
+    Object().SetProperty("maxBubbleWidth", screen.Width);
     const Rect bubble = tfm_TooltipPosition->WorldRect();
     Object().SetProperty("below", bubble.Top() > screen.Top());
 
