@@ -3,6 +3,7 @@
 #include "engine/Preferences.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/store/StoreItemData.h"
+#include "store/catalogue/IStoreItemService.h"
 #include "support/GameFixture.h"
 
 #include <httplib.h>
@@ -238,6 +239,48 @@ TEST_F(BackendFaults, WhatTheBackendTookWithoutAnAnswerHeardIsPaidOnceAtTheNextS
             EXPECT_EQ(Gold(), gold + 100);
             Save();
             Kill();
+        }
+    }
+}
+
+TEST_F(BackendFaults, APurchaseWhoseItemWasTakenWithoutAnAnswerIsPaidOnceByTheNextPurchaseOrStart)
+{
+    using enum FaultyNetwork::Fault;
+    Boot();
+    const auto buy = [this] {
+        const auto store = Resolve<IStoreItemService>();
+        store->PurchaseItem(store->GetCatalogStoreItem(StoreItemData::GetPrefix() + "gold_pile"), "RM", {},
+                            {});
+        Advance(0.6);
+        Tap("BillingSheet/btn_Buy");
+        Advance(2);
+    };
+    for (const auto fault : {AnswerLost, Garbage, CutShort}) {
+        SCOPED_TRACE(Format("fault {0}", static_cast<int>(fault)));
+        const double gold = Gold();
+        network->Arm(fault, "/Client/ConsumeItem");
+        buy();
+        EXPECT_EQ(Gold(), gold);
+        WaitFor("PopupModal");
+        EXPECT_THAT(TextOf("PopupModal"), HasSubstr("delivered the next time"));
+        Tap("PopupModal/btn_Close");
+        Advance(1);
+
+        // The next purchase asks for the lost one first, and pays both.
+        buy();
+        EXPECT_EQ(Gold(), gold + 200);
+        EXPECT_TRUE(Model().PendingConsumes.empty());
+
+        // A lost answer that no purchase follows is paid at the next start, once.
+        network->Arm(fault, "/Client/ConsumeItem");
+        buy();
+        EXPECT_EQ(Gold(), gold + 200);
+        TakeProblems();
+        for (int start = 0; start < 2; ++start) {
+            Kill();
+            Boot();
+            Advance(2);
+            EXPECT_EQ(Gold(), gold + 300);
         }
     }
 }
