@@ -25,7 +25,7 @@ public:
     Callback(const Callback& other) : target(other.target)
     {
         if (target)
-            ++target->references;
+            ++target->references; // NOLINT(clang-analyzer-cplusplus.NewDelete): see ~Callback
     }
 
     Callback(Callback&& other) noexcept : target(std::exchange(other.target, nullptr)) {}
@@ -38,8 +38,10 @@ public:
 
     ~Callback()
     {
+        // The analyzer loses count of the references that a copy adds, and so takes a release after the
+        // last but one, as in operator(), for a use after free.
         if (target)
-            target->Release();
+            target->Release(); // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
 
     explicit operator bool() const { return target != nullptr; }

@@ -11,6 +11,7 @@ template <class T>
 std::vector<Source> Untyped(const std::vector<Observable<T>>& streams)
 {
     std::vector<Source> sources;
+    sources.reserve(streams.size());
     for (const auto& stream : streams)
         sources.push_back(stream.Untyped());
     return sources;
@@ -21,6 +22,7 @@ Observable<std::vector<T>> AsLists(Source boxedValues)
 {
     return Observable<std::vector<Boxed>>(std::move(boxedValues)).Select([](const std::vector<Boxed>& boxed) {
         std::vector<T> values;
+        values.reserve(boxed.size());
         for (const auto& value : boxed)
             values.push_back(As<T>(value.get()));
         return values;

@@ -41,7 +41,8 @@ void Container::Bind(std::type_index type, const BindingKey& key, bool shared,
                      Callback<Object(Container&)> make)
 {
     const Address address{type, key.Text};
-    bindings[address].push_back(std::make_shared<Binding>(address, shared, std::move(make)));
+    bindings[address].push_back(
+        std::make_shared<Binding>(Binding{.address = address, .shared = shared, .make = std::move(make)}));
 }
 
 void Container::BindObject(std::type_index type, const BindingKey& key, Object object)

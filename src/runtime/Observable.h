@@ -3,7 +3,11 @@
 #include "runtime/Errors.h"
 #include "runtime/Stream.h"
 
+#include <cmath>
+#include <concepts>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace Tovrik {
 
@@ -43,15 +47,20 @@ decltype(auto) Call(Function& function, const void* value)
 template <class T, class Function>
 using ResultOf = std::decay_t<decltype(Call<T>(std::declval<Function&>(), nullptr))>;
 
+/// A container of elements that cannot be compared, which claims to be comparable all the same.
+template <class T>
+concept HasIncomparableElements = requires
+{
+    requires !std::equality_comparable<typename T::value_type>;
+};
+
 /// Equality for "has it changed?": NaN equals itself, and values that cannot be compared differ.
 template <class T>
 bool Same(const T& left, const T& right)
 {
     if constexpr (std::is_floating_point_v<T>)
-        return left == right || (left != left && right != right);
-    else if constexpr (requires { requires !std::equality_comparable<typename T::value_type>; })
-        return false;
-    else if constexpr (std::equality_comparable<T>)
+        return left == right || (std::isnan(left) && std::isnan(right));
+    else if constexpr (!HasIncomparableElements<T> && std::equality_comparable<T>)
         return left == right;
     else
         return false;
@@ -207,8 +216,7 @@ public:
         return Observable<Change<T>>(Detail::Defer([upstream = source] {
             return Detail::Transform(
                 upstream, [last = std::optional<T>()](const void* value, Detail::Emitter& emit) mutable {
-                    const auto previous = std::move(last);
-                    last.emplace(Detail::As<T>(value));
+                    const auto previous = std::exchange(last, Detail::As<T>(value));
                     if (previous) {
                         const Change<T> change{*previous, *last};
                         emit(&change);

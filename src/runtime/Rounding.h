@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <utility>
@@ -11,7 +12,7 @@ template <std::integral Integer, std::floating_point Real>
 constexpr Integer Saturate(Real value)
 {
     using Limits = std::numeric_limits<Integer>;
-    if (value != value)
+    if (std::isnan(value))
         return 0;
     if (value <= static_cast<Real>(Limits::min()))
         return Limits::min();

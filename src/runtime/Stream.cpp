@@ -1,13 +1,20 @@
 #include "runtime/Stream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tovrik::Detail {
 namespace {
 
 template <class Action>
-struct AtExit {
+class AtExit {
+public:
+    explicit AtExit(Action action) : action(std::move(action)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
     ~AtExit() { action(); }
+
+private:
     Action action;
 };
 

@@ -142,6 +142,7 @@ std::shared_ptr<TaskState> FirstOf(const Source& source, Boxer box)
 Task<> WhenAll(std::vector<Task<>> tasks)
 {
     std::vector<Task<Unit>> signals;
+    signals.reserve(tasks.size());
     for (const auto& task : tasks)
         signals.push_back(Task<Unit>::From(task.AsObservable().Concat(Observable<Unit>::Return({}))));
     co_await WhenAll(std::move(signals));

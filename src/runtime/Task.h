@@ -223,6 +223,7 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
         }
     }
     std::vector<T> results;
+    results.reserve(tasks.size());
     for (const auto& task : tasks)
         results.push_back(task.Result());
     co_return results;

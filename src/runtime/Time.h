@@ -51,7 +51,8 @@ public:
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
 
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+    constexpr auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(SaturatingAdd(ticks, other.ticks)); }
     constexpr TimeSpan operator-(TimeSpan other) const
     {
@@ -113,7 +114,8 @@ public:
     /// characters are copied.
     std::string ToString(std::string_view pattern = "yyyy-MM-ddTHH:mm:ss.fffZ") const;
 
-    constexpr auto operator<=>(const DateTime&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+    constexpr auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
     constexpr DateTime operator+(TimeSpan span) const { return DateTime(SaturatingAdd(ticks, span.Ticks())); }
     constexpr DateTime operator-(TimeSpan span) const { return *this + -span; }
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }
