@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Tovrik {
@@ -239,7 +241,8 @@ void Audio::SetChannelDecibels(AudioChannel channel, float decibels)
 void Audio::Mix(std::span<std::int16_t> output)
 {
     std::vector<float> mix(output.size());
-    const double seconds = static_cast<double>(output.size() / OUTPUT_CHANNELS) / SAMPLE_RATE;
+    const std::size_t frames = output.size() / OUTPUT_CHANNELS;
+    const double seconds = static_cast<double>(frames) / SAMPLE_RATE;
     {
         const std::scoped_lock lock(mutex);
         for (AudioSourceState* source : sources) {

@@ -44,8 +44,8 @@ private:
         if (!feeding)
             return;
         if (pending.isEmpty()) {
-            std::vector<std::int16_t> samples(Format().framesForBytes(static_cast<qint32>(sink.bytesFree())) *
-                                              OUTPUT_CHANNELS);
+            const qint32 frames = Format().framesForBytes(static_cast<qint32>(sink.bytesFree()));
+            std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * OUTPUT_CHANNELS);
             Mix(samples);
             pending = QByteArray(reinterpret_cast<const char*>(samples.data()),
                                  std::ssize(std::as_bytes(std::span(samples))));

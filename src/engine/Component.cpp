@@ -7,6 +7,7 @@
 
 #include <QtQml/private/qqmlcontextdata_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <fmt/format.h>
 
 namespace Tovrik {
 namespace {

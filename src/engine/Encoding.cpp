@@ -73,7 +73,7 @@ std::optional<std::string> Inflate(std::string_view bytes, std::size_t maxSize, 
     stream.avail_in = static_cast<uInt>(bytes.size());
 
     std::string output;
-    std::string chunk(64 * 1024, '\0');
+    std::string chunk(std::size_t{64} * 1024, '\0');
     for (;;) {
         stream.next_out = Writable(chunk);
         stream.avail_out = static_cast<uInt>(chunk.size());

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <fmt/format.h>
 
 #include "runtime/Errors.h"
 

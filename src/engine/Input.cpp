@@ -6,6 +6,8 @@
 #include "engine/qt/Stage.h"
 
 #include <QtQuick/private/qquickitem_p.h>
+#include <fmt/format.h>
+#include <ranges>
 
 namespace Tovrik {
 namespace {
@@ -96,7 +98,7 @@ KeyCode FromQtKey(int key)
     constexpr std::string_view PLAIN = "0123456789-=[]";
     if (const std::size_t index = key < 128 ? SHIFTED.find(static_cast<char>(key)) : SHIFTED.npos;
         index != SHIFTED.npos)
-        key = PLAIN[index];
+        key = static_cast<unsigned char>(PLAIN[index]);
 
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<KeyCode>(key);

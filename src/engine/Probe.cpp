@@ -8,6 +8,8 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
+#include <fmt/format.h>
+#include <ranges>
 
 namespace Tovrik {
 namespace {

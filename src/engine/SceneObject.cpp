@@ -10,6 +10,8 @@
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickanimation_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <fmt/format.h>
+#include <ranges>
 
 namespace Tovrik {
 namespace {

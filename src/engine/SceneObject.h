@@ -106,7 +106,7 @@ public:
     Handle<T> Add(Arguments&&... arguments)
     {
         auto component = std::make_unique<T>(std::forward<Arguments>(arguments)...);
-        const Handle<T> handle = component.get();
+        Handle<T> handle = component.get();
         Attach(std::move(component));
         return handle;
     }

@@ -3,6 +3,9 @@
 #include "engine/qt/Node.h"
 #include "engine/qt/Stage.h"
 
+#include <fmt/format.h>
+#include <ranges>
+
 namespace Tovrik {
 namespace {
 
@@ -54,7 +57,7 @@ Handle<SceneObject> Scenes::LoadAdditive(std::string_view path)
     if (stage.ActiveScene.empty())
         stage.ActiveScene = path;
 
-    const Handle<SceneObject> root = scene.Instantiate();
+    Handle<SceneObject> root = scene.Instantiate();
     if (root && !root->Internals().Kept)
         root->Internals().Scene = path;
     return root;

@@ -10,6 +10,7 @@
 #include <QtQml/QQmlComponent>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <fmt/format.h>
 
 namespace Tovrik {
 

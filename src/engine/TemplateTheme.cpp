@@ -8,6 +8,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtQml/QQmlPropertyMap>
+#include <fmt/format.h>
 
 namespace Tovrik {
 

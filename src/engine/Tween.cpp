@@ -280,9 +280,10 @@ std::shared_ptr<TweenState> CallbackStep(std::function<void()> callback)
 
 void ReleaseKilled()
 {
-    const auto dead = std::ranges::stable_partition(live, [](const auto& tween) { return !tween->Killed; });
-    const std::vector released(dead.begin(), dead.end());
-    live.erase(dead.begin(), dead.end());
+    const auto dead =
+        std::stable_partition(live.begin(), live.end(), [](const auto& tween) { return !tween->Killed; });
+    const std::vector released(dead, live.end());
+    live.erase(dead, live.end());
     for (const auto& tween : released)
         tween->Release();
 }

@@ -6,6 +6,7 @@
 #include <QtGui/QVector2D>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlListReference>
+#include <fmt/format.h>
 
 namespace Tovrik {
 namespace {

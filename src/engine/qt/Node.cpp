@@ -7,6 +7,8 @@
 #include "engine/qt/Stage.h"
 
 #include <QtQuick/private/qquickitem_p.h>
+#include <fmt/format.h>
+#include <ranges>
 
 namespace Tovrik {
 namespace {
@@ -269,7 +271,7 @@ bool IsVisibleSelf(const QQuickItem* item)
 
 QString NameOf(const QQuickItem* item)
 {
-    if (const QString name = item->objectName(); !name.isEmpty())
+    if (QString name = item->objectName(); !name.isEmpty())
         return name;
     const QQmlContext* context = qmlContext(item);
     return context && context->isValid() ? context->nameForObject(item) : QString();

@@ -285,7 +285,9 @@ Vector2 Placement::Pivot() const
         return *pivot;
     // Qt numbers the nine origins row by row from the top left.
     const int origin = node.Item().transformOrigin();
-    return {static_cast<float>(origin % 3) / 2, 1 - static_cast<float>(origin / 3) / 2};
+    const int column = origin % 3;
+    const int row = origin / 3;
+    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 void Placement::SetPivot(Vector2 next)

@@ -115,7 +115,8 @@ void StartQt(bool headless)
         static char name[] = "tovrik";
         static char* arguments[] = {name, nullptr};
         QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
-        new QGuiApplication(count, arguments);
+        // It lives as long as the process.
+        [[maybe_unused]] static const QGuiApplication* application = new QGuiApplication(count, arguments);
         // Lets the desktop match the window to tovrik.desktop and its icon.
         QGuiApplication::setDesktopFileName("tovrik");
     }

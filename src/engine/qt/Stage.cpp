@@ -13,6 +13,7 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <ranges>
 
 namespace Tovrik {
 namespace {

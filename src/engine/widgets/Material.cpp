@@ -53,7 +53,7 @@ std::shared_ptr<Material> Material::Create(std::string_view shader)
 std::shared_ptr<Material> Material::FromAsset(const Asset& asset)
 {
     const QJsonObject json = ReadJsonObject(asset);
-    const std::shared_ptr<Material> material = Create(json["Shader"].toString().toStdString());
+    std::shared_ptr<Material> material = Create(json["Shader"].toString().toStdString());
 
     const QJsonObject values = json["Values"].toObject();
     for (const QString& key : values.keys()) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/MeshBuilders.h"
 
 #include <numbers>
+#include <utility>
 
 namespace Tovrik::MeshBuilders {
 namespace {

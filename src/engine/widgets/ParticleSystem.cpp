@@ -4,6 +4,7 @@
 #include "engine/widgets/qt/GraphicItems.h"
 
 #include <numbers>
+#include <span>
 
 namespace Tovrik {
 namespace {

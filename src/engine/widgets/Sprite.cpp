@@ -10,6 +10,7 @@
 #include <QtCore/QtEndian>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
+#include <fmt/format.h>
 
 #include <zlib.h>
 

@@ -22,8 +22,9 @@ constexpr int SPREAD = GlyphAtlas::SPREAD;
 class DistanceField {
 public:
     explicit DistanceField(QSize size)
-        : width(size.width()), height(size.height()), squares(width * height, float(SPREAD * SPREAD)),
-          crossings(width * height)
+        : width(size.width()), height(size.height()),
+          squares(static_cast<std::size_t>(width) * height, float(SPREAD * SPREAD)),
+          crossings(static_cast<std::size_t>(width) * height)
     {}
 
     void AddEdge(QPointF from, QPointF to)
@@ -39,7 +40,7 @@ public:
         const int top = std::max(int(std::min(ay, by)) - SPREAD, 0);
         const int bottom = std::min(int(std::max(ay, by)) + SPREAD + 1, height - 1);
         for (int y = top; y <= bottom; ++y) {
-            float* row = squares.data() + y * width;
+            float* row = squares.data() + static_cast<std::ptrdiff_t>(y) * width;
             const float py = y - ay;
             for (int x = left; x <= right; ++x) {
                 const float px = x - ax;

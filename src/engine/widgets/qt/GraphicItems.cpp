@@ -6,6 +6,8 @@
 #include "engine/qt/Stage.h"
 #include "engine/widgets/qt/Shader.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 

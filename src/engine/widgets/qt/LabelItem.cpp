@@ -3,6 +3,8 @@
 #include "engine/widgets/MeshBuilders.h"
 
 #include <QtCore/QScopedValueRollback>
+#include <fmt/format.h>
+#include <unordered_set>
 
 namespace Tovrik {
 namespace {

@@ -7,6 +7,7 @@
 #include <QtQuick/QSGMaterial>
 #include <QtQuick/QSGTexture>
 
+#include <cmath>
 #include <cstring>
 
 namespace Tovrik {
@@ -49,7 +50,7 @@ const QSGGeometry::AttributeSet& VertexLayout()
 
 std::uint8_t ToByte(float channel)
 {
-    return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
+    return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(std::lround(channel * 255)) : 0;
 }
 
 std::shared_ptr<UploadedTexture> Upload(Texture& texture, QQuickWindow& window)

@@ -7,6 +7,7 @@
 #include <QtCore/QLocale>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGlyphRun>
+#include <fmt/format.h>
 
 namespace Tovrik {
 namespace {
