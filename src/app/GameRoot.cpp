@@ -16,6 +16,8 @@
 #include "runtime/Scheduler.h"
 #include "ui/localization/LocalizationService.h"
 
+#include <ranges>
+
 namespace Tovrik {
 namespace {
 

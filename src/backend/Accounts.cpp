@@ -56,7 +56,7 @@ std::string CreatePlayer(const Call& call)
 {
     if (!call.Body.Flag("CreateAccount"))
         throw Refusal(Errors::ACCOUNT_NOT_FOUND, "User not found");
-    const std::string player = RandomHex(8);
+    std::string player = RandomHex(8);
     call.Db.Execute("INSERT INTO players(id, entity_id, created, last_login) VALUES(?1, ?2, ?3, ?3)",
                     {player, RandomHex(8), call.Now});
     return player;

@@ -53,7 +53,7 @@ std::string Sign(std::string_view key, std::string_view message)
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(message), message.size(),
               digest.data(), nullptr))
         throw std::runtime_error("Signing failed");
-    std::array<unsigned char, 2 * SHA256_DIGEST_LENGTH> text;
+    std::array<unsigned char, std::size_t{2} * SHA256_DIGEST_LENGTH> text;
     const int length = EVP_EncodeBlock(text.data(), digest.data(), static_cast<int>(digest.size()));
     return {text.begin(), text.begin() + length};
 }

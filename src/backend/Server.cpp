@@ -18,7 +18,7 @@ using httplib::Request;
 using httplib::Response;
 using Routing = httplib::Server::HandlerResponse;
 
-constexpr std::size_t MAX_BODY_BYTES = 2 * 1024 * 1024;
+constexpr std::size_t MAX_BODY_BYTES = std::size_t{2} * 1024 * 1024;
 constexpr std::size_t WORKER_THREADS = 16;
 constexpr int LISTEN_BACKLOG = 512;
 /// The charset also keeps the library from compressing answers, which costs more than it saves.

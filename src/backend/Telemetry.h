@@ -9,7 +9,7 @@ namespace Tovrik::Backend::Telemetry {
 
 constexpr int MAX_RECORDS_PER_KIND = 2000;
 /// A longer record is replaced by a note of its size.
-constexpr std::size_t MAX_RECORD_BYTES = 32 * 1024;
+constexpr std::size_t MAX_RECORD_BYTES = std::size_t{32} * 1024;
 
 /// One JSON value a line.
 void ReceiveLogs(Database& db, std::string_view lines);

@@ -76,7 +76,7 @@ void MakeAbsolute(Json& paths, const std::string& base)
     if (paths.is_object()) {
         for (Json& path : paths)
             MakeAbsolute(path, base);
-    } else if (paths.is_string() && paths != "") {
+    } else if (paths.is_string() && !paths.get_ref<const std::string&>().empty()) {
         paths = base + paths.get<std::string>();
     }
 }

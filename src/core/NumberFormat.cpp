@@ -176,7 +176,7 @@ std::string NumberFormat::ToRomanNumeral(int number)
 
 std::string NumberFormat::GetOrdinal(int num)
 {
-    const std::string digits = std::to_string(num);
+    std::string digits = std::to_string(num);
     if (num <= 0)
         return digits;
     if (num % 100 >= 11 && num % 100 <= 13)

@@ -35,9 +35,9 @@ struct JsonField {
 
 /// Pairs a member of `record` with the document's member of the same name.
 #define JSON_FIELD(record, member)                                                                           \
-    JsonField<decltype(record.member)>                                                                       \
+    JsonField<decltype((record).member)>                                                                     \
     {                                                                                                        \
-#member, record.member                                                                               \
+#member, (record).member                                                                             \
     }
 
 /// One value of a document on its way into a record; the balance, the event schedule and the A/B

@@ -26,7 +26,7 @@ std::shared_ptr<LteModel> BuildEvent(const LteScheduleJsonData& document, const 
     const LteReward& rewards = Find(document.LteRewards, &LteReward::RewardId, event.RewardId, "reward set");
     const LteLeaderboard& board = Find(document.LteLeaderboards, &LteLeaderboard::LeaderboardId,
                                        event.LeaderboardId, "leaderboard set");
-    const auto lte = std::make_shared<LteModel>(
+    auto lte = std::make_shared<LteModel>(
         event.Id.empty() ? LteModel::CreateEventId(event.StartTime) : event.Id, event.BalanceId,
         event.ThemeId, event.RewardId, event.LeaderboardId, event.BalanceType, rewards.Rewards,
         rewards.FeaturedRewards,

@@ -57,7 +57,7 @@ bool IsModifierHeld(KeyModifier modifier)
 void Run(const MethodPtr& method)
 {
     // The cheat may unregister itself, which must not pull its own code away under it.
-    const MethodPtr keep = method;
+    const MethodPtr keep = method; // NOLINT(performance-unnecessary-copy-initialization)
     keep->Invoke();
 }
 

@@ -173,6 +173,7 @@ std::vector<Observable<GeneratorViewModel::PriceColor>>
 GeneratorViewModel::GetLimitingPriceColorsObservable() const
 {
     std::vector<Observable<PriceColor>> colors;
+    colors.reserve(Generator->Cost.Count());
     for (int line = 0; line < Generator->Cost.Count(); ++line) {
         colors.push_back(gameModel->Resources->At(Generator->Cost[line].Resource)
                              ->Select([generator = Generator, line](double onHand) {

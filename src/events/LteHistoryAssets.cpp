@@ -109,7 +109,7 @@ LteHistoryAssets LteHistoryAssets::Load(const QelAssetBundlePtr& bundle, const s
     using namespace LteHistoryAssetsUtilities;
     constexpr bool WHITE = false, COLOR = true, BOLD = false, MEDIUM = true;
     const auto text = [&](AssetType type, bool isColor, bool isMedium) {
-        const auto color = LoadAsset<ThemedTextColor>(bundle, themeId, type, 0, isColor, isMedium);
+        auto color = LoadAsset<ThemedTextColor>(bundle, themeId, type, 0, isColor, isMedium);
         ThemeService::Instance().CloneAndInstallFontMaterial(*color);
         return color;
     };

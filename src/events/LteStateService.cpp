@@ -75,7 +75,7 @@ void LteStateService::SelectMonitoredLte()
 
 std::shared_ptr<LteModel> LteStateService::FindOwnEvent()
 {
-    if (const auto scheduled = lteCollection->TryGetValue(gameModel->LteId))
+    if (auto scheduled = lteCollection->TryGetValue(gameModel->LteId))
         return scheduled;
     // An event that was taken off the schedule is over, which sends the player back to the evergreen game.
     activeLte->StartTime = activeLte->EndTime = std::min(activeLte->StartTime, dateTimeService->UtcNow());

@@ -27,7 +27,7 @@ const TutorialTarget::Registry& TutorialTarget::Targets()
 
 Handle<SceneObject> TutorialTarget::Get(const std::string& id, bool showError)
 {
-    const Handle<SceneObject> object = Targets().ValueOr(id);
+    Handle<SceneObject> object = Targets().ValueOr(id);
     if (!object && showError)
         QelLogger::GetLogger<TutorialTarget>().Error("Unable to find TutorialTarget [{0}]", id);
     return object;
@@ -45,7 +45,7 @@ void TutorialTarget::UnregisterAllTargets()
 
 Handle<TutorialTarget> TutorialTarget::Assign(SceneObject& object, std::string id)
 {
-    const auto target = object.GetOrAdd<TutorialTarget>();
+    auto target = object.GetOrAdd<TutorialTarget>();
     target->Unregister();
     target->Id = std::move(id);
     target->Register();

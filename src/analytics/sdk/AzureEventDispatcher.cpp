@@ -17,7 +17,7 @@ constexpr int REQUEST_TIMEOUT = 60;
 constexpr const char* REQUEST_FORMAT = "{0}/{1}/messages?timeout={2}&api-version=2014-01";
 constexpr const char* TOKEN_KEY_NAME = "ReadWrite";
 constexpr const char* CONTENT_TYPE = "application/vnd.microsoft.servicebus.json";
-constexpr std::int64_t TOKEN_SECONDS = 7 * 24 * 3600;
+constexpr std::int64_t TOKEN_SECONDS = std::int64_t{7} * 24 * 3600;
 constexpr int STATUS_CREATED = 201;
 
 /// The signature covers this spelling, which is not that of `Encoding::PercentEncode`.

@@ -39,7 +39,7 @@ std::uint64_t TryGetTime(const addrinfo& address, Query& query)
 {
     constexpr std::uint8_t VERSION_3_CLIENT = 27;
     constexpr std::size_t TRANSMIT_TIME = 40;
-    constexpr timeval TIMEOUT{SOCKET_TIMEOUT_MS / 1000, SOCKET_TIMEOUT_MS % 1000 * 1000};
+    constexpr timeval TIMEOUT{SOCKET_TIMEOUT_MS / 1000, suseconds_t{SOCKET_TIMEOUT_MS % 1000} * 1000};
 
     std::array<std::uint8_t, 48> packet{VERSION_3_CLIENT};
     const Socket udp{socket(address.ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0)};

@@ -22,7 +22,7 @@ std::string LogEntry::GetFormattedMessage() const
 {
     std::string text = Message;
     for (const auto& [key, value] : Args)
-        text = ReplaceAll(text, '{' + key + '}', value);
+        text = ReplaceAll(text, fmt::format("{{{}}}", key), value);
     return text;
 }
 
@@ -60,7 +60,7 @@ std::string LogEntry::GetJsonString() const
     if (Exception)
         json["Exception"] = OneLine(*Exception);
     for (const auto& [key, value] : Args)
-        json["Args"].push_back(OneLine(key + '=' + value));
+        json["Args"].push_back(OneLine(fmt::format("{}={}", key, value)));
     for (const auto& [key, value] : CommonProperties)
         json[OneLine("c_" + key)] = OneLine(value);
     // Broken UTF-8 in one entry must not cost the whole batch.

@@ -8,6 +8,8 @@
 #include "model/GameModel.h"
 #include "platform/account/IPlatformAccount.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 
@@ -82,7 +84,7 @@ void AbTestingService::Enrol(const AbTestModel& enrolment)
 
 std::string AbTestingService::ChooseGroup(const AbTestConfigJson& test) const
 {
-    const std::string defaultGroup = *GetDefaultGroup(test.Id);
+    std::string defaultGroup = *GetDefaultGroup(test.Id);
     if (test.ForceDefault)
         return defaultGroup;
     const int roll = EngineRandom::Range(1, 101);

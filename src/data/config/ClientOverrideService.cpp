@@ -11,6 +11,8 @@
 #include "model/UniverseModel.h"
 #include "model/guidance/GuidanceEvents.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 
@@ -95,7 +97,7 @@ void ClientOverrideService::WriteLoggerConfig(const ClientOverrides& overrides) 
     }
     std::string lines;
     for (const auto& [name, level] : levels)
-        lines += name + " = " + level + "\n";
+        lines += fmt::format("{} = {}\n", name, level);
     Files::Write(file, lines, Files::Flush::No);
 }
 

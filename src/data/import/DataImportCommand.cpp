@@ -7,6 +7,8 @@
 #include "runtime/Scheduler.h"
 #include "runtime/TypeName.h"
 
+#include <algorithm>
+
 namespace Tovrik {
 
 DataImportCommand::DataImportCommand(std::vector<std::shared_ptr<IDataImportExtension>> all)

@@ -5,6 +5,9 @@
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 
+#include <fmt/format.h>
+#include <ranges>
+
 namespace Tovrik {
 namespace {
 

@@ -6,8 +6,8 @@
 #include "data/save/schema/SaveGameModel.h"
 #include "data/save/schema/SharedSaveGameModel.h"
 
-#include <ranges>
 #include <string>
+#include <vector>
 
 namespace Tovrik::Saves {
 
@@ -18,10 +18,15 @@ inline std::string Text(const flatbuffers::String* text)
 
 /// The tables or strings of a vector, as pointers that are never null.
 template <class Entry>
-auto Each(const flatbuffers::Vector<flatbuffers::Offset<Entry>>* entries)
+std::vector<const Entry*> Each(const flatbuffers::Vector<flatbuffers::Offset<Entry>>* entries)
 {
-    return std::views::iota(0u, entries ? entries->size() : 0u) |
-           std::views::transform([entries](flatbuffers::uoffset_t index) { return entries->Get(index); });
+    std::vector<const Entry*> each;
+    if (!entries)
+        return each;
+    each.reserve(entries->size());
+    for (flatbuffers::uoffset_t index = 0; index < entries->size(); ++index)
+        each.push_back(entries->Get(index));
+    return each;
 }
 
 } // namespace Tovrik::Saves

@@ -10,7 +10,7 @@ namespace Tovrik {
 using SaveBytes = std::string;
 
 /// Far more than any game needs. Nothing is inflated or loaded beyond this.
-inline constexpr std::size_t MAX_SAVE_SIZE = 16 * 1024 * 1024;
+inline constexpr std::size_t MAX_SAVE_SIZE = std::size_t{16} * 1024 * 1024;
 
 /// One complete save, ready for the stores: up to three buffers, compressed and as Base64 text. A store
 /// writes only the texts that are present and leaves its other slots as they are.

@@ -250,7 +250,7 @@ void CheatKeys::SimulateOfflineTime(double seconds)
 void CheatKeys::SimulateOnlineTime(double seconds)
 {
     const DateTime now = dateTimeService->UtcNow();
-    for (double pushed = 0; pushed < seconds; ++pushed)
+    for (std::int64_t pushed = 0; static_cast<double>(pushed) < seconds; ++pushed)
         tick->AddSeconds(1);
     RecordSkip(now, seconds);
 }

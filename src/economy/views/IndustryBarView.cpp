@@ -122,7 +122,7 @@ void IndustryBarView::Update()
 
 void ActiveIndustryView::Start()
 {
-    const auto industries = gameModel->ActiveIndustry.Where(
+    auto industries = gameModel->ActiveIndustry.Where(
         [](const std::shared_ptr<IndustryModel>& industry) { return industry && industry->PrimaryResource; });
     NowAndAtEachLanguage()
         .Switch([industries] { return industries; })

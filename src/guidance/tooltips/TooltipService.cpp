@@ -105,7 +105,7 @@ Handle<TooltipView> TooltipService::Open(const std::string& id, TooltipType type
     activeTooltipDisposable->Dispose();
 
     const int order = std::max(LOWEST_SORTING_ORDER, location->SortingOrder() + 1);
-    const Handle<TooltipView> view =
+    Handle<TooltipView> view =
         Template::Require(type == TooltipType::MultilineText ? MULTILINE_TEMPLATE_PATH
                                                              : SINGLE_LINE_TEMPLATE_PATH)
             .Instantiate<TooltipView>(location);

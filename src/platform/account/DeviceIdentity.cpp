@@ -22,12 +22,12 @@ std::string LoadDeviceId()
         // Making a new id over one that is only unreadable for now would lose the account.
         if (!stored)
             throw std::runtime_error("Cannot read " + file.string());
-        const std::string id = stored->substr(0, stored->find_first_not_of("0123456789abcdef"));
+        std::string id = stored->substr(0, stored->find_first_not_of("0123456789abcdef"));
         if (id.size() == 2 * DEVICE_ID_BYTES)
             return id;
     }
 
-    const std::string id = Encoding::ToHex(Encoding::SecureRandomBytes(DEVICE_ID_BYTES));
+    std::string id = Encoding::ToHex(Encoding::SecureRandomBytes(DEVICE_ID_BYTES));
     Files::Write(file, id + "\n", Files::Flush::ToDisk, Files::Access::OwnerOnly);
     return id;
 }

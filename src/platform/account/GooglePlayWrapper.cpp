@@ -14,8 +14,9 @@ Task<GooglePlayWrapper::Result<Unit>> GooglePlayWrapper::AuthenticateAsync(bool 
 {
     const PlayGamesSignIn signIn = co_await client->Authenticate(silent);
     logger.Trace("Authenticate result success=[{0}], error=[{1}]", signIn.Success, signIn.Error);
+    // The errors of both routines are their results, not thrown.
     if (!signIn.Success)
-        co_return std::runtime_error(signIn.Error);
+        co_return std::runtime_error(signIn.Error); // NOLINT(bugprone-throw-keyword-missing)
     co_return Unit();
 }
 
@@ -24,6 +25,7 @@ Task<GooglePlayWrapper::Result<std::string>> GooglePlayWrapper::GetServerAuthCod
     const std::string code = co_await client->GetAnotherServerAuthCode(true);
     if (code.empty()) {
         logger.Error("AuthCode is null or empty.");
+        // NOLINTNEXTLINE(bugprone-throw-keyword-missing)
         co_return std::runtime_error("Failed to get Server AuthCode AuthTokenError");
     }
     logger.Trace("Received a server auth code.");

@@ -42,7 +42,7 @@ void PlatformAccount::Login(ResultCallback<LoginResult> onSuccess, PlayFabErrorC
 PlayFabTask<LoginResult> PlatformAccount::LoginAsync(IdentitySourcePtr source, CancellationToken token)
 {
     // The account sees the attempt through even if the caller stops waiting.
-    const auto attempt = Attempt(std::move(source), std::move(token));
+    auto attempt = Attempt(std::move(source), std::move(token));
     attempt.AddTo(lifetime);
     return attempt;
 }

@@ -7,6 +7,8 @@
 #include "engine/Http.h"
 #include "runtime/Scheduler.h"
 
+#include <algorithm>
+
 namespace Tovrik {
 namespace {
 

@@ -6,7 +6,7 @@ namespace Tovrik {
 
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromAsset(const Asset& asset)
 {
-    const auto manifest = std::make_shared<AssetBundleManifest>();
+    auto manifest = std::make_shared<AssetBundleManifest>();
     const nlohmann::json document = nlohmann::json::parse(asset.Bytes);
     for (const nlohmann::json& item : document.at("Bundles")) {
         Entry entry;

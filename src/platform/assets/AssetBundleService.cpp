@@ -1,5 +1,6 @@
 #include "platform/assets/AssetBundleService.h"
 
+#include <ranges>
 #include <strings.h>
 
 #include "core/logging/QelLogger.h"
@@ -176,7 +177,7 @@ Task<QelAssetBundlePtr> AssetBundleService::GetBundleInternalAsync(const std::st
     }
 
     const auto [download, isNew] = downloadsInProgress.try_emplace(fileName);
-    const Task<QelAssetBundlePtr> result = download->second.Result.GetTask();
+    Task<QelAssetBundlePtr> result = download->second.Result.GetTask();
     if (isNew)
         ProcessDownloadTasks(fileName, token, isDependency).AddTo(lifetime);
     else

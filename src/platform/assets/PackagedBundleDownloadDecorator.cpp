@@ -39,7 +39,7 @@ Task<QelAssetBundlePtr> PackagedBundleDownloadDecorator::HandleAsync(AssetBundle
             logger.Trace("Used the packaged copy of [{bundleName}].",
                          Named("bundleName", command.BundleName));
             // Like a download it arrives in a later frame, so that callers meet one order of events.
-            const QelAssetBundlePtr result = std::make_shared<QelAssetBundle>(bundle, logger);
+            QelAssetBundlePtr result = std::make_shared<QelAssetBundle>(bundle, logger);
             return Task<QelAssetBundlePtr>::From(Scheduler::NextFrame().Select([result] { return result; }));
         }
         logger.Debug("The packaged request for [{bundleName}] failed, using standard download.",

@@ -13,7 +13,6 @@ namespace Tovrik {
 namespace {
 
 constexpr const char* CONFIG_PATH = "Nimbrel/Helpshift/HelpshiftConfig";
-constexpr const char* CUSTOM_ISSUE_FIELD_KEY = "hs-custom-issue-field";
 
 /// A count that the desk sent as text; 0 for anything that is not a whole number.
 int ParseCount(const std::string& text)

@@ -290,7 +290,7 @@ Tovrik::Handle<RewardCardView> Handler::CardFor(const RewardHistory& entry, Caps
     if (!entry.IsSubReward && cachedCardView)
         return cachedCardView;
 
-    const auto card = RewardCardView::CreateInstance({});
+    auto card = RewardCardView::CreateInstance({});
     card->SetActive(false);
     if (entry.IsSubReward) {
         summaryEntries.push_back({card, entry.PreRewardTotal + entry.AppliedRewardQty, kind, rarity});

@@ -357,7 +357,7 @@ std::string GetResearcherModTypeTranslation(ModType type)
 
 std::string GetResearcherModTypeTranslation(const ResearcherModel& researcher)
 {
-    const std::string name = GetResearcherModTypeTranslation(researcher.ModType);
+    std::string name = GetResearcherModTypeTranslation(researcher.ModType);
     if (researcher.ModType != ModType::GachaResourcePayoutMultiplier)
         return name;
     return Format(name, Resources::Get(researcher.ModDataValues.at(0))->Singular);

@@ -66,9 +66,11 @@ void LinkAccountViewModel::RestoreDataAccount(LinkErrorAction onError)
         chooser->Keep();
         reboot->Handle({RebootFlags::Hard});
     };
-    restoreAccountCommandHandler->Handle({.OnSuccess = forcedAccountLinkFinished,
-                                          .OnError = OnLinkError(std::move(onError)),
-                                          .PlatformAccountIdentitySource = monitoredIdentitySource});
+    RestoreAccountDataCommand restore;
+    restore.OnSuccess = forcedAccountLinkFinished;
+    restore.OnError = OnLinkError(std::move(onError));
+    restore.PlatformAccountIdentitySource = monitoredIdentitySource;
+    restoreAccountCommandHandler->Handle(restore);
 }
 
 void LinkAccountViewModel::OverwriteWithLocalAccount(Action onSuccess, LinkErrorAction onError)

@@ -128,7 +128,8 @@ void HelpshiftController::UpdateCustomIssueFields(IssueConfig& issue, bool fullP
     const std::int64_t cents = info.PlayerProfile && info.PlayerProfile->TotalValueToDateInUSD
                                    ? *info.PlayerProfile->TotalValueToDateInUSD
                                    : 0;
-    issue.AddNumber("value_to_date", static_cast<float>(cents / 100));
+    const std::int64_t wholeDollars = cents / 100;
+    issue.AddNumber("value_to_date", static_cast<float>(wholeDollars));
     if (info.AccountInfo)
         issue.AddDateTime("creation_date", info.AccountInfo->Created);
     if (login->LastLoginTime)

@@ -30,7 +30,7 @@ public:
     static constexpr const char* FILE_NAME = "support-conversation.json";
     static constexpr std::size_t MAX_MESSAGES = 200;
     /// How long the desk takes to answer.
-    static constexpr TimeSpan REPLY_DELAY = TimeSpan::FromTicks(20 * 10'000'000);
+    static constexpr TimeSpan REPLY_DELAY = TimeSpan::FromTicks(20 * TICKS_PER_SECOND);
 
     SupportConversation();
 

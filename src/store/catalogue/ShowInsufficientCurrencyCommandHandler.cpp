@@ -52,7 +52,7 @@ void ShowGoldHelp(INavigationService& navigation, const ShowInsufficientCurrency
 CatalogStoreItemPtr BuildJustEnoughPack(int science, float sciencePerGold)
 {
     const auto gold = Saturate<std::uint32_t>(std::ceil(static_cast<float>(science) / sciencePerGold));
-    const auto pack = std::make_shared<CatalogStoreItem>();
+    auto pack = std::make_shared<CatalogStoreItem>();
     pack->ItemId = Format(Handler::CUSTOM_SOFT_CURRENCY_PACK_ID_FORMAT, science);
     pack->StoreItem = {pack->ItemId, {{CurrencyCodes::GOLD, gold}}};
     pack->CatalogItem = {.ItemId = pack->ItemId,

@@ -29,7 +29,7 @@ std::shared_ptr<DealModel> ResearcherDailyDealsFactory::BuildDeal(Rarity rarity,
                                                                   const std::vector<std::string>& excludedIds,
                                                                   const std::string& currency)
 {
-    const auto deal = std::make_shared<DealModel>();
+    auto deal = std::make_shared<DealModel>();
     deal->Currency = currency;
     deal->Quantity = deal->CappedQuantity = StackSize(rarity, currency);
     auto researcher = researchers->GetRankUnlockedResearcherFromRarity(rarity, excludedIds, false);

@@ -264,7 +264,8 @@ void StoreOfferService::ScheduleWeeklyOffer(DateTime anchor, EOfferType type)
     OfferPoolExtension* pool = OpenPool(type);
     if (!pool || FindOffer(currentOffers, &OfferModel::OfferType, type))
         return;
-    const DateTime start = anchor.AddDays((OffsetNow() - anchor).Days() / 7 * 7);
+    const int weeks = (OffsetNow() - anchor).Days() / 7;
+    const DateTime start = anchor.AddDays(weeks * 7);
     const DateTime end = start.AddHours(pool->GetNextOffer()->Duration);
     if (end < OffsetNow())
         return;

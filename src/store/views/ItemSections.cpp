@@ -10,7 +10,7 @@ Handle<IStoreItemView> ItemSectionViewBase::AddStoreItemView(const std::string& 
         loadingSpinner->SetActive(false);
     SetActive(true);
 
-    const Handle<IStoreItemView> card = itemTemplate->Instantiate<IStoreItemView>(storeItemParent);
+    Handle<IStoreItemView> card = itemTemplate->Instantiate<IStoreItemView>(storeItemParent);
     card->Object().SetName(itemId);
     if (index >= 0)
         card->Object().SetSiblingIndex(index);
@@ -50,7 +50,7 @@ Handle<IStoreItemView> ItemSectionViewModelBase::AddStoreItem(const StoreItemMod
 {
     if (view->GetStoreItemViewById(item->Id))
         return {};
-    const Handle<IStoreItemView> card = view->AddStoreItemView(item->Id, GetInsertionIndex(item));
+    Handle<IStoreItemView> card = view->AddStoreItemView(item->Id, GetInsertionIndex(item));
     card->Init(item, disposables.Guard([this](const StoreItemModelPtr& clicked, const std::string& currency) {
         OnItemClicked(clicked, currency);
     }));

@@ -107,7 +107,7 @@ void ParticleCanvasTarget::PlaySpark()
 
 Handle<SceneObject> ParticleCanvasTarget::MakeEffect(const Template& source, std::string_view name)
 {
-    const Handle<SceneObject> effect = source.Instantiate(Object());
+    Handle<SceneObject> effect = source.Instantiate(Object());
     effect->SetName(name);
     effect->SetActive(false);
     effect->SetAnchoredPosition({});

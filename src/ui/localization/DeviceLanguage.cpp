@@ -1,5 +1,7 @@
 #include "ui/localization/DeviceLanguage.h"
 
+#include <ranges>
+
 namespace Tovrik {
 namespace {
 

@@ -75,6 +75,8 @@ LocalizedFontService::LocalizedFontService()
 const FontGroup& LocalizedFontService::GetFontGroupByLanguage(const std::string& language) const
 {
     const FontGroup* own = fontMap->GetFontGroupForLanguage(language);
+    // The constructor makes sure that there is a default group.
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
     return own ? *own : *fontMap->GetFontGroupForLanguage(DEFAULT_GROUP);
 }
 

@@ -20,6 +20,8 @@
 #include "ui/theme/ThemeReader.h"
 #include "ui/theme/TovrikColors.h"
 
+#include <ranges>
+
 namespace Tovrik {
 namespace {
 

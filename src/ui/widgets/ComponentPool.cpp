@@ -71,7 +71,7 @@ Handle<SceneObject> ComponentPool::TakeFree()
 
 Handle<SceneObject> ComponentPool::Create()
 {
-    const Handle<SceneObject> view = source.Instantiate(parent);
+    Handle<SceneObject> view = source.Instantiate(parent);
     view->SetPivot({0.5f, 1});
     Add(view, true);
     if (creationHandler)

@@ -43,10 +43,11 @@ void QelIrisWipeImage::Hide(std::function<void()> callback, float delay)
 
 void QelIrisWipeImage::OnPopulateMesh(VertexBuffer& buffer)
 {
+    // Without a mesh, the plain quad, which a MeshGraphic does not draw.
     if (GetMesh())
         MeshGraphic::OnPopulateMesh(buffer);
     else
-        Graphic::OnPopulateMesh(buffer);
+        Graphic::OnPopulateMesh(buffer); // NOLINT(bugprone-parent-virtual-call)
 }
 
 Tween QelIrisWipeImage::MoveTo(float scale)

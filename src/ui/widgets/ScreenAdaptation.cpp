@@ -98,7 +98,7 @@ void AndroidHitBoxRefreshService::RefreshHitBoxes()
 
 Handle<SceneObject> CanvasBuilderHelper::BuildCanvas(std::string_view name, int sortingOrder)
 {
-    const Handle<SceneObject> canvas = SceneObject::Create(name);
+    Handle<SceneObject> canvas = SceneObject::Create(name);
     canvas->SetSortingOrder(sortingOrder);
     return canvas;
 }

@@ -44,7 +44,7 @@ void DailyDealsSectionViewModel::OnDailyDealsUpdated(const DailyDealsCollection&
 
 Handle<IStoreItemView> DailyDealsSectionViewModel::AddStoreItem(const StoreItemModelPtr& item)
 {
-    const Handle<IStoreItemView> card = ItemSectionViewModelBase::AddStoreItem(item);
+    Handle<IStoreItemView> card = ItemSectionViewModelBase::AddStoreItem(item);
     if (card)
         researcherDealViewModels.emplace_back(card.As<DealStoreItemView>(), item->DealModel,
                                               gameModel->ResearcherCollection->Get(item->Id), navigation);
