@@ -15,6 +15,7 @@
 #include <valgrind/callgrind.h>
 #include <zlib.h>
 
+#include <fmt/format.h>
 #include <map>
 
 namespace Tovrik::Bench {

@@ -52,6 +52,7 @@ Child Run(const std::vector<std::string>& arguments, const std::filesystem::path
         if (FILE* errors = std::fopen(log.c_str(), "a"))
             dup2(fileno(errors), STDERR_FILENO);
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -315,6 +316,7 @@ int main(int argc, char** argv)
             for (int i = 0; i < argc; ++i)
                 arguments.push_back(i == 0 ? Self().string() : argv[i]);
             std::vector<char*> pointers;
+            pointers.reserve(arguments.size() + 1);
             for (std::string& argument : arguments)
                 pointers.push_back(argument.data());
             pointers.push_back(nullptr);

@@ -6,7 +6,7 @@
 //                                                   milliseconds, from the update request to the swap
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTimer>
+#include <QtCore/QMetaObject>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickItem>
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
             return;
         }
         // Every frame draws the whole picture again, as the game's main screen is drawn again.
-        QTimer::singleShot(0, &window, [&window] { window.update(); });
+        QMetaObject::invokeMethod(&window, "update", Qt::QueuedConnection);
     });
     window.show();
     application.exec();

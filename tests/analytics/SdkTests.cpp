@@ -13,6 +13,7 @@
 #include "support/FakeHttp.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace Tovrik {

@@ -229,6 +229,7 @@ TEST_F(BackendCalls, RivalsFollowTheirCurveFromTheOpeningOfTheLeaderboard)
     const TestClient anna = Player("anna");
     const auto scores = [&] {
         std::vector<int> found;
+        found.reserve(5);
         for (int position = 0; position < 5; ++position)
             found.push_back(Board(anna, "GetLeaderboardScoreAtPosition",
                                   {{"LeaderboardId", "race-1"}, {"Position", position}})["score"]);

@@ -95,7 +95,7 @@ TEST_F(BackendProgram, ThirtyTwoClientsSavingAtOnceLoseNothing)
     const char* setting = std::getenv("TOVRIK_LOAD_SECONDS");
     const std::chrono::seconds duration(setting ? std::stoi(setting) : 1);
     const auto saveText = [](std::size_t number) {
-        return std::to_string(number) + std::string(16 * 1024, 'x');
+        return std::to_string(number) + std::string(std::size_t{16} * 1024, 'x');
     };
 
     Program running(Serve());
@@ -107,6 +107,7 @@ TEST_F(BackendProgram, ThirtyTwoClientsSavingAtOnceLoseNothing)
     const auto start = Clock::now();
     {
         std::vector<std::jthread> threads;
+        threads.reserve(CLIENTS);
         for (int i = 0; i < CLIENTS; ++i) {
             threads.emplace_back([&client = clients[i], &times = latencies[i], &saveText,
                                   end = start + duration] {

@@ -5,6 +5,7 @@
 #include "engine/Preferences.h"
 #include "support/EngineFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Tovrik {

@@ -17,9 +17,10 @@ template <class Weight>
 std::vector<int> CountPicks(std::vector<Weight> weights)
 {
     std::vector<int> counts(weights.size());
+    std::vector<std::size_t> indices(weights.size());
+    std::iota(indices.begin(), indices.end(), std::size_t(0));
     for (int i = 0; i < 4000; ++i)
-        ++counts[Random(std::views::iota(std::size_t(0), weights.size()),
-                        [&](auto at) { return weights[at]; })];
+        ++counts[Random(indices, [&](std::size_t at) { return weights[at]; })];
     return counts;
 }
 

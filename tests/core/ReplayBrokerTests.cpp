@@ -1,5 +1,6 @@
 #include "core/ReplayBroker.h"
 
+#include <deque>
 #include <gmock/gmock.h>
 
 namespace Tovrik {

@@ -3,6 +3,7 @@
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
+#include <iterator>
 
 namespace Tovrik {
 namespace {
@@ -14,6 +15,7 @@ template <class Range>
 std::vector<std::string> Ids(const Range& records)
 {
     std::vector<std::string> ids;
+    ids.reserve(std::ranges::distance(records));
     for (const auto& record : records)
         ids.push_back(record->Id);
     return ids;

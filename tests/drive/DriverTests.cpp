@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fmt/format.h>
 #include <fstream>
 #include <sys/wait.h>
 

@@ -26,6 +26,7 @@ protected:
     {
         flatbuffers::FlatBufferBuilder builder;
         std::vector<flatbuffers::Offset<Saves::Experiment>> entries;
+        entries.reserve(boosts.size());
         for (const auto& [id, count, remaining] : boosts)
             entries.push_back(Saves::CreateExperiment(builder, Base36Helper::ToUint(id), count, remaining));
         const auto list = builder.CreateVector(entries);

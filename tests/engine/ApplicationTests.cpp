@@ -3,6 +3,8 @@
 #include "engine/Clock.h"
 #include "engine/Screen.h"
 
+#include <gmock/gmock.h>
+
 namespace Tovrik {
 namespace {
 

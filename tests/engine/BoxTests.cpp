@@ -2,6 +2,8 @@
 
 #include "engine/Screen.h"
 
+#include <gmock/gmock.h>
+
 namespace Tovrik {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/TemplateTheme.h"
 #include "runtime/Scheduler.h"
 
+#include <gmock/gmock.h>
+
 namespace Tovrik {
 namespace {
 
@@ -174,7 +176,7 @@ TEST_F(Components, ATemplateThatDoesNotFitNamesItselfAndTheFault)
         {"Item { Nonsense {} }", "Nonsense"},
     };
     for (const auto& [qml, fault] : cases)
-        EXPECT_THAT([&] { Template::FromText(qml, "Prefabs/Broken").Instantiate(); },
+        EXPECT_THAT([qml = qml] { Template::FromText(qml, "Prefabs/Broken").Instantiate(); },
                     ThrowsMessage<SceneError>(AllOf(HasSubstr("Prefabs/Broken"), HasSubstr(fault))));
     EXPECT_TRUE(Scenes::Roots().empty());
     EXPECT_FALSE(Template::Load("Prefabs/Nowhere"));

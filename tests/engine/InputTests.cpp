@@ -1,5 +1,7 @@
 #include "support/EngineFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Tovrik {
 namespace {
 

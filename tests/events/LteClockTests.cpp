@@ -31,7 +31,7 @@ struct LteClock : ::testing::Test {
     /// Add the latest first.
     std::shared_ptr<LteModel> Schedule(const std::string& id, double startsIn, double endsIn)
     {
-        const auto lte = TestGame::Event(id);
+        auto lte = TestGame::Event(id);
         lte->StartTime = time->now.AddSeconds(startsIn);
         lte->EndTime = time->now.AddSeconds(endsIn);
         schedule->Add(lte);

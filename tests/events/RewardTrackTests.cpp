@@ -54,7 +54,7 @@ protected:
 
     Handle<RewardTrackView> ShowScreen()
     {
-        const auto view = Template::Require("Prefabs/Track/RewardTrackView").Instantiate<RewardTrackView>();
+        auto view = Template::Require("Prefabs/Track/RewardTrackView").Instantiate<RewardTrackView>();
         view->Object().SetSortingOrder(15);
         view->ShowRewardTrack();
         Advance(0.45);

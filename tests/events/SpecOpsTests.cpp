@@ -41,7 +41,7 @@ protected:
         task->Condition->Threshold = 10;
         const auto reward = *std::ranges::find(*balance->SpecOpsRewardSizeConfig, "gold",
                                                [](const auto& row) { return row->Reward.RewardId; });
-        const auto operation = std::make_shared<SpecOpsModel>(*task, *reward, 0, true);
+        auto operation = std::make_shared<SpecOpsModel>(*task, *reward, 0, true);
         Operations().Add(operation);
         Resolve<ISpecOpsService>()->WireSpecOpsConditionMonitor(operation);
         return operation;

@@ -114,7 +114,7 @@ protected:
 
     static std::shared_ptr<LteModel> Voyage()
     {
-        const auto lte = TestGame::Event("voyage");
+        auto lte = TestGame::Event("voyage");
         lte->LeaderboardBrackets = {{false, 1, {}}, {false, 10, {}}, {false, 50, {}}, {false, 200, {}}};
         return lte;
     }

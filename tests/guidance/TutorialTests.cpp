@@ -232,7 +232,7 @@ TEST_F(Tutorials, ScriptsBranchWaitAndNameTheirFaults)
     Boot();
     std::string heard;
     const auto load = [&](const char* text) {
-        const auto chart = SceneObject::Create("Chart")->Add<Flowchart>();
+        auto chart = SceneObject::Create("Chart")->Add<Flowchart>();
         chart->AddMethod("Note",
                          [&](const ScriptStatement& line, FlowCommand&) { heard += line.Arguments.at(1); });
         chart->Load(DialogueScript::Parse(text, "test"), [](const ScriptStatement&) { return nullptr; });

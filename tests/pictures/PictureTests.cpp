@@ -42,7 +42,8 @@ struct Pictures : ::testing::Test {
     static int Count(const QImage& picture, QRgb color)
     {
         const auto* pixels = reinterpret_cast<const QRgb*>(picture.constBits());
-        return int(std::count(pixels, pixels + picture.width() * picture.height(), color));
+        return int(std::count(
+            pixels, pixels + static_cast<std::ptrdiff_t>(picture.width()) * picture.height(), color));
     }
 
     /// A strip of three squares.
@@ -104,7 +105,7 @@ TEST_F(Pictures, OutlinedTextShowsInEveryScriptAndCanBeRevealed)
         EXPECT_GT(face, 1000) << text;
 
         label->SetMaxVisibleCharacters(1);
-        EXPECT_NEAR(Count(Shoot(), qRgb(255, 255, 255)), face / 2, face / 10) << text;
+        EXPECT_NEAR(Count(Shoot(), qRgb(255, 255, 255)), face / 2.0, face / 10.0) << text;
     }
 }
 

@@ -79,7 +79,7 @@ protected:
     template <class Command, class Result = void>
     std::shared_ptr<Recorder<Command, Result>> Record()
     {
-        const auto recorder = std::make_shared<Recorder<Command, Result>>();
+        auto recorder = std::make_shared<Recorder<Command, Result>>();
         container.Unbind<ICommandHandler<Command, Result>>();
         container.Instance<ICommandHandler<Command, Result>>(recorder);
         return recorder;

@@ -65,7 +65,7 @@ protected:
     std::string Continue()
     {
         WaitFor("RewardDetailsView/btn_Continue");
-        const std::string name = TextOf("RewardDetailsView/go_Info/txt_Name");
+        std::string name = TextOf("RewardDetailsView/go_Info/txt_Name");
         Tap("RewardDetailsView/btn_Continue");
         return name;
     }

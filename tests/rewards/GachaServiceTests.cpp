@@ -59,6 +59,7 @@ protected:
     static std::vector<std::string> Describe(const std::vector<CardDrop>& drops)
     {
         std::vector<std::string> piles;
+        piles.reserve(drops.size());
         for (const CardDrop& drop : drops)
             piles.push_back(Format("{0} {1}", EnumName(drop.Card->Rarity), drop.Quantity));
         return piles;

@@ -7,6 +7,8 @@
 #include "runtime/Scheduler.h"
 #include "support/UiFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Tovrik {
 namespace {
 

@@ -147,8 +147,7 @@ protected:
 
     static std::shared_ptr<DealModel> DealFor(const std::string& currency)
     {
-        const auto deal =
-            Resolve<IDailyDealFactory>(DealType::Researcher)->BuildDeal(Rarity::Common, {}, currency);
+        auto deal = Resolve<IDailyDealFactory>(DealType::Researcher)->BuildDeal(Rarity::Common, {}, currency);
         deal->TotalCost = deal->IsAdWatch() ? 0 : 100;
         return deal;
     }

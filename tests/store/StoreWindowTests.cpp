@@ -19,8 +19,8 @@ class StoreWindow : public StoreFixture {
 protected:
     static std::shared_ptr<OfferModel> Offer(const std::string& item, EOfferType type, double seconds = 3600)
     {
-        const auto offer = std::make_shared<OfferModel>(IdOf(item), Clock::UtcNow().AddSeconds(seconds), type,
-                                                        seconds, 1, true);
+        auto offer = std::make_shared<OfferModel>(IdOf(item), Clock::UtcNow().AddSeconds(seconds), type,
+                                                  seconds, 1, true);
         Resolve<IStoreOfferService>()->ActivateOffer(offer);
         return offer;
     }

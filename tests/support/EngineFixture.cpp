@@ -5,7 +5,9 @@
 #include "engine/PackagedResources.h"
 #include "engine/Preferences.h"
 
+#include <fmt/format.h>
 #include <fstream>
+#include <ranges>
 
 namespace Tovrik {
 
@@ -47,14 +49,14 @@ void EngineFixture::TearDown()
 
 Handle<SceneObject> EngineFixture::Load(std::string_view path)
 {
-    const Handle<SceneObject> root = Template::Require(path).Instantiate();
+    Handle<SceneObject> root = Template::Require(path).Instantiate();
     Step();
     return root;
 }
 
 Handle<SceneObject> EngineFixture::LoadText(std::string_view qml)
 {
-    const Handle<SceneObject> root = Template::FromText(qml).Instantiate();
+    Handle<SceneObject> root = Template::FromText(qml).Instantiate();
     Step();
     return root;
 }

@@ -19,6 +19,7 @@
 #include "platform/account/IPlatformAccount.h"
 #include "ui/localization/LocalizationService.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Tovrik {

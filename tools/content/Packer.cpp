@@ -20,7 +20,7 @@ constexpr std::array PACKED_FOLDERS{"resources", "served", "backend"};
 class Packing {
 public:
     Packing(const ContentTree& tree, const StringTables& strings, Problems& problems)
-        : tree(tree), problems(problems), expander(tree, problems)
+        : problems(problems), expander(tree, problems)
     {
         Json index{{"LteScheduleUrl", ServeJson("schedule", tree.Find("live/schedule.json"))},
                    {"AbTestConfigUrl", ServeJson("ab-tests", tree.Find("live/ab-tests.json"))},
@@ -53,7 +53,7 @@ private:
     /// The game caches a download for ever under its bare file name, so the name carries the hash.
     std::string Serve(const std::string& stem, std::string_view extension, const std::string& text)
     {
-        const std::string name = fmt::format("{}-{}.{}.gz", stem, BundleFormat::ContentHash(text), extension);
+        std::string name = fmt::format("{}-{}.{}.gz", stem, BundleFormat::ContentHash(text), extension);
         Packed["served/" + name] = Encoding::GzipCompress(text);
         return name;
     }
@@ -75,7 +75,6 @@ private:
             problems.AddBlocker(file.Path, "has the resource path of another file");
     }
 
-    const ContentTree& tree;
     Problems& problems;
     RecordExpander expander;
 };

@@ -311,7 +311,7 @@ std::string PackThemeBundles(const ContentTree& tree, RecordExpander& expander, 
 
     packed[PACKAGED_FOLDER + PLATFORM] = ManifestBundle(made, true, problems);
     const std::string manifest = ManifestBundle(made, false, problems);
-    const std::string manifestName = "manifest_" + BundleFormat::ContentHash(manifest);
+    std::string manifestName = "manifest_" + BundleFormat::ContentHash(manifest);
     packed[SERVED_FOLDER + manifestName] = manifest;
     return manifestName;
 }

@@ -15,6 +15,8 @@
 #include "platform/account/IPlatformAccount.h"
 #include "ui/navigation/INavigationService.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik::Arrange {
 namespace {
 

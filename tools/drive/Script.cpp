@@ -1,6 +1,9 @@
 #include "drive/Script.h"
 
 #include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <span>
 #include <sstream>
 
 namespace Tovrik {

@@ -8,6 +8,8 @@
 #include "model/guidance/GuidanceEvents.h"
 
 #include <charconv>
+#include <fmt/format.h>
+#include <ranges>
 #include <regex>
 
 namespace Tovrik {

@@ -100,6 +100,7 @@ void Session::Wander(int actions)
         for (; action <= actions; ++action) {
             const double roll = std::uniform_real_distribution<double>(0, 1)(random);
             try {
+                // NOLINTNEXTLINE(bugprone-branch-clone): the back key, for another reason than below
                 if (!probe->FindAll("LeaveGameConfirmationModal").empty()) {
                     // Leaving would end the run.
                     probe->PressKeys({KeyCode::Escape});

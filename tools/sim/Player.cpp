@@ -184,6 +184,8 @@ void Player::Leave(TimeSpan away)
 void Player::Sit(double seconds)
 {
     const TimeSpan glance = TimeSpan::FromSeconds(habits.GlanceSeconds);
+    // Time in the game is a real number of seconds, and a glance a positive one.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double sat = 0; sat < seconds; sat += habits.GlanceSeconds) {
         Act();
         probe->Advance(glance, glance);

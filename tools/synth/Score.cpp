@@ -108,7 +108,9 @@ private:
             if (item.starts_with('$') && phrase == phrases.end())
                 Reject("unknown phrase", item);
             const Words once = phrase == phrases.end() ? Words{item} : phrase->second;
-            for (double left = times.empty() ? 1 : Positive(times); left > 0; --left)
+            // A fraction of a repeat plays in full.
+            const double repeats = std::ceil(times.empty() ? 1 : Positive(times));
+            for (std::size_t done = 0; static_cast<double>(done) < repeats; ++done)
                 expanded.insert(expanded.end(), once.begin(), once.end());
         }
         return expanded;

@@ -28,7 +28,7 @@ struct FixedClock final : IDateTimeService {
 template <class Collection>
 auto AddRecord(Collection& collection, const std::string& id)
 {
-    const auto record = std::make_shared<typename Collection::value_type::element_type>();
+    auto record = std::make_shared<typename Collection::value_type::element_type>();
     record->Id = id;
     collection.Add(record);
     return record;

@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <fmt/format.h>
 #include <numbers>
 
 namespace Tovrik {

@@ -5,6 +5,9 @@
 #include "engine/widgets/qt/TextBlock.h"
 #include "support/EngineFixture.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 namespace Tovrik {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "runtime/Scheduler.h"
 
+#include <deque>
 #include <gmock/gmock.h>
 
 namespace Tovrik {

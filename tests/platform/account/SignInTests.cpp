@@ -50,7 +50,7 @@ protected:
     std::string LinkedPhoneAccount()
     {
         Install(PHONE);
-        const std::string player = LogIn();
+        std::string player = LogIn();
         signIn->ChooseIdentity(code);
         EXPECT_EQ(Link(), PlayFabErrorCode::Success);
         return player;

@@ -6,6 +6,8 @@
 #include "engine/PackagedResources.h"
 #include "platform/assets/AssetBundleService.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 
@@ -30,7 +32,7 @@ struct Build {
     {
         const std::string bytes = BundleFormat::Write({name, {{"Caption", "caption", "json", caption}}});
         const std::string hash = BundleFormat::ContentHash(bytes);
-        const std::string file = name + '_' + hash;
+        std::string file = name + '_' + hash;
         Files[file] = bytes;
         Entries.push_back(
             fmt::format(R"({{"Name": "{}", "Hash": "{}", "Dependencies": [{}]}})", file, hash,

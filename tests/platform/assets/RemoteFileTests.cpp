@@ -4,6 +4,8 @@
 #include "engine/Files.h"
 #include "platform/assets/RemoteFileManager.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 

@@ -33,7 +33,7 @@ protected:
     std::shared_ptr<ResearcherModel> Hire(ModType kind, std::vector<std::string> targets, double first,
                                           double second)
     {
-        const auto card = Card("RS0002");
+        auto card = Card("RS0002");
         card->ModType = kind;
         card->TargetIds = std::move(targets);
         card->ModDataValues = {"turnip"};

@@ -5,6 +5,8 @@
 #include "ui/effects/ShineMath.h"
 #include "ui/widgets/QelButton.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 

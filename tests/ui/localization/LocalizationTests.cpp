@@ -18,6 +18,7 @@
 #include <QtGui/QFontMetrics>
 
 #include <gmock/gmock.h>
+#include <ranges>
 
 namespace Tovrik {
 namespace {

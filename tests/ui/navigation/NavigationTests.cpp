@@ -38,6 +38,7 @@ protected:
             if (root->IsActive() && root->Get<ModalBase>())
                 shown[root->SortingOrder()] += root->Name();
         std::vector<std::string> layers;
+        layers.reserve(shown.size());
         for (const auto& [order, name] : shown)
             layers.push_back(std::to_string(order) + " " + name);
         return layers;

@@ -5,6 +5,8 @@
 #include "ui/theme/ThemeModule.h"
 #include "ui/widgets/RichTextAnimatedColor.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "ui/widgets/QelIrisWipeImage.h"
 #include "ui/widgets/TriColorGraphics.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 

@@ -70,8 +70,8 @@ TEST_F(VirtualList, TenThousandRowsKeepOnlyTheVisibleOnesAlive)
     Step(3);
     EXPECT_EQ(Shown(), (Names{"0", "1", "2"}));
 
-    for (float offset = 0; offset < 3000; offset += 70)
-        ScrollTo(offset);
+    for (int offset = 0; offset < 3000; offset += 70)
+        ScrollTo(static_cast<float>(offset));
     list->JumpToIndex(9000);
     Step(2);
     EXPECT_EQ(Shown(), (Names{"9000", "9001", "9002"}));
