@@ -1,10 +1,13 @@
+#include "engine/widgets/Label.h"
 #include "model/economy/IndustryModel.h"
 #include "model/economy/TradeModel.h"
 #include "model/progression/RankCommands.h"
 #include "model/progression/RankModel.h"
 #include "model/rewards/RewardEvents.h"
+#include "progression/views/RankUpDialogs.h"
 #include "runtime/MessageBroker.h"
 #include "support/GameFixture.h"
+#include "ui/navigation/INavigationService.h"
 
 namespace Tovrik {
 namespace {
@@ -31,6 +34,18 @@ TEST_F(RankUpInGame, TheCapsuleComesBeforeTheResetAndTheBackendAndTheSaveLearnTh
     EXPECT_LT(Model().Resources->ById("turnip")->Value(), 500);
     EXPECT_EQ(Model().TradeCollection->At(0)->CurrentLevel, 0);
     EXPECT_EQ(Model().Industries->Get("fishery")->UnlockedState.Value(), UnlockState::Unlocked);
+}
+
+TEST_F(RankUpInGame, AJapaneseTitleShrinksOntoOneLineRatherThanBreakBeforeItsLastSyllable)
+{
+    options.Engine.Language = SystemLanguage::Japanese;
+    Boot();
+    Resolve<INavigationService>()->CreateModal<RankUpConfirmView>();
+    Advance(0.6);
+    const auto title = probe->Find("RankUpConfirmationModal/txt_Header")->Require<Label>();
+    EXPECT_EQ(title->Text(), "昇進の準備はいいですか？");
+    EXPECT_EQ(title->LineCount(), 1);
+    EXPECT_FALSE(title->Overflows());
 }
 
 } // namespace

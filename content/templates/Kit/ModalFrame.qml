@@ -10,7 +10,7 @@ ModalRoot {
     property alias underlay: modalUnderlay.data
     property alias title: txt_Header.text
     property alias token: txt_Header.token
-    // For a title that is a name, which Japanese would otherwise break after any character.
+    // A title shrinks onto one line before it wraps, which Japanese would do after any character, even in a name.
     property alias shrinkTitleBeforeWrapping: txt_Header.shrinkBeforeWrapping
     property alias spacing: modalBody.spacing
     property bool closable: true
@@ -66,6 +66,7 @@ ModalRoot {
             size: 46
             minSize: 26
             wrap: true
+            shrinkBeforeWrapping: true
             lineHeight: 1.05
         }
         ColumnLayout {

@@ -12,7 +12,6 @@ ModalFrame {
 
     // Dark enough that the name, in the colour of its rarity, stands out on the banner.
     accent: Qt.darker(img_Trim.color, 2.2)
-    shrinkTitleBeforeWrapping: true
     underlay: Rays { id: img_Halo; anchors.centerIn: parent; width: 1300; color: "transparent" }
 
     RowLayout {

@@ -15,7 +15,6 @@ ModalFrame {
     }
 
     spacing: Look.gap
-    shrinkTitleBeforeWrapping: true
 
     Behaviour { type: "ClaimGachaView" }
 

@@ -31,7 +31,18 @@ Tile {
             anchors { left: picture.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 6; rightMargin: 4 }
 
             NumberText { id: txt_Quantity; width: parent.width; height: 42; size: 38 }
-            KitText { id: txt_Desc; width: parent.width; height: 52; size: 24; wrap: true; lineHeight: 1; verticalAlignment: Text.AlignTop }
+            // A name, such as a capsule's, shrinks a little before it wraps, which Japanese would do after any character.
+            KitText {
+                id: txt_Desc
+                width: parent.width
+                height: 52
+                size: 24
+                minSize: 18
+                wrap: true
+                shrinkBeforeWrapping: true
+                lineHeight: 1
+                verticalAlignment: Text.AlignTop
+            }
         }
     }
     TapArea {
