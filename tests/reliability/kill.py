@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Kills the game with SIGKILL at random moments while it starts, saves, sails on a voyage and buys, and checks
-after each kill that the next start loads the last save that was completed, or a newer one.
+"""Kills the game with SIGKILL at random moments while it starts, saves, switches to an event or back and buys, and
+checks after each kill that the next start loads the last save that was completed, or a newer one.
 
     kill.py DRIVER [--rounds 200] [--seed N] [--keep DIR]
 
-After each kill the saves on the disk must be readable, and a start that follows must load them: its own save on
-quitting must then be newer than each of them. Exits 1 at the first round that breaks this.
+Each round picks the kind of moment (every four rounds have one of each), plays up to it, and kills the game at a
+random point within the length that moment took before, or as it ends, whichever comes first: every round is a kill.
+The saves on the disk must then be readable, and a start that follows must load them: its own save on quitting must
+then be newer than each of them. Exits 1 at the first round that breaks this, or that the game ends before its kill.
+It ends with the kills of each kind.
 """
 import argparse
 import base64
 import datetime
 import os
+import queue
 import random
 import signal
 import sqlite3
@@ -18,6 +22,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import zlib
 
@@ -34,19 +39,30 @@ start
 wait 2s
 """
 
-# Each is tried as it stands; one whose target is not there ends its session early, which is no fault.
 STARTED = "start\nwait 1500ms\ntap-if WelcomeBackModal/btn_Continue\nwait 500ms\n"
+TOP_UP = "resource gold 5000\nresource turnip 1e9\n"
+VOYAGE = "tap btn_Event\nwait 600ms\ntap btn_Launch\nwait img_LteSplash\n" + STARTED
+HARBOUR = "key Escape\nwait 600ms\ntap btn_Leave\nwait 2s\n" + STARTED
 
-# Each ends its session early if what it taps is not there, which is no fault.
-ACTIONS = {
-    "buy": "tap-if farmer/btn_Buy\nwait 200ms\nhold farmer/btn_Buy 1s\n",
-    "save": "wait 61s\n",
-    "pause": "sleep 20s\nwait 1s\n",
-    "capsule": "tap btn_Store\nwait 800ms\ntap com.nimbrel.tovrik.capsule_iron/btn_Buy\nwait 500ms\n"
-               "tap ClaimGachaView/btn_Confirm\nwait 3s\nkey Escape\nwait 500ms\n",
-    "voyage": "tap btn_Event\nwait 600ms\ntap btn_Launch\nwait img_LteSplash\n" + STARTED,
-    "harbour": "key Escape\nwait 600ms\ntap btn_Leave\nwait 2s\n" + STARTED,
+# The moments a kill falls in, each a choice of ways: what leads up to it, and the moment itself. A start of the
+# game always lands at home. Each moment is drawn within the length its way took before, and the game is killed at
+# the latest when the moment is over; what follows it only keeps the game running until then.
+MOMENTS = {
+    "starting": {"start": ("", STARTED)},
+    "saving": {
+        "every minute": (STARTED + "wait 56s\n", "wait 5s\n"),
+        "pause": (STARTED, "sleep 20s\nwait 1s\n"),
+        "quit": (STARTED, "restart\n" + STARTED),
+    },
+    "switching to an event": {"voyage": (STARTED, VOYAGE), "harbour": (STARTED + VOYAGE, HARBOUR)},
+    "buying": {
+        "industry": (STARTED + TOP_UP, "tap-if farmer/btn_Buy\nwait 200ms\nhold farmer/btn_Buy 1s\n"),
+        "capsule": (STARTED + TOP_UP, "tap btn_Store\nwait 800ms\ntap com.nimbrel.tovrik.capsule_iron/btn_Buy\n"
+                                     "wait 500ms\ntap ClaimGachaView/btn_Confirm\nwait 3s\nkey Escape\n"),
+    },
 }
+BEGIN, END = "kill.py: the moment begins", "kill.py: the moment is over"
+KEEP_RUNNING = "wait 1h\n"
 
 
 def save_version(text):
@@ -104,24 +120,46 @@ class Driver:
                              cwd=self.folder)
         return run.returncode, run.stderr
 
-    def play_and_kill(self, script, after):
-        """Starts the script and kills the game process once `after` seconds have passed."""
-        with tempfile.TemporaryFile("w+") as log:
-            driver = subprocess.Popen(self.command(), stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                      stderr=log, text=True, cwd=self.folder)
-            driver.stdin.write(script)
-            driver.stdin.close()
-            deadline = time.monotonic() + after
-            killed = False
-            while driver.poll() is None and not killed:
-                if time.monotonic() >= deadline:
-                    for child in children(driver.pid):
-                        os.kill(child, signal.SIGKILL)
-                        killed = True
-                time.sleep(0.01)
-            driver.wait(timeout=600)
-            log.seek(0)
-            return killed, log.read()
+    def play_and_kill(self, script, moment_begun, after):
+        """Plays the script and kills the game `after` seconds into its moment, or as the moment ends if that comes
+        first. The moment begins when the game is launched, or else at the line BEGIN on the standard error.
+        Returns how far into the moment the kill came (None if the game ended first), the moment's length if it
+        ended, and what the driver said."""
+        said, lines = [], queue.Queue()
+        driver = subprocess.Popen(self.command(), stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True, cwd=self.folder)
+        launched = time.monotonic()
+        reader = threading.Thread(target=lambda: [lines.put(line) for line in driver.stderr] + [lines.put(None)])
+        reader.start()
+        driver.stdin.write(script)
+        driver.stdin.close()
+        begun = launched if moment_begun else None
+        killed_at = length = None
+        while killed_at is None:
+            timeout = 0.5 if begun is None else max(0.0, begun + after - time.monotonic())
+            try:
+                line = lines.get(timeout=timeout)
+            except queue.Empty:
+                line = ""
+            now = time.monotonic()
+            if line is None:
+                break
+            said.append(line)
+            if line.rstrip("\n") == BEGIN:
+                begun = now
+            elif line.rstrip("\n") == END and begun is not None:
+                length = now - begun
+            if begun is not None and (now >= begun + after or length is not None):
+                game = children(driver.pid)
+                for child in game:
+                    os.kill(child, signal.SIGKILL)
+                if game:
+                    killed_at = now - begun
+        driver.wait(timeout=600)
+        reader.join()
+        while not lines.empty():
+            said.append(lines.get() or "")
+        return killed_at, length, "".join(said)
 
 
 def children(pid):
@@ -148,20 +186,30 @@ def main():
     if status != 0:
         sys.exit(f"setting up failed:\n{said}")
 
-    # Kills fall anywhere in a session as long as the longest that was not cut short.
-    longest, kills = 2.0, 0
+    # How long each way of reaching a moment took the last few times it was seen to the end.
+    lengths = {(kind, way): [] for kind, ways in MOMENTS.items() for way in ways}
+    kills = {kind: {"within": 0, "as it ended": 0} for kind in MOMENTS}
+    deck = []
     for round in range(1, options.rounds + 1):
-        # A voyage's start and return are the most involved, so they come up most.
-        actions = rng.choices(list(ACTIONS), weights=[2, 2, 1, 1, 3, 3], k=rng.randint(1, 4))
-        script = STARTED + "".join(ACTIONS[action] for action in actions) + "wait 2s\n"
-        after = rng.uniform(0, longest)
-        began = time.monotonic()
-        killed, said = driver.play_and_kill(script, after)
-        if not killed:
-            longest = max(longest, time.monotonic() - began)
-        elif "crashed" in said and "Killed" not in said:
+        # Every four rounds kill once in each kind of moment, in a random order.
+        if not deck:
+            deck = rng.sample(list(MOMENTS), len(MOMENTS))
+        kind = deck.pop()
+        way = rng.choice(list(MOMENTS[kind]))
+        lead, moment = MOMENTS[kind][way]
+        script = lead + ("" if not lead else f"say {BEGIN}\n") + moment + f"say {END}\n" + KEEP_RUNNING
+        # Until a way has been seen to its end, two seconds is longer than any of them takes.
+        seen = lengths[(kind, way)]
+        after = rng.uniform(0, max(seen) if seen else 2.0)
+        killed_at, length, said = driver.play_and_kill(script, not lead, after)
+        if length is not None:
+            seen[:] = (seen + [length])[-8:]
+        if killed_at is None:
+            sys.exit(f"round {round}: the game ended before it was killed, {after:.2f} s into {kind} ({way})\n{said}")
+        if "crashed" in said and "Killed" not in said:
             sys.exit(f"round {round}: the game crashed before the kill\n{said}")
-        kills += killed
+        ended = length is not None and killed_at >= length
+        kills[kind]["as it ended" if ended else "within"] += 1
 
         before, problems = stored_versions(folder)
         # A start that follows must load what is on the disk, and its quit saves it anew.
@@ -177,13 +225,16 @@ def main():
                 problems.append(f"{key} was at version {version} and the next start left {after_start.get(key)}")
         if before and len(raised) < 2:
             problems.append(f"the next start raised only {raised} from {before} to {after_start}")
-        print(f"round {round}: {'+'.join(actions)}, {'killed after %.2f s' % after if killed else 'not killed'}, "
-              f"versions {before}", flush=True)
+        print(f"round {round}: {kind} ({way}), killed {killed_at:.2f} s into it"
+              f"{' as it ended' if ended else ''}, versions {before}", flush=True)
         if problems:
             print(f"round {round} failed, in {folder}:", *problems, sep="\n  ")
             sys.exit(1)
 
-    print(f"{options.rounds} rounds, {kills} kills: every start loaded the last save or a newer one")
+    for kind, count in kills.items():
+        print(f"{kind}: {count['within'] + count['as it ended']} kills, {count['within']} within the moment and "
+              f"{count['as it ended']} as it ended")
+    print(f"{options.rounds} rounds, {options.rounds} kills: every start loaded the last save or a newer one")
     if not options.keep:
         subprocess.run(["rm", "-rf", folder], check=True)
 

@@ -8,6 +8,7 @@
 #include "model/guidance/GuidanceEvents.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fmt/format.h>
 #include <ranges>
 #include <regex>
@@ -118,6 +119,12 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
         {"allow", {"TEXT"}, [](Session& s, Line l) { s.allowed.push_back(l.Rest()); }},
         {"show", {"TEMPLATE"}, [](Session&, Line l) { Show(l.Arguments[0]); }},
         {"tree", {}, [](Session& s, Line) { fmt::print("{}", s.probe->Tree()); }},
+        {"say",
+         {"TEXT"},
+         [](Session&, Line l) {
+             fmt::print(stderr, "{}\n", l.Rest());
+             std::fflush(stderr);
+         }},
         {"shot", {"TEXT"}, [](Session& s, Line l) { s.probe->SavePicture(l.Rest()); }},
         {"start", {"[TEXT]"}, [](Session& s, Line l) { s.Start(l.Arguments.empty() ? "" : l.Rest()); }},
         {"flag",
