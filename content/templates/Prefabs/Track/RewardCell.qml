@@ -37,7 +37,7 @@ Tile {
                 width: parent.width
                 height: 52
                 size: 24
-                minSize: 18
+                minSize: 15
                 wrap: true
                 shrinkBeforeWrapping: true
                 lineHeight: 1
