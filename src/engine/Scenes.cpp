@@ -135,6 +135,11 @@ void Scenes::SetContainer(Container* next)
     container = next;
 }
 
+bool Scenes::HasContainer()
+{
+    return container != nullptr;
+}
+
 Container& Scenes::CurrentContainer()
 {
     if (!container)

@@ -44,6 +44,8 @@ struct Scenes {
     static void SetContainer(Container* container);
     /// Throws `SceneError` when there is none.
     static Container& CurrentContainer();
+    /// False between a game torn down and the next one set up.
+    static bool HasContainer();
 };
 
 } // namespace Tovrik

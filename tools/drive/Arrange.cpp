@@ -34,7 +34,7 @@ bool IsGameLoaded()
 {
     const std::string scene = SceneRootLoading::GAME_SCENE_PATH;
     return Scenes::Loaded() == std::vector{scene} && !Scenes::Roots(scene).empty() &&
-           !Scenes::CurrentContainer().Resolve<ISaveService>()->IsRebooting();
+           Scenes::HasContainer() && !Scenes::CurrentContainer().Resolve<ISaveService>()->IsRebooting();
 }
 
 bool IsOnMainScreen()

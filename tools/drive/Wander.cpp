@@ -89,6 +89,9 @@ void Session::Wander(int actions)
     const auto check = [this](int action) {
         InspectTexts();
         FailOnComplaints();
+        // A reboot leaves a frame with no game at all between the one torn down and the next.
+        if (!Scenes::HasContainer())
+            return;
         for (const auto& [resource, onHand] : *Loaded<GameModel>()->Resources)
             if (const double amount = onHand->Value(); !std::isfinite(amount) || amount < 0)
                 throw JourneyError(fmt::format("after {} actions {} is {}", action, resource->Id, amount));
