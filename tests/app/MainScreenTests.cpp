@@ -282,7 +282,7 @@ TEST_F(MainScreen, OnlyARealAbsenceIsWelcomedBackAndEveryStartPaysForItsTime)
         if (!IsShown("WelcomeBackModal"))
             return std::string();
         Advance(0.5);
-        const std::string away = TextOf("txt_OfflineTime");
+        std::string away = TextOf("txt_OfflineTime");
         Tap("WelcomeBackModal/btn_Continue");
         Advance(1.5);
         return away;

@@ -28,8 +28,6 @@
 namespace Tovrik {
 namespace {
 
-using ::testing::HasSubstr;
-
 struct Hacks : GameFixture {
     void BootWithHacks()
     {

@@ -29,6 +29,7 @@ protected:
     static std::vector<RewardModelOriginPair> Pairs(const std::vector<RewardModel>& rewards)
     {
         std::vector<RewardModelOriginPair> pairs;
+        pairs.reserve(rewards.size());
         for (const RewardModel& reward : rewards)
             pairs.push_back({reward});
         return pairs;

@@ -19,6 +19,8 @@
 #include "model/store/DailyDeals.h"
 #include "runtime/MessageBroker.h"
 
+#include <algorithm>
+
 namespace Tovrik {
 namespace {
 
@@ -181,7 +183,9 @@ EOfferType ConvertLegacyOfferType(int legacyType)
 
 void RestoreOffers(const Save& save, GameModel& game)
 {
-    for (const auto* promo : Each(save.store_promos()) | std::views::reverse)
+    auto promos = Each(save.store_promos());
+    std::ranges::reverse(promos);
+    for (const auto* promo : promos)
         game.Offers.Add(std::make_shared<OfferModel>(Text(promo->id()), DateTime::FromTicks(promo->expiry()),
                                                      ConvertLegacyOfferType(promo->offer_type()), 0, 0,
                                                      promo->viewed_takeover()));

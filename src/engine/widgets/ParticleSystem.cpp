@@ -65,8 +65,11 @@ void ParticleSystem::Emit(int count)
 
 void ParticleSystem::Simulate(float seconds)
 {
-    for (; seconds > 0; seconds -= LONGEST_STEP)
-        Advance(std::min(seconds, LONGEST_STEP));
+    while (seconds > 0) {
+        const float step = std::min(seconds, LONGEST_STEP);
+        Advance(step);
+        seconds -= step;
+    }
 }
 
 float ParticleSystem::Duration() const

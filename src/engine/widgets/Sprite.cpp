@@ -40,7 +40,7 @@ constexpr std::uintmax_t DRAWN_PICTURES_BYTES = 128u << 20;
 
 std::filesystem::path DrawnPictureFolder()
 {
-    const std::filesystem::path folder = Folders::Cache() / "pictures";
+    std::filesystem::path folder = Folders::Cache() / "pictures";
     static bool trimmed = false;
     if (!std::exchange(trimmed, true)) {
         std::error_code ignored;

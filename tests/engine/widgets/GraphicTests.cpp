@@ -69,7 +69,7 @@ TEST_F(Graphics, ADrawnPictureIsKeptForLaterStartsUnlessItIsDamaged)
     ASSERT_EQ(whole.size(), 8u * 8 * 4 + 4);
 
     // A later start takes the kept pixels: here a picture opaque all over, with its check.
-    std::string opaque(8 * 8 * 4, '\xff');
+    std::string opaque(std::size_t{8} * 8 * 4, '\xff');
     const std::uint32_t crc = static_cast<std::uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(opaque.data()), static_cast<uInt>(opaque.size())));
     for (int shift = 0; shift < 32; shift += 8)
@@ -78,7 +78,7 @@ TEST_F(Graphics, ADrawnPictureIsKeptForLaterStartsUnlessItIsDamaged)
     EXPECT_EQ(drawn()->AlphaAt(RIGHT), 1);
 
     // Pixels that fail their check, or a file cut short, are drawn again and kept anew.
-    for (std::string damaged : {opaque.substr(0, 100), opaque.replace(10, 1, "\x01")}) {
+    for (const std::string& damaged : {opaque.substr(0, 100), opaque.replace(10, 1, "\x01")}) {
         Files::Write(kept[0], damaged);
         EXPECT_EQ(drawn()->AlphaAt(RIGHT), 0);
         EXPECT_EQ(Files::Read(kept[0]), whole);

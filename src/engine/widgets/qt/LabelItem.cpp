@@ -267,6 +267,7 @@ void LabelItem::AddGlyphs(const Graphic& graphic, std::vector<DrawBatch>& batche
             run.Attributes.Color.value_or(named ? look.FaceColor : look.FaceColor * own.WithAlpha(1));
     }
     std::vector<Vector2> starts;
+    starts.reserve(block.Lines().size());
     for (int line = 0; line < std::ssize(block.Lines()); ++line)
         starts.push_back(StartOf(line));
     const std::vector<TextBlock::Cell>& cells = block.Cells();
