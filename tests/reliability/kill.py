@@ -57,8 +57,10 @@ MOMENTS = {
     "switching to an event": {"voyage": (STARTED, VOYAGE), "harbour": (STARTED + VOYAGE, HARBOUR)},
     "buying": {
         "industry": (STARTED + TOP_UP, "tap-if farmer/btn_Buy\nwait 200ms\nhold farmer/btn_Buy 1s\n"),
-        "capsule": (STARTED + TOP_UP, "tap btn_Store\nwait 800ms\ntap com.nimbrel.tovrik.capsule_iron/btn_Buy\n"
-                                     "wait 500ms\ntap ClaimGachaView/btn_Confirm\nwait 3s\nkey Escape\n"),
+        # A free capsule that is ready pushes the paid ones down the store, out of view.
+        "capsule": (STARTED + TOP_UP + "tap btn_Store\nwait 800ms\nwheel section_Capsules 4\nwait 500ms\n",
+                    "tap com.nimbrel.tovrik.capsule_iron/btn_Buy\nwait 500ms\ntap ClaimGachaView/btn_Confirm\n"
+                    "wait 3s\nkey Escape\n"),
     },
 }
 BEGIN, END = "kill.py: the moment begins", "kill.py: the moment is over"
@@ -234,7 +236,8 @@ def main():
     for kind, count in kills.items():
         print(f"{kind}: {count['within'] + count['as it ended']} kills, {count['within']} within the moment and "
               f"{count['as it ended']} as it ended")
-    print(f"{options.rounds} rounds, {options.rounds} kills: every start loaded the last save or a newer one")
+    killed = sum(count["within"] + count["as it ended"] for count in kills.values())
+    print(f"{options.rounds} rounds, {killed} kills: every start loaded the last save or a newer one")
     if not options.keep:
         subprocess.run(["rm", "-rf", folder], check=True)
 
