@@ -14,7 +14,7 @@ constexpr std::string_view REAL_MONEY = "RM";
 constexpr std::string_view COMPENSATION_GOLD = "CG";
 constexpr int MAX_ITEMS = 500;
 /// How long the answer to a request that took something is kept for the client to ask again.
-constexpr Timestamp RECEIPT_LIFETIME = 400 * 24 * HOUR;
+constexpr Timestamp RECEIPT_LIFETIME = Timestamp{400} * 24 * HOUR;
 
 Json ItemInstance(const std::string& instanceId, const std::string& itemId, std::int64_t uses)
 {

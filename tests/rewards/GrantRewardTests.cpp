@@ -201,8 +201,8 @@ protected:
     /// As if the backend had been asked to consume an instance and its answer had been lost.
     PendingConsume AskedBefore(const ItemInstance& instance, bool heard)
     {
-        const PendingConsume consume{Encoding::NewGuid(), instance.ItemInstanceId, instance.ItemId,
-                                     instance.RemainingUses.value_or(0)};
+        PendingConsume consume{Encoding::NewGuid(), instance.ItemInstanceId, instance.ItemId,
+                               instance.RemainingUses.value_or(0)};
         if (heard)
             playFab->ConsumeItem(consume.ItemInstanceId, consume.Count, {}, {}, consume.RequestId);
         Settle();
