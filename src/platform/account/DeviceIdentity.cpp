@@ -5,6 +5,8 @@
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
 
+#include <algorithm>
+
 namespace Tovrik {
 namespace {
 
@@ -22,9 +24,9 @@ std::string LoadDeviceId()
         // Making a new id over one that is only unreadable for now would lose the account.
         if (!stored)
             throw std::runtime_error("Cannot read " + file.string());
-        std::string id = stored->substr(0, stored->find_first_not_of("0123456789abcdef"));
-        if (id.size() == 2 * DEVICE_ID_BYTES)
-            return id;
+        const std::size_t length = std::min(stored->find_first_not_of("0123456789abcdef"), stored->size());
+        if (length == 2 * DEVICE_ID_BYTES)
+            return stored->substr(0, length);
     }
 
     std::string id = Encoding::ToHex(Encoding::SecureRandomBytes(DEVICE_ID_BYTES));
