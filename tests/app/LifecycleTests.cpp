@@ -43,6 +43,18 @@ protected:
         return Resolve<IPlatformAccount>()->GetExtension<GooglePlayIdentitySource>();
     }
 
+    /// Puts a pile of 100 gold in the player's inventory at the backend, and reads that inventory back.
+    std::shared_ptr<GetUserInventoryResult> GrantAGoldPile()
+    {
+        Operator().GrantItem(PlayerId(), StoreItemData::GetPrefix() + "gold_pile", 1);
+        std::shared_ptr<GetUserInventoryResult> holdings;
+        Resolve<IPlayFabWrapper>()->GetUserInventory([&](const GetUserInventoryResult& result) {
+            holdings = std::make_shared<GetUserInventoryResult>(result);
+        });
+        WaitUntil([&] { return holdings != nullptr; });
+        return holdings;
+    }
+
     void Reboot(RebootFlags flags)
     {
         Send(RebootCommand{flags});
@@ -90,12 +102,7 @@ TEST_F(Lifecycle, AnItemConsumedAsARebootBeginsIsPaidAndKeptOnce)
     for (const RebootFlags flags : {RebootFlags::None, RebootFlags::Hard}) {
         SCOPED_TRACE(flags == RebootFlags::Hard ? "hard" : "soft");
         const double before = Gold().Value();
-        Operator().GrantItem(PlayerId(), StoreItemData::GetPrefix() + "gold_pile", 1);
-        std::shared_ptr<GetUserInventoryResult> holdings;
-        Resolve<IPlayFabWrapper>()->GetUserInventory([&](const GetUserInventoryResult& result) {
-            holdings = std::make_shared<GetUserInventoryResult>(result);
-        });
-        WaitUntil([&] { return holdings != nullptr; });
+        const std::shared_ptr<GetUserInventoryResult> holdings = GrantAGoldPile();
 
         // The backend takes the item as the reboot begins; its answer is the only record of the pile.
         Send(ConsumePlayFabInventoryAndGrantRewardsCommand{.UseThisInventoryInsteadOfRetrievingFromPlayFab =
@@ -115,12 +122,7 @@ TEST_F(Lifecycle, NothingIsTakenFromTheBackendOnceTheGameCanNoLongerSaveIt)
     for (const RebootFlags flags : {RebootFlags::None, RebootFlags::Hard}) {
         SCOPED_TRACE(flags == RebootFlags::Hard ? "hard" : "soft");
         const double before = Gold().Value();
-        Operator().GrantItem(PlayerId(), StoreItemData::GetPrefix() + "gold_pile", 1);
-        std::shared_ptr<GetUserInventoryResult> holdings;
-        Resolve<IPlayFabWrapper>()->GetUserInventory([&](const GetUserInventoryResult& result) {
-            holdings = std::make_shared<GetUserInventoryResult>(result);
-        });
-        WaitUntil([&] { return holdings != nullptr; });
+        const std::shared_ptr<GetUserInventoryResult> holdings = GrantAGoldPile();
 
         // As a purchase completing in the last frame of the old game would ask.
         Send(RebootCommand{flags});
