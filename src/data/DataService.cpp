@@ -1,7 +1,6 @@
 #include "data/DataService.h"
 
 #include "core/IDateTimeService.h"
-#include "core/extensions/Text.h"
 #include "core/logging/QelLogger.h"
 #include "data/InitializeGameModelCommand.h"
 #include "data/JsonReader.h"
@@ -9,13 +8,13 @@
 #include "data/ProcessJsonLteScheduleCommand.h"
 #include "data/config/AbTestingService.h"
 #include "data/save/SaveCommands.h"
-#include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "events/LteStateService.h"
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
+#include "platform/Platforms.h"
 #include "platform/account/IPlatformAccount.h"
 #include "platform/ads/IAds.h"
 #include "platform/ads/IdfaHelper.h"
@@ -31,13 +30,6 @@ namespace Tovrik {
 namespace {
 
 constexpr int DOWNLOAD_ATTEMPTS = 2;
-
-/// "1.2" for version 1.2.3: a patch release uses the same data.
-std::string DataVersion()
-{
-    const std::vector<std::string> parts = Split(Application::Version(), '.');
-    return parts.size() < 2 ? "<unknown>" : parts[0] + "." + parts[1];
-}
 
 /// One attempt, which fails with a `Failure` made from the error's text.
 template <class Failure>
@@ -176,8 +168,9 @@ Observable<Unit> DataService::Configure()
     using Reply = ExecuteCloudScriptResult;
     const auto request = [this](Observer<Reply> observer) {
         logger.Trace("Executing initial login tasks...");
+        // "1.2" for version 1.2.3: a patch release uses the same data.
         playFab->ExecuteCloudScript(
-            "DataConfig", {{"DataVersion", DataVersion()}},
+            "DataConfig", {{"DataVersion", Helper::GetMajorMinorVersion()}},
             [observer](const Reply& reply) {
                 observer.OnNext(reply);
                 observer.OnCompleted();
