@@ -180,7 +180,8 @@ TEST_F(Conditions, EventCountersCountOnlyWhatMatches)
         {If(ResearchersInCardStoreClaimedSinceSubscription, "Epic", 100), 0},
         {If(AirdropsClaimedSinceSubscription, "gold", 100), 1},
         {If(AirdropsClaimedSinceSubscription, "any", 100, 10), 12},
-        {If(SpecOpsClaimedSinceSubscription, "Trades", 100), 2},
+        {If(SpecOpsClaimedSinceSubscription, "Trades", 100), 1},
+        {If(SpecOpsClaimedSinceSubscription, "any", 100), 1},
     };
     std::deque<Heard<float>> heard;
     for (const auto& [condition, count] : cases)
@@ -203,6 +204,7 @@ TEST_F(Conditions, EventCountersCountOnlyWhatMatches)
     Publish(AirDropEvent{.ResourceId = "gold", .Result = AirDropEvent::EResult::Claimed});
     Publish(AirDropEvent{.ResourceId = "gold", .Result = AirDropEvent::EResult::Doubled});
     Publish(AirDropEvent{.ResourceId = "turnip", .Result = AirDropEvent::EResult::Claimed});
+    Publish(SpecOpsEvent{operation, SpecOpsEvent::EEventType::Unlocked});
     Publish(SpecOpsEvent{operation, SpecOpsEvent::EEventType::Completed});
     Publish(SpecOpsEvent{operation, SpecOpsEvent::EEventType::Claimed});
 

@@ -126,9 +126,12 @@ void AddCounterConditions(ConditionMap& kinds, const std::shared_ptr<GameModel>&
     kinds[AirdropsClaimedSinceSubscription] = CountEvents<AirDropEvent>([](const auto& drop, Id id) {
         return drop.Result == AirDropEvent::EResult::Claimed && Matches(id, drop.ResourceId);
     });
-    // An operation's unlocking and completion count as well as its claim.
-    kinds[SpecOpsClaimedSinceSubscription] = CountEvents<SpecOpsEvent>(
-        [](const auto& news, Id id) { return Matches(id, EnumName(news.SpecOpsModel->SpecOpsType)); });
+    // Only the claim: counting an operation's unlocking and completion too would finish "three operations"
+    // with the first one.
+    kinds[SpecOpsClaimedSinceSubscription] = CountEvents<SpecOpsEvent>([](const auto& news, Id id) {
+        return news.EventType == SpecOpsEvent::EEventType::Claimed &&
+               Matches(id, EnumName(news.SpecOpsModel->SpecOpsType));
+    });
 }
 
 } // namespace Tovrik
