@@ -1,5 +1,6 @@
 #include "model/BalanceModel.h"
 #include "model/events/LteModel.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "model/rewards/GachaCommands.h"
 #include "model/rewards/ResearcherModel.h"
 #include "model/rewards/RewardCommands.h"
@@ -168,6 +169,26 @@ TEST_F(Celebrations, CardsSpentBeforeTheSummaryAreNotShownAsHeld)
     EXPECT_THAT(TextOf("txt_CardCount"), StartsWith(std::to_string(cards.Value()) + "/"));
     EXPECT_EQ(Collect(), 1u);
     ExpectAllOver(1);
+}
+
+TEST_F(Celebrations, ARebootDuringAnOpeningKeepsWhatWasPaidAndTheNextCelebrationRuns)
+{
+    const auto held = [] { return Model().ResearcherCollection->Get("RS0056")->Quantity.Value(); };
+    const int before = held();
+    Celebrate({Scripted("iron", {{"RS0056", 2}})});
+    WaitFor("ironGachaPrefab");
+    Save();
+    Send(RebootCommand{});
+    WaitForGame();
+    Advance(1);
+    EXPECT_EQ(held(), before + 2);
+    EXPECT_FALSE(IsShown("OpenGachaModal"));
+    EXPECT_EQ(completed, 0);
+
+    Celebrate({{VirtualCurrency, "GO", 3}});
+    EXPECT_EQ(Continue(), "Gold");
+    ExpectAllOver(1);
+    EXPECT_EQ(held(), before + 2);
 }
 
 TEST_F(Celebrations, WhatCannotBeShownNeverHoldsTheQueueUp)
