@@ -272,11 +272,11 @@ TEST_F(ResearcherScreens, SurplusCardsDrainIntoTheScienceCounter)
 {
     Win(PAYOUT, 4);
     Open<RewardDetailsView>()->ShowResearcherDetails(Card(PAYOUT), 0, 4, 10, RewardCardView::CreateInstance(),
-                                                     false, {}, 100, 60, Icon("scientist"));
+                                                     false, {}, 100, 6000, Icon("scientist"));
     Advance(6);
     EXPECT_EQ(TextOf("txt_DupeCount"), "x10");
-    EXPECT_EQ(TextOf("progressView"), "4/1 Cards won: 10. Science for the spare ones: 60.");
-    EXPECT_EQ(TextOf("txt_Counter"), "160");
+    EXPECT_EQ(TextOf("progressView"), "4/1 Cards won: 10. Science for the spare ones: 6,000.");
+    EXPECT_EQ(TextOf("txt_Counter"), "6,100");
 }
 
 TEST_F(ResearcherScreens, TheGalleryHasThreeOrders)

@@ -1,5 +1,6 @@
 #include "rewards/grant/views/ResearcherRewardProgressView.h"
 
+#include "core/NumberFormat.h"
 #include "rewards/researchers/ResearcherDescriptions.h"
 #include "rewards/researchers/views/Paint.h"
 #include "ui/localization/LocalizationService.h"
@@ -46,8 +47,9 @@ void ResearcherRewardProgressView::ShowConvertedCards(int cardsConverted, int sc
 {
     // A count that is still running would write over the text.
     counting.Complete();
+    // Grouped as the science counter beside it is.
     txt_Promotion->SetText(TranslateFormat(isEvergreen ? "converted.to.science" : "converted.to.dark.science",
-                                           cardsConverted, sciencePaid));
+                                           cardsConverted, CurrencyString(sciencePaid)));
 }
 
 void ResearcherRewardProgressView::TweenCountTo(int target, float seconds)
