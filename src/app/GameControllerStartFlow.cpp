@@ -56,11 +56,11 @@ void GameController::StartGameFlow(const OfflineEarnings& offline)
     Get<SkAdConversionService>().Initialize(activeBalance->IsEvergreen,
                                             activeBalance->SkAdConversionExpressions);
     Get<HelpshiftController>().Initialize();
+    Get<AchievementService>().Initialize(*gameModel->Missions);
     Get<StatisticService>().StartService();
     Get<OfflineTimeService>().Initialize();
     Get<IAdTrackingService>().Initialize();
     StartLeaderboard();
-    Get<AchievementService>().Initialize(*gameModel->Missions);
 
     // Listening begins now, so that a loading scene which hands over within this frame is not missed.
     const Task<> loadingComplete =
