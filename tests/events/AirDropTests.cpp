@@ -138,6 +138,23 @@ TEST_F(AirDrops, AnAdDropEndsOnceWhateverBecomesOfItsAd)
     EXPECT_FALSE(Service().IsAirDropActive());
 }
 
+// The last save was made while the clock ran a month ahead. Once it is put right the drops keep the distance
+// they had then, as after an ordinary absence, instead of waiting out the month.
+TEST_F(AirDrops, AClockPutBackHoldsNothingBack)
+{
+    const auto inSeconds = [](DateTime date) { return (date - Clock::UtcNow()).TotalSeconds(); };
+    for (const TimeSpan away : {TimeSpan::FromHours(1), TimeSpan::FromDays(-30)}) {
+        Progress().NextAdResetDateUTC = Clock::UtcNow().AddHours(10);
+        Progress().NextClaimCountResetDateUTC = Clock::UtcNow().AddHours(20);
+        Progress().NextAirDropDateUTC = Clock::UtcNow().AddHours(2);
+        Restart(away);
+        const double lost = std::max(away.TotalSeconds(), 0.0);
+        EXPECT_NEAR(inSeconds(Progress().NextAdResetDateUTC), 10 * 3600 - lost, 60);
+        EXPECT_NEAR(inSeconds(Progress().NextClaimCountResetDateUTC), 20 * 3600 - lost, 60);
+        EXPECT_NEAR(inSeconds(Progress().NextAirDropDateUTC), 2 * 3600 - lost, 60);
+    }
+}
+
 TEST_F(AirDrops, TheClockLeavesOutTheReplayedTimeAway)
 {
     const auto config = std::make_shared<AirDropServiceConfigModel>();

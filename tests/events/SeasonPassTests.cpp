@@ -81,6 +81,20 @@ TEST_F(SeasonPass, LastsItsSeasonAndALongAbsenceCostsOnlyOne)
     EXPECT_FALSE(IsRadioAlwaysOn());
 }
 
+// The season began while the clock ran a year ahead; putting the clock right must not leave a year of it.
+TEST_F(SeasonPass, AClockPutRightLeavesNoMoreThanASeasonToRun)
+{
+    BootUnlocked();
+    GrantPass();
+    Restart(TimeSpan::FromDays(-365));
+    EXPECT_EQ(Season().CurrentSeason.Value(), 0);
+    EXPECT_NEAR(DaysLeft(), 30, 0.01);
+    EXPECT_EQ(Pass().PurchaseState.Value(), State::Active);
+    Restart(TimeSpan::FromDays(31));
+    EXPECT_EQ(Season().CurrentSeason.Value(), 1);
+    EXPECT_EQ(Pass().PurchaseState.Value(), State::Available);
+}
+
 TEST_F(SeasonPass, OneGrantedBeforeTheUnlockIsGoodForTheFirstSeason)
 {
     Boot();

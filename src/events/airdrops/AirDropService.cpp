@@ -14,7 +14,9 @@
 #include "progression/IConditionService.h"
 #include "runtime/MessageBroker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace Tovrik {
 
@@ -36,6 +38,7 @@ void AirDropService::WireData(std::shared_ptr<AirDropServiceConfigModel> newConf
     config = std::move(newConfig);
     kinds = std::move(newKinds);
     serviceStartDate = dateTime->UtcNow();
+    AllowForAClockPutBack();
 
     // The time away is replayed later in this frame. The clock starts at the present and must not hear of
     // that, so even without a delay it waits for the next frame.
@@ -44,6 +47,21 @@ void AirDropService::WireData(std::shared_ptr<AirDropServiceConfigModel> newConf
         .SelectMany([this] { return timers->GetTimer(TimerService::Timer::Standard); })
         .Subscribe([this](TimeSpan elapsed) { OnTick(elapsed); })
         .AddTo(lifetime);
+}
+
+// The dates were reckoned on the clock of the last save. One that has been put back since would hold the
+// drops and the resets of their counters back by as much, for years after a clock that ran ahead is put
+// right.
+void AirDropService::AllowForAClockPutBack()
+{
+    const DateTime savedAt = gameModel->SaveTime;
+    if (savedAt <= serviceStartDate)
+        return;
+    const TimeSpan putBack = savedAt - serviceStartDate;
+    for (DateTime* date :
+         {&progress.NextAdResetDateUTC, &progress.NextClaimCountResetDateUTC, &progress.NextAirDropDateUTC})
+        if (*date > serviceStartDate)
+            *date = std::max(serviceStartDate, *date - putBack);
 }
 
 void AirDropService::Dispose()

@@ -56,6 +56,7 @@ public:
 
 private:
     DateTime Now() const { return serviceStartDate + serviceTimeElapsed; }
+    void AllowForAClockPutBack();
     void OnTick(TimeSpan elapsed);
     void ScheduleNext();
     int AdsRemaining(const AirDropModel& kind) const;

@@ -31,8 +31,14 @@ void PlayerSeasonService::DebugSetTimeRemaining(double seconds)
 
 void PlayerSeasonService::UnlockSeasons()
 {
+    const DateTime now = dateTime->UtcNow();
     if (season->CurrentSeason.Value() == PlayerSeasonModel::INVALID_SEASON)
-        BeginNextSeason(dateTime->UtcNow());
+        BeginNextSeason(now);
+    // No season is longer than its length: an end further away was set by a clock that ran ahead and has
+    // since been put right, and would keep the pass and the track for as long.
+    const DateTime latestEnd = now.AddSeconds(PlayerSeasonModel::SEASON_LENGTH);
+    if (season->EndDate.Value() > latestEnd)
+        season->EndDate.Set(latestEnd);
     timers->GetTimer(TimerService::Timer::Standard).Subscribe([this] { Tick(); }).AddTo(lifetime);
 }
 
