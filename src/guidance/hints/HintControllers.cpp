@@ -12,8 +12,12 @@ namespace {
 constexpr Vector2 UP{0, 1};
 constexpr Vector2 DOWN{0, -1};
 constexpr Vector2 LEFT{-1, 0};
+constexpr Vector2 RIGHT{1, 0};
 /// Turns the generators' arrow, which is drawn pointing down, to the left.
 constexpr float LEFT_ARROW_ROTATION = -90;
+/// Turns the rank bar's arrow, which is drawn pointing up, to the right: it comes at the rank-up button from
+/// the side, since the tip under the bar says in words what the arrow means.
+constexpr float RIGHT_ARROW_ROTATION = -90;
 
 /// Where an arrow that flies along `direction` meets the object, so that it covers none of it.
 Vector2 NearEdge(const SceneObject& object, Vector2 direction)
@@ -140,7 +144,7 @@ std::optional<HintControllerBase::Hint> RankUpAndMissionsHintController::TryShow
     if (!rankUpButton || isWaitingForNewMissions)
         return std::nullopt;
     if (rankUpButton->Object().IsActive() && rankUpButton->Interactable())
-        return Hint{UP, RankUpHintTarget->Position()};
+        return Hint{RIGHT, RankUpHintTarget->Position(), RIGHT_ARROW_ROTATION};
 
     for (auto pair = missionModelViewPairs.rbegin(); pair != missionModelViewPairs.rend(); ++pair) {
         const Handle<SceneObject> card = pair->View;

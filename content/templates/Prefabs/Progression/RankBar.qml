@@ -134,6 +134,7 @@ Item {
             NumberAnimation { to: 17; duration: 300; easing.type: Easing.InQuad }
         }
     }
-    Item { id: trn_HintTarget; x: parent.width * 0.8; y: parent.height - 20 }
+    // The left end of the rank-up button, where the arrow meets it from the side.
+    Item { id: trn_HintTarget; x: rankUpButtonView.x; y: parent.height / 2 }
     HintArrow { id: img_HintArrow; property int sortingOrder: 2; pointsUp: true }
 }

@@ -1,0 +1,63 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
+#include "model/progression/RankModel.h"
+#include "model/progression/StatisticModel.h"
+#include "model/progression/StatisticNames.h"
+#include "support/GameFixture.h"
+
+namespace Tovrik {
+namespace {
+
+struct Hints : GameFixture {
+    static void ReachRank(int rank) { Model().Rank.Set(Resolve<RankCollection>()->Get(rank)); }
+};
+
+// The generators' arrow waits out three idle seconds a rank, and leaves the player alone from the third rank
+// on.
+TEST_F(Hints, TheGeneratorArrowWaitsLongerAtEachRankAndStopsAtTheThird)
+{
+    Boot();
+    for (const auto& [rank, seconds] : {std::pair{1, 3.0}, {2, 6.0}, {3, 0.0}}) {
+        SCOPED_TRACE(rank);
+        ReachRank(rank);
+        Restart();
+        Tap("farmer/btn_Run");
+        if (seconds == 0) {
+            Advance(20);
+            EXPECT_FALSE(IsShown("img_IdleHintArrow"));
+            continue;
+        }
+        Advance(seconds - 0.5);
+        EXPECT_FALSE(IsShown("img_IdleHintArrow"));
+        Advance(1);
+        EXPECT_TRUE(IsShown("img_IdleHintArrow"));
+    }
+}
+
+// Once every mission is claimed, the rank-up arrow comes at the button from its left end: from below it would
+// cover the words of the tip under the bar. Being the stronger hint, it sends the generators' arrow away.
+TEST_F(Hints, TheRankUpArrowMeetsTheButtonFromTheSideAndOutranksTheGenerators)
+{
+    Boot();
+    Advance(4);
+    ASSERT_TRUE(IsShown("img_IdleHintArrow"));
+
+    Model()
+        .Stats->At(StatisticNames::RANK_MISSIONS_CLAIMED)
+        ->Set(Resolve<RankCollection>()->Get(2)->Missions);
+    Advance(1);
+    ASSERT_TRUE(probe->Find("btn_RankUp")->Require<Button>()->Interactable());
+    Advance(6.5);
+    ASSERT_TRUE(IsShown("img_HintArrow"));
+
+    const Handle<SceneObject> arrow = probe->Find("img_HintArrow");
+    const Rect button = probe->Find("btn_RankUp")->WorldRect();
+    EXPECT_NEAR(arrow->Position().X, button.Left(), 1);
+    EXPECT_NEAR(arrow->Position().Y, button.Center().Y, 1);
+    EXPECT_EQ(arrow->Rotation(), -90) << "the arrow, drawn pointing up, turns to point right";
+    Advance(1);
+    EXPECT_EQ(probe->Find("img_IdleHintArrow")->Require<Graphic>()->Alpha(), 0);
+}
+
+} // namespace
+} // namespace Tovrik
