@@ -372,5 +372,39 @@ TEST_F(MainScreen, PromotionsShowOneAtATimeFromRankSixAndOnlyOnce)
     EXPECT_TRUE(Model().Flags.ContainsKey(promotions[1]->Id));
 }
 
+TEST_F(MainScreen, AnAcceptedPromotionLeadsToItsScreen)
+{
+    using enum PromotionTargetLocation;
+    const std::pair<PromotionTargetLocation, const char*> destinations[] = {
+        {Store, "Store"},
+        {Career, "OptionsModal"},
+        {Connect, "OptionsModal"},
+        {Settings, "OptionsModal"},
+        {LteHub, "Lte Hub"},
+        {News, "News"},
+        {ResearchersGallery, "Researchers Gallery"}};
+    PromotionModel& promotion = *(*Resolve<BalanceModel>()->Promotions)[0];
+    promotion.StartTime = Clock::UtcNow();
+    SetRank(6);
+    for (const auto& [target, screen] : destinations) {
+        SCOPED_TRACE(screen);
+        promotion.TargetLocation = target;
+        Model().Flags.Remove(promotion.Id);
+        ASSERT_FALSE(IsShown(screen));
+        Send(SpawnPromotionCommand{});
+        Advance(1);
+        Tap("btn_GoToTarget");
+        Advance(1);
+        EXPECT_TRUE(IsShown(screen));
+        for (int back = 0; back < 3 && !IsShown("LeaveGameConfirmationModal"); ++back) {
+            probe->PressKeys({KeyCode::Escape});
+            Advance(1);
+        }
+        ASSERT_TRUE(IsShown("LeaveGameConfirmationModal"));
+        probe->PressKeys({KeyCode::Escape});
+        Advance(1);
+    }
+}
+
 } // namespace
 } // namespace Tovrik
