@@ -343,6 +343,28 @@ TEST_F(Inventory, AsksAgainWhatWasNeverAnsweredAndPaysItOnce)
     EXPECT_EQ(game.OnHand("scientist").Value(), 500);
 }
 
+TEST_F(Inventory, KeepsAnUnansweredItemOfTheOtherGameForTheGameThatSellsIt)
+{
+    // Bought in a voyage whose answer was lost, and the player has sailed home since.
+    Give("from_the_future", 1);
+    const ItemInstance chest = Holdings()->Inventory.at(0);
+    const PendingConsume asked = AskedBefore(chest, true);
+
+    EXPECT_EQ(Consume(), "[]");
+    EXPECT_THAT(game.Game->PendingConsumes, ElementsAre(asked));
+
+    // Back on the voyage, whose balance sells it.
+    auto item = std::make_shared<StoreItemData>(
+        *game.Balance->StoreItemDataCollection->Get(StoreItemData::GetPrefix() + "gold_small"));
+    item->SetInternalId("from_the_future");
+    game.Balance->StoreItemDataCollection->Add(item);
+    EXPECT_EQ(Consume(), "[from_the_future;]");
+    EXPECT_TRUE(game.Game->PendingConsumes.empty());
+    EXPECT_EQ(game.OnHand("gold").Value(), 105);
+    EXPECT_EQ(Consume(), "[]");
+    EXPECT_EQ(game.OnHand("gold").Value(), 105);
+}
+
 TEST_F(Inventory, PaysCompensationOnlyWhenTheBackendGivesItUp)
 {
     backend.Operator().GrantCurrency(player, "CG", 40);

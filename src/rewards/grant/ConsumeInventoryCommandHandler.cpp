@@ -86,7 +86,7 @@ void Handler::Handle(const ConsumePlayFabInventoryAndGrantRewardsCommand& cmd)
 {
     const auto run = std::make_shared<Run>(Run{cmd, cmd.UseThisInventoryInsteadOfRetrievingFromPlayFab});
     for (const PendingConsume& consume : gameModel->PendingConsumes)
-        if (!inFlight.contains(consume.RequestId))
+        if (!inFlight.contains(consume.RequestId) && IsSoldHere(consume))
             run->Unanswered.push_back(consume);
     AskAgain(run);
 }
@@ -150,6 +150,11 @@ void Handler::Take(const std::shared_ptr<Run>& run, const PendingConsume& consum
     gameModel->PendingConsumes.push_back(consume);
     saveService->SaveLocallyNow();
     Send(run, consume, false);
+}
+
+bool Handler::IsSoldHere(const PendingConsume& consume) const
+{
+    return consume.IsCompensation() || balance->StoreItemDataCollection->TryGetValue(consume.ItemId);
 }
 
 bool Handler::Forget(const PendingConsume& consume)

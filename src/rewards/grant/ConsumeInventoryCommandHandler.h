@@ -56,6 +56,8 @@ private:
     void Take(const std::shared_ptr<Run>& run, const PendingConsume& consume);
     /// Whether it was still waiting.
     bool Forget(const PendingConsume& consume);
+    /// An item that only the other game sells waits for that game, which alone can grant what it holds.
+    bool IsSoldHere(const PendingConsume& consume) const;
     void GrantItem(const StoreItemData& item, int uses, bool doNotGrantVirtualCurrency);
     PlayFabErrorCallback ErrorCallbackOf(const Run& run) const;
 
