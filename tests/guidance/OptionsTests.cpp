@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/Screen.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
@@ -108,7 +109,9 @@ TEST_F(Options, TheTabsOpenAtRankFiveAndTheIdCanBeCopied)
     EXPECT_FALSE(IsShown("go_TabContainer"));
     EXPECT_FALSE(IsShown("btn_Options/connectRewardsContainer"));
     EXPECT_EQ(TextOf("txt_PlayFabId"), "Player ID: " + PlayerId());
-    EXPECT_THAT(TextOf("txt_GameVersion"), MatchesRegex(".+\\..+-[0-9a-f]{8}")) << "the commit's first 8";
+    // The build carries the game's own version, which is not written twice.
+    EXPECT_THAT(TextOf("txt_GameVersion"), MatchesRegex(Application::Version() + "-[0-9a-f]{8}"))
+        << "the commit's first 8";
     Tap("txt_PlayFabId");
     EXPECT_EQ(Device::ClipboardText(), PlayerId());
     EXPECT_TRUE(IsShown("\"Copied to clipboard\""));

@@ -17,9 +17,13 @@ constexpr std::size_t COMMIT_LENGTH = 8;
 constexpr float COPIED_RISE = 40;
 constexpr float COPIED_SECONDS = 1;
 
+// Our builds number themselves with the game's own version, which would then stand twice on the line
+// ("1.0.0.1.0.0-..."); as on the loading screen, it is added only where it says something new.
 std::string VersionLine()
 {
     const auto build = BuildArtifact::Load();
+    if (build && build->Version == Application::Version())
+        return Format("{0}-{1}", Application::Version(), build->Commit.substr(0, COMMIT_LENGTH));
     return Format(OptionsModal::VERSION_FORMAT, Application::Version(),
                   build ? build->Version : "BuildArtifact",
                   build ? build->Commit.substr(0, COMMIT_LENGTH) : "Missing");
