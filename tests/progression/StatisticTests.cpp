@@ -68,5 +68,22 @@ TEST_F(Statistics, PurchasesAreCountedByClassAndCurrencyAndAnOldCountMovesToTheS
     EXPECT_TRUE(model.Stats->At("Store.Bundle.Purchased")->IsSavedInSharedData);
 }
 
+TEST_F(Statistics, TheLastSpendIsTheDateOfTheLastPurchaseAndOutlastsLaterStarts)
+{
+    Begin();
+    EXPECT_EQ(Stat("Store.LastSpend.Date"), 0);
+    Service().RecordPurchase({"VirtualCurrencyGold", "GO", 0, {{"GO", 5}}});
+    EXPECT_EQ(Stat("Store.LastSpend.Date"), 0);
+
+    Service().RecordPurchase({"VirtualCurrencyGold", "RM", 99, {{"GO", 100}}});
+    const double paid = static_cast<double>(Clock::UtcNow().Ticks());
+    Service().Dispose();
+    Advance(5);
+    const auto nextStart = container.Create<StatisticService>();
+    nextStart->Init();
+    nextStart->StartService();
+    EXPECT_EQ(Stat("Store.LastSpend.Date"), paid);
+}
+
 } // namespace
 } // namespace Tovrik

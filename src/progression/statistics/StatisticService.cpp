@@ -76,7 +76,8 @@ void StatisticService::Init()
 
     // Older saves kept this count with the game.
     Stat(BUNDLES_PURCHASED)->IsSavedInSharedData = true;
-    Stat(LAST_SPEND_DATE)->Set(AsStatistic(Clock::UtcNow()));
+    // The date of the last purchase alone, so that the days since it can be counted. Set at every start,
+    // it would never be more than a session old. A player who has never paid keeps the earliest date.
     TrackEarnings();
 }
 
