@@ -14,6 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 constexpr double HOUR = 3600;
 
@@ -130,6 +131,25 @@ TEST_F(TimedOffers, AWeeklyOfferComesOnceInEachWindow)
     EXPECT_THAT(Ids(), ElementsAre("midweek"));
     Restart(TimeSpan::FromDays(1));
     ExpectGone("midweek");
+}
+
+// The offers began while the clock ran two weeks ahead. Put right, it changes neither how long they have left
+// nor which window they belong to: the run-out offer stays a last chance, and the week's offer ends on time.
+TEST_F(TimedOffers, AClockPutBackLeavesTheOffersTheTimeTheyHad)
+{
+    Reach(4);
+    Reach(6);
+    Restart(TimeSpan::FromDays(2));
+    ASSERT_THAT(Ids(), UnorderedElementsAre("starter", "midweek"));
+    Restart(TimeSpan::FromDays(-14));
+    EXPECT_THAT(Ids(), UnorderedElementsAre("starter", "midweek"));
+    EXPECT_THAT(Ids(Offers().LastChanceItems()), ElementsAre("starter"));
+    const auto& offers = Offers().CurrentOffers();
+    const auto week = std::ranges::find(offers, EOfferType::Weekday, &OfferModel::OfferType);
+    ASSERT_NE(week, offers.end());
+    EXPECT_NEAR((*week)->TimeRemaining.Value(), 17 * HOUR, 10);
+    Restart(TimeSpan::FromDays(1));
+    EXPECT_THAT(Ids(), ElementsAre("starter"));
 }
 
 } // namespace

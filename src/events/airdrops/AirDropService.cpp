@@ -49,15 +49,13 @@ void AirDropService::WireData(std::shared_ptr<AirDropServiceConfigModel> newConf
         .AddTo(lifetime);
 }
 
-// The dates were reckoned on the clock of the last save. One that has been put back since would hold the
-// drops and the resets of their counters back by as much, for years after a clock that ran ahead is put
-// right.
+// The dates were reckoned on the clock of the last save. One put back since would hold the drops and the
+// resets of their counters back by as much: for years, after a clock that ran ahead is put right.
 void AirDropService::AllowForAClockPutBack()
 {
-    const DateTime savedAt = gameModel->SaveTime;
-    if (savedAt <= serviceStartDate)
+    if (gameModel->SaveTime <= gameModel->LoadTime)
         return;
-    const TimeSpan putBack = savedAt - serviceStartDate;
+    const TimeSpan putBack = gameModel->SaveTime - gameModel->LoadTime;
     for (DateTime* date :
          {&progress.NextAdResetDateUTC, &progress.NextClaimCountResetDateUTC, &progress.NextAirDropDateUTC})
         if (*date > serviceStartDate)

@@ -86,6 +86,7 @@ void StoreOfferService::Init(DateTime loadTime)
 {
     now = loadTime;
     triggerRanks = ParseRanks(balance->MiscBalance.RanksToTriggerOffers);
+    AllowForAClockPutBack();
     platformStore->Ready()
         .First()
         .Subscribe([this](const CatalogStoreItems& items) { OnCatalog(items); })
@@ -97,6 +98,20 @@ void StoreOfferService::Init(DateTime loadTime)
         timers->GetTimer(TimerService::Timer::Standard)
             .Subscribe([this](TimeSpan elapsed) { CountDown(elapsed); })
             .AddTo(lifetime);
+}
+
+// Saved on a clock that has since been put back, an offer would last and a week's record would hold the next
+// week's offer back by as much. Both keep the distance from the present that they had.
+void StoreOfferService::AllowForAClockPutBack()
+{
+    if (gameModel->SaveTime <= gameModel->LoadTime)
+        return;
+    const TimeSpan putBack = gameModel->SaveTime - gameModel->LoadTime;
+    for (const Offer& offer : gameModel->Offers)
+        offer->Expiry -= putBack;
+    for (OfferResetData& reset : gameModel->OfferResetData)
+        if (reset.ResetTime != DateTime::MaxValue())
+            reset.ResetTime -= putBack;
 }
 
 void StoreOfferService::Dispose()

@@ -67,6 +67,7 @@ private:
     using Offer = std::shared_ptr<OfferModel>;
 
     DateTime OffsetNow() const;
+    void AllowForAClockPutBack();
     void CountDown(TimeSpan elapsed);
     void OnCatalog(const CatalogStoreItems& items);
     void RestoreSavedOffers();
