@@ -1,3 +1,4 @@
+#include "model/economy/GeneratorModel.h"
 #include "model/progression/StatisticModel.h"
 #include "model/progression/StatisticNames.h"
 #include "store/StoreFixture.h"
@@ -75,6 +76,25 @@ TEST_F(Purchase, AsksFirstAndIgnoresATapThatComesTooSoon)
     Press("btn_Confirm");
     EXPECT_EQ(OnHand("gold").Value(), 0);
     EXPECT_FALSE(AnyModal());
+}
+
+TEST_F(Purchase, OfAStoredTimeWarpIsSavedUsedUp)
+{
+    OnHand("timehack_1").Set(1);
+    OnHand("turnip").Set(0);
+    Model().GeneratorCollection->Get("farmer")->CurrentState.Set(GeneratorState::Running);
+    const auto stored = Model().Resources->ById("timehack_1");
+    Resolve<StoreController>()->ConsumeItem(stored, IdOf("timehack_1"), "", "");
+    Advance(0.6);
+    Press("btn_Confirm");
+    EXPECT_EQ(OnHand("timehack_1").Value(), 0);
+    ASSERT_GT(OnHand("turnip").Value(), 0);
+
+    // The warp saves the hour it brings; the warp itself must be gone from that save.
+    Kill();
+    Boot();
+    EXPECT_EQ(OnHand("timehack_1").Value(), 0);
+    EXPECT_GT(OnHand("turnip").Value(), 0);
 }
 
 TEST_F(Purchase, ShowsAFailureAsPlainText)

@@ -115,10 +115,11 @@ void StoreController::OnConsumeTimeHack(ResourceOnHandQuantity& timeHacks, const
         return;
     CloseLoadingModal();
     OpenLoadingModal();
+    // Before the grant, which saves the hour that a warp brings: that save must not hold the warp as well.
+    timeHacks.Subtract(1);
     storeItems->GrantRewardForItemId(itemId);
     celebrateHandler->Handle({itemId, storeItems->GetRewardModelForStoreItem(itemId),
                               lifetime.Guard([this] { CloseLoadingModal(); })});
-    timeHacks.Subtract(1);
 }
 
 void StoreController::OpenLoadingModal()
