@@ -202,6 +202,7 @@ protected:
 
 TEST_F(VoyageRanks, TheRankUpComesByItselfOnTheMainScreenAndResetsNothing)
 {
+    const auto shown = Record<ShowLteRewardsCommand>();
     Begin();
     ShowHeader();
     container.Resolve<AutoRankUpService>()->Initialize();
@@ -227,6 +228,9 @@ TEST_F(VoyageRanks, TheRankUpComesByItselfOnTheMainScreenAndResetsNothing)
     EXPECT_THAT(Slots(), ElementsAre("M4", "M5", "M6"));
     EXPECT_EQ(Stat(RANK_MISSIONS_UNLOCKED), 2);
     EXPECT_EQ(Stat(LTES_PLAYED), 1);
+    // The rewards of the voyage being played follow, whichever voyage the event clock has moved on to.
+    ASSERT_EQ(shown->Commands.size(), 1u);
+    EXPECT_EQ(shown->Commands[0].Lte, game.Universe->ActiveLte);
 }
 
 TEST_F(VoyageRanks, AClaimBeyondWhatTheRankAskedCountsForTheNext)

@@ -37,11 +37,13 @@ PrestigeCommandHandler::PrestigeCommandHandler(
     std::shared_ptr<ActiveMissionService> activeMissionService,
     std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler,
     std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards,
-    std::shared_ptr<INavigationService> navigation, std::shared_ptr<IStoreOfferService> offers)
+    std::shared_ptr<INavigationService> navigation, std::shared_ptr<IStoreOfferService> offers,
+    std::shared_ptr<LteModel> activeLte)
     : gameModel(std::move(gameModel)), balance(std::move(balance)),
       generatorUnlockService(std::move(generatorUnlockService)), playFab(std::move(playFab)),
       activeMissionService(std::move(activeMissionService)), rewardsHandler(std::move(rewardsHandler)),
-      showLteRewards(std::move(showLteRewards)), navigation(std::move(navigation)), offers(std::move(offers))
+      showLteRewards(std::move(showLteRewards)), navigation(std::move(navigation)), offers(std::move(offers)),
+      activeLte(std::move(activeLte))
 {}
 
 void PrestigeCommandHandler::Handle(const PrestigeCommand& cmd)
@@ -59,8 +61,9 @@ void PrestigeCommandHandler::Handle(const PrestigeCommand& cmd)
     if (cmd.ResetProgress)
         ResetEconomy();
     EnterRank(next);
+    // The voyage being played, which the event clock may already have left for the next one.
     if (!balance->IsEvergreen)
-        showLteRewards->Handle({});
+        showLteRewards->Handle({activeLte});
     if (!hasReward)
         AnnounceRankUpOffer(*navigation, *offers);
 }

@@ -15,6 +15,7 @@ class IconService;
 class INavigationService;
 class IPlayFabWrapper;
 class IStoreOfferService;
+struct LteModel;
 struct RankModel;
 struct ShowLteRewardsCommand;
 
@@ -31,7 +32,7 @@ public:
                            std::shared_ptr<IGrantAndCelebrateRewardsHandler> rewardsHandler,
                            std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards,
                            std::shared_ptr<INavigationService> navigation,
-                           std::shared_ptr<IStoreOfferService> offers);
+                           std::shared_ptr<IStoreOfferService> offers, std::shared_ptr<LteModel> activeLte);
 
     /// Throws `std::logic_error`, having changed nothing, if the rank's reward is not a capsule.
     void Handle(const PrestigeCommand& cmd) override;
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<ICommandHandler<ShowLteRewardsCommand>> showLteRewards;
     std::shared_ptr<INavigationService> navigation;
     std::shared_ptr<IStoreOfferService> offers;
+    std::shared_ptr<LteModel> activeLte;
 };
 
 /// Opens the confirmation, and tells it of any science and capsules that are still to be claimed.
