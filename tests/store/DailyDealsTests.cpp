@@ -39,9 +39,13 @@ struct LoadedDice final : IRandomGenerator {
 
 /// The test balance has two commons, one rare and one epic.
 struct Dealer {
-    explicit Dealer(const std::string& slots, std::shared_ptr<LteModel> lte = nullptr)
+    /// `savedExpiry`, when given, is the renewal that the save holds.
+    explicit Dealer(const std::string& slots, std::shared_ptr<LteModel> lte = nullptr,
+                    std::optional<DateTime> savedExpiry = std::nullopt)
         : game(lte, {{"/DailyDealSlotChance", slots}})
     {
+        if (savedExpiry)
+            game.Game->DailyDealsCollection->Expiry = *savedExpiry;
         game.SetRank(3);
         game.Services.Borrowed<TimerService>(timers);
         game.Services.Borrowed<IDateTimeService>(clock);
@@ -97,6 +101,10 @@ TEST(DailyDeals, RenewAtTheirHoursOnceTheStoreHasItsFlag)
 
     const Dealer voyage("[]", TestGame::Event());
     EXPECT_EQ(voyage.service->GetNextExpiryUtc(At("2026-03-01T21:30")), At("2026-03-02T01:00"));
+
+    // Saved while the clock ran a month ahead: the set is renewed at the next hour, not a month from now.
+    const Dealer putRight("[]", nullptr, At("2026-04-01T12:00"));
+    EXPECT_EQ(putRight.Deals().Expiry, At("2026-03-01T12:00"));
 }
 
 TEST(DailyDeals, TheDiceChooseRarityAndCurrencyWhichSetSizeAndPrice)
