@@ -2,7 +2,6 @@
 
 #include "core/TimerService.h"
 #include "core/logging/QelLogger.h"
-#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "model/GameModel.h"
 #include "model/ads/AdEvents.h"
@@ -13,6 +12,7 @@
 #include "model/progression/StatisticModel.h"
 #include "model/progression/StatisticNames.h"
 #include "model/social/SocialEvents.h"
+#include "platform/Platforms.h"
 #include "platform/ads/AdsUtilities.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
@@ -191,10 +191,10 @@ void StatisticService::RecordFirstVersion()
 {
     if (Stat(FIRST_PLAY_DATA_VERSION)->Value() > 0)
         return;
-    // Reading stops at the second dot, which leaves major.minor.
-    const std::string version = Application::Version();
+    const std::string version = Helper::GetMajorMinorVersion();
     double number = 0;
-    if (std::from_chars(version.data(), version.data() + version.size(), number).ec == std::errc())
+    if (const auto read = std::from_chars(version.data(), version.data() + version.size(), number);
+        read.ec == std::errc() && read.ptr == version.data() + version.size())
         Stat(FIRST_PLAY_DATA_VERSION)->Set(number);
     else
         QelLogger::GetLogger<StatisticService>().Exception(
