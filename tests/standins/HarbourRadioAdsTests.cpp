@@ -132,6 +132,35 @@ TEST_F(RewardedAds, FailedLoadsAreRetriedEverLaterUntilOneSucceeds)
     EXPECT_NEAR(gaps.back(), 2, 0.2);
 }
 
+// The network's own screen shows what it holds, and chooses how it fails, so that a tester can play each.
+TEST_F(RewardedAds, TheMediationDebuggerListsTheUnitsAndChoosesTheFault)
+{
+    StartAds();
+    api->ShowMediationDebugger();
+    Step();
+    EXPECT_THAT(TextOf("RadioDebugger"), testing::HasSubstr("town-radio (RewardedVideo): an ad is waiting"));
+    EXPECT_THAT(TextOf("txt_Fault"), testing::StartsWith("Every ad loads"));
+
+    Tap("btn_NoFill");
+    Step();
+    EXPECT_EQ(network->CurrentFault(), Fault::NoFill);
+    EXPECT_FALSE(IsReady());
+    EXPECT_THAT(TextOf("RadioDebugger"), testing::HasSubstr("town-radio (RewardedVideo): no ad loaded"));
+    const auto shown = Show();
+    SecondsUntilDone(shown);
+    EXPECT_EQ(shown.Result(), ShowResult::NoAdsAvailable);
+
+    Tap("btn_Fill");
+    Advance(5);
+    EXPECT_TRUE(IsReady());
+    api->ShowMediationDebugger();
+    Step();
+    EXPECT_EQ(probe.FindAll("RadioDebugger").size(), 1U) << "a second call shows the same screen";
+    Tap("RadioDebugger/btn_Close");
+    Step();
+    EXPECT_FALSE(IsShown("RadioDebugger"));
+}
+
 TEST_F(RewardedAds, AfterARebootTheFirstRequestLoadsItsAd)
 {
     StartAds();

@@ -41,6 +41,7 @@
 #include "model/store/OfferModel.h"
 #include "model/store/StoreItemData.h"
 #include "platform/ads/Ads.h"
+#include "platform/ads/MaxSdkApi.h"
 #include "progression/missions/ActiveMissionService.h"
 #include "rewards/capsules/GachaService.h"
 #include "rewards/researchers/ResearcherService.h"
@@ -677,7 +678,7 @@ void CheatKeys::OpenYeltAnalyticsDebugger()
 
 void CheatKeys::OpenMaxSdkMediationDebugger()
 {
-    // The ad mediation here is the game's own stand-in, which has no debugger of its own.
+    maxSdkApi->ShowMediationDebugger();
 }
 
 void CheatKeys::AddOneResearcher()

@@ -21,6 +21,7 @@ class GachaService;
 class GameModel;
 class IAbTestingService;
 class IAds;
+class IMaxSdkApi;
 class IDateTimeService;
 class INavigationService;
 class IPlayerSeasonService;
@@ -179,6 +180,7 @@ private:
     Injected<IStoreOfferService> storeOfferService{this};
     Injected<IAbTestingService> abTestingService{this};
     Injected<IAds> ads{this};
+    Injected<IMaxSdkApi> maxSdkApi{this};
     Injected<BalanceModel> activeBalance{this};
     Injected<ICommandHandler<UnlockMissionCommand>> unlockMissionHandler{this};
     Injected<ICommandHandler<RebootCommand>> rebootHandler{this};

@@ -34,6 +34,8 @@ public:
     virtual void Load(AdType adType, const std::string& adUnit) = 0;
     virtual bool IsReady(AdType adType, const std::string& adUnit) const = 0;
     virtual void Show(AdType adType, const std::string& adUnit, const std::string& placement) = 0;
+    /// The SDK's own screen of its ad units, for developers.
+    virtual void ShowMediationDebugger() = 0;
 
     virtual Observable<Unit> SdkInitialized() const = 0;
     virtual Observable<MaxSdkCallback> Callbacks() const = 0;

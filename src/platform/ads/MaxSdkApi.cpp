@@ -78,6 +78,12 @@ void MaxSdkApi::ShowAd(AdType adType, const std::string& adUnit, const std::stri
     sdk->Show(Served(adType), adUnit, placement);
 }
 
+void MaxSdkApi::ShowMediationDebugger()
+{
+    logger.Info("Show Mediation Debugger");
+    sdk->ShowMediationDebugger();
+}
+
 void MaxSdkApi::OnCallback(const MaxSdkCallback& callback) const
 {
     const bool isRewarded = callback.AdType == AdType::RewardedVideo;

@@ -27,6 +27,7 @@ public:
     virtual bool IsAdReady(AdType adType, const std::string& adUnit) const = 0;
     virtual void ShowAd(AdType adType, const std::string& adUnit, const std::string& placement) = 0;
     virtual void SetHasUserConsent(bool hasConsent) = 0;
+    virtual void ShowMediationDebugger() = 0;
 
     /// The only stream that late subscribers hear too.
     virtual Observable<Unit> Initialized() const = 0;
@@ -55,6 +56,7 @@ public:
     bool IsAdReady(AdType adType, const std::string& adUnit) const override;
     void ShowAd(AdType adType, const std::string& adUnit, const std::string& placement) override;
     void SetHasUserConsent(bool hasConsent) override { sdk->SetHasUserConsent(hasConsent); }
+    void ShowMediationDebugger() override;
     void Dispose() { handlers.Dispose(); }
 
     Observable<Unit> Initialized() const override { return initialized; }

@@ -2,7 +2,10 @@
 
 #include "engine/Template.h"
 #include "runtime/Scheduler.h"
+#include "standins/ads/RadioDebugger.h"
 #include "standins/ads/RadioInterlude.h"
+
+#include <algorithm>
 
 namespace Tovrik {
 namespace {
@@ -15,7 +18,7 @@ constexpr double ANSWER_SECONDS = 0.1;
 
 HarbourRadioAds::HarbourRadioAds()
 {
-    RegisterComponents<RadioInterlude>();
+    RegisterComponents<RadioInterlude, RadioDebugger>();
 }
 
 void HarbourRadioAds::SetFault(Fault newFault)
@@ -24,6 +27,30 @@ void HarbourRadioAds::SetFault(Fault newFault)
     if (fault == Fault::NoFill)
         for (const Ad& ad : std::exchange(loaded, {}))
             Report(Kind::LoadFailed, ad, NO_FILL);
+    ShowState();
+}
+
+std::vector<HarbourRadioAds::AdUnitState> HarbourRadioAds::Units() const
+{
+    std::vector<AdUnitState> units;
+    for (const Ad& ad : asked)
+        units.push_back({ad.first, ad.second, loaded.contains(ad)});
+    return units;
+}
+
+void HarbourRadioAds::ShowMediationDebugger()
+{
+    if (!debugger) {
+        debugger = Template::Require(RadioDebugger::TEMPLATE_PATH).Instantiate<RadioDebugger>();
+        debugger->Wire(lifetime.Guard([this](Fault chosen) { SetFault(chosen); }));
+    }
+    ShowState();
+}
+
+void HarbourRadioAds::ShowState() const
+{
+    if (debugger)
+        debugger->ShowState(Units(), fault);
 }
 
 void HarbourRadioAds::InitializeSdk()
@@ -36,6 +63,9 @@ void HarbourRadioAds::InitializeSdk()
 
 void HarbourRadioAds::Load(AdType adType, const std::string& adUnit)
 {
+    if (std::ranges::find(asked, Ad{adType, adUnit}) == asked.end())
+        asked.emplace_back(adType, adUnit);
+    ShowState();
     Later([this, ad = Ad{adType, adUnit}] {
         if (fault == Fault::NoFill)
             return Report(Kind::LoadFailed, ad, NO_FILL);
@@ -78,6 +108,7 @@ void HarbourRadioAds::Later(Callback<void()> action)
 void HarbourRadioAds::Report(Kind kind, const Ad& ad, int errorCode) const
 {
     callbacks.OnNext({kind, ad.first, ad.second, errorCode});
+    ShowState();
 }
 
 } // namespace Tovrik
