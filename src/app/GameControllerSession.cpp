@@ -81,7 +81,9 @@ void GameController::OnGoingToBackground()
     if (IsHardResetRequested())
         return;
     logger.Debug("Game pausing, saving to local storage...");
-    saveService->Save([&log = logger] { log.Trace("Local storage save complete."); }, SaveLocation::Local);
+    // A game in the background may be killed without warning, so it is stored at once, even while a
+    // cloud save is still under way (which would otherwise only be waited for).
+    saveService->SaveLocallyNow();
 }
 
 bool GameController::OnApplicationWantsToQuit()

@@ -109,6 +109,22 @@ TEST_F(RunningGame, AQuitKeepsWhatWasPlayedWhileACloudSaveHangs)
     EXPECT_EQ(Turnips().Value(), 4321);
 }
 
+// A game sent to the background may be killed there without another word.
+TEST_F(RunningGame, GoingToTheBackgroundKeepsWhatWasPlayedWhileACloudSaveHangs)
+{
+    {
+        FakeHttp silentNetwork;
+        probe->WaitsForRequests = false;
+        Resolve<ISaveService>()->Save();
+        Advance(1);
+        Turnips().Set(4321);
+        game->Engine().Sleep(TimeSpan::FromSeconds(5));
+        Kill();
+    }
+    Boot();
+    EXPECT_EQ(Turnips().Value(), 4321);
+}
+
 // A tutorial that keeps the player in the store must not hide the wait of a quit.
 TEST_F(RunningGame, AQuitShowsItsSaveWhileATutorialAllowsOnlyTheStore)
 {
