@@ -187,10 +187,13 @@ TEST_F(StoreWindow, GivesAWarpAwayOnlyDuringItsTutorial)
     while (const auto host = Scenes::FindComponent<TutorialHost>())
         host->Remove();
     SceneObject::Create("Tutorial")->Add<TimeHackTutorial>();
+    Model().Flags.Set(TutorialNames::INTRO_TO_TIME_HACK, 0);
     OpenStore(TargetHeaders::Gold);
     const double crew = OnHand("comrade").Value();
     Tap("tutorialTimeHack/btn_Buy");
     EXPECT_GE(OnHand("comrade").Value(), crew + 3600);
+    EXPECT_EQ(Model().Flags.ValueOr(TutorialNames::INTRO_TO_TIME_HACK), 1)
+        << "done before the warp stores the game";
     Advance(2);
     EXPECT_TRUE(probe->Find("Store")->Find("go_InputBlocker")->IsActive());
     WaitFor("TimeHackRewardModal");

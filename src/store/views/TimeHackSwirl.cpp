@@ -3,6 +3,7 @@
 #include "engine/Vortex.h"
 #include "guidance/TutorialHost.h"
 #include "model/BalanceModel.h"
+#include "model/GameModel.h"
 #include "model/economy/ExperimentModel.h"
 #include "model/rewards/RewardCommands.h"
 #include "store/views/StoreView.h"
@@ -67,6 +68,9 @@ void PlatformStoreFTUETimeHackView::OnBuyClicked()
         {.ExperimentId = FREE_TIME_HACK_EXPERIMENT,
          .IconKey = FREE_TIME_HACK_ICON_TOKEN,
          .Seconds = balance->Experiments->Get(FREE_TIME_HACK_EXPERIMENT)->Rewards.at(0).Value});
+    // The tutorial ends with this tap, but the warp stores the game at once: marked first, a game killed in
+    // between does not offer the gift again.
+    gameModel->Flags.Set(TutorialNames::INTRO_TO_TIME_HACK, 1);
     grantHandler->Handle({{RewardType::Experiment, FREE_TIME_HACK_EXPERIMENT, 1}});
 }
 

@@ -10,6 +10,7 @@ namespace Tovrik {
 
 class AudioController;
 class BalanceModel;
+class GameModel;
 class IconService;
 class INavigationService;
 class StoreView;
@@ -65,6 +66,7 @@ private:
     Injected<IconService> iconService{this};
     Injected<ICommandHandler<GrantRewardCommand>> grantHandler{this};
     Injected<BalanceModel> balance{this};
+    Injected<GameModel> gameModel{this};
 };
 
 } // namespace Tovrik
