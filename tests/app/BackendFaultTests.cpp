@@ -1,10 +1,17 @@
 #include "data/PreferenceKeys.h"
 #include "engine/Http.h"
 #include "engine/Preferences.h"
+#include "events/ILteStateService.h"
+#include "guidance/language/LanguageSelectViewModel.h"
+#include "model/UniverseModel.h"
+#include "model/events/LteCommands.h"
 #include "model/lifecycle/LifecycleCommands.h"
+#include "model/progression/RankCommands.h"
+#include "model/progression/RankModel.h"
 #include "model/store/StoreItemData.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "support/GameFixture.h"
+#include "ui/localization/LocalizationService.h"
 
 #include <httplib.h>
 
@@ -18,7 +25,9 @@ using namespace ::testing;
 /// The way to the backend, which fails one chosen call in one chosen way and carries the rest.
 class FaultyNetwork final : public IHttpTransport {
 public:
-    enum class Fault { Refused, AnswerLost, Garbage, CutShort, Slow };
+    /// Slow answers 20 s late, within the usual time-out; TimedOut is cut off by the request's time-out,
+    /// after the backend has done the work; Wrong is a well-formed answer that holds nothing.
+    enum class Fault { Refused, AnswerLost, Garbage, CutShort, Slow, TimedOut, Wrong };
 
     void Arm(Fault kind, int call)
     {
@@ -49,6 +58,7 @@ public:
     Subscription Start(const HttpRequest& request, std::function<void(HttpResponse)> onFinished) override
     {
         Paths.push_back(request.Url.substr(request.Url.find('/', request.Url.find("//") + 2)));
+        Calls.push_back(Paths.back() + FunctionOf(request.Body));
         bool faulty = calls++ == faultAt;
         if (!faultPath.empty() && Paths.back().ends_with(faultPath) &&
             request.Body.find(faultFunction) != std::string::npos) {
@@ -62,14 +72,20 @@ public:
             return {};
         }
         HttpResponse response = Forward(request);
+        if (faulty && fault == Fault::Wrong)
+            response = {.Code = 200, .Body = R"({"code":200,"status":"OK","data":{}})"};
         if (faulty && fault == Fault::AnswerLost)
             response = {.Error = "Connection reset by peer"};
         else if (faulty && fault == Fault::Garbage)
             response = {.Code = 200, .Body = "<html><body>Bad gateway</body></html>"};
         else if (faulty && fault == Fault::CutShort)
             response.Body.resize(response.Body.size() / 2);
-        if (faulty && fault == Fault::Slow) {
-            heldUntil = Clock::UtcNow() + TimeSpan::FromSeconds(20);
+        if (faulty && (fault == Fault::Slow || fault == Fault::TimedOut)) {
+            const double late = fault == Fault::Slow ? 20 : request.TimeoutSeconds + 1;
+            if (late > request.TimeoutSeconds)
+                response = {.Error = "Operation timed out"};
+            heldUntil =
+                Clock::UtcNow() + TimeSpan::FromSeconds(std::min<double>(late, request.TimeoutSeconds));
             held = [onFinished, response] { onFinished(response); };
             return Subscription([this] { held = {}; });
         }
@@ -78,11 +94,23 @@ public:
     }
 
     std::vector<std::string> Paths;
+    /// The same, with the name of a server function after a space.
+    std::vector<std::string> Calls;
     /// The call that failed.
     std::string Faulted;
     int calls = 0;
 
 private:
+    static std::string FunctionOf(const std::string& body)
+    {
+        constexpr std::string_view KEY = R"("FunctionName":")";
+        const std::size_t at = body.find(KEY);
+        if (at == std::string::npos)
+            return {};
+        const std::size_t name = at + KEY.size();
+        return " " + body.substr(name, body.find('"', name) - name);
+    }
+
     static HttpResponse Forward(const HttpRequest& request)
     {
         const std::size_t path = request.Url.find('/', request.Url.find("//") + 2);
@@ -128,6 +156,29 @@ protected:
                !Scenes::Roots(SceneRootLoading::GAME_SCENE_PATH).empty();
     }
     static double Gold() { return Model().Resources->ById("gold")->Value(); }
+    static ResourceOnHandQuantity& OnHand(const std::string& id) { return *Model().Resources->ById(id); }
+    static std::shared_ptr<LteModel> Voyage() { return Resolve<ILteStateService>()->MonitoredLte().Value(); }
+    static bool IsIn(const std::shared_ptr<LteModel>& lte)
+    {
+        return UniverseModel::Instance()->ActiveGameModel->LteId == lte->Id;
+    }
+    /// Rank 6 opens the voyages.
+    void BootAtRank(int rank)
+    {
+        Boot();
+        Model().Rank.Set(Resolve<RankCollection>()->Get(rank));
+        Save();
+        Kill();
+        Boot();
+    }
+    void SwitchTo(const std::shared_ptr<LteModel>& lte)
+    {
+        Send(SetLteCommand{lte, true, true});
+        WaitUntil([&] { return IsIn(lte); });
+        WaitForGame();
+        Advance(0.2);
+    }
+    bool IsPopupShown() const { return IsShown("DefaultPopupModal") || IsShown("PopupModal"); }
 
     const std::shared_ptr<FaultyNetwork> network = std::make_shared<FaultyNetwork>();
     Lifetime ticking;
@@ -281,6 +332,177 @@ TEST_F(BackendFaults, APurchaseWhoseItemWasTakenWithoutAnAnswerIsPaidOnceByTheNe
             Boot();
             Advance(2);
             EXPECT_EQ(Gold(), gold + 300);
+        }
+    }
+}
+
+TEST_F(BackendFaults, AtAnyCallOfAVoyagesStartOrReturnEndInAPopupOrAGameWithNothingLost)
+{
+    using enum FaultyNetwork::Fault;
+    BootAtRank(6);
+    OnHand("gold").Set(40);
+    OnHand("turnip").Set(777);
+    Save();
+    const std::shared_ptr<LteModel> voyage = Voyage();
+    network->Arm(Refused, -1);
+    network->Calls.clear();
+    SwitchTo(voyage);
+    const std::vector<std::string> out = std::exchange(network->Calls, {});
+    SwitchTo(LteModel::Evergreen());
+    const std::vector<std::string> home = std::exchange(network->Calls, {});
+    Kill();
+
+    // CTest tries every sixth call, each time another; TOVRIK_EVERY_FAULT=1 tries them all.
+    const int step = std::getenv("TOVRIK_EVERY_FAULT") ? 1 : 6;
+    for (const bool returning : {false, true}) {
+        const std::vector<std::string>& calls = returning ? home : out;
+        for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
+            for (int call = static_cast<int>(fault) % step; call < std::ssize(calls); call += step) {
+                SCOPED_TRACE(Format("fault {0} at call {1} of a voyage's {2}, {3}", static_cast<int>(fault),
+                                    call, returning ? "return" : "start",
+                                    calls[static_cast<std::size_t>(call)]));
+                Boot();
+                if (returning)
+                    SwitchTo(voyage);
+                const auto target = returning ? LteModel::Evergreen() : voyage;
+                network->Arm(fault, call);
+                Send(SetLteCommand{target, true, true});
+                WaitUntil([&] { return (IsIn(target) && IsLoaded()) || IsPopupShown(); });
+                Advance(40);
+                TakeProblems();
+                Kill();
+
+                network->Disarm();
+                Boot();
+                Advance(2);
+                EXPECT_EQ(Gold(), 40);
+                EXPECT_EQ(OnHand("turnip").Value(), 777);
+                TakeProblems();
+                Kill();
+            }
+        }
+    }
+}
+
+TEST_F(BackendFaults, EachCallOfPlayThatFailsEndsInItsPopupOrRetryWithNothingLostOrPaidTwice)
+{
+    using enum FaultyNetwork::Fault;
+    BootAtRank(6);
+    const std::string player = PlayerId();
+    const std::shared_ptr<LteModel> voyage = Voyage();
+    Kill();
+
+    const auto buy = [this] {
+        const auto store = Resolve<IStoreItemService>();
+        store->PurchaseItem(store->GetCatalogStoreItem(StoreItemData::GetPrefix() + "gold_pile"), "RM", {},
+                            {});
+        Advance(0.6);
+        Tap("BillingSheet/btn_Buy");
+    };
+    // The store's failure popup, unless the answer looked like a success.
+    const auto closePopup = [this](FaultyNetwork::Fault fault, bool restarted) {
+        if (restarted)
+            return;
+        EXPECT_EQ(IsShown("PopupModal"), fault != Wrong);
+        if (IsShown("PopupModal"))
+            Tap("PopupModal/btn_Close");
+    };
+    std::shared_ptr<LanguageSelectViewModel> languages;
+
+    struct PlayCall {
+        const char* Name;
+        std::string_view Path;
+        std::string_view Function;
+        /// Makes the call, from the main screen of the town.
+        std::function<void()> Make;
+        /// How the game goes on with the fault over, right after it and after each restart.
+        std::function<void(FaultyNetwork::Fault, bool restarted)> Outcome;
+        /// The gold that it pays in the end, once.
+        std::function<double(FaultyNetwork::Fault)> Pays = [](auto) { return 0; };
+    };
+    const std::vector<PlayCall> calls = {
+        {"a cloud save", "/Client/UpdateUserData", "",
+         [&] {
+             OnHand("turnip").Set(4321);
+             Resolve<ISaveService>()->Save({}, SaveLocation::All);
+         },
+         [&](auto, bool) {
+             EXPECT_EQ(OnHand("turnip").Value(), 4321);
+             // The next save reaches the cloud.
+             Save();
+             EXPECT_EQ(Operator().UserData(player, PreferenceKeys::GAME_MODEL),
+                       Preferences::GetString(PreferenceKeys::GAME_MODEL));
+         }},
+        {"a rank-up", "/Client/ExecuteCloudScript", "UpdatePlayerRank", [&] { Send(PrestigeCommand{true}); },
+         [&](auto, bool) { EXPECT_EQ(Model().Rank.Value()->Rank, 7); },
+         // The rank's own reward.
+         [](auto) { return 10; }},
+        // A purchase that the backend never heard of costs nothing and pays nothing.
+        {"a purchase", "/Client/PurchaseItem", "", buy, closePopup,
+         [](auto fault) { return fault == Refused ? 0 : 100; }},
+        {"the delivery of a purchase", "/Client/GetUserInventory", "", buy, closePopup,
+         [](auto) { return 100; }},
+        {"a voyage's score", "/Client/ExecuteCloudScript", "UpdatePlayersLeaderboardScore",
+         [&] {
+             SwitchTo(voyage);
+             OnHand("trophy").Add(1);
+         },
+         [&](auto, bool restarted) {
+             // It waits in the save for the next start of the voyage.
+             if (!restarted)
+                 return;
+             SwitchTo(voyage);
+             Advance(6);
+             EXPECT_EQ(Model().FailedLeaderboardScore.Value().Score, 0);
+         }},
+        {"the account's language", "/Profile/SetProfileLanguage", "",
+         [&] {
+             languages = Resolve<LanguageSelectViewModel>();
+             languages->SelectLanguage(SystemLanguage::German, "Deutsch");
+             WaitFor("confirmButton");
+             Tap("confirmButton");
+         },
+         [&](auto, bool) {
+             EXPECT_EQ(LocalizationService::Instance()->CurrentLanguage(), SystemLanguage::German);
+             // The reboot after the choice has told the account.
+             EXPECT_FALSE(Preferences::HasKey(UNSENT_ACCOUNT_LANGUAGE));
+         }},
+    };
+
+    for (const PlayCall& call : calls) {
+        for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
+            SCOPED_TRACE(Format("{0}, fault {1}", call.Name, static_cast<int>(fault)));
+            Boot();
+            const double gold = Gold();
+            const int rank = Model().Rank.Value()->Rank;
+            network->Arm(fault, call.Path, call.Function);
+            network->Faulted.clear();
+            call.Make();
+            WaitUntil([&] { return !network->Faulted.empty(); });
+            // Past any time-out.
+            Advance(35);
+            WaitForGame();
+            ASSERT_EQ(network->Faulted, call.Path);
+            network->Disarm();
+            call.Outcome(fault, false);
+            Save();
+            TakeProblems();
+
+            for (int start = 0; start < 2; ++start) {
+                Kill();
+                Boot();
+                Advance(2);
+                call.Outcome(fault, true);
+                EXPECT_EQ(Gold(), gold + call.Pays(fault));
+                TakeProblems();
+            }
+            // Back to where the next case starts.
+            if (!IsIn(LteModel::Evergreen()))
+                SwitchTo(LteModel::Evergreen());
+            Model().Rank.Set(Resolve<RankCollection>()->Get(rank));
+            Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(SystemLanguage::English));
+            Save();
+            Kill();
         }
     }
 }

@@ -178,8 +178,12 @@ void SceneRootLoading::OnLoginSuccess(const LoginResult& result)
 Task<> SceneRootLoading::SyncAccountLanguage(std::string titlePlayerId)
 {
     const auto stored = co_await playFab->GetTitleAccountLanguageAsync(titlePlayerId);
+    // A choice of the player's that never reached the account stands, and is sent again.
+    const std::string unsent = Preferences::GetString(UNSENT_ACCOUNT_LANGUAGE);
     stored.OnSuccess([&](const std::string& code) {
         LocalizationService& localization = *LocalizationService::Instance();
+        if (!unsent.empty())
+            return;
         if (code.empty()) {
             // The call goes ahead although nobody waits for it.
             std::ignore = playFab->SetTitleAccountLanguageAsync(
@@ -195,6 +199,11 @@ Task<> SceneRootLoading::SyncAccountLanguage(std::string titlePlayerId)
         Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(language));
     });
     HoldController::Release(HOLD_KEY_LOGIN);
+    if (unsent.empty())
+        co_return;
+    const auto sent = co_await playFab->SetTitleAccountLanguageAsync(titlePlayerId, unsent);
+    if (sent.Succeeded() && Preferences::GetString(UNSENT_ACCOUNT_LANGUAGE) == unsent)
+        Preferences::DeleteKey(UNSENT_ACCOUNT_LANGUAGE);
 }
 
 void SceneRootLoading::OnServerTime()

@@ -36,8 +36,11 @@ void LanguageSelectViewModel::OnLanguageSelectResponseChosen(bool response)
         return;
 
     const std::string code = LanguageIsoUtility::GetIsoCode(chosenLanguage);
-    if (const auto login = platform->LastLoginResult(); login && !code.empty())
+    if (const auto login = platform->LastLoginResult(); login && !code.empty()) {
+        // Until the account has it, the start does not take the account's older language over this one.
+        Preferences::SetString(UNSENT_ACCOUNT_LANGUAGE, code);
         std::ignore = playFab->SetTitleAccountLanguageAsync(login->EntityToken.Entity.Id, code);
+    }
 
     LocalizationService::Instance()->SetLanguage(chosenLanguage);
     Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(chosenLanguage));

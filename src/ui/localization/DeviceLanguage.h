@@ -15,6 +15,8 @@ EnumTable<DeviceLanguage> EnumNames(DeviceLanguage);
 
 /// The preference that holds the number of the player's language.
 inline constexpr const char* LANGUAGE_PREFERENCE = "LanguageSelectValue";
+/// The ISO code of a language that the player chose and the account may not have heard of yet.
+inline constexpr const char* UNSENT_ACCOUNT_LANGUAGE = "LanguageSelectUnsent";
 
 /// The ten languages of the game, with the ISO 639-1 codes by which the backend knows them.
 namespace LanguageIsoUtility {
