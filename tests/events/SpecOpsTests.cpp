@@ -4,9 +4,11 @@
 #include "events/gifts/DailyGiftsService.h"
 #include "events/specops/SpecOpsCommandHandlers.h"
 #include "events/specops/SpecOpsService.h"
+#include "model/analytics/AnalyticsEvents.h"
 #include "model/events/LteModel.h"
 #include "model/progression/ConditionModel.h"
 #include "progression/IConditionService.h"
+#include "runtime/MessageBroker.h"
 #include "ui/navigation/INavigationService.h"
 
 namespace Tovrik {
@@ -18,6 +20,13 @@ protected:
     {
         Boot();
         SetRank(UNLOCK_RANK);
+        MessageBroker::Default()
+            ->Receive<GameplayPurchaseEvent>()
+            .Subscribe([this](const GameplayPurchaseEvent& purchase) {
+                purchases.push_back(purchase.Currency + " " + std::to_string(std::lround(purchase.Cost)) +
+                                    " " + purchase.Context + " " + purchase.Summary);
+            })
+            .AddTo(listening);
     }
 
     static auto& Operations() { return Model().ActiveSpecOps; }
@@ -58,6 +67,10 @@ protected:
         probe->Find("list_Operations/scroll")->Require<ScrollView>()->SetVerticalNormalizedPosition(0);
         Advance(0.2);
     }
+
+    /// What the purchases of the modal told analytics: currency, cost, context and summary.
+    std::vector<std::string> purchases;
+    Tovrik::Lifetime listening;
 };
 
 TEST_F(SpecOps, OneIsCompletedByPlayAndClaimedFromItsCard)
@@ -149,6 +162,31 @@ TEST_F(SpecOps, TheWaitIsSkippedForGoldButNotWithoutIt)
     EXPECT_EQ(Operations().Count(), 2);
     EXPECT_EQ(OnHand("gold"), 1);
     EXPECT_FALSE(IsShown("SpecOpsPurchaseModal"));
+    EXPECT_THAT(purchases, testing::ElementsAre("GO 29 fastforward_operation "));
+}
+
+TEST_F(SpecOps, AReplacementIsPaidInGoldAndToldWithItsTask)
+{
+    Unlock();
+    const SpecOpsModelPtr replaced = OnlyEarnScience();
+    const int cost = Resolve<BalanceModel>()->SpecOpsSystemConfig->ReplaceSpecOpsCost;
+    Model().Resources->ById("gold")->Set(cost + 5);
+    OpenWindow();
+    ScrollToEnd();
+    Tap("OperationCard/btn_Refresh");
+    WaitFor("SpecOpsPurchaseModal");
+    EXPECT_EQ(TextOf("txt_Cost"), std::to_string(cost));
+    EXPECT_TRUE(IsShown("SpecOpsPurchaseModal/btn_Pass"));
+    EXPECT_FALSE(IsShown("txt_NextFree")) << "the timer is for holders of the pass";
+    Tap("SpecOpsPurchaseModal/btn_Purchase");
+    ASSERT_EQ(Operations().Count(), 1);
+    EXPECT_NE(Operations()[0], replaced);
+    EXPECT_EQ(OnHand("gold"), 5);
+    const std::string task = std::to_string(replaced->SpecOpsDataBalanceId);
+    EXPECT_THAT(purchases, testing::ElementsAre(testing::MatchesRegex("GO " + std::to_string(cost) +
+                                                                      " replace_operation S0*" + task)));
+    EXPECT_EQ(purchases[0].size() - purchases[0].rfind('S'), std::max<std::size_t>(4, task.size() + 1))
+        << "the task in three digits at least";
 }
 
 TEST_F(SpecOps, ThePassFillsItsSlotsAndReplacesOneForFree)
@@ -165,10 +203,17 @@ TEST_F(SpecOps, ThePassFillsItsSlotsAndReplacesOneForFree)
     Tap("btn_FreeRefresh");
     WaitFor("go_FreePrice");
     Tap("SpecOpsPurchaseModal/btn_Purchase");
+    Step();
+    EXPECT_TRUE(IsShown("SpecOpsPurchaseModal/go_FreePrice"))
+        << "on its way out the modal shows what was paid";
+    EXPECT_FALSE(IsShown("SpecOpsPurchaseModal/go_GoldPrice"));
+    EXPECT_FALSE(IsShown("SpecOpsPurchaseModal/txt_NextFree"));
     ASSERT_EQ(Operations().Count(), 1);
     EXPECT_NE(Operations()[0], replaced);
     EXPECT_EQ(OnHand("gold"), gold);
     EXPECT_FALSE(Model().SupremePassModel->HasFreeSpecOpsReRoll.Value());
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_THAT(purchases[0], testing::StartsWith("GO 0 replace_operation_free S"));
 }
 
 TEST_F(SpecOps, DrawingNeverRepeatsATaskAndEndsWhenNoneIsLeft)

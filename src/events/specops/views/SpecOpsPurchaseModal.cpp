@@ -51,6 +51,8 @@ void SpecOpsPurchaseModal::CloseModal()
 
 void SpecOpsPurchaseModal::ShowPerks()
 {
+    if (purchasing)
+        return;
     const bool hasPass = viewModel->SupremePassActive.Value();
     const bool isFree = viewModel->FreeRefreshAvailable.Value();
     const bool waitsForFree = viewModel->ShouldDisplayFreeRefreshTimer && hasPass && !isFree;
@@ -69,12 +71,17 @@ void SpecOpsPurchaseModal::ShowPerks()
             .BindTo(txt_NextFree);
 }
 
+// A free replacement uses up the free one, which must not turn the price to gold on the way out.
 void SpecOpsPurchaseModal::OnPurchaseClicked()
 {
     btn_Purchase->SetInteractable(false);
+    purchasing = true;
     SendClickNavAction();
-    viewModel->Purchase(Lifetime().Guard([this] { CloseModal(); }),
-                        Lifetime().Guard([this] { btn_Purchase->SetInteractable(true); }));
+    viewModel->Purchase(Lifetime().Guard([this] { CloseModal(); }), Lifetime().Guard([this] {
+        purchasing = false;
+        btn_Purchase->SetInteractable(true);
+        ShowPerks();
+    }));
 }
 
 } // namespace Tovrik

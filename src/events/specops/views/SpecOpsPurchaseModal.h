@@ -34,6 +34,8 @@ private:
     Ref<SceneObject> go_GoldPrice{this, "go_GoldPrice"};
     std::shared_ptr<SpecOpsPurchaseViewModel> viewModel;
     Subscription nextFreeTimer;
+    /// From the tap on the price until the player declines to buy gold.
+    bool purchasing = false;
     Tovrik::Lifetime bindings;
 };
 
