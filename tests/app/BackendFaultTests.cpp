@@ -3,15 +3,19 @@
 #include "engine/Preferences.h"
 #include "events/ILteStateService.h"
 #include "guidance/language/LanguageSelectViewModel.h"
+#include "guidance/settings/OptionsModal.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteCommands.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankCommands.h"
 #include "model/progression/RankModel.h"
 #include "model/store/StoreItemData.h"
+#include "platform/account/GooglePlayIdentitySource.h"
+#include "standins/signin/RecoveryCodeSignIn.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "support/GameFixture.h"
 #include "ui/localization/LocalizationService.h"
+#include "ui/navigation/INavigationService.h"
 
 #include <httplib.h>
 
@@ -502,6 +506,78 @@ TEST_F(BackendFaults, EachCallOfPlayThatFailsEndsInItsPopupOrRetryWithNothingLos
             Model().Rank.Set(Resolve<RankCollection>()->Get(rank));
             Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(SystemLanguage::English));
             Save();
+            Kill();
+        }
+    }
+}
+
+TEST_F(BackendFaults, ALinkOrUnlinkThatTheBackendGotWrongSaysSoAndCanBeMadeAgain)
+{
+    using enum FaultyNetwork::Fault;
+    const auto isLinked = [] {
+        return Resolve<IPlatformAccount>()->GetExtension<GooglePlayIdentitySource>()->IsLinked().Value();
+    };
+    // The row in the settings, which links with a new code or unlinks.
+    const auto tapTheRow = [this, isLinked] {
+        Resolve<INavigationService>()->CreateModal<OptionsModal>();
+        Advance(0.4);
+        probe->Wheel("list_Settings", -30);
+        Advance(0.6);
+        const bool linking = !isLinked();
+        Tap("btn_Link");
+        if (linking) {
+            WaitFor("RecoveryCodeModal");
+            Tap("btn_UseNew");
+        }
+    };
+    const auto closeAll = [this] {
+        for (const auto navigation = Resolve<INavigationService>(); navigation->ModalOpen();) {
+            navigation->CloseModal();
+            Advance(0.6);
+        }
+    };
+
+    struct Step {
+        std::string_view Path;
+        bool Links;
+    };
+    for (const Step& step : {Step{"/SignIn/GetAuthCode", true}, Step{"/Client/LinkGoogleAccount", true},
+                             Step{"/Client/UnlinkGoogleAccount", false}}) {
+        for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
+            SCOPED_TRACE(Format("{0}, fault {1}", step.Path, static_cast<int>(fault)));
+            Boot();
+            if (isLinked() == step.Links) {
+                tapTheRow();
+                WaitUntil([&] { return isLinked() != step.Links; });
+                closeAll();
+            }
+            network->Arm(fault, step.Path);
+            network->Faulted.clear();
+            tapTheRow();
+            WaitUntil([&] { return !network->Faulted.empty(); });
+            Advance(35);
+            network->Disarm();
+            EXPECT_FALSE(IsShown("LoadingModal"));
+            if (isLinked() != step.Links) {
+                EXPECT_TRUE(IsShown("PopupModal"));
+            }
+            closeAll();
+            TakeProblems();
+
+            // Once the backend answers again, a second try does it.
+            if (isLinked() != step.Links) {
+                tapTheRow();
+                WaitUntil([&] { return isLinked() == step.Links || IsShown("PopupModal"); });
+                Advance(1);
+                EXPECT_EQ(isLinked(), step.Links);
+                closeAll();
+            }
+            TakeProblems();
+            Kill();
+            Boot();
+            EXPECT_EQ(isLinked(), step.Links);
+            EXPECT_EQ(Resolve<RecoveryCodeSignIn>()->IsAuthenticated(), step.Links);
+            TakeProblems();
             Kill();
         }
     }

@@ -76,9 +76,16 @@ PlayFabTask<Unit> GooglePlayIdentitySource::UnlinkAccountAsync()
     logger.Debug("Unlinking GooglePlay from PlayFab account...");
     const auto request = playFab->UnlinkGoogleAccountAsync();
     const auto unlink = co_await request;
-    if (unlink.Succeeded()) {
+    // An account without an identity is what was asked for: the answer to an earlier unlink was lost.
+    const bool hadNone =
+        unlink.Failed() && unlink.Exception().Error.Error == PlayFabErrorCode::AccountNotLinked;
+    if (unlink.Succeeded() || hadNone) {
         googlePlay->SignOut();
         isLinked.Set(false);
+    }
+    if (hadNone) {
+        logger.Warning("The account had no identity left to unlink.");
+        co_return Unit();
     }
     co_return WithoutValue(unlink);
 }

@@ -7,12 +7,15 @@
 
 namespace Tovrik {
 
-void RecoveryCodeModal::Wire(std::function<void(const RecoveryCode&)> onChosen)
+void RecoveryCodeModal::Wire(std::optional<RecoveryCode> offered,
+                             std::function<void(const RecoveryCode&, bool isNew)> onChosen)
 {
-    const auto choose = [this, onChosen](const RecoveryCode& code) { CloseWith([&] { onChosen(code); }); };
+    const auto choose = [this, onChosen](const RecoveryCode& code, bool isNew) {
+        CloseWith([&] { onChosen(code, isNew); });
+    };
     CloseOnClick(btn_Close);
 
-    const RecoveryCode fresh = RecoveryCode::Generate();
+    const RecoveryCode fresh = offered.value_or(RecoveryCode::Generate());
     txt_NewCode->SetText(fresh.Text());
     btn_Copy->Clicked()
         .Subscribe([this, fresh] {
@@ -20,7 +23,7 @@ void RecoveryCodeModal::Wire(std::function<void(const RecoveryCode&)> onChosen)
             txt_Copy->SetText(Translate("signin.copied"));
         })
         .AddTo(Lifetime());
-    btn_UseNew->Clicked().Subscribe([choose, fresh] { choose(fresh); }).AddTo(Lifetime());
+    btn_UseNew->Clicked().Subscribe([choose, fresh] { choose(fresh, true); }).AddTo(Lifetime());
 
     btn_Paste->Clicked()
         .Subscribe([this] { inp_Code->SetText(std::string(Trim(Device::ClipboardText()))); })
@@ -29,7 +32,7 @@ void RecoveryCodeModal::Wire(std::function<void(const RecoveryCode&)> onChosen)
     btn_UseEntered->Clicked()
         .Subscribe([this, choose] {
             if (const auto entered = RecoveryCode::Parse(inp_Code->Text()))
-                choose(*entered);
+                choose(*entered, false);
             else
                 txt_Mistake->SetActive(true);
         })
@@ -44,7 +47,9 @@ RecoveryCodeChooser::RecoveryCodeChooser(std::shared_ptr<RecoveryCodeSignIn> sig
 void RecoveryCodeChooser::Choose(std::function<void()> onChosen)
 {
     navigation->CreateModal<RecoveryCodeModal>().IfOpened([&](RecoveryCodeModal& modal) {
-        modal.Wire([signIn = signIn, onChosen](const RecoveryCode& code) {
+        modal.Wire(*unconfirmed, [signIn = signIn, unconfirmed = unconfirmed,
+                                  onChosen](const RecoveryCode& code, bool isNew) {
+            *unconfirmed = isNew ? std::optional(code) : std::nullopt;
             signIn->TryIdentity(code);
             onChosen();
         });
@@ -54,6 +59,7 @@ void RecoveryCodeChooser::Choose(std::function<void()> onChosen)
 // The link has been made by now, and the player must hear so even if the disk is full.
 void RecoveryCodeChooser::Keep()
 {
+    unconfirmed->reset();
     if (const auto code = signIn->Identity())
         Guarded([&] { signIn->ChooseIdentity(*code); });
 }

@@ -16,7 +16,9 @@ class RecoveryCodeModal final : public ModalBase {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Modals/RecoveryCodeModal";
 
-    void Wire(std::function<void(const RecoveryCode&)> onChosen);
+    /// Offers `offered` as the new code when there is one; `onChosen` hears whether the new code was taken.
+    void Wire(std::optional<RecoveryCode> offered,
+              std::function<void(const RecoveryCode&, bool isNew)> onChosen);
 
 private:
     Ref<Label> txt_NewCode{this, "txt_NewCode"};
@@ -43,6 +45,11 @@ public:
 private:
     std::shared_ptr<RecoveryCodeSignIn> signIn;
     std::shared_ptr<INavigationService> navigation;
+    /// A new code whose link failed, perhaps after the backend had made it: it is offered again, since the
+    /// backend refuses any other identity for an account that has one.
+    /// Shared with the modal, which may outlive the chooser.
+    std::shared_ptr<std::optional<RecoveryCode>> unconfirmed =
+        std::make_shared<std::optional<RecoveryCode>>();
 };
 
 } // namespace Tovrik
