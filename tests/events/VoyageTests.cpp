@@ -177,6 +177,29 @@ TEST_F(Voyage, TheButtonUnlocksWithTheRankAndItsBadgeIsSeenOnce)
     EXPECT_EQ(TextOf("btn_Event/go_Badge"), "Soon");
 }
 
+TEST_F(Voyage, TheHubStartsTheRecordOfAVoyageAndTheStripCountsItDownAboard)
+{
+    BootAtRank(6);
+    DismissReferralPrompt();
+    EXPECT_FALSE(IsShown("txt_LteTimer")) << "the town has no strip";
+    ASSERT_FALSE(Model().LteProgressCollection->ContainsKey(POLAR));
+    Tap("btn_Event");
+    WaitFor("btn_ShowRewards");
+    ASSERT_TRUE(Model().LteProgressCollection->ContainsKey(POLAR));
+    EXPECT_EQ(Model().LteProgressCollection->Get(POLAR)->Rank, 1);
+    EXPECT_THAT(TextOf("txt_TimeRemaining"), ::testing::StartsWith("Ends in "));
+
+    SwitchTo(Monitored());
+    Monitored()->TicksRemaining.Set(62 * TICKS_PER_SECOND + TICKS_PER_SECOND / 2);
+    Step();
+    EXPECT_EQ(TextOf("txt_LteTimer"), "Voyage ends in 1m\u00A02s");
+    Advance(3);
+    EXPECT_EQ(TextOf("txt_LteTimer"), "Voyage ends in 59s");
+    Tap("LteTimer/btn_Rewards");
+    WaitFor("LteRewardsView");
+    EXPECT_THAT(TextOf("LteRewardsView"), ::testing::StartsWith("The Long Ice Ends in 5"));
+}
+
 TEST_F(Voyage, AnEventThatEndsUnderTheHubOpensItsRewards)
 {
     options.Engine.SteppedFrom = POLAR_END.AddSeconds(-30);

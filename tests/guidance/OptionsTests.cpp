@@ -16,6 +16,8 @@
 #include "model/guidance/GuidanceEvents.h"
 #include "model/progression/ProgressionEvents.h"
 #include "model/progression/RankModel.h"
+#include "model/progression/StatisticModel.h"
+#include "model/progression/StatisticNames.h"
 #include "progression/missions/ActiveMissionService.h"
 #include "runtime/MessageBroker.h"
 #include "standins/notifications/DesktopNotifications.h"
@@ -146,6 +148,19 @@ TEST_F(Options, APagePaysOnceWhicheverGameItWasVisitedIn)
     EXPECT_FALSE(IsShown("btn_Reddit/go_Reward"));
 }
 
+TEST_F(Options, TheInvitationOffersItsGoldUntilThePlayerHasInvitedSomeone)
+{
+    Boot();
+    SetRank(5);
+    Open("tgl_Connect");
+    EXPECT_EQ(TextOf("btn_FriendReferral/txt_Description"), "Your first invitation earns 50 Gold.");
+    Close();
+    Model().Stats->GetOrAdd(StatisticNames::REFERRALS_CREATED, false)->Set(1);
+    Open("tgl_Connect");
+    EXPECT_FALSE(IsShown("btn_FriendReferral/txt_Description"));
+    EXPECT_TRUE(IsShown("btn_FriendReferral"));
+}
+
 TEST_F(Options, NewsStayUnreadUntilTheirTabIsShown)
 {
     options.Engine.SteppedFrom = DateTime::FromDate(2026, 1, 13);
@@ -169,6 +184,29 @@ TEST_F(Options, NewsStayUnreadUntilTheirTabIsShown)
     WaitFor("NewsItem");
     EXPECT_TRUE(IsShown("NewsItem[0]/go_New"));
     EXPECT_FALSE(IsShown("NewsItem[1]/go_New"));
+}
+
+TEST_F(Options, TheTownAndAVoyageReadTheNewsApart)
+{
+    Boot();
+    SetRank(6);
+    const auto news = [this] {
+        WaitUntil([] { return !Resolve<NewsService>()->NewsItems.empty(); });
+        return Resolve<NewsService>();
+    };
+    Open("tgl_News");
+    Step(2);
+    Close();
+    const int unreadInTown = news()->GetNewNewsCount();
+    ASSERT_LT(unreadInTown, static_cast<int>(news()->NewsItems.size()));
+
+    SetSail();
+    EXPECT_EQ(news()->GetNewNewsCount(), static_cast<int>(news()->NewsItems.size()))
+        << "what was read in the town is news aboard";
+    Send(SetLteCommand{LteModel::Evergreen(), true, true});
+    WaitUntil([] { return UniverseModel::Instance()->ActiveBalance->IsEvergreen; });
+    WaitForGame();
+    EXPECT_EQ(news()->GetNewNewsCount(), unreadInTown);
 }
 
 struct Reminders : Options {

@@ -3,6 +3,8 @@
 #include "data/save/SaveTables.h"
 #include "engine/Encoding.h"
 #include "engine/EngineLog.h"
+#include "events/specops/SetupGameModelSpecOpsDataCommand.h"
+#include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
 #include "model/economy/ExperimentModel.h"
 #include "model/economy/IndustryModel.h"
@@ -205,6 +207,50 @@ TEST_F(SaveRoundTrip, WhatTheBalanceNoLongerAllowsIsSkippedOrMended)
 
     NewGame();
     EXPECT_THROW(Load({{"rank", 4}}), std::out_of_range);
+}
+
+// The refill wait was saved before the reward track was, so a save without the track has no wait worth
+// keeping.
+TEST_F(SaveRoundTrip, OperationsComeBackFromTheBalanceAndTheirWaitOnlyWithTheTrack)
+{
+    const auto balance = std::make_shared<BalanceModel>();
+    balance->SpecOpsData->Add(std::make_shared<SpecOpsData>(SpecOpsData{
+        .Id = 7,
+        .SpecOpsType = SpecOpsType::Trades,
+        .Condition = std::make_shared<ConditionModel>(EConditionType::TradesSinceSubscription, "any", 10),
+        .Points = 3}));
+    balance->SpecOpsRewardSizeConfig->Add(std::make_shared<SpecOpsRewardSizeConfig>(
+        SpecOpsRewardSizeConfig{.Id = 2, .Reward = RewardModel(RewardType::Resources, "gold", 5)}));
+    for (const auto type : {SpecOpsType::Trades, SpecOpsType::GachaOpened})
+        balance->SpecOpsTypeSelection->Add(std::make_shared<SpecOpsTypeSelection>(
+            SpecOpsTypeSelection{.SpecOpsType = type, .WeightStart = 9}));
+
+    for (const bool hasTrack : {false, true}) {
+        NewGame();
+        json table = json::parse(R"({"spec_ops_unlock_time_remaining": 500,
+            "spec_ops": [{"id": 7, "reward_id": 2, "condition_progress": 5}, {"id": 99, "reward_id": 2}],
+            "spec_ops_type_weights": [{"id": "Trades", "weight": 11}],
+            "spec_ops_current_lte_progress": {"lte_id": "evt_x", "index": 2, "data": {"id": 99, "reward_id": 2}}})");
+        if (hasTrack)
+            table["spec_ops_reward_track_save_data"] = json::object();
+        const auto save = GameSave::Open(Compile(GAME, table));
+        ASSERT_TRUE(save);
+        SetupGameModelSpecOpsDataCommandHandler().Handle({*save, balance, game});
+
+        ASSERT_EQ(game->ActiveSpecOps.Count(), 1) << "a task the balance lost is dropped";
+        const SpecOpsModel& operation = *game->ActiveSpecOps[0];
+        EXPECT_FALSE(operation.IsNew);
+        EXPECT_FALSE(operation.Completed.Value());
+        EXPECT_EQ(operation.CompletionConditionModel->InitialProgress, 5);
+        EXPECT_EQ(operation.Progress.Value(), 0.5f);
+        EXPECT_EQ(operation.PointsReward, RewardModel(RewardType::Resources, "specops_point", 3));
+        EXPECT_EQ(game->SpecOpsTypeSelectionWeights.ValueOr(SpecOpsType::Trades), 11);
+        EXPECT_EQ(game->SpecOpsTypeSelectionWeights.ValueOr(SpecOpsType::GachaOpened), 9);
+        EXPECT_EQ(game->SpecOpsLteProgressModel->LteId, "evt_x");
+        EXPECT_EQ(game->SpecOpsLteProgressModel->Index, 2);
+        EXPECT_EQ(game->SpecOpsLteProgressModel->SpecOpsModel.Value(), nullptr);
+        EXPECT_EQ(game->SpecOpsUnlockTimeRemaining.Value(), hasTrack ? 500 : 0);
+    }
 }
 
 TEST_F(SaveRoundTrip, CompletedTutorialsAreAnnouncedOnce)
