@@ -5,6 +5,7 @@
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
 #include "model/UniverseModel.h"
+#include "model/economy/CreateResourceParticlesCommand.h"
 #include "model/progression/StatisticModel.h"
 #include "model/progression/StatisticNames.h"
 #include "model/rewards/RewardCommands.h"
@@ -117,7 +118,10 @@ void ConnectPresenter::OnRewardButtonPostPause(const SocialSite& site)
 {
     if (IsClaimed(site))
         return;
-    grantRewardHandler->Handle({RewardModel(RewardType::Resources, "gold", CONNECT_REWARD_AMOUNT)});
+    const RewardModel reward(RewardType::Resources, "gold", CONNECT_REWARD_AMOUNT);
+    grantRewardHandler->Handle({reward});
+    // The coins fly from the row to the purse, so that the tap is answered also where no page opens.
+    createParticlesHandler->Handle({{reward}, {}, RowOf(site.SourceName)});
     universeModel->SetEvergreenFlag(site.ClaimedFlag, 1);
     MessageBroker::Default()->Publish(ConnectLinkRewardEvent{CONNECT_REWARD_AMOUNT, site.SourceName});
     UpdateSocialTab();

@@ -9,6 +9,7 @@ namespace Tovrik {
 
 class GameModel;
 class UniverseModel;
+struct CreateResourceParticlesCommand;
 struct GrantRewardCommand;
 struct ShowReferralDialogueCommand;
 struct SocialSite;
@@ -38,6 +39,7 @@ private:
     Ref<Label> txt_FacebookDescription{this, "btn_Facebook/txt_Description"};
     Ref<SceneObject> txt_NoPages{this, "txt_NoPages"};
     Injected<ICommandHandler<GrantRewardCommand>> grantRewardHandler{this};
+    Injected<ICommandHandler<CreateResourceParticlesCommand>> createParticlesHandler{this};
     Injected<UniverseModel> universeModel{this};
     Injected<ICommandHandler<ShowReferralDialogueCommand>> showReferralDialogueCommandHandler{this};
 
