@@ -8,7 +8,7 @@ namespace {
 
 const char* FaultName(RadioDebugger::Fault fault)
 {
-    using enum RadioDebugger::Fault;
+    using enum HarbourRadioAds::Fault;
     switch (fault) {
     case None: return "Every ad loads and plays.";
     case NoFill: return "No ads to load: every load fails for want of ads.";
