@@ -94,6 +94,24 @@ TEST_F(Voyage, ALongSleepEndsInTheHarbour)
     EXPECT_EQ(Model().BalanceType, BalanceType::Evergreen);
 }
 
+// Quit at sea and come back later: the town greets the player with what it made meanwhile, and the voyage
+// waits, trophies and all, behind the event button.
+TEST_F(Voyage, AGameQuitAtSeaStartsAgainInTheHarbourAndTheVoyageWaits)
+{
+    BootAtRank(6);
+    SwitchTo(Monitored());
+    OnHand("trophy").Set(30);
+    Restart(TimeSpan::FromHours(2));
+    EXPECT_EQ(Model().BalanceType, BalanceType::Evergreen);
+    WaitFor("WelcomeBackModal");
+    EXPECT_THAT(TextOf("txt_OfflineTime"), ::testing::StartsWith("2h"));
+    Tap("WelcomeBackModal/btn_Continue");
+
+    SwitchTo(Monitored());
+    EXPECT_EQ(Model().LteId, POLAR);
+    EXPECT_EQ(OnHand("trophy").Value(), 30);
+}
+
 TEST_F(Voyage, RewardsArePaidOnceAndOnlyInTheHarbour)
 {
     options.Engine.SteppedFrom = POLAR_END.AddSeconds(-30);
