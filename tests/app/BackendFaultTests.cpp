@@ -1,6 +1,8 @@
 #include "data/PreferenceKeys.h"
+#include "engine/Folders.h"
 #include "engine/Http.h"
 #include "engine/Preferences.h"
+#include "engine/widgets/TextField.h"
 #include "events/ILteStateService.h"
 #include "guidance/language/LanguageSelectViewModel.h"
 #include "guidance/settings/OptionsModal.h"
@@ -18,6 +20,7 @@
 #include "ui/navigation/INavigationService.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -39,7 +42,7 @@ public:
         faultAt = call;
         calls = 0;
     }
-    /// The first call to a path that ends so, or that holds `function` in its body.
+    /// The first call to a path that begins so, and that holds `function` in its body.
     void Arm(Fault kind, std::string_view path, std::string_view function = {})
     {
         Arm(kind, -1);
@@ -61,16 +64,19 @@ public:
 
     Subscription Start(const HttpRequest& request, std::function<void(HttpResponse)> onFinished) override
     {
-        Paths.push_back(request.Url.substr(request.Url.find('/', request.Url.find("//") + 2)));
+        const std::string path = request.Url.substr(request.Url.find('/', request.Url.find("//") + 2));
+        Paths.push_back(path.substr(0, path.find('?')));
         Calls.push_back(Paths.back() + FunctionOf(request.Body));
         bool faulty = calls++ == faultAt;
-        if (!faultPath.empty() && Paths.back().ends_with(faultPath) &&
+        if (!faultPath.empty() && Paths.back().starts_with(faultPath) &&
             request.Body.find(faultFunction) != std::string::npos) {
             faulty = true;
             faultPath.clear();
         }
-        if (faulty)
+        if (faulty) {
             Faulted = Paths.back();
+            FaultedBody = request.Body;
+        }
         if (faulty && fault == Fault::Refused) {
             onFinished({.Error = "Connection refused"});
             return {};
@@ -100,8 +106,9 @@ public:
     std::vector<std::string> Paths;
     /// The same, with the name of a server function after a space.
     std::vector<std::string> Calls;
-    /// The call that failed.
+    /// The call that failed, and what it sent.
     std::string Faulted;
+    std::string FaultedBody;
     int calls = 0;
 
 private:
@@ -459,6 +466,28 @@ TEST_F(BackendFaults, EachCallOfPlayThatFailsEndsInItsPopupOrRetryWithNothingLos
              Advance(6);
              EXPECT_EQ(Model().FailedLeaderboardScore.Value().Score, 0);
          }},
+        // Analytics are sent again, unless the hub has said that it has them.
+        {"an analytics batch", "/tovrik/messages", "", [] {},
+         [&](auto, bool restarted) {
+             if (restarted)
+                 return;
+             Advance(70);
+             const auto kept = Operator().Records(Backend::RecordKind::Analytics);
+             const auto batch = nlohmann::json::parse(network->FaultedBody);
+             EXPECT_FALSE(batch.empty());
+             for (const auto& item : batch) {
+                 const auto sent = nlohmann::json::parse(item.at("Body").get<std::string>());
+                 EXPECT_TRUE(std::ranges::any_of(kept, [&](const std::string& record) {
+                     return nlohmann::json::parse(record) == sent;
+                 })) << sent.dump();
+             }
+         }},
+        // Logs that could not be sent are dropped, with a warning.
+        {"remote logs",
+         "/bulk/",
+         "",
+         [] { QelLogger::GetLogger<BackendFaults>().Error("A fault for the remote logs to carry"); },
+         {}},
         {"the account's language", "/Profile/SetProfileLanguage", "",
          [&] {
              languages = Resolve<LanguageSelectViewModel>();
@@ -486,9 +515,10 @@ TEST_F(BackendFaults, EachCallOfPlayThatFailsEndsInItsPopupOrRetryWithNothingLos
             // Past any time-out.
             Advance(35);
             WaitForGame();
-            ASSERT_EQ(network->Faulted, call.Path);
+            ASSERT_THAT(network->Faulted, StartsWith(call.Path));
             network->Disarm();
-            call.Outcome(fault, false);
+            if (call.Outcome)
+                call.Outcome(fault, false);
             Save();
             TakeProblems();
 
@@ -496,7 +526,8 @@ TEST_F(BackendFaults, EachCallOfPlayThatFailsEndsInItsPopupOrRetryWithNothingLos
                 Kill();
                 Boot();
                 Advance(2);
-                call.Outcome(fault, true);
+                if (call.Outcome)
+                    call.Outcome(fault, true);
                 EXPECT_EQ(Gold(), gold + call.Pays(fault));
                 TakeProblems();
             }
@@ -580,6 +611,71 @@ TEST_F(BackendFaults, ALinkOrUnlinkThatTheBackendGotWrongSaysSoAndCanBeMadeAgain
             TakeProblems();
             Kill();
         }
+    }
+}
+
+TEST_F(BackendFaults, ARestoreThatTheBackendGotWrongKeepsOneWholeGameAndCanBeMadeAgain)
+{
+    using enum FaultyNetwork::Fault;
+    // The first device links a code to its game of 111 gold.
+    Boot();
+    const std::string first = PlayerId();
+    OnHand("gold").Set(111);
+    const RecoveryCode code = RecoveryCode::Generate();
+    Resolve<RecoveryCodeSignIn>()->ChooseIdentity(code);
+    Resolve<IPlatformAccount>()->LinkAccountRecoveryOption(
+        Resolve<IPlatformAccount>()->GetExtension<GooglePlayIdentitySource>(), false, {}, {});
+    WaitUntil([] {
+        return Resolve<IPlatformAccount>()->GetExtension<GooglePlayIdentitySource>()->IsLinked().Value();
+    });
+    Save();
+    Kill();
+
+    for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
+        SCOPED_TRACE(Format("fault {0}", static_cast<int>(fault)));
+        // Another device, with a game of its own, enters the code and takes the first one's game.
+        for (const char* file : {"device-id", "preferences.sqlite"})
+            std::filesystem::remove(Folders::Data() / file);
+        Boot();
+        const std::string second = PlayerId();
+        ASSERT_NE(second, first);
+        OnHand("gold").Set(222);
+        Save();
+        Resolve<INavigationService>()->CreateModal<OptionsModal>();
+        Advance(0.4);
+        probe->Wheel("list_Settings", -30);
+        Advance(0.6);
+        Tap("btn_Link");
+        WaitFor("RecoveryCodeModal");
+        probe->Find("inp_Code")->Require<TextField>()->SetText(code.Text());
+        Tap("btn_UseEntered");
+        WaitFor("QuestionModal");
+        network->Arm(fault, "/Client/LoginWithGoogleAccount");
+        network->Faulted.clear();
+        Tap("btn_Yes");
+        WaitUntil([&] { return !network->Faulted.empty(); });
+        Advance(35);
+        network->Disarm();
+        const bool restored = PlayerId() == first;
+        // Either the other game has come, or this one stands and the question is asked again.
+        if (!restored) {
+            EXPECT_EQ(Gold(), 222);
+            WaitFor("QuestionModal");
+            Tap("btn_Yes");
+            WaitUntil([&] { return IsShown("Loading"); });
+            WaitForGame();
+        }
+        EXPECT_EQ(PlayerId(), first);
+        EXPECT_EQ(Gold(), 111);
+        TakeProblems();
+        for (int start = 0; start < 2; ++start) {
+            Kill();
+            Boot();
+            EXPECT_EQ(PlayerId(), first);
+            EXPECT_EQ(Gold(), 111);
+        }
+        TakeProblems();
+        Kill();
     }
 }
 
