@@ -373,8 +373,12 @@ TEST_F(BackendFaults, AtAnyCallOfAVoyagesStartOrReturnEndInAPopupOrAGameWithNoth
                                     call, returning ? "return" : "start",
                                     calls[static_cast<std::size_t>(call)]));
                 Boot();
-                if (returning)
+                // What the voyage has when it is left.
+                const double trophies = 30 + call;
+                if (returning) {
                     SwitchTo(voyage);
+                    OnHand("trophy").Set(trophies);
+                }
                 const auto target = returning ? LteModel::Evergreen() : voyage;
                 network->Arm(fault, call);
                 Send(SetLteCommand{target, true, true});
@@ -388,6 +392,10 @@ TEST_F(BackendFaults, AtAnyCallOfAVoyagesStartOrReturnEndInAPopupOrAGameWithNoth
                 Advance(2);
                 EXPECT_EQ(Gold(), 40);
                 EXPECT_EQ(OnHand("turnip").Value(), 777);
+                if (returning) {
+                    SwitchTo(voyage);
+                    EXPECT_EQ(OnHand("trophy").Value(), trophies);
+                }
                 TakeProblems();
                 Kill();
             }
