@@ -8,13 +8,16 @@ namespace Tovrik {
 class AssetSource;
 
 /// The stored form of a picture, a sound or a JSON record. The views last only as long as the call
-/// that receives them.
+/// that receives them, unless the decoder keeps `Keeper`.
 struct Asset {
     std::string_view Name;
     /// The file extension: "svg", "png", "wav" or "json".
     std::string_view Format;
     std::string_view Bytes;
     AssetSource& Source;
+    /// Keeps `Bytes` alive for whoever holds it, so that a large asset can be used where it lies instead
+    /// of being copied. Null when the bytes are gone after the call.
+    std::shared_ptr<const void> Keeper = nullptr;
 
     /// Another asset that this one names by path ("icons/gold"): the same bundle's asset of that file
     /// name ("gold"), or else the packaged one.

@@ -37,7 +37,6 @@ struct Voice {
     /// Adds its next samples to `mix`, with a gain that slides between two values so as not to click.
     void AddTo(std::span<float> mix, float firstGain, float lastGain) const
     {
-        const std::int16_t* samples = Clip->Samples.data();
         const std::size_t clipFrames = Clip->Frames();
         const std::size_t channels = Clip->Channels;
         const std::size_t frames = mix.size() / Audio::OUTPUT_CHANNELS;
@@ -56,8 +55,8 @@ struct Voice {
             const auto blend = static_cast<float>(position - static_cast<double>(whole));
             const float gain = Volume * (firstGain + (lastGain - firstGain) * i / frames);
             for (std::size_t side = 0; side < Audio::OUTPUT_CHANNELS; ++side) {
-                const float here = samples[frame * channels + side % channels];
-                const float there = samples[next * channels + side % channels];
+                const float here = Clip->SampleAt(frame * channels + side % channels);
+                const float there = Clip->SampleAt(next * channels + side % channels);
                 out[side] += gain * (here + (there - here) * blend);
             }
         }

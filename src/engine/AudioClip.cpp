@@ -40,7 +40,20 @@ std::string_view FindChunk(std::string_view file, std::string_view id)
 
 } // namespace
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view name, std::string_view bytes)
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> samples, std::uint32_t sampleRate,
+                                                  std::uint32_t channels)
+{
+    auto clip = std::make_shared<AudioClip>();
+    clip->SampleRate = sampleRate;
+    clip->Channels = channels;
+    const auto kept = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+    clip->SampleBytes = {reinterpret_cast<const char*>(kept->data()), kept->size() * sizeof(std::int16_t)};
+    clip->Storage = kept;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view name, std::string_view bytes,
+                                              std::shared_ptr<const void> keeper)
 {
     const std::runtime_error refusal(
         fmt::format("The sound [{}] is not a mono or stereo 16-bit PCM WAV file.", name));
@@ -58,9 +71,15 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view name, std::string
     if (clip->Channels < 1 || clip->Channels > 2 || clip->SampleRate == 0 || data.size() < frameSize)
         throw refusal;
 
-    const std::size_t frames = data.size() / frameSize;
-    clip->Samples.resize(frames * clip->Channels);
-    std::memcpy(clip->Samples.data(), data.data(), frames * frameSize);
+    const std::string_view whole = data.substr(0, data.size() / frameSize * frameSize);
+    if (keeper) {
+        clip->SampleBytes = whole;
+        clip->Storage = std::move(keeper);
+    } else {
+        const auto kept = std::make_shared<const std::string>(whole);
+        clip->SampleBytes = *kept;
+        clip->Storage = kept;
+    }
     return clip;
 }
 

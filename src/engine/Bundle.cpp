@@ -7,7 +7,7 @@ namespace Tovrik {
 std::shared_ptr<Bundle> Bundle::Open(std::string bytes)
 {
     std::shared_ptr<Bundle> bundle(new Bundle(std::move(bytes)));
-    const auto contents = BundleFormat::Read(bundle->bytes);
+    const auto contents = BundleFormat::Read(*bundle->bytes);
     if (!contents)
         return nullptr;
     bundle->name = contents->Name;
@@ -20,7 +20,7 @@ std::shared_ptr<Bundle> Bundle::Open(std::string bytes)
 void Bundle::Unload()
 {
     entries.clear();
-    std::string().swap(bytes);
+    bytes.reset();
 }
 
 std::vector<std::string> Bundle::NamesOf(std::string_view kind) const
@@ -40,7 +40,7 @@ std::shared_ptr<void> Bundle::LoadDecoded(const AssetDecoder& decoder, std::stri
         return nullptr;
     Slot& slot = found->second;
     if (!slot.Decoded)
-        slot.Decoded = decoder.Decode({slot.Name, slot.Format, slot.Bytes, *this});
+        slot.Decoded = decoder.Decode({slot.Name, slot.Format, slot.Bytes, *this, bytes});
     return slot.Decoded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     /// The logical name, such as "common/theme".
     const std::string& Name() const { return name; }
 
-    bool IsLoaded() const { return !bytes.empty(); }
+    bool IsLoaded() const { return bytes && !bytes->empty(); }
 
     /// Frees the contents; every later look-up finds nothing.
     void Unload();
@@ -47,11 +48,12 @@ private:
         std::shared_ptr<void> Decoded;
     };
 
-    explicit Bundle(std::string bytes) : bytes(std::move(bytes)) {}
+    explicit Bundle(std::string bytes) : bytes(std::make_shared<const std::string>(std::move(bytes))) {}
 
     std::shared_ptr<void> LoadDecoded(const AssetDecoder& decoder, std::string_view assetName) override;
 
-    std::string bytes;
+    /// Shared with the assets that are used where they lie, such as sounds, which may outlive the bundle.
+    std::shared_ptr<const std::string> bytes;
     std::string name;
     std::map<std::string, Slot> entries;
 };

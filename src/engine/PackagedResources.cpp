@@ -24,9 +24,10 @@ private:
 
         for (const std::string_view format : BundleFormat::FormatsOf(decoder.Kind)) {
             const auto file = PackagedResources::Find(path, {format});
-            if (const auto bytes = file ? Files::Read(*file) : std::nullopt) {
+            if (auto bytes = file ? Files::Read(*file) : std::nullopt) {
                 const std::string_view name = path.substr(path.rfind('/') + 1);
-                return loaded[key] = decoder.Decode({name, format, *bytes, *this});
+                const auto kept = std::make_shared<const std::string>(std::move(*bytes));
+                return loaded[key] = decoder.Decode({name, format, *kept, *this, kept});
             }
         }
         return nullptr;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Audio.h"
+#include "engine/Bundle.h"
+#include "engine/BundleFormat.h"
 
 namespace Tovrik {
 namespace {
@@ -10,7 +12,15 @@ using testing::ElementsAre;
 
 std::shared_ptr<AudioClip> Clip(std::vector<std::int16_t> samples, std::uint32_t rate = Audio::SAMPLE_RATE)
 {
-    return std::make_shared<AudioClip>(AudioClip{.SampleRate = rate, .Samples = std::move(samples)});
+    return AudioClip::FromSamples(std::move(samples), rate);
+}
+
+std::vector<std::int16_t> SamplesOf(const AudioClip& clip)
+{
+    std::vector<std::int16_t> samples;
+    for (std::size_t i = 0; i < clip.Frames() * clip.Channels; ++i)
+        samples.push_back(clip.SampleAt(i));
+    return samples;
 }
 
 /// The left side of the next frames.
@@ -77,9 +87,28 @@ TEST(Audio, OnlyWholePcmFilesAreRead)
     const auto clip = AudioClip::FromWav("horn", wav);
     EXPECT_EQ(clip->SampleRate, 22050u);
     EXPECT_EQ(clip->Frames(), 1u);
-    EXPECT_THAT(clip->Samples, ElementsAre(1, -1));
+    EXPECT_THAT(SamplesOf(*clip), ElementsAre(1, -1));
     for (std::size_t size = 0; size < wav.size(); ++size)
         EXPECT_THROW(AudioClip::FromWav("horn", wav.substr(0, size)), std::runtime_error) << size;
+}
+
+TEST(Audio, KeptBytesArePlayedWhereTheyLieAndOutliveTheirBundle)
+{
+    const std::string wav = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\0\0\0\0\2\0\x10\0"
+                            "data\4\0\0\0\1\0\xFF\xFF"s;
+    // Also at an odd address, as samples often lie in a bundle.
+    for (const std::string& prefix : {""s, "x"s}) {
+        const auto kept = std::make_shared<const std::string>(prefix + wav);
+        const auto clip = AudioClip::FromWav("horn", std::string_view(*kept).substr(prefix.size()), kept);
+        EXPECT_EQ(clip->SampleBytes.data(), kept->data() + kept->size() - 4);
+        EXPECT_THAT(SamplesOf(*clip), ElementsAre(1, -1));
+    }
+
+    auto bundle = Bundle::Open(BundleFormat::Write({"sea", {{"Audio", "horn", "wav", wav}}}));
+    const auto bundled = bundle->Load<AudioClip>("horn");
+    bundle->Unload();
+    bundle.reset();
+    EXPECT_THAT(SamplesOf(*bundled), ElementsAre(1, -1));
 }
 
 } // namespace
