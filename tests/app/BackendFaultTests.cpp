@@ -7,12 +7,15 @@
 #include "guidance/language/LanguageSelectViewModel.h"
 #include "guidance/settings/OptionsModal.h"
 #include "model/UniverseModel.h"
+#include "model/events/LiveEvents.h"
 #include "model/events/LteCommands.h"
+#include "model/events/LteModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankCommands.h"
 #include "model/progression/RankModel.h"
 #include "model/store/StoreItemData.h"
 #include "platform/account/GooglePlayIdentitySource.h"
+#include "runtime/MessageBroker.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "support/GameFixture.h"
@@ -23,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <list>
 
 namespace Tovrik {
 namespace {
@@ -682,6 +686,74 @@ TEST_F(BackendFaults, ARestoreThatTheBackendGotWrongKeepsOneWholeGameAndCanBeMad
             EXPECT_EQ(PlayerId(), first);
             EXPECT_EQ(Gold(), 111);
         }
+        TakeProblems();
+        Kill();
+    }
+}
+
+TEST_F(BackendFaults, TheRewardsOfAVoyageThatHasEndedArePaidOnceWhateverTheLeaderboardAnswered)
+{
+    using enum FaultyNetwork::Fault;
+    std::list<TemporaryFolder> players;
+    const auto openTheVoyage = [this] {
+        Advance(1);
+        if (IsShown("WelcomeBackModal"))
+            Tap("WelcomeBackModal/btn_Continue");
+        Advance(1);
+        Tap("btn_Event");
+    };
+    for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
+        SCOPED_TRACE(Format("fault {0}", static_cast<int>(fault)));
+        // A new player each time, half a minute before the voyage ends.
+        options.Engine.DataDirectory = players.emplace_back().Path();
+        options.Engine.SteppedFrom = DateTime::FromDate(2026, 1, 5, 20).AddSeconds(-30);
+        std::vector<LteRewardsClaimedEvent> claims;
+        const Subscription watching = MessageBroker::Default()->Receive<LteRewardsClaimedEvent>().Subscribe(
+            [&](const LteRewardsClaimedEvent& claim) { claims.push_back(claim); });
+        BootAtRank(6);
+        const std::shared_ptr<LteModel> voyage = Voyage();
+        SwitchTo(voyage);
+        Model().LteProgressCollection->UpdateProgress(voyage->Id, 5);
+        OnHand("trophy").Set(1e6);
+        game->Engine().Sleep(TimeSpan::FromSeconds(40));
+        WaitFor("BackToEvergreenLteModal");
+        Tap("btn_Leave");
+        WaitUntil([&] { return IsIn(LteModel::Evergreen()); });
+        WaitForGame();
+
+        network->Arm(fault, "/Client/ExecuteCloudScript", "GetPlayerLeaderboardScoreNew");
+        network->Faulted.clear();
+        openTheVoyage();
+        WaitUntil([&] { return !network->Faulted.empty(); });
+        Advance(35);
+        network->Disarm();
+        // Without a place on the leaderboard nothing is paid, and the list says why.
+        if (IsShown("LteRewardsView/btn_Claim"))
+            Tap("LteRewardsView/btn_Claim");
+        Advance(1);
+        EXPECT_TRUE(claims.empty());
+        EXPECT_TRUE(IsShown("go_ErrorMessage"));
+        TakeProblems();
+
+        // The next start finds the place, and pays once.
+        Kill();
+        Boot();
+        openTheVoyage();
+        WaitFor("LteRewardsView/btn_Claim");
+        Tap("LteRewardsView/btn_Claim");
+        Advance(1);
+        ASSERT_EQ(claims.size(), 1u);
+        EXPECT_EQ(claims[0].RewardModels.size(), 5u);
+        EXPECT_EQ(claims[0].LeaderboardPositionData.Position, 1);
+        const double gold = Gold();
+        Save();
+        Kill();
+        Boot();
+        openTheVoyage();
+        WaitFor("btn_ShowRewards");
+        EXPECT_FALSE(IsShown("LteRewardsView/btn_Claim"));
+        EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(claims.size(), 1u);
         TakeProblems();
         Kill();
     }
