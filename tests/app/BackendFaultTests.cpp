@@ -214,7 +214,7 @@ TEST_F(BackendFaults, AtAnyCallOfTheStartEndInAPopupOrAGameWithNothingLostOrPaid
 
     // CTest tries every sixth call, each time another; TOVRIK_EVERY_FAULT=1 tries them all.
     const int step = std::getenv("TOVRIK_EVERY_FAULT") ? 1 : 6;
-    for (const auto fault : {Refused, AnswerLost, Garbage, CutShort, Slow}) {
+    for (const auto fault : {Refused, AnswerLost, Garbage, CutShort, Slow, TimedOut, Wrong}) {
         for (int call = static_cast<int>(fault) % step; call < std::ssize(calls); call += step) {
             SCOPED_TRACE(Format("fault {0} at call {1} of a start, {2}", static_cast<int>(fault), call,
                                 calls[static_cast<std::size_t>(call)]));
