@@ -54,6 +54,11 @@ function(tovrik_tests folder)
     tovrik_collect_sources(${folder}_tests FOLDERS ${folder} PCH tovrik_test_pch)
     target_include_directories(${folder}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
+    # The sanitizers make a test several times slower; the backend's fault tables take a minute without them.
+    set(timeout 120)
+    if(TOVRIK_SANITIZE)
+        set(timeout 600)
+    endif()
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES LABELS ${folder} TIMEOUT 120)
+                         PROPERTIES LABELS ${folder} TIMEOUT ${timeout})
 endfunction()
