@@ -22,6 +22,15 @@ extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+// This C library takes a thread's blocks of dynamic thread-local storage from malloc, where the sanitizer
+// expects a header of its own before them. When a block happens to start 16 bytes into a page, the sanitizer
+// reads the allocator's chunk header as that header, and the leak checker then scans from an address near
+// zero and crashes at exit. Every thread's static thread-local storage is still scanned without it.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace Tovrik {
