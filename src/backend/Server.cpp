@@ -6,8 +6,10 @@
 #include "backend/Telemetry.h"
 #include "backend/Title.h"
 
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
+#include <deque>
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <mutex>
@@ -30,8 +32,10 @@ constexpr std::size_t MAX_BODY_BYTES = std::size_t{2} * 1024 * 1024;
 constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
 /// Each connection's memory, which holds its header block: a longer block is answered 431.
 constexpr std::size_t CONNECTION_MEMORY = std::size_t{64} * 1024;
-/// Threads that each watch their share of the connections and answer their requests.
-constexpr unsigned WORKER_THREADS = 16;
+/// Threads that each wait on their share of the connections, reading requests and sending answers.
+constexpr unsigned POLLING_THREADS = 4;
+/// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
+constexpr unsigned ANSWERING_THREADS = 16;
 constexpr unsigned MAX_CONNECTIONS = 768;
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
 /// too.
@@ -48,20 +52,28 @@ const std::regex LOGS_ROUTE("/bulk/([^/]{1,256})/tag/.{0,1024}");
 const std::regex ANALYTICS_ROUTE("/[^/]{1,256}/messages");
 const std::regex CALL_ROUTE("/.{1,256}");
 
+struct Answer {
+    int Status = 200;
+    std::string Body;
+    const char* Type = JSON_TYPE;
+};
+
 /// One request, from its header block to its answer.
 struct Exchange {
     std::string Method;
     std::string Path;
     std::string Body;
+    /// The headers that the answer needs, read before the connection is handed to an answering thread.
+    bool AsSuccess = false;
+    std::string Ticket;
+    std::string EntityToken;
+    std::string Authorization;
     /// Set when the request is refused before its body is read, or dropped because of its size.
     std::optional<Refusal> Refused;
     bool Answering = false;
-};
-
-struct Answer {
-    int Status = 200;
-    std::string Body;
-    const char* Type = JSON_TYPE;
+    /// Made on an answering thread while the connection is suspended.
+    Answer Made;
+    std::atomic<bool> Ready = false;
 };
 
 std::string HeaderValue(MHD_Connection* connection, const char* name)
@@ -70,10 +82,9 @@ std::string HeaderValue(MHD_Connection* connection, const char* name)
     return value ? value : "";
 }
 
-Answer Refuse(MHD_Connection* connection, const Refusal& refusal)
+Answer Refuse(const Exchange& exchange, const Refusal& refusal)
 {
-    const bool asSuccess = HeaderValue(connection, "X-ReportErrorAsSuccess") == "true";
-    return {asSuccess ? 200 : refusal.Code.HttpStatus, ErrorEnvelope(refusal)};
+    return {exchange.AsSuccess ? 200 : refusal.Code.HttpStatus, ErrorEnvelope(refusal)};
 }
 
 /// What the header block shows about the framing, which must be read one way only.
@@ -227,6 +238,8 @@ public:
         Options.Port = port;
         Start(listening);
         watchdog = std::thread([this] { CloseLateConnections(); });
+        for (unsigned i = 0; i < ANSWERING_THREADS; ++i)
+            answerers.emplace_back([this] { MakeAnswers(); });
     }
 
     ~Listener()
@@ -240,6 +253,10 @@ public:
         }
         changed.notify_all();
         watchdog.join();
+        // Each call waiting is still made, so that no connection stays suspended, which the library forbids
+        // at a stop.
+        for (std::thread& answerer : answerers)
+            answerer.join();
         MHD_stop_daemon(daemon);
         if (listening != MHD_INVALID_SOCKET)
             ::close(listening);
@@ -259,10 +276,10 @@ private:
     /// Each thread waits on its connections without blocking on any, so slow clients hold no thread.
     void Start(int listening)
     {
-        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
         daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Listener::OnRequest, this,
                                   MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
-                                  WORKER_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
+                                  POLLING_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
                                   MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
                                   IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
                                   MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
@@ -343,13 +360,49 @@ private:
                 *uploadSize = 0;
                 return MHD_YES;
             }
+            if (exchange->Ready.load(std::memory_order_acquire))
+                return Send(connection, exchange->Made);
             listener.Answering(connection, *exchange);
-            const Answer answer = exchange->Refused ? Refuse(connection, *exchange->Refused)
-                                                    : listener.Respond(connection, *exchange);
-            return Send(connection, answer);
+            if (exchange->Refused)
+                return Send(connection, Refuse(*exchange, *exchange->Refused));
+            MHD_suspend_connection(connection);
+            try {
+                listener.Enqueue(connection, *exchange);
+            } catch (...) {
+                MHD_resume_connection(connection);
+                throw;
+            }
+            return MHD_YES;
         } catch (const std::exception& error) {
             fmt::print(stderr, "backend: a request could not be handled: {}\n", error.what());
             return MHD_NO;
+        }
+    }
+
+    void Enqueue(MHD_Connection* connection, Exchange& exchange)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.emplace_back(connection, &exchange);
+        }
+        changed.notify_all();
+    }
+
+    /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
+    void MakeAnswers()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (waiting.empty())
+                return;
+            const auto [connection, exchange] = waiting.front();
+            waiting.pop_front();
+            lock.unlock();
+            exchange->Made = Respond(*exchange);
+            exchange->Ready.store(true, std::memory_order_release);
+            MHD_resume_connection(connection);
+            lock.lock();
         }
     }
 
@@ -366,20 +419,26 @@ private:
     /// The header block has come: the body now has a deadline of its own.
     MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, void** context)
     {
-        auto* exchange = new Exchange{.Method = method, .Path = url};
+        auto* exchange =
+            new Exchange{.Method = method,
+                         .Path = url,
+                         .AsSuccess = HeaderValue(connection, "X-ReportErrorAsSuccess") == "true",
+                         .Ticket = HeaderValue(connection, "X-Authorization"),
+                         .EntityToken = HeaderValue(connection, "X-EntityToken"),
+                         .Authorization = HeaderValue(connection, "Authorization")};
         *context = exchange;
         SetDeadline(connection, SteadyClock::now() + Options.BodyDeadline);
 
         if (auto refusal = CheckFraming(connection, method)) {
             Answering(connection, *exchange);
-            return Send(connection, Refuse(connection, *refusal));
+            return Send(connection, Refuse(*exchange, *refusal));
         }
         if (const std::size_t length = AnnouncedLength(connection);
             exchange->Method == "POST" && length > MAX_BODY_BYTES) {
             exchange->Refused = Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
             if (length > MAX_DROPPED_BYTES) {
                 Answering(connection, *exchange);
-                return Send(connection, Refuse(connection, *exchange->Refused));
+                return Send(connection, Refuse(*exchange, *exchange->Refused));
             }
         }
         return MHD_YES;
@@ -414,20 +473,20 @@ private:
         return queued;
     }
 
-    Answer Respond(MHD_Connection* connection, const Exchange& exchange)
+    Answer Respond(const Exchange& exchange)
     {
         try {
-            return Route(connection, exchange);
+            return Route(exchange);
         } catch (const Refusal& refusal) {
-            return Refuse(connection, refusal);
+            return Refuse(exchange, refusal);
         } catch (const std::exception& error) {
             // The path is left out: a log post carries its token there.
             fmt::print(stderr, "backend: a request failed: {}\n", error.what());
-            return Refuse(connection, {Errors::INTERNAL, "The backend could not complete the call"});
+            return Refuse(exchange, {Errors::INTERNAL, "The backend could not complete the call"});
         }
     }
 
-    Answer Route(MHD_Connection* connection, const Exchange& exchange)
+    Answer Route(const Exchange& exchange)
     {
         std::smatch match;
         if (exchange.Path.size() > MAX_PATH_BYTES)
@@ -438,12 +497,12 @@ private:
         } else if (std::regex_match(exchange.Path, match, LOGS_ROUTE)) {
             return ReceiveLogs(match[1].str(), exchange.Body);
         } else if (std::regex_match(exchange.Path, ANALYTICS_ROUTE)) {
-            return ReceiveAnalytics(HeaderValue(connection, "Authorization"), exchange.Body);
+            return ReceiveAnalytics(exchange.Authorization, exchange.Body);
         } else if (std::regex_match(exchange.Path, CALL_ROUTE)) {
             const ApiRequest call{.Path = exchange.Path,
                                   .Body = exchange.Body,
-                                  .Ticket = HeaderValue(connection, "X-Authorization"),
-                                  .EntityToken = HeaderValue(connection, "X-EntityToken"),
+                                  .Ticket = exchange.Ticket,
+                                  .EntityToken = exchange.EntityToken,
                                   .BaseUrl = Options.PublicUrl.empty() ? Url() : Options.PublicUrl,
                                   .Now = Now()};
             return {200, AnswerCall(db, title, call)};
@@ -492,6 +551,9 @@ private:
     int answering = 0;
     bool stopping = false;
     std::thread watchdog;
+    /// Calls whose connection is suspended until their answer is made.
+    std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
+    std::vector<std::thread> answerers;
 };
 
 Server::Server(ServerOptions options) : listener(std::make_unique<Listener>(std::move(options))) {}
