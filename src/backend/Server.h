@@ -18,7 +18,8 @@ struct ServerOptions {
     std::string Host = "127.0.0.1";
     /// Zero picks a free port.
     int Port = 0;
-    /// The address that players use, when a proxy stands in front. Empty: the one listened on.
+    /// The address that players use, when a proxy stands in front or every address is listened on.
+    /// Empty: the one listened on.
     std::string PublicUrl;
 
     /// How long a client may take to send a request's header block, from its connection or from the end
