@@ -174,7 +174,7 @@ std::optional<fs::path> setAside;
 
 fs::path SetAsideDamaged(const fs::path& file)
 {
-    const fs::path kept = Files::SetAside(file);
+    fs::path kept = Files::SetAside(file);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
     return kept;
 }

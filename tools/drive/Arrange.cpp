@@ -119,7 +119,7 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
     static int spoilt = 0;
     const std::string rubbish = fmt::format("spoilt by the journey, {} times", ++spoilt);
     const auto name = [&what](std::string_view prefix) {
-        const std::string rest = what.substr(prefix.size());
+        std::string rest = what.substr(prefix.size());
         if (rest.empty() || !Files::IsContainedName(rest))
             throw JourneyError(fmt::format("[{}] names no file of the player's", what));
         return rest;
