@@ -13,6 +13,7 @@
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "engine/Template.h"
+#include "platform/account/DeviceIdentity.h"
 
 namespace Tovrik {
 namespace {
@@ -50,7 +51,9 @@ Game::Game(const LaunchOptions& options)
     : files(options.Engine.DataDirectory), application(std::make_unique<Application>(options.Engine))
 {
     StartBackend(options.BackendUrl);
+    // What an earlier run in this process found is no news to this one.
     filesSetAside.clear();
+    std::ignore = TakeLostDeviceId();
     for (const auto& file : {Preferences::SetAside(), backend ? backend->SetAside() : std::nullopt})
         if (file)
             filesSetAside.push_back(*file);
