@@ -172,6 +172,23 @@ void CheckRanks(const Balance& balance)
     }
 }
 
+/// Its card and its details show one name, which the card may break into lines.
+void CheckOneName(const Balance& balance, const Row& row, const std::string& stem)
+{
+    const auto unbroken = [](std::string text) {
+        for (const std::string_view breaking : {"\\n", " "})
+            for (std::size_t at = text.find(breaking); at != std::string::npos; at = text.find(breaking, at))
+                text.erase(at, breaking.size());
+        return text;
+    };
+    for (const std::string& language : StringTables::Languages()) {
+        const std::string card = balance.Assets.Strings().TextIn(language, stem + ".simplename");
+        const std::string details = balance.Assets.Strings().TextIn(language, stem + ".name");
+        row.Require(unbroken(card) == unbroken(details), "in {} its card reads [{}] and its details [{}]",
+                    language, card, details);
+    }
+}
+
 void CheckMissions(const Balance& balance)
 {
     for (const MissionDataJson& mission : *balance.Data.Missions) {
@@ -183,6 +200,7 @@ void CheckMissions(const Balance& balance)
         const std::string stem = fmt::format("mission.{}.{}", EnumName(mission.Condition->ConditionType),
                                              mission.Condition->ConditionId);
         balance.Assets.RequireTexts(row, LowerCase(stem), {".name", ".simplename"});
+        CheckOneName(balance, row, LowerCase(stem));
     }
     if (const std::string& trigger = (*balance.Data.MiscBalance).RateUsTriggerMissionId; !trigger.empty())
         balance.RequireId(balance.File.At("MiscBalance"), IdKind::Mission, trigger);
