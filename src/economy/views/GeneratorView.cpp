@@ -158,10 +158,10 @@ void GeneratorView::WireCycle()
     WhenAny(generator->CurrentState, generator->TimeRemaining.Changes(),
             generator->RealCompletionTime().Changes(), generator->QtyOwned().Changes())
         .Select([this] {
-            // Whole seconds are rounded up, so that a cycle under way never reads 0s.
+            // The time left is rounded up and a whole cycle is at least a second, so that neither reads 0s.
             if (IsProducing())
                 return timeRemaining.ToString(std::max(1.0f, std::ceil(generator->TimeRemaining.Value())));
-            return timeRemaining.ToString(std::ceil(generator->RealCompletionTime().Value()));
+            return timeRemaining.ToString(std::max(1.0f, generator->RealCompletionTime().Value()));
         })
         .DistinctUntilChanged()
         .BindTo(txt_TimeRemaining)
