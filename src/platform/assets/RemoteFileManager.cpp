@@ -19,7 +19,8 @@ std::string_view HashInName(std::string_view url)
 {
     const std::string_view name = url.substr(url.find_last_of("/\\") + 1);
     constexpr std::size_t LENGTH = 32;
-    for (std::size_t mark = name.rfind('-'); mark != name.npos && mark > 0; mark = name.rfind('-', mark - 1)) {
+    for (std::size_t mark = name.rfind('-'); mark != name.npos && mark > 0;
+         mark = name.rfind('-', mark - 1)) {
         const std::string_view hash = name.substr(mark + 1, LENGTH);
         const std::size_t end = mark + 1 + LENGTH;
         if (BundleFormat::IsContentHash(hash) && (end == name.size() || name[end] == '.'))

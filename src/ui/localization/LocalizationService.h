@@ -15,8 +15,8 @@ namespace Tovrik {
 /// The string table of the player's language. Every text of the game is looked up here by a dotted token.
 ///
 /// A table is read from the cache folder, where a download may replace it; the packaged table is copied
-/// there when there is none, and after an update of the game. The one instance outlives reboots, so
-/// whoever subscribes must end the subscription with its owner.
+/// there when there is none, when the one there is damaged, and after an update of the game. The one instance
+/// outlives reboots, so whoever subscribes must end the subscription with its owner.
 class LocalizationService {
 public:
     static const std::shared_ptr<LocalizationService>& Instance();
@@ -35,6 +35,9 @@ public:
 
     /// Where the language's table is read from, and where a downloaded one belongs.
     static std::filesystem::path GetPathForLanguage(DeviceLanguage language);
+    /// Writes the table to that path, headed by a comment with its hash: a table that no longer matches it
+    /// is damaged, and the packaged one takes its place. Throws `std::filesystem::filesystem_error`.
+    static void StoreTable(DeviceLanguage language, std::string_view table);
     /// Replaces the tables that an older version left in the cache. Call it before any is downloaded.
     void OnGameVersionChanged();
 
@@ -59,6 +62,9 @@ public:
 private:
     /// Copies the packaged table into the cache if there is none there.
     void InitLanguage(DeviceLanguage language);
+    /// The table in the cache; nothing when it is missing or unreadable, or damaged, when the packaged one
+    /// is written in its place.
+    std::optional<std::string> ReadTable(DeviceLanguage language);
     void CopyPackagedTable(DeviceLanguage language);
 
     std::unordered_map<std::string, std::string> localizations;

@@ -58,8 +58,9 @@ TEST_F(RemoteFileTest, ACachedFileThatNoLongerMatchesTheHashInItsNameIsDownloade
     const std::string healthy = Files::Read(entry).value();
     ASSERT_EQ(healthy, table.substr(3)) << "kept without its byte order mark";
 
-    for (const std::string& damaged : {healthy.substr(0, 20), healthy.substr(0, 20) + std::string(9, '\0'),
-                                       std::string(), std::string("greeting = Hallo\nfarewell = Goodbye\n")}) {
+    for (const std::string& damaged :
+         {healthy.substr(0, 20), healthy.substr(0, 20) + std::string(9, '\0'), std::string(),
+          std::string("greeting = Hallo\nfarewell = Goodbye\n")}) {
         Files::Write(entry, damaged);
         Get(name + ".gz");
         Step(2);
