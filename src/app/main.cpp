@@ -56,6 +56,8 @@ int main(int argc, char** argv)
         Game game(options);
         Audio::OpenDevice();
         game.Engine().Run();
+        if (game.Unusable())
+            return EXIT_FAILURE;
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

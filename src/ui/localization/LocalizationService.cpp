@@ -41,6 +41,16 @@ std::optional<std::string> TableIn(std::string_view stored)
     return std::string(table);
 }
 
+/// The language, or English for one that is not supported.
+DeviceLanguage Choose(DeviceLanguage language)
+{
+    Logger().Debug("Setting language to [{0}]", EnumName(language));
+    if (!LanguageIsoUtility::GetIsoCode(language).empty())
+        return language;
+    Logger().Debug("[{0}] is not supported. Defaulting to English", EnumName(language));
+    return DeviceLanguage::English;
+}
+
 bool IsCached(DeviceLanguage language)
 {
     std::error_code error;
@@ -64,20 +74,24 @@ bool LocalizationService::LanguageNotLatinFont() const
 
 void LocalizationService::SetLanguage(DeviceLanguage language)
 {
-    initialized = true;
-    Logger().Debug("Setting language to [{0}]", EnumName(language));
-    if (LanguageIsoUtility::GetIsoCode(language).empty()) {
-        Logger().Debug("[{0}] is not supported. Defaulting to English", EnumName(language));
-        language = DeviceLanguage::English;
-    }
-    currentLanguage = language;
-    RichText::SetCaseLanguage(LanguageIsoUtility::GetIsoCode(language));
+    language = Choose(language);
     InitLanguage(language);
-
     // A full or read-only disk must not leave the player without words.
     std::optional<std::string> table = ReadTable(language);
-    if (!table)
-        table = PackagedTable(language);
+    Apply(language, table ? table : PackagedTable(language));
+}
+
+void LocalizationService::SetPackagedLanguage(DeviceLanguage language)
+{
+    language = Choose(language);
+    Apply(language, PackagedTable(language));
+}
+
+void LocalizationService::Apply(DeviceLanguage language, const std::optional<std::string>& table)
+{
+    initialized = true;
+    currentLanguage = language;
+    RichText::SetCaseLanguage(LanguageIsoUtility::GetIsoCode(language));
     if (!table)
         Logger().Warning(NO_TABLE_WARNING, EnumName(language));
 

@@ -28,6 +28,8 @@ public:
     /// Loads the language's table, or the English one for a language that is not supported, and tells both
     /// phases even if nothing changed.
     void SetLanguage(DeviceLanguage language);
+    /// The same from the packaged table alone, leaving the cache be: for a start that cannot use it.
+    void SetPackagedLanguage(DeviceLanguage language);
     /// Texts, fonts and the names of game data rewrite themselves in the first phase. Views that show such
     /// names wait for the second.
     Observable<Unit> LocalizationChangedFirst() const { return localizationChangedFirst; }
@@ -66,6 +68,7 @@ private:
     /// is written in its place.
     std::optional<std::string> ReadTable(DeviceLanguage language);
     void CopyPackagedTable(DeviceLanguage language);
+    void Apply(DeviceLanguage language, const std::optional<std::string>& table);
 
     std::unordered_map<std::string, std::string> localizations;
     DeviceLanguage currentLanguage = DeviceLanguage::English;
