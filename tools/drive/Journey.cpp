@@ -1,6 +1,7 @@
 #include "drive/Journey.h"
 
 #include "drive/Session.h"
+#include "drive/Spoil.h"
 #include "engine/Clock.h"
 
 #include <csignal>
@@ -25,7 +26,7 @@ struct Progress {
 
 bool Restarts(const ScriptLine& line)
 {
-    return line.Command == "away" || line.Command == "restart";
+    return line.Command == "away" || line.Command == "restart" || line.Command == "spoil";
 }
 
 void Report(const std::string& name, const std::vector<ScriptLine>& lines, std::size_t index,
@@ -145,8 +146,9 @@ int RunJourney(const std::string& name, std::string_view script, LaunchOptions o
             return EXIT_SUCCESS;
 
         const ScriptLine& restart = lines[progress.Line++];
-        const TimeSpan absence =
-            restart.Arguments.empty() ? TimeSpan() : *ParseDuration(restart.Arguments[0]);
+        if (restart.Command == "spoil")
+            Spoil(options.Engine.DataDirectory / restart.Arguments[0], restart.Arguments[1]);
+        const TimeSpan absence = restart.Command == "away" ? *ParseDuration(restart.Arguments[0]) : TimeSpan();
         options.Engine.SteppedFrom = progress.Now + absence;
         // The next run must not roll the same numbers over again.
         ++*options.Engine.Seed;

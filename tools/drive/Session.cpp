@@ -3,8 +3,10 @@
 #include "core/ReplayBroker.h"
 #include "core/logging/QelLogger.h"
 #include "drive/Arrange.h"
+#include "drive/Spoil.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
+#include "engine/Files.h"
 #include "model/guidance/GuidanceEvents.h"
 
 #include <charconv>
@@ -153,9 +155,10 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          [](Session&, Line l) {
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
-        // These two end the session, so they are for its caller to carry out.
+        // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
         {"restart", {}, nullptr},
+        {"spoil", {"PATH", "KIND"}, nullptr},
     };
     const auto found = std::ranges::find(COMMANDS, line.Command, &Command::Name);
     if (found == std::end(COMMANDS))
@@ -181,6 +184,10 @@ void Session::Check(const ScriptLine& line)
             Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
+        else if (usage[i] == "KIND" && std::ranges::count(SPOILS, line.Arguments[i]) == 0)
+            throw JourneyError(fmt::format("[{}] is none of {}", line.Arguments[i], fmt::join(SPOILS, ", ")));
+        else if (usage[i] == "PATH" && !Files::IsContainedName(line.Arguments[i]))
+            throw JourneyError(fmt::format("[{}] is no path inside the player's folder", line.Arguments[i]));
     }
 }
 
