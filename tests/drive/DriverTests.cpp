@@ -59,8 +59,14 @@ TEST_F(Programs, AJourneyFailsOnACoveredTargetAndOnAMissingString)
 TEST_F(Programs, AScriptThatIsNotUnderstoodRunsNoLine)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"dance", "not a command"}, {"hold Button", "hold TARGET DURATION"}, {"away soon", "not a duration"},
-        {"drag List 0 up", "[up]"}, {"key Control+Nope", "[Nope]"},          {"tap \"Buy", "quote"},
+        {"dance", "not a command"},
+        {"hold Button", "hold TARGET DURATION"},
+        {"away soon", "not a duration"},
+        {"drag List 0 up", "[up]"},
+        {"key Control+Nope", "[Nope]"},
+        {"tap \"Buy", "quote"},
+        {"spoil cache melted", "[melted] is none of folder"},
+        {"spoil ../elsewhere file", "no path inside"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_EQ(Drive(std::string("shot first.png\n") + line), 2) << line;

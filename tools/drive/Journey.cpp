@@ -148,7 +148,8 @@ int RunJourney(const std::string& name, std::string_view script, LaunchOptions o
         const ScriptLine& restart = lines[progress.Line++];
         if (restart.Command == "spoil")
             Spoil(options.Engine.DataDirectory / restart.Arguments[0], restart.Arguments[1]);
-        const TimeSpan absence = restart.Command == "away" ? *ParseDuration(restart.Arguments[0]) : TimeSpan();
+        const TimeSpan absence =
+            restart.Command == "away" ? *ParseDuration(restart.Arguments[0]) : TimeSpan();
         options.Engine.SteppedFrom = progress.Now + absence;
         // The next run must not roll the same numbers over again.
         ++*options.Engine.Seed;

@@ -19,8 +19,8 @@ void MakeSocket(const std::filesystem::path& path)
         throw std::system_error(std::make_error_code(std::errc::filename_too_long), path.string());
     std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
     const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-        descriptor >= 0 && bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const bool bound = descriptor >= 0 &&
+                       bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     const int error = errno;
     if (descriptor >= 0)
         close(descriptor);
