@@ -54,7 +54,9 @@ int main(int argc, char** argv)
         return Fail("there is no display to open the game on");
     try {
         Game game(options);
-        Audio::OpenDevice();
+        // The window about an unusable file makes no sound.
+        if (!game.Unusable())
+            Audio::OpenDevice();
         game.Engine().Run();
         if (game.Unusable())
             return EXIT_FAILURE;
