@@ -3,6 +3,7 @@
 #include "app/ApplicationInit.h"
 #include "app/GameRoot.h"
 #include "app/Modules.h"
+#include "app/UnusableFileWindow.h"
 #include "backend/Server.h"
 #include "core/logging/LoggerBootstrap.h"
 #include "core/logging/QelLogger.h"
@@ -14,6 +15,10 @@
 #include "engine/Screen.h"
 #include "engine/Template.h"
 #include "platform/account/DeviceIdentity.h"
+#include "ui/localization/LocalizationService.h"
+#include "ui/localization/LocalizedFontService.h"
+
+#include <fmt/format.h>
 
 namespace Tovrik {
 namespace {
@@ -36,10 +41,14 @@ std::chrono::system_clock::time_point EngineTime()
 
 } // namespace
 
-Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory)
+Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool embeddedBackend)
 {
     Folders::UseDataDir(dataDirectory);
+    Unusable = FindUnusablePreferences();
+    if (Unusable)
+        return;
     Preferences::Open(Folders::Data());
+    Unusable = FindUnusableFiles(embeddedBackend);
 }
 
 Game::PlayerFiles::~PlayerFiles()
@@ -48,8 +57,13 @@ Game::PlayerFiles::~PlayerFiles()
 }
 
 Game::Game(const LaunchOptions& options)
-    : files(options.Engine.DataDirectory), application(std::make_unique<Application>(options.Engine))
+    : files(options.Engine.DataDirectory, options.BackendUrl.empty()),
+      application(std::make_unique<Application>(options.Engine))
 {
+    if (files.Unusable) {
+        ShowUnusable();
+        return;
+    }
     StartBackend(options.BackendUrl);
     // What an earlier run in this process found is no news to this one.
     filesSetAside.clear();
@@ -72,6 +86,18 @@ Game::Game(const LaunchOptions& options)
 Game::~Game()
 {
     ShutDown();
+}
+
+void Game::ShowUnusable()
+{
+    fmt::print(stderr, "tovrik: {}\n", files.Unusable->Describe());
+    RegisterModuleComponents();
+    Template::Require("Prefabs/WindowBackdrop").Instantiate(Screen::Surround());
+    // The saved choice if the preferences could be read, as at any start; otherwise they are empty.
+    LocalizationService::Instance()->SetPackagedLanguage(static_cast<DeviceLanguage>(
+        Preferences::GetInt(LANGUAGE_PREFERENCE, static_cast<int>(Application::Language()))));
+    fonts = std::make_shared<LocalizedFontService>();
+    UnusableFileWindow::Show(*files.Unusable);
 }
 
 void Game::StartBackend(const std::string& url)

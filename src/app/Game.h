@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UnusableFile.h"
 #include "engine/Application.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@ namespace Tovrik {
 namespace Backend {
 class Server;
 }
+class LocalizedFontService;
 
 struct LaunchOptions {
     ApplicationOptions Engine;
@@ -30,11 +32,14 @@ struct BackendAddress {
 /// the backend and the first scene. Destroying it takes them down in the reverse order.
 class Game {
 public:
-    /// Throws, with a message fit to show, when the data folder or the content cannot be used.
+    /// Throws, with a message fit to show, when the content cannot be used, or another game holds the data
+    /// folder. A file of the player's that cannot be used shows a window in place of the game.
     explicit Game(const LaunchOptions& options);
     ~Game();
 
     Application& Engine() { return *application; }
+    /// What keeps the game from starting; the window that says so quits when the player has read it.
+    const std::optional<UnusableFile>& Unusable() const { return files.Unusable; }
 
     /// That of the running game.
     static const BackendAddress& BackendInUse();
@@ -44,15 +49,20 @@ public:
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.
     struct PlayerFiles {
-        explicit PlayerFiles(const std::filesystem::path& dataDirectory);
+        PlayerFiles(const std::filesystem::path& dataDirectory, bool embeddedBackend);
         ~PlayerFiles();
+
+        std::optional<UnusableFile> Unusable;
     };
 
     void StartBackend(const std::string& url);
+    void ShowUnusable();
 
     PlayerFiles files;
     std::unique_ptr<Backend::Server> backend;
     std::unique_ptr<Application> application;
+    /// Only for the window about an unusable file, which has no container to hold it.
+    std::shared_ptr<LocalizedFontService> fonts;
 };
 
 /// Why `url` cannot be a backend's address; empty if it can.

@@ -8,6 +8,7 @@
 #include "app/LifecycleModule.h"
 #include "app/OfflineTimeService.h"
 #include "app/SceneRootGame.h"
+#include "app/UnusableFileWindow.h"
 #include "core/CoreModule.h"
 #include "data/BalanceModule.h"
 #include "data/DataModule.h"
@@ -51,7 +52,7 @@ namespace Tovrik {
 
 void RegisterModuleComponents()
 {
-    RegisterComponents<GameRoot, SceneRootGame>();
+    RegisterComponents<GameRoot, SceneRootGame, UnusableFileWindow>();
     RegisterThemeComponents();
     RegisterLanguageSelectComponents();
     RegisterOptionsComponents();

@@ -54,8 +54,12 @@ int main(int argc, char** argv)
         return Fail("there is no display to open the game on");
     try {
         Game game(options);
-        Audio::OpenDevice();
+        // The window about an unusable file makes no sound.
+        if (!game.Unusable())
+            Audio::OpenDevice();
         game.Engine().Run();
+        if (game.Unusable())
+            return EXIT_FAILURE;
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

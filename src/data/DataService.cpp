@@ -8,7 +8,6 @@
 #include "data/ProcessJsonLteScheduleCommand.h"
 #include "data/config/AbTestingService.h"
 #include "data/save/SaveCommands.h"
-#include "engine/Files.h"
 #include "engine/Folders.h"
 #include "events/LteStateService.h"
 #include "model/BalanceModel.h"
@@ -232,7 +231,7 @@ Task<> DataService::LoadStrings()
             .Retry(DOWNLOAD_ATTEMPTS);
     logger.Trace("Processing localization data: [{0}]", table);
     Reported("DownloadLocalizationStream", [&] {
-        Files::Write(LocalizationService::GetPathForLanguage(language), table);
+        LocalizationService::StoreTable(language, table);
         localization.SetLanguage(language);
     });
 }

@@ -58,9 +58,14 @@ volatile std::sig_atomic_t quitRequested = 0;
 /// Of the one application that runs.
 bool keepsGlyphs = false;
 
-std::filesystem::path GlyphAtlasFile()
+/// Nothing when the cache folder cannot be made, which the game tells the player.
+std::optional<std::filesystem::path> GlyphAtlasFile()
 {
-    return Folders::Cache() / "glyphs.atlas";
+    try {
+        return Folders::Cache() / "glyphs.atlas";
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;
+    }
 }
 
 template <class T>
@@ -299,15 +304,15 @@ Application::Application(const ApplicationOptions& options)
     StartQt(options.Headless);
     // Text is only drawn in a window, and there its glyphs are worth keeping for the next start.
     keepsGlyphs = !options.Headless;
-    if (keepsGlyphs)
-        GlyphAtlas::Restore(GlyphAtlasFile());
+    if (const auto atlas = keepsGlyphs ? GlyphAtlasFile() : std::nullopt)
+        GlyphAtlas::Restore(*atlas);
     loop = std::make_unique<Loop>(options);
 }
 
 Application::~Application()
 {
-    if (keepsGlyphs)
-        GlyphAtlas::Keep(GlyphAtlasFile());
+    if (const auto atlas = keepsGlyphs ? GlyphAtlasFile() : std::nullopt)
+        GlyphAtlas::Keep(*atlas);
     loop.reset();
     WallClock::Reset(std::nullopt);
 }

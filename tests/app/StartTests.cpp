@@ -196,6 +196,30 @@ TEST_F(Start, ADamagedPreferencesOrBackendFileIsKeptAsideAndThePlayerIsTold)
     }
 }
 
+TEST_F(Start, DamagedDownloadsInTheCacheAreFetchedAgainWhileThePackagedStringsStandIn)
+{
+    Boot();
+    Kill();
+    const fs::path cache = folder / "cache";
+    std::map<fs::path, std::string> sound{{cache / "english.localization", ""}};
+    for (const auto& entry : fs::directory_iterator(cache / "qel"))
+        sound[entry.path()] = "";
+    ASSERT_EQ(sound.size(), 5u)
+        << "the balance, the schedule, the A/B tests and the strings, and their table";
+    for (auto& [file, text] : sound) {
+        text = Files::Read(file).value();
+        Files::Write(file, text.substr(0, text.size() / 2));
+    }
+
+    Launch();
+    WaitFor("go_Tips");
+    EXPECT_THAT(TextOf("go_Tips"), HasSubstr("Harbour tip"));
+    WaitForGame();
+    EXPECT_EQ(Translate("loading.tip.title"), "Harbour tip {0}");
+    for (const auto& [file, text] : sound)
+        EXPECT_TRUE(Files::Read(file) == text) << file << " is healed";
+}
+
 TEST_F(Start, AnOperatorsSettingsArriveWithTheLogin)
 {
     Boot();

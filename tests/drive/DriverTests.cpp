@@ -59,8 +59,14 @@ TEST_F(Programs, AJourneyFailsOnACoveredTargetAndOnAMissingString)
 TEST_F(Programs, AScriptThatIsNotUnderstoodRunsNoLine)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"dance", "not a command"}, {"hold Button", "hold TARGET DURATION"}, {"away soon", "not a duration"},
-        {"drag List 0 up", "[up]"}, {"key Control+Nope", "[Nope]"},          {"tap \"Buy", "quote"},
+        {"dance", "not a command"},
+        {"hold Button", "hold TARGET DURATION"},
+        {"away soon", "not a duration"},
+        {"drag List 0 up", "[up]"},
+        {"key Control+Nope", "[Nope]"},
+        {"tap \"Buy", "quote"},
+        {"spoil melted:cache", "[melted] is none of local"},
+        {"spoil folder:../elsewhere", "no path inside"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_EQ(Drive(std::string("shot first.png\n") + line), 2) << line;
@@ -72,11 +78,17 @@ TEST_F(Programs, AScriptThatIsNotUnderstoodRunsNoLine)
 TEST_F(Programs, TheGameRefusesWhatItCannotDoInOneLine)
 {
     for (const char* command : {"tovrik --nonsense", "tovrik --backend ftp://host",
-                                "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tovrik",
-                                "QT_QPA_PLATFORM=offscreen tovrik --data-dir /dev/null/player"}) {
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tovrik"}) {
         EXPECT_NE(Run(command), 0) << command;
         EXPECT_THAT(output, ::testing::MatchesRegex("tovrik: [^\n]+\n"));
     }
+
+    // A data folder that cannot be used shows a window as well, until the player has read it: here, until
+    // asked to quit.
+    EXPECT_EQ(Run("QT_QPA_PLATFORM=offscreen timeout --preserve-status -s TERM 3 tovrik --data-dir "
+                  "/dev/null/player"),
+              EXIT_FAILURE);
+    EXPECT_THAT(output, ::testing::MatchesRegex("tovrik: \\[/dev/null\\] is no folder[^\n]+\n"));
 }
 
 } // namespace

@@ -91,7 +91,8 @@ void ThemeFixture::SetUp()
 void ThemeFixture::AddStrings(std::string_view lines)
 {
     const auto file = LocalizationService::GetPathForLanguage(DeviceLanguage::English);
-    Files::Write(file, Files::Read(file).value_or("").append("\n").append(lines), Files::Flush::No);
+    LocalizationService::StoreTable(DeviceLanguage::English,
+                                    Files::Read(file).value_or("").append("\n").append(lines));
     LocalizationService::Instance()->SetLanguage(DeviceLanguage::English);
 }
 

@@ -5,6 +5,7 @@
 #include "data/loading/SceneRootLoading.h"
 #include "data/save/ISaveService.h"
 #include "drive/Script.h"
+#include "drive/Spoil.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
@@ -113,33 +114,64 @@ void Operate(const std::string& action, const std::string& subject, const std::s
             "expected: set KEY VALUE, unset KEY, grant-item ID [USES] or grant-currency CODE AMOUNT");
 }
 
+namespace {
+
+/// One spoiling of a list: what is done ("local", "cloud", "gone", one of `SPOILS`, or "" to write rubbish
+/// over a file) and to which key or path.
+struct Spoiling {
+    std::string Kind;
+    std::string Name;
+};
+
+Spoiling ParseSpoiling(std::string_view what)
+{
+    Spoiling spoiling{.Kind = "", .Name = std::string(what)};
+    if (const auto colon = what.find(':'); colon != std::string_view::npos) {
+        spoiling.Kind = std::string(what.substr(0, colon));
+        spoiling.Name = std::string(what.substr(colon + 1));
+        const bool known = spoiling.Kind == "local" || spoiling.Kind == "cloud" || spoiling.Kind == "gone" ||
+                           std::ranges::count(SPOILS, spoiling.Kind) > 0;
+        if (!known)
+            throw JourneyError(fmt::format("[{}] is none of local, cloud, gone, {}", spoiling.Kind,
+                                           fmt::join(SPOILS, ", ")));
+    }
+    if (spoiling.Name.empty() || !Files::IsContainedName(spoiling.Name))
+        throw JourneyError(fmt::format("[{}] is no path inside the player's folder", what));
+    return spoiling;
+}
+
+} // namespace
+
+void CheckSpoil(const std::string& list)
+{
+    for (const std::string& what : Split(list, ','))
+        ParseSpoiling(Trim(what));
+}
+
 void Spoil(const std::filesystem::path& dataDir, const std::string& what)
 {
     // Each time other rubbish, as each new fault would be.
     static int spoilt = 0;
     const std::string rubbish = fmt::format("spoilt by the journey, {} times", ++spoilt);
-    const auto name = [&what](std::string_view prefix) {
-        std::string rest = what.substr(prefix.size());
-        if (rest.empty() || !Files::IsContainedName(rest))
-            throw JourneyError(fmt::format("[{}] names no file of the player's", what));
-        return rest;
-    };
-    if (what.starts_with("local:")) {
+    const auto [kind, name] = ParseSpoiling(what);
+    if (kind == "local") {
         Preferences::Open(dataDir);
-        Preferences::SetString(name("local:"), rubbish);
+        Preferences::SetString(name, rubbish);
         Preferences::Save();
         Preferences::Close();
-    } else if (what.starts_with("cloud:")) {
+    } else if (kind == "cloud") {
         Backend::Operator backend(dataDir);
         const auto players = backend.Players();
         if (players.empty())
             throw JourneyError("the backend has no player yet");
         const auto latest = std::ranges::max_element(players, {}, &Backend::PlayerSummary::LastLogin);
-        backend.SetUserData(latest->Id, name("cloud:"), rubbish);
-    } else if (what.starts_with("gone:")) {
-        std::filesystem::remove(dataDir / name("gone:"));
+        backend.SetUserData(latest->Id, name, rubbish);
+    } else if (kind == "gone") {
+        std::filesystem::remove(dataDir / name);
+    } else if (kind.empty()) {
+        Files::Write(dataDir / name, rubbish);
     } else {
-        Files::Write(dataDir / name(""), rubbish);
+        Tovrik::Spoil(dataDir / name, kind);
     }
 }
 

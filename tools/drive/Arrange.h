@@ -27,8 +27,11 @@ void AirDrop(int kindId);
 void Operate(const std::string& action, const std::string& subject, const std::string& value);
 
 /// Between two runs of the game, spoils one of the player's files in `dataDir`: "device-id" or another file
-/// is overwritten with rubbish, "gone:device-id" deletes it, and "local:KEY" or "cloud:KEY" spoils the copy
-/// of a save that the preferences or the embedded backend hold under KEY.
+/// is overwritten with rubbish, "gone:device-id" deletes it, "local:KEY" or "cloud:KEY" spoils the copy
+/// of a save that the preferences or the embedded backend hold under KEY, and "folder:PATH", "file:PATH",
+/// "link:PATH" or "socket:PATH" puts a thing of that kind in the place of PATH (see `Spoil.h`).
 void Spoil(const std::filesystem::path& dataDir, const std::string& what);
+/// Throws a `JourneyError` for a list of spoilings, separated by commas, that `Spoil` would not understand.
+void CheckSpoil(const std::string& list);
 
 } // namespace Tovrik::Arrange

@@ -5,6 +5,7 @@
 #include "drive/Arrange.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
+#include "engine/Files.h"
 #include "model/guidance/GuidanceEvents.h"
 
 #include <charconv>
@@ -183,6 +184,8 @@ void Session::Check(const ScriptLine& line)
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
     }
+    if (line.Command == "spoil")
+        Arrange::CheckSpoil(line.Rest());
 }
 
 Session::Session(const LaunchOptions& options, std::vector<std::string> excused)

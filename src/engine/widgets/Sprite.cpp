@@ -54,10 +54,17 @@ std::filesystem::path DrawnPictureFolder()
     return folder;
 }
 
-std::filesystem::path DrawnPictureFile(const QByteArray& svgHash, QSize size)
+/// Nothing when the cache folder cannot be made, which the game tells the player.
+std::optional<std::filesystem::path> DrawnPictureFile(const QByteArray& svgHash, QSize size)
 {
-    return DrawnPictureFolder() / fmt::format("{}-{}x{}-qt{}-v{}.argb", svgHash.toHex().toStdString(),
-                                              size.width(), size.height(), qVersion(), DRAWN_PICTURE_VERSION);
+    std::filesystem::path folder;
+    try {
+        folder = DrawnPictureFolder();
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;
+    }
+    return folder / fmt::format("{}-{}x{}-qt{}-v{}.argb", svgHash.toHex().toStdString(), size.width(),
+                                size.height(), qVersion(), DRAWN_PICTURE_VERSION);
 }
 
 std::uint32_t Crc(const char* bytes, std::size_t length)
@@ -177,8 +184,8 @@ QImage SpritePicture::Draw(QSize size) const
         return bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (svgHash.isEmpty())
         svgHash = QCryptographicHash::hash(svg, QCryptographicHash::Sha256);
-    const std::filesystem::path file = DrawnPictureFile(svgHash, size);
-    if (std::optional<QImage> kept = ReadDrawnPicture(file, size))
+    const std::optional<std::filesystem::path> file = DrawnPictureFile(svgHash, size);
+    if (std::optional<QImage> kept = file ? ReadDrawnPicture(*file, size) : std::nullopt)
         return *std::move(kept);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -186,7 +193,8 @@ QImage SpritePicture::Draw(QSize size) const
         QPainter painter(&image);
         QSvgRenderer(svg).render(&painter, image.rect());
     }
-    KeepDrawnPicture(file, image);
+    if (file)
+        KeepDrawnPicture(*file, image);
     return image;
 }
 

@@ -33,6 +33,13 @@ void Cache::AddFile(std::string_view file, std::string_view contents) const
     Files::Write(*entry, contents);
 }
 
+void Cache::RemoveFile(std::string_view file) const
+{
+    std::error_code ignored;
+    if (const auto entry = EntryOf(file); entry && !fs::is_directory(*entry, ignored))
+        fs::remove(*entry, ignored);
+}
+
 void Cache::ClearCache() const
 {
     std::error_code ignored;

@@ -20,6 +20,9 @@ public:
     /// Throws when the entry cannot be written, as for an address without a usable file name.
     void AddFile(std::string_view file, std::string_view contents) const;
 
+    /// Deletes the entry, if there is one.
+    void RemoveFile(std::string_view file) const;
+
     /// Deletes the entries, and leaves folders alone.
     void ClearCache() const;
 

@@ -1,6 +1,7 @@
 #include "platform/assets/RemoteFileManager.h"
 
 #include "core/logging/QelLogger.h"
+#include "engine/BundleFormat.h"
 #include "engine/Encoding.h"
 #include "engine/Http.h"
 #include "runtime/Format.h"
@@ -11,6 +12,30 @@ namespace {
 
 constexpr int MAX_SIMULTANEOUS_DOWNLOADS = 4;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+/// The content hash that a served file's name carries before its extensions, as in
+/// "strings-english-<hash>.txt.gz"; empty for a name without one.
+std::string_view HashInName(std::string_view url)
+{
+    const std::string_view name = url.substr(url.find_last_of("/\\") + 1);
+    constexpr std::size_t LENGTH = 32;
+    for (std::size_t mark = name.rfind('-'); mark != name.npos && mark > 0;
+         mark = name.rfind('-', mark - 1)) {
+        const std::string_view hash = name.substr(mark + 1, LENGTH);
+        const std::size_t end = mark + 1 + LENGTH;
+        if (BundleFormat::IsContentHash(hash) && (end == name.size() || name[end] == '.'))
+            return hash;
+    }
+    return {};
+}
+
+/// Whether the text is the one that its name promises, before or after its byte order mark was dropped.
+bool MatchesItsName(std::string_view url, std::string_view text)
+{
+    const std::string_view hash = HashInName(url);
+    return hash.empty() || BundleFormat::ContentHash(text) == hash ||
+           BundleFormat::ContentHash(std::string(BYTE_ORDER_MARK).append(text)) == hash;
+}
 
 } // namespace
 
@@ -53,10 +78,15 @@ void RemoteFileManager::Tick()
 void RemoteFileManager::Start(const RemoteFileProgress& file)
 {
     if (const auto text = cache.TryGetFile(file.Url)) {
-        logger.Trace("File [{0}] was found in cache", file.Url);
-        if (file.OnComplete)
-            file.OnComplete(*text);
-        return;
+        if (MatchesItsName(file.Url, *text)) {
+            logger.Trace("File [{0}] was found in cache", file.Url);
+            if (file.OnComplete)
+                file.OnComplete(*text);
+            return;
+        }
+        // A damaged copy would otherwise come back at every start.
+        logger.Warning("The cached copy of [{0}] is damaged, downloading it again", file.Url);
+        cache.RemoveFile(file.Url);
     }
     logger.Trace("File [{0}] was NOT found in cache, downloading...", file.Url);
     ++downloadsInProgress;
@@ -77,6 +107,8 @@ void RemoteFileManager::OnResponse(const RemoteFileProgress& file, const HttpRes
         isGzip ? Encoding::GzipInflate(response.Body, MAX_TEXT_SIZE) : response.Body;
     if (!text)
         return Fail(file, response.Code, "The file is not gzip, is damaged or inflates too far", "");
+    if (!MatchesItsName(file.Url, *text))
+        return Fail(file, response.Code, "The file does not match the hash in its name", "");
     if (text->starts_with(BYTE_ORDER_MARK))
         text->erase(0, BYTE_ORDER_MARK.size());
     logger.Trace(isGzip ? "File is gzip.  Contents: [{0}]" : "File is standard text.  Contents: [{0}]",

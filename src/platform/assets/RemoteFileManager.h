@@ -12,7 +12,9 @@ class QelLogger;
 struct HttpResponse;
 
 /// Downloads small text files, four at a time, inflates those whose address ends in ".gz", and answers
-/// from its cache whatever it has downloaded before. A callback may dispose or destroy the manager.
+/// from its cache whatever it has downloaded before. A file whose name carries the hash of its content
+/// ("strings-english-<hash>.txt.gz") is checked against it as it arrives and whenever the cache answers:
+/// a damaged copy is downloaded again. A callback may dispose or destroy the manager.
 class RemoteFileManager {
 public:
     using TextCallback = std::function<void(const std::string&)>;

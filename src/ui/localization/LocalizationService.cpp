@@ -3,6 +3,7 @@
 #include "core/extensions/SimpleConfigFile.h"
 #include "core/extensions/Text.h"
 #include "core/logging/QelLogger.h"
+#include "engine/BundleFormat.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/PackagedResources.h"
@@ -13,6 +14,8 @@ namespace Tovrik {
 namespace {
 
 constexpr const char* NO_TABLE_WARNING = "Unable to find localization [{0}], no translations available";
+/// Begins the first line of a stored table, which the reader skips as a comment.
+constexpr std::string_view HASH_LINE = "# content hash ";
 /// The list of languages starts with this many western European ones.
 constexpr std::ptrdiff_t LATIN_LANGUAGES = 6;
 
@@ -24,6 +27,28 @@ QelLogger& Logger()
 std::optional<std::string> PackagedTable(DeviceLanguage language)
 {
     return PackagedResources::LoadText("Data/Localization/" + EnumName(language));
+}
+
+/// The table that a stored file holds, if the file is whole.
+std::optional<std::string> TableIn(std::string_view stored)
+{
+    const std::size_t end = stored.find('\n');
+    if (!stored.starts_with(HASH_LINE) || end == stored.npos)
+        return std::nullopt;
+    const std::string_view table = stored.substr(end + 1);
+    if (stored.substr(HASH_LINE.size(), end - HASH_LINE.size()) != BundleFormat::ContentHash(table))
+        return std::nullopt;
+    return std::string(table);
+}
+
+/// The language, or English for one that is not supported.
+DeviceLanguage Choose(DeviceLanguage language)
+{
+    Logger().Debug("Setting language to [{0}]", EnumName(language));
+    if (!LanguageIsoUtility::GetIsoCode(language).empty())
+        return language;
+    Logger().Debug("[{0}] is not supported. Defaulting to English", EnumName(language));
+    return DeviceLanguage::English;
 }
 
 bool IsCached(DeviceLanguage language)
@@ -49,20 +74,24 @@ bool LocalizationService::LanguageNotLatinFont() const
 
 void LocalizationService::SetLanguage(DeviceLanguage language)
 {
+    language = Choose(language);
+    InitLanguage(language);
+    // A full or read-only disk must not leave the player without words.
+    std::optional<std::string> table = ReadTable(language);
+    Apply(language, table ? table : PackagedTable(language));
+}
+
+void LocalizationService::SetPackagedLanguage(DeviceLanguage language)
+{
+    language = Choose(language);
+    Apply(language, PackagedTable(language));
+}
+
+void LocalizationService::Apply(DeviceLanguage language, const std::optional<std::string>& table)
+{
     initialized = true;
-    Logger().Debug("Setting language to [{0}]", EnumName(language));
-    if (LanguageIsoUtility::GetIsoCode(language).empty()) {
-        Logger().Debug("[{0}] is not supported. Defaulting to English", EnumName(language));
-        language = DeviceLanguage::English;
-    }
     currentLanguage = language;
     RichText::SetCaseLanguage(LanguageIsoUtility::GetIsoCode(language));
-    InitLanguage(language);
-
-    // A full or read-only disk must not leave the player without words.
-    std::optional<std::string> table = Files::Read(GetPathForLanguage(language));
-    if (!table)
-        table = PackagedTable(language);
     if (!table)
         Logger().Warning(NO_TABLE_WARNING, EnumName(language));
 
@@ -80,6 +109,12 @@ std::filesystem::path LocalizationService::GetPathForLanguage(DeviceLanguage lan
     return Folders::Cache() / (ToLower(EnumName(language)) + ".localization");
 }
 
+void LocalizationService::StoreTable(DeviceLanguage language, std::string_view table)
+{
+    Files::Write(GetPathForLanguage(language),
+                 std::string(HASH_LINE).append(BundleFormat::ContentHash(table)).append("\n").append(table));
+}
+
 void LocalizationService::OnGameVersionChanged()
 {
     for (const DeviceLanguage language : LanguageIsoUtility::GetSupportedLanguages())
@@ -93,10 +128,24 @@ void LocalizationService::InitLanguage(DeviceLanguage language)
         CopyPackagedTable(language);
 }
 
+std::optional<std::string> LocalizationService::ReadTable(DeviceLanguage language)
+{
+    const std::optional<std::string> stored = Files::Read(GetPathForLanguage(language));
+    if (!stored)
+        return std::nullopt;
+    if (std::optional<std::string> table = TableIn(*stored))
+        return table;
+    // Otherwise the damage would stay until the next download of the table, if one ever comes.
+    Logger().Warning("The string table [{0}] is damaged. The packaged one takes its place",
+                     GetPathForLanguage(language));
+    CopyPackagedTable(language);
+    return std::nullopt;
+}
+
 void LocalizationService::CopyPackagedTable(DeviceLanguage language)
 {
     try {
-        Files::Write(GetPathForLanguage(language), PackagedTable(language).value());
+        StoreTable(language, PackagedTable(language).value());
     } catch (const std::exception&) {
         Logger().Warning(NO_TABLE_WARNING, EnumName(language));
     }

@@ -15,8 +15,8 @@ namespace Tovrik {
 /// The string table of the player's language. Every text of the game is looked up here by a dotted token.
 ///
 /// A table is read from the cache folder, where a download may replace it; the packaged table is copied
-/// there when there is none, and after an update of the game. The one instance outlives reboots, so
-/// whoever subscribes must end the subscription with its owner.
+/// there when there is none, when the one there is damaged, and after an update of the game. The one instance
+/// outlives reboots, so whoever subscribes must end the subscription with its owner.
 class LocalizationService {
 public:
     static const std::shared_ptr<LocalizationService>& Instance();
@@ -28,6 +28,8 @@ public:
     /// Loads the language's table, or the English one for a language that is not supported, and tells both
     /// phases even if nothing changed.
     void SetLanguage(DeviceLanguage language);
+    /// The same from the packaged table alone, leaving the cache be: for a start that cannot use it.
+    void SetPackagedLanguage(DeviceLanguage language);
     /// Texts, fonts and the names of game data rewrite themselves in the first phase. Views that show such
     /// names wait for the second.
     Observable<Unit> LocalizationChangedFirst() const { return localizationChangedFirst; }
@@ -35,6 +37,9 @@ public:
 
     /// Where the language's table is read from, and where a downloaded one belongs.
     static std::filesystem::path GetPathForLanguage(DeviceLanguage language);
+    /// Writes the table to that path, headed by a comment with its hash: a table that no longer matches it
+    /// is damaged, and the packaged one takes its place. Throws `std::filesystem::filesystem_error`.
+    static void StoreTable(DeviceLanguage language, std::string_view table);
     /// Replaces the tables that an older version left in the cache. Call it before any is downloaded.
     void OnGameVersionChanged();
 
@@ -59,7 +64,11 @@ public:
 private:
     /// Copies the packaged table into the cache if there is none there.
     void InitLanguage(DeviceLanguage language);
+    /// The table in the cache; nothing when it is missing or unreadable, or damaged, when the packaged one
+    /// is written in its place.
+    std::optional<std::string> ReadTable(DeviceLanguage language);
     void CopyPackagedTable(DeviceLanguage language);
+    void Apply(DeviceLanguage language, const std::optional<std::string>& table);
 
     std::unordered_map<std::string, std::string> localizations;
     DeviceLanguage currentLanguage = DeviceLanguage::English;

@@ -1,5 +1,6 @@
 #include "platform/assets/DownloadFixture.h"
 
+#include "engine/BundleFormat.h"
 #include "engine/Encoding.h"
 #include "engine/Files.h"
 #include "platform/assets/RemoteFileManager.h"
@@ -44,6 +45,44 @@ TEST_F(RemoteFileTest, AFileIsInflatedAndThenServedFromTheCacheUntilThatIsCleare
     Get("balance-1.json.gz");
     Step();
     EXPECT_EQ(http.Requests.size(), 2u);
+}
+
+TEST_F(RemoteFileTest, ACachedFileThatNoLongerMatchesTheHashInItsNameIsDownloadedAgain)
+{
+    const std::string table = "\xEF\xBB\xBFgreeting = Hello\nfarewell = Goodbye\n";
+    const std::string name = "strings-english-" + BundleFormat::ContentHash(table) + ".txt";
+    const std::filesystem::path entry = Folders::Cache() / "qel" / name;
+    http.Server = [&](const HttpRequest&) { return FakeHttp::Ok(Encoding::GzipCompress(table)); };
+    Get(name + ".gz");
+    Step(2);
+    const std::string healthy = Files::Read(entry).value();
+    ASSERT_EQ(healthy, table.substr(3)) << "kept without its byte order mark";
+
+    for (const std::string& damaged :
+         {healthy.substr(0, 20), healthy.substr(0, 20) + std::string(9, '\0'), std::string(),
+          std::string("greeting = Hallo\nfarewell = Goodbye\n")}) {
+        Files::Write(entry, damaged);
+        Get(name + ".gz");
+        Step(2);
+        EXPECT_EQ(texts.back(), healthy);
+        EXPECT_EQ(Files::Read(entry), healthy) << "healed";
+    }
+    EXPECT_EQ(http.Requests.size(), 5u);
+    Get("elsewhere/" + name + ".gz");
+    Step();
+    EXPECT_EQ(http.Requests.size(), 5u) << "a sound entry is used";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RemoteFileTest, ADownloadThatDoesNotMatchTheHashInItsNameFailsAndIsNotCached)
+{
+    const std::string name = "balance-evergreen-" + BundleFormat::ContentHash("{}") + ".json";
+    http.Server = [](const HttpRequest&) { return FakeHttp::Ok("{\"cut\": sho"); };
+    Get(name);
+    Step(2);
+    EXPECT_THAT(errors, ElementsAre(StartsWith("Error downloading [http://host/files/" + name + "]: [200]")));
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(Folders::Cache() / "qel"));
 }
 
 TEST_F(RemoteFileTest, EveryKindOfFailureIsReportedFreesItsSlotAndCachesNothing)

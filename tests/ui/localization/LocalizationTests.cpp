@@ -47,7 +47,7 @@ class Localization : public UiFixture {
 protected:
     void Download(DeviceLanguage language, std::string_view table)
     {
-        Files::Write(LocalizationService::GetPathForLanguage(language), table, Files::Flush::No);
+        LocalizationService::StoreTable(language, table);
     }
 
     void Speak(DeviceLanguage language, std::string_view table)
@@ -134,6 +134,28 @@ TEST_F(Localization, ThePackagedTableServesWhenTheCacheIsClearedOrBroken)
     std::filesystem::create_directory(file);
     strings.SetLanguage(English);
     EXPECT_EQ(Translate("resource.ferry.plural"), "Ferries");
+}
+
+TEST_F(Localization, ADamagedTableGivesWayToThePackagedOneWhichIsWrittenInItsPlace)
+{
+    const auto file = LocalizationService::GetPathForLanguage(English);
+    std::filesystem::remove(file);
+    strings.SetLanguage(English);
+    const std::string sound = Files::Read(file).value();
+    const std::string lastLine = sound.substr(sound.rfind('\n', sound.size() - 2) + 1);
+    const std::string lastToken = lastLine.substr(0, lastLine.find('='));
+    std::string misspelt = sound;
+    misspelt.replace(misspelt.find("=Ferries"), 8, "=Ferrxes");
+
+    for (const std::string& damaged :
+         {sound.substr(0, sound.size() / 2), std::string(sound.size(), '\0'), misspelt,
+          sound.substr(0, 100) + "\xC3\x28" + sound.substr(102), std::string()}) {
+        Files::Write(file, damaged, Files::Flush::No);
+        strings.SetLanguage(English);
+        EXPECT_EQ(Translate("resource.ferry.plural"), "Ferries");
+        EXPECT_TRUE(strings.HasToken(lastToken)) << lastToken;
+        EXPECT_TRUE(Files::Read(file) == sound) << "written anew";
+    }
 }
 
 TEST_F(Localization, EveryChangeIsToldInTwoPhasesAndFontsOnlyWhenTheGroupChanges)

@@ -1,0 +1,131 @@
+#include "app/UnusableFile.h"
+
+#include "engine/Folders.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Tovrik {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Expected { File, Folder };
+
+UnusableFile Unusable(UnusableFile::Problem kind, const fs::path& path, std::string reason = {})
+{
+    return {.Kind = kind, .Path = path, .Target = {}, .Reason = std::move(reason)};
+}
+
+std::optional<UnusableFile> BrokenLinkAt(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)) || fs::exists(path, error))
+        return std::nullopt;
+    UnusableFile broken = Unusable(UnusableFile::Problem::BrokenLink, path, "it points to nothing");
+    broken.Target = fs::read_symlink(path, error);
+    return broken;
+}
+
+/// Why a folder could not be made: something in its way, or a folder above that may not be written.
+UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
+{
+    for (fs::path path = folder; !path.empty() && path != path.root_path(); path = path.parent_path()) {
+        if (const auto broken = BrokenLinkAt(path))
+            return *broken;
+        std::error_code ignored;
+        if (fs::exists(path, ignored) && !fs::is_directory(path, ignored))
+            return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
+    }
+    return Unusable(UnusableFile::Problem::NoAccess, folder, error.message());
+}
+
+std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
+{
+    if (const auto broken = BrokenLinkAt(path))
+        return broken;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        // Its folder has been found fit, so the game can make it.
+        return std::nullopt;
+    if (error)
+        return Unusable(UnusableFile::Problem::NoAccess, path, error.message());
+    const bool isFolder = fs::is_directory(status);
+    if (expected == Expected::File && isFolder)
+        return Unusable(UnusableFile::Problem::FolderInPlace, path, "it is a folder");
+    if (expected == Expected::Folder && !isFolder)
+        return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
+
+    if (access(path.c_str(), expected == Expected::Folder ? R_OK | W_OK | X_OK : R_OK | W_OK) != 0)
+        return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
+    if (expected == Expected::File) {
+        // What the rights allow may still not open, such as a socket; a pipe must not hold the start up.
+        const int descriptor = open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (descriptor < 0)
+            return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
+        close(descriptor);
+        if (!fs::is_regular_file(status))
+            return Unusable(UnusableFile::Problem::NoAccess, path, "it is no ordinary file");
+    }
+    return std::nullopt;
+}
+
+/// `folder` makes the folder when it is missing.
+std::optional<UnusableFile> InspectFolder(fs::path (*folder)(), fs::path& path)
+{
+    try {
+        path = folder();
+    } catch (const fs::filesystem_error& error) {
+        return NotMade(error.path1(), error.code());
+    }
+    return Inspect(path, Expected::Folder);
+}
+
+} // namespace
+
+std::string UnusableFile::Describe() const
+{
+    switch (Kind) {
+    case Problem::BrokenLink:
+        return fmt::format("[{}] links to [{}], which is not there", Path.string(), Target.string());
+    case Problem::FolderInPlace:
+        return fmt::format("[{}] is a folder, where the game keeps a file", Path.string());
+    case Problem::FileInPlace:
+        return fmt::format("[{}] is no folder, where the game keeps one", Path.string());
+    case Problem::NoAccess: break;
+    }
+    return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);
+}
+
+std::optional<UnusableFile> FindUnusablePreferences()
+{
+    fs::path data;
+    if (auto unusable = InspectFolder(Folders::Data, data))
+        return unusable;
+    for (const char* name : {"preferences.sqlite", "game.lock"})
+        if (auto unusable = Inspect(data / name, Expected::File))
+            return unusable;
+    return std::nullopt;
+}
+
+std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend)
+{
+    const fs::path data = Folders::Data();
+    for (const char* name : {"device-id", "backend.sqlite"})
+        if (name != std::string_view("backend.sqlite") || embeddedBackend)
+            if (auto unusable = Inspect(data / name, Expected::File))
+                return unusable;
+    for (fs::path (*folder)() : {Folders::Cache, Folders::State}) {
+        fs::path path;
+        if (auto unusable = InspectFolder(folder, path))
+            return unusable;
+    }
+    return std::nullopt;
+}
+
+} // namespace Tovrik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Tovrik {
+
+/// A file or folder of the player's that the game cannot start with, and why.
+struct UnusableFile {
+    enum class Problem {
+        /// A folder stands where the game keeps a file.
+        FolderInPlace,
+        /// A file, or anything else, stands where the game keeps a folder.
+        FileInPlace,
+        /// A link to something that is not there.
+        BrokenLink,
+        /// It may not be read and written, or the disk refuses it.
+        NoAccess,
+    };
+
+    Problem Kind = Problem::NoAccess;
+    std::filesystem::path Path;
+    /// Where a broken link points.
+    std::filesystem::path Target;
+    /// The system's own words, for the log.
+    std::string Reason;
+
+    /// One line in English, for the standard error.
+    std::string Describe() const;
+};
+
+/// The first of the data folder, its preferences and its lock that cannot be used. Asks before anything
+/// opens them, so that nothing is made in the wrong place, such as a new file at the end of a broken link.
+std::optional<UnusableFile> FindUnusablePreferences();
+
+/// The first of the other files and folders that every start opens: the device's id, the embedded
+/// backend's file if it runs, the cache and the state folders.
+std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend);
+
+} // namespace Tovrik

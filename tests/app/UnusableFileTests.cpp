@@ -1,0 +1,128 @@
+#include "engine/Files.h"
+#include "support/GameFixture.h"
+#include "ui/localization/DeviceLanguage.h"
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace Tovrik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ::testing;
+
+/// A socket, which the rights let everybody open, but no program can open as a file.
+void MakeSocket(const fs::path& path)
+{
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    ASSERT_LT(path.native().size(), sizeof(address.sun_path));
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(descriptor);
+}
+
+class UnusableFiles : public GameFixture {
+protected:
+    /// Starts the game over the spoilt folder, expects the window, and quits through it.
+    std::string WindowText()
+    {
+        Launch();
+        WaitFor("UnusableFileWindow");
+        EXPECT_FALSE(IsShown("Scenes/Loading"));
+        EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
+        std::string text = TextOf("UnusableFileWindow");
+        for (std::size_t space; (space = text.find("\u200B")) != text.npos;)
+            text.erase(space, std::strlen("\u200B"));
+        Tap("btn_Quit");
+        WaitUntil(Application::HasQuit);
+        Kill();
+        return text;
+    }
+};
+
+TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItIsMended)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+
+    const auto folderAt = [](const fs::path& path) { fs::create_directory(path); };
+    const auto fileAt = [](const fs::path& path) { Files::Write(path, "in the way"); };
+    const auto linkAt = [](const fs::path& path) {
+        fs::create_symlink(path.parent_path() / "gone" / "x", path);
+    };
+    const auto lockedAt = [](const fs::path& path) {
+        fs::copy_file(path.string() + ".kept", path);
+        chmod(path.c_str(), 0);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path&)> Spoil;
+        const char* Says;
+    };
+    std::vector<Case> cases{
+        {"preferences.sqlite", folderAt, "a folder has taken its place"},
+        {"preferences.sqlite", linkAt, "the link leads nowhere"},
+        {"preferences.sqlite", MakeSocket, "may not read and write"},
+        {"game.lock", folderAt, "a folder has taken its place"},
+        {"device-id", folderAt, "a folder has taken its place"},
+        {"device-id", MakeSocket, "may not read and write"},
+        {"backend.sqlite", folderAt, "a folder has taken its place"},
+        {"cache", fileAt, "a file has taken its place"},
+        {"state", linkAt, "the link leads nowhere"},
+    };
+    // The system lets its administrator read anything.
+    if (geteuid() != 0)
+        for (const char* name : {"preferences.sqlite", "device-id"})
+            cases.push_back({name, lockedAt, "may not read and write"});
+
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.Name + std::string(" ") + spoilt.Says);
+        const fs::path path = folder / spoilt.Name;
+        fs::rename(path, path.string() + ".kept");
+        spoilt.Spoil(path);
+
+        const std::string text = WindowText();
+        EXPECT_THAT(
+            text, AllOf(HasSubstr(spoilt.Says), HasSubstr(path.string()), HasSubstr("start the game again")));
+        EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
+
+        fs::remove_all(path);
+        fs::rename(path.string() + ".kept", path);
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        Kill();
+    }
+}
+
+TEST_F(UnusableFiles, TheWindowSpeaksTheSavedLanguageIfThePreferencesCanBeReadAndOtherwiseTheDevices)
+{
+    options.Engine.DataDirectory =
+        folder / "a folder that the player chose, with a long name" / "and deep in it";
+    Boot();
+    Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(DeviceLanguage::French));
+    Kill();
+    options.Engine.Language = SystemLanguage::German;
+    const fs::path data = options.Engine.DataDirectory;
+
+    fs::remove(data / "device-id");
+    fs::create_directory(data / "device-id");
+    EXPECT_THAT(WindowText(), HasSubstr("un dossier a pris sa place"));
+
+    fs::rename(data / "preferences.sqlite", data / "preferences.kept");
+    fs::create_directory(data / "preferences.sqlite");
+    EXPECT_THAT(WindowText(), HasSubstr("ein Ordner hat ihren Platz eingenommen"));
+
+    fs::rename(data, data.string() + ".kept");
+    Files::Write(data, "not a folder");
+    EXPECT_THAT(WindowText(),
+                AllOf(HasSubstr("eine Datei hat seinen Platz eingenommen"), HasSubstr(data.string())));
+}
+
+} // namespace
+} // namespace Tovrik

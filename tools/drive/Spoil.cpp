@@ -1,0 +1,48 @@
+#include "drive/Spoil.h"
+
+#include "engine/Files.h"
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace Tovrik {
+namespace {
+
+void MakeSocket(const std::filesystem::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof(address.sun_path))
+        throw std::system_error(std::make_error_code(std::errc::filename_too_long), path.string());
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = descriptor >= 0 &&
+                       bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const int error = errno;
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!bound)
+        throw std::system_error(error, std::generic_category(), path.string());
+}
+
+} // namespace
+
+void Spoil(const std::filesystem::path& path, std::string_view kind)
+{
+    std::filesystem::remove_all(path);
+    if (kind == "folder")
+        std::filesystem::create_directories(path);
+    else if (kind == "file")
+        Files::Write(path, "spoilt\n", Files::Flush::No);
+    else if (kind == "link")
+        std::filesystem::create_symlink(path.parent_path() / "gone" / path.filename(), path);
+    else if (kind == "socket")
+        MakeSocket(path);
+    else
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument), std::string(kind));
+}
+
+} // namespace Tovrik
