@@ -26,9 +26,10 @@ Json Submit(const TestClient& client, const std::string& board, int score)
                  {{"StatisticName", board}, {"UpdatedScoreValue", score}});
 }
 
-Json Place(int count, int position, int score)
+/// The player's standing among `participants`, the player included, as the game reads it.
+Json Place(int participants, int position, int score)
 {
-    return {{"count", count}, {"position", position}, {"score", score}};
+    return {{"count", participants - 1}, {"position", position}, {"score", score}};
 }
 
 TEST_F(BackendCalls, TheTitleComesFromTheContentAndTheTimeFromTheClock)
