@@ -1,5 +1,6 @@
 #include "engine/TextCase.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>

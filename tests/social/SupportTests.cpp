@@ -117,7 +117,7 @@ TEST_F(Support, TheIssueTellsSupportOfTheGameButNotTheDeviceSecret)
 
 TEST_F(Support, TheIssueTellsTheWholeDollarsSpentAsTheLastLoginKnewThem)
 {
-    const auto valueToDate = [this] {
+    const auto valueToDate = [] {
         const std::string issues = Journal("support-desk");
         const std::string last = issues.substr(issues.rfind('\n', issues.size() - 2) + 1);
         return nlohmann::json::parse(last)["fields"]["value_to_date"];

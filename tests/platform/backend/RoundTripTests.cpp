@@ -32,9 +32,10 @@ TEST_F(BackendRoundTrip, TheNextLoginBringsWhatWasSavedAndGranted)
     backend.Operator().GrantItem(player, "crate", 2);
     backend.Operator().GrantCurrency(player, "CG", 30);
     // Only what is bought with real money counts to the player's value, in cents.
-    for (const auto& [currency, price] : {std::pair{"RM", 499}, {"CG", 10}, {"RM", 1500}}) {
-        Get<PurchaseItemResult>(
-            [&](auto... done) { playFab->PurchaseItem("pack", "1", currency, price, done...); });
+    for (const auto& purchase : {std::pair{"RM", 499}, {"CG", 10}, {"RM", 1500}}) {
+        Get<PurchaseItemResult>([&](auto... done) {
+            playFab->PurchaseItem("pack", "1", purchase.first, purchase.second, done...);
+        });
     }
     backend.Advance(TimeSpan::FromHours(1));
 
