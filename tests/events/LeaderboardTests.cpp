@@ -197,6 +197,9 @@ struct Standing : RivalTitle, BackendFixture {
         LocalizationService::Instance()->SetLanguage(DeviceLanguage::English);
     }
 
+    /// Just above the rival who is to come next.
+    static int ScoreFor(int participants, int place) { return 10 * (participants - place) + 5; }
+
     /// Scores so as to come `place`th of `participants`, and reads the standing as the game does.
     Position Reach(int participants, int place)
     {
@@ -207,7 +210,7 @@ struct Standing : RivalTitle, BackendFixture {
         bool scored = false;
         playFab->ExecuteCloudScript(
             "UpdatePlayersLeaderboardScore",
-            {{"StatisticName", board}, {"UpdatedScoreValue", 10 * (participants - place) + 5}},
+            {{"StatisticName", board}, {"UpdatedScoreValue", ScoreFor(participants, place)}},
             [&](const ExecuteCloudScriptResult&) { scored = true; },
             [](const PlayFabError& error) { ADD_FAILURE() << error.ToString(); });
         Settle();
@@ -248,7 +251,8 @@ TEST_F(Standing, FirstMiddleAndLastPlacesReadTrueForOneTwoAndManyPlayers)
                                                   {200, 200, "100%", 5}}) {
         SCOPED_TRACE(Format("{0} of {1}", expected.Place, expected.Participants));
         const Position read = Reach(expected.Participants, expected.Place);
-        EXPECT_EQ(read, (Position{expected.Place, expected.Participants, read.Score}));
+        EXPECT_EQ(read, (Position{expected.Place, expected.Participants,
+                                  ScoreFor(expected.Participants, expected.Place)}));
         if (read.Position > read.NumParticipants)
             continue;
         const BracketPlacementData placement = brackets.GetPlacementData(read);
