@@ -49,6 +49,9 @@ constexpr std::array MIGRATIONS = {R"sql(
         player TEXT NOT NULL REFERENCES players, request_id TEXT NOT NULL, call TEXT NOT NULL,
         made INTEGER NOT NULL, answer TEXT NOT NULL, PRIMARY KEY(player, request_id));
     CREATE INDEX receipts_by_age ON receipts(made);
+)sql",
+                                   R"sql(
+    ALTER TABLE players ADD COLUMN value_to_date INTEGER NOT NULL DEFAULT 0;
 )sql"};
 
 /// SQLite gives its side files the mode of the main one. The file is made without being opened,

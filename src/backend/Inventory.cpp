@@ -9,7 +9,7 @@
 namespace Tovrik::Backend::Inventory {
 namespace {
 
-/// Real money. Nothing is charged for it here.
+/// Real money, priced in US cents. Nothing is charged for it here, but the player's total is kept.
 constexpr std::string_view REAL_MONEY = "RM";
 constexpr std::string_view COMPENSATION_GOLD = "CG";
 constexpr int MAX_ITEMS = 500;
@@ -122,6 +122,9 @@ Json PurchaseItem(const Call& call)
     const int price = call.Body.Int("Price", 0);
     if (currency != REAL_MONEY)
         AddCurrency(call.Db, call.Player, currency, -price);
+    else
+        call.Db.Execute("UPDATE players SET value_to_date = value_to_date + ? WHERE id = ?",
+                        {price, call.Player});
     return {{"Items", Json::array({AddItem(call.Db, call.Player, call.Body.Name("ItemId"), 1, currency)})}};
 }
 

@@ -67,7 +67,8 @@ Json Standing(const Call& call, const std::string& leaderboard)
                            {leaderboard, score, own->Int(1), own->Int(2)})
                     ->Int(0);
     }
-    return ToText({{"count", others + 1}, {"position", ahead}, {"score", score}});
+    // The game counts the player in itself: "count" is everyone else.
+    return ToText({{"count", others}, {"position", ahead}, {"score", score}});
 }
 
 } // namespace

@@ -7,11 +7,12 @@
 /// the one reached first ranks higher, and a rival's above a player's.
 namespace Tovrik::Backend::Leaderboards {
 
-/// Both answer with "count", "score" and the "position" from 0; a player without a score comes last.
+/// Both answer with "count", the number of participants other than the player, "score" and the "position"
+/// from 0; a player without a score comes last.
 Json SubmitScore(const Call& call);
 Json GetStanding(const Call& call);
 
-/// "Position" counts from 1, as the game shows it. A place that nobody holds has the score 0.
+/// "Position" counts from 0. A place that nobody holds has the score 0.
 Json GetScoreAtPosition(const Call& call);
 
 } // namespace Tovrik::Backend::Leaderboards

@@ -60,11 +60,13 @@ Json Profile(Database& db, const std::string& player, const Fields& constraints)
     Json profile = {{"PlayerId", player}};
     if (constraints.Flag("ShowCreated"))
         profile["Created"] = AccountInfo(db, player).at("Created");
-    // This backend does not look up where players are, and takes no money.
+    // This backend does not look up where players are.
     if (constraints.Flag("ShowLocations"))
         profile["Locations"] = Json::array();
+    // In US cents: what the player's real-money purchases would have cost.
     if (constraints.Flag("ShowTotalValueToDateInUsd"))
-        profile["TotalValueToDateInUSD"] = 0;
+        profile["TotalValueToDateInUSD"] =
+            db.First("SELECT value_to_date FROM players WHERE id = ?", {player}).value().Int(0);
     return profile;
 }
 

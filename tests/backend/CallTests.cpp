@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "backend/ServerFixture.h"
 
 namespace Tovrik::Backend {
@@ -26,9 +27,10 @@ Json Submit(const TestClient& client, const std::string& board, int score)
                  {{"StatisticName", board}, {"UpdatedScoreValue", score}});
 }
 
-Json Place(int count, int position, int score)
+/// The player's standing among `participants`, the player included, as the game reads it.
+Json Place(int participants, int position, int score)
 {
-    return {{"count", count}, {"position", position}, {"score", score}};
+    return {{"count", participants - 1}, {"position", position}, {"score", score}};
 }
 
 TEST_F(BackendCalls, TheTitleComesFromTheContentAndTheTimeFromTheClock)
@@ -133,6 +135,28 @@ TEST_F(BackendCalls, ItemsAreConsumedOnceAndPaidForFromTheBalance)
     ASSERT_EQ(left["Inventory"].size(), 1u);
     EXPECT_EQ(left["Inventory"][0]["ItemId"], "pass");
     EXPECT_EQ(left["VirtualCurrency"], Json({{"GO", 40}}));
+}
+
+TEST_F(BackendCalls, ADatabaseOfTheVersionBeforeStartsTheValueToDateOfItsPlayersAtNothing)
+{
+    TestClient anna = Player("anna");
+    server.reset();
+    {
+        Database db(root / "data");
+        Transaction transaction(db);
+        db.Execute("ALTER TABLE players DROP COLUMN value_to_date");
+        db.Execute("PRAGMA user_version = 2");
+        transaction.Commit();
+    }
+    Restart();
+    anna.Port = server->Port();
+    const auto valueToDate = [&] {
+        return anna.Call("GetPlayerProfile", {{"ProfileConstraints", {{"ShowTotalValueToDateInUsd", true}}}})
+            .Data()["PlayerProfile"]["TotalValueToDateInUSD"];
+    };
+    EXPECT_EQ(valueToDate(), 0);
+    anna.Call("PurchaseItem", {{"ItemId", "pass"}, {"VirtualCurrency", "RM"}, {"Price", 250}}).Data();
+    EXPECT_EQ(valueToDate(), 250);
 }
 
 TEST_F(BackendCalls, CompensationIsPaidOnce)

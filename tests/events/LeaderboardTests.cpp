@@ -1,13 +1,17 @@
 #include "core/ITickObservable.h"
 #include "core/TimerService.h"
+#include "engine/Files.h"
 #include "events/leaderboard/DevLeaderboardService.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "events/views/LeaderboardViews.h"
 #include "platform/backend/PlayFabCommunicator.h"
 #include "platform/backend/PlayFabWrapper.h"
+#include "runtime/Format.h"
+#include "support/BackendFixture.h"
 #include "support/EngineFixture.h"
 #include "support/TestGame.h"
+#include "ui/localization/LocalizationService.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -90,7 +94,7 @@ TEST_F(Leaderboard, ScoresTravelTogetherAndStayPendingUntilTheNewestIsAcknowledg
     EXPECT_THAT(Uploads(), ElementsAre(12, 40));
     Answer(1, R"({"position": 150})");
     EXPECT_EQ(Pending(), 0);
-    EXPECT_EQ(positions.back(), (Position{99, 100, 0}));
+    EXPECT_EQ(positions.back(), (Position{100, 100, 0}));
 }
 
 TEST_F(Leaderboard, AWaitingScoreLeavesAtOnceOnAPauseAndAtTheEnd)
@@ -162,6 +166,99 @@ TEST_F(Leaderboard, BracketMovesAreToldFromRankTwoAgainstTheSavedBracket)
     using enum BracketChange;
     EXPECT_THAT(changes, ElementsAre(Up, None, Down, None));
     EXPECT_EQ(game.Game->LatestBracketPlacementIndex, 0);
+}
+
+/// A title whose rivals hold 10, 20, 30 ... points: none on the leaderboards "one-...", one on "two-..."
+/// and 199 on "many-...".
+struct RivalTitle {
+    RivalTitle()
+    {
+        nlohmann::json rivals = nlohmann::json::array();
+        for (const auto& [prefix, count] : {std::pair{"two-", 1}, {"many-", 199}}) {
+            for (int rival = 1; rival <= count; ++rival)
+                rivals.push_back({{"LeaderboardPrefix", prefix},
+                                  {"Count", 1},
+                                  {"WeakestShare", 1},
+                                  {"Curve", {{{"Hours", 0}, {"Score", 10 * rival}}}}});
+        }
+        Files::Write(share.Path() / "backend/rivals.json", nlohmann::json{{"Rivals", rivals}}.dump());
+        Files::Write(share.Path() / "backend/title.json", R"({"MinVersion": "1.0.0", "TitleData": {}})");
+        Files::Write(share.Path() / "backend/news.json", R"({"News": []})");
+        Files::Write(share.Path() / "served/index.json", "{}");
+    }
+
+    TemporaryFolder share;
+};
+
+/// The game's reading of the backend's answers, end to end.
+struct Standing : RivalTitle, BackendFixture {
+    Standing() : BackendFixture(share.Path())
+    {
+        LocalizationService::Instance()->SetLanguage(DeviceLanguage::English);
+    }
+
+    /// Just above the rival who is to come next.
+    static int ScoreFor(int participants, int place) { return 10 * (participants - place) + 5; }
+
+    /// Scores so as to come `place`th of `participants`, and reads the standing as the game does.
+    Position Reach(int participants, int place)
+    {
+        const std::string board = (participants == 1   ? "one-"
+                                   : participants == 2 ? "two-"
+                                                       : "many-") +
+                                  std::to_string(place);
+        bool scored = false;
+        playFab->ExecuteCloudScript(
+            "UpdatePlayersLeaderboardScore",
+            {{"StatisticName", board}, {"UpdatedScoreValue", ScoreFor(participants, place)}},
+            [&](const ExecuteCloudScriptResult&) { scored = true; },
+            [](const PlayFabError& error) { ADD_FAILURE() << error.ToString(); });
+        Settle();
+        EXPECT_TRUE(scored);
+
+        std::optional<Position> read;
+        const Subscription reading =
+            service.PositionDataReceived().Subscribe([&](const Position& data) { read = data; });
+        service.GetPosition(board);
+        Settle();
+        return read.value_or(Position{-1, -1, -1});
+    }
+
+    std::string player = LogIn();
+    TestGame game{TestGame::Event()};
+    PlayFabLeaderboardService service{playFab, game.Game,
+                                      std::make_shared<TimerService>(std::make_shared<HotTickObservable>())};
+};
+
+TEST_F(Standing, FirstMiddleAndLastPlacesReadTrueForOneTwoAndManyPlayers)
+{
+    ASSERT_FALSE(player.empty());
+    // An event's brackets: the winner, the top five, then shares of the field.
+    LeaderboardBracketsCollection brackets{{false, 1},    {false, 5},   {true, 0.1f},
+                                           {true, 0.25f}, {true, 0.5f}, {true, 1}};
+    struct Case {
+        int Participants;
+        int Place;
+        std::string Shown;
+        int Bracket;
+    };
+    for (const Case& expected : std::vector<Case>{{1, 1, "1st", 0},
+                                                  {2, 1, "1st", 0},
+                                                  {2, 2, "2nd", 1},
+                                                  {200, 1, "1st", 0},
+                                                  {200, 84, "42%", 4},
+                                                  {200, 100, "50%", 4},
+                                                  {200, 200, "100%", 5}}) {
+        SCOPED_TRACE(Format("{0} of {1}", expected.Place, expected.Participants));
+        const Position read = Reach(expected.Participants, expected.Place);
+        EXPECT_EQ(read, (Position{expected.Place, expected.Participants,
+                                  ScoreFor(expected.Participants, expected.Place)}));
+        if (read.Position > read.NumParticipants)
+            continue;
+        const BracketPlacementData placement = brackets.GetPlacementData(read);
+        EXPECT_EQ(placement.GetProgressValueString(), expected.Shown);
+        EXPECT_EQ(placement.BracketIndex, expected.Bracket);
+    }
 }
 
 TEST(LeaderboardBar, TheArrowKeepsClearOfTheEdgesOfABracket)

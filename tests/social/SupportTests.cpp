@@ -5,9 +5,11 @@
 #include "engine/Folders.h"
 #include "engine/widgets/TextField.h"
 #include "model/social/SocialEvents.h"
+#include "model/store/StoreItemData.h"
 #include "platform/account/DeviceIdentity.h"
 #include "platform/sdk/HelpshiftApi.h"
 #include "standins/support/LocalSupportDesk.h"
+#include "store/catalogue/IStoreItemService.h"
 #include "support/GameFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -111,6 +113,30 @@ TEST_F(Support, TheIssueTellsSupportOfTheGameButNotTheDeviceSecret)
     EXPECT_EQ(fields["current_gold"][0], "n");
     EXPECT_TRUE(fields.contains("creation_date"));
     EXPECT_EQ(issue["metadata"]["gameID"], "Tovrik");
+}
+
+TEST_F(Support, TheIssueTellsTheWholeDollarsSpentAsTheLastLoginKnewThem)
+{
+    const auto valueToDate = [] {
+        const std::string issues = Journal("support-desk");
+        const std::string last = issues.substr(issues.rfind('\n', issues.size() - 2) + 1);
+        return nlohmann::json::parse(last)["fields"]["value_to_date"];
+    };
+    Write("Hello");
+    EXPECT_EQ(valueToDate(), nlohmann::json::array({"n", "0"}));
+
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        const auto store = Resolve<IStoreItemService>();
+        store->PurchaseItem(store->GetCatalogStoreItem(StoreItemData::GetPrefix() + "gold_pile"), "RM", {},
+                            {});
+        Advance(0.6);
+        Tap("BillingSheet/btn_Buy");
+        Advance(2);
+    }
+    Restart();
+    // Two pockets of gold at 1.99 each.
+    Write("Hello again");
+    EXPECT_EQ(valueToDate(), nlohmann::json::array({"n", "3"}));
 }
 
 TEST_F(Support, WarningsAndErrorsReachTheDesksLog)

@@ -21,7 +21,12 @@ namespace Tovrik {
 /// the test moves it.
 class EmbeddedBackend {
 public:
-    explicit EmbeddedBackend(DateTime time) : now(time) { Start(); }
+    /// `share` is the packed content whose `backend/` describes the title.
+    explicit EmbeddedBackend(DateTime time, std::filesystem::path share = Folders::Share())
+        : share(std::move(share)), now(time)
+    {
+        Start();
+    }
 
     const std::string& Url() const { return url; }
     Backend::Server& Server() { return server.value(); }
@@ -38,13 +43,14 @@ public:
                 std::chrono::milliseconds(now.load().ToUnixMilliseconds()));
         };
         server.emplace(Backend::ServerOptions{
-            .DataDir = folder.Path(), .ShareDir = Folders::Share(), .Port = port, .Clock = clock});
+            .DataDir = folder.Path(), .ShareDir = share, .Port = port, .Clock = clock});
         port = server->Port();
         url = server->Url();
     }
 
 private:
     TemporaryFolder folder;
+    std::filesystem::path share;
     std::atomic<DateTime> now;
     int port = 0;
     std::string url;
@@ -55,6 +61,8 @@ private:
 class BackendFixture : public EngineFixture {
 protected:
     BackendFixture() { Relaunch(); }
+    /// Over a title of the test's own.
+    explicit BackendFixture(const std::filesystem::path& share) : backend(START, share) { Relaunch(); }
 
     /// A new client and account, as at the next start. The preferences and the backend stay.
     void Relaunch(const std::string& deviceId = LoadDeviceId())

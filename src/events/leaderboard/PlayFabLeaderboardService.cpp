@@ -167,10 +167,11 @@ void PlayFabLeaderboardService::OnPositionAnswer(const std::string& leaderboardI
     Board& board = boards[leaderboardId];
     LeaderboardPositionData data{.NumParticipants = board.Latest ? board.Latest->NumParticipants : 0,
                                  .Score = ReadInt(answer, CLOUDSCRIPT_SCORE_KEY).value_or(0)};
+    // "count" leaves the player out, and "position" counts from 0. The last place is the count of all.
     if (const auto count = ReadInt(answer, CLOUDSCRIPT_PLAYER_COUNT_KEY))
         data.NumParticipants = SaturatingAdd(std::max(*count, 0), 1);
     if (const auto place = ReadInt(answer, CLOUDSCRIPT_POSITION_KEY))
-        data.Position = std::min(SaturatingAdd(*place, 1), data.NumParticipants - 1);
+        data.Position = std::min(SaturatingAdd(*place, 1), data.NumParticipants);
 
     board.IsRequestInProgress = false;
     board.Latest = data;

@@ -11,6 +11,8 @@
 #include "ui/localization/LocalizationService.h"
 #include "ui/navigation/INavigationService.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -38,44 +40,58 @@ const std::vector<FaqSection>& Faq()
     return sections;
 }
 
-/// Lower-case words of four letters or more, which say what a text is about.
-std::set<std::string> Words(const std::string& text)
+constexpr const char* COMMON_WORDS_KEY = "support.reply.commonwords";
+/// A page's question names what it is about, and counts for more than its answer.
+constexpr double QUESTION_WEIGHT = 2;
+/// Of the longer of two words, the share that a common beginning must cover for them to be forms of one.
+constexpr double SHARED_BEGINNING = 0.55;
+/// A common beginning this long is enough, however long the words.
+constexpr int ENOUGH_LETTERS = 6;
+
+/// A word that can say what a text is about.
+struct TopicWord {
+    std::u32string Letters;
+    /// Hangul writes a syllable and Han a word in one character, where an alphabet takes about three letters.
+    int LetterWeight = 1;
+};
+
+/// The words of a text that can tell what it is about: neither the language's common words nor hiragana,
+/// which in Japanese mostly join the words.
+std::vector<TopicWord> TopicWords(const std::string& text, const std::set<std::u32string>& common)
 {
-    std::set<std::string> words;
-    std::string word;
-    for (const char c : ToLower(text) + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80)) {
-            word += c;
-        } else {
-            if (word.size() >= 4)
-                words.insert(word);
-            word.clear();
-        }
+    std::vector<TopicWord> words;
+    for (Word& word : SplitWords(text)) {
+        if (word.System == WritingSystem::Hiragana || common.contains(word.Letters))
+            continue;
+        const bool dense = word.System == WritingSystem::Han || word.System == WritingSystem::Hangul;
+        words.push_back({std::move(word.Letters), dense ? 3 : 1});
     }
     return words;
 }
 
-/// The desk's answer: the help page that shares the most words with the message, else a general note.
+/// Two forms of one word begin alike: "gold" and "golden", "золото" and "золота", "골드를" and "골드와".
+bool SameWord(const TopicWord& a, const TopicWord& b)
+{
+    if (a.Letters == b.Letters)
+        return true;
+    const auto shared = static_cast<int>(std::ranges::mismatch(a.Letters, b.Letters).in1 - a.Letters.begin());
+    const auto length = [](const TopicWord& word) { return std::ssize(word.Letters) * word.LetterWeight; };
+    const double needed = std::min<double>(ENOUGH_LETTERS, SHARED_BEGINNING * std::max(length(a), length(b)));
+    return shared > 0 && shared * a.LetterWeight >= needed;
+}
+
+bool Contains(const std::vector<TopicWord>& words, const TopicWord& word)
+{
+    return std::ranges::any_of(words, [&](const TopicWord& other) { return SameWord(word, other); });
+}
+
+/// The desk's answer: the help page that the message points to, else a general note.
 std::string Reply(const std::string& message)
 {
-    const std::set<std::string> asked = Words(message);
-    std::string best;
-    std::size_t bestScore = 0;
-    for (const FaqSection& section : Faq()) {
-        for (const char* question : section.Questions) {
-            const std::string key = std::string("support.faq.") + question;
-            std::size_t score = 0;
-            for (const std::string& word : Words(Translate(key + ".q") + " " + Translate(key + ".a")))
-                score += asked.contains(word);
-            if (score > bestScore) {
-                bestScore = score;
-                best = key;
-            }
-        }
-    }
-    if (best.empty())
+    const std::string page = FindHelpPage(message);
+    if (page.empty())
         return Translate("support.reply.general");
-    return TranslateFormat("support.reply.faq", Translate(best + ".q"), Translate(best + ".a"));
+    return TranslateFormat("support.reply.faq", Translate(page + ".q"), Translate(page + ".a"));
 }
 
 std::filesystem::path ConversationFile()
@@ -89,6 +105,47 @@ std::shared_ptr<INavigationService> Navigation()
 }
 
 } // namespace
+
+std::string FindHelpPage(const std::string& message)
+{
+    std::set<std::u32string> common;
+    for (Word& word : SplitWords(Translate(COMMON_WORDS_KEY)))
+        common.insert(std::move(word.Letters));
+
+    struct Page {
+        std::string Key;
+        std::vector<TopicWord> Question;
+        std::vector<TopicWord> Answer;
+    };
+    std::vector<Page> pages;
+    for (const FaqSection& section : Faq()) {
+        for (const char* question : section.Questions) {
+            const std::string key = std::string("support.faq.") + question;
+            pages.push_back(
+                {key, TopicWords(Translate(key + ".q"), common), TopicWords(Translate(key + ".a"), common)});
+        }
+    }
+
+    std::vector<double> scores(pages.size());
+    std::set<std::u32string> seen;
+    for (const TopicWord& word : TopicWords(message, common)) {
+        if (!seen.insert(word.Letters).second)
+            continue;
+        std::vector<double> found(pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            found[i] = QUESTION_WEIGHT * Contains(pages[i].Question, word) + Contains(pages[i].Answer, word);
+        const auto pagesWithIt = std::ranges::count_if(found, [](double weight) { return weight > 0; });
+        if (pagesWithIt == 0)
+            continue;
+        // A word that few pages use tells them apart.
+        const double rarity =
+            std::log(static_cast<double>(pages.size() + 1) / static_cast<double>(pagesWithIt));
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            scores[i] += rarity * found[i];
+    }
+    const auto best = std::ranges::max_element(scores);
+    return *best > 0 ? pages[best - scores.begin()].Key : std::string();
+}
 
 SupportConversation::SupportConversation()
 {

@@ -14,6 +14,10 @@
 
 namespace Tovrik {
 
+/// The help page that a message's words point to, as the key of its texts ("support.faq.currencies"); empty
+/// when none shares a word with it that tells the pages apart. The language's common words count for nothing.
+std::string FindHelpPage(const std::string& message);
+
 /// One line of the conversation with the desk.
 struct SupportMessage {
     bool FromDesk = false;

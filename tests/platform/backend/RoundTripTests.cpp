@@ -31,6 +31,12 @@ TEST_F(BackendRoundTrip, TheNextLoginBringsWhatWasSavedAndGranted)
     backend.Operator().SetReadOnlyData(player, "hacks", "true");
     backend.Operator().GrantItem(player, "crate", 2);
     backend.Operator().GrantCurrency(player, "CG", 30);
+    // Only what is bought with real money counts to the player's value, in cents.
+    for (const auto& purchase : {std::pair{"RM", 499}, {"CG", 10}, {"RM", 1500}}) {
+        Get<PurchaseItemResult>([&](auto... done) {
+            playFab->PurchaseItem("pack", "1", purchase.first, purchase.second, done...);
+        });
+    }
     backend.Advance(TimeSpan::FromHours(1));
 
     Relaunch();
@@ -40,11 +46,11 @@ TEST_F(BackendRoundTrip, TheNextLoginBringsWhatWasSavedAndGranted)
     EXPECT_FALSE(login.NewlyCreated);
     EXPECT_EQ(login.LastLoginTime, START);
     EXPECT_EQ(info.AccountInfo.value().Created, START);
-    EXPECT_EQ(info.PlayerProfile.value().TotalValueToDateInUSD, 0);
+    EXPECT_EQ(info.PlayerProfile.value().TotalValueToDateInUSD, 1999);
     EXPECT_EQ(info.UserData.at("gameModel").Value, "save");
     EXPECT_EQ(info.UserReadOnlyData.at("hacks").Value, "true");
     EXPECT_EQ(info.UserInventory.at(0).RemainingUses, 2);
-    EXPECT_EQ(info.UserVirtualCurrency.at("CG"), 30);
+    EXPECT_EQ(info.UserVirtualCurrency.at("CG"), 20);
     EXPECT_TRUE(info.TitleData.contains("EnableIDFA"));
 }
 
