@@ -1,4 +1,5 @@
 #include "engine/Screen.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "events/ILteStateService.h"
@@ -111,6 +112,42 @@ TEST_F(MainScreen, APurchaseFloatsWhatWasSpentAndWhatWasBought)
     EXPECT_EQ(TextOf("farmer/YieldParticle"), "-5");
     EXPECT_EQ(TextOf("commune/YieldParticle"), "+1");
     Advance(1.1);
+    EXPECT_FALSE(IsShown("YieldParticle"));
+}
+
+TEST_F(MainScreen, ARowsGainsAddUpClearOfItsPortraitAndItsTexts)
+{
+    GrowTheTown();
+    for (int purchase = 0; purchase < 3; ++purchase)
+        Tap("commune/btn_Buy");
+    EXPECT_EQ(TextOf("farmer/YieldParticle"), "-15");
+    EXPECT_EQ(TextOf("commune/YieldParticle"), "+3");
+    EXPECT_EQ(Count("YieldParticle"), 2u);
+
+    // What a label draws, in the middle of its box; lines that merely touch do not overlap.
+    const auto drawn = [](const SceneObject& object) {
+        const Vector2 size = object.Require<Label>()->RenderedSize() - Vector2{1, 1};
+        const Vector2 middle = object.WorldRect().Center();
+        return Rect{middle.X - size.X / 2, middle.Y - size.Y / 2, size.X, size.Y};
+    };
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.Left() >= outer.Left() - 0.5f && inner.Right() <= outer.Right() + 0.5f &&
+               inner.Bottom() >= outer.Bottom() - 0.5f && inner.Top() <= outer.Top() + 0.5f;
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        for (const std::string row : {"farmer", "commune"}) {
+            const Rect gain = probe->Find(row + "/YieldParticle")->WorldRect();
+            EXPECT_TRUE(inside(gain, probe->Find(row + "/trn_ParticleTarget")->WorldRect()))
+                << row << " " << frame;
+            EXPECT_TRUE(inside(gain, probe->Find(row + "/go_Unlocked")->WorldRect())) << row << " " << frame;
+            for (const char* face : {"portrait", "img_GeneratedResource"})
+                EXPECT_FALSE(gain.Overlaps(probe->Find(row + "/" + face)->WorldRect())) << row << " " << face;
+            for (const char* text : {"txt_RewardAmount", "txt_BuyQty", "txt_TimeRemaining"})
+                EXPECT_FALSE(gain.Overlaps(drawn(*probe->Find(row + "/" + text)))) << row << " " << text;
+        }
+        Advance(0.04);
+    }
+    Advance(0.5);
     EXPECT_FALSE(IsShown("YieldParticle"));
 }
 
