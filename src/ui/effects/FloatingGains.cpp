@@ -69,15 +69,34 @@ void FloatingGains::Place(const Gain& gain, float seconds) const
     if (!area || !gain.Text)
         return;
     SceneObject& object = gain.Text->Object();
-    // In the world, where a bouncing counter may have scaled the area and the text alike.
-    const Rect room = area->WorldRect();
-    const float scale = area->Width() > 0 ? room.Width / area->Width() : 1;
+    const Rect room = StillArea(object);
     const float slack = std::max(0.0f, room.Height - object.WorldRect().Height);
     const float risen = EaseValue(Ease::OutQuad, std::clamp(seconds / duration, 0.0f, 1.0f));
+    const float scale = area->Width() > 0 ? room.Width / area->Width() : 1;
     object.SetPosition(room.Center() + Vector2{gain.X * scale, slack * (risen - 0.5f)});
     const float alpha =
         seconds < fadeIn ? seconds / fadeIn : 1 - (seconds - fadeIn) / std::max(duration - fadeIn, 0.001f);
     object.SetGroupAlpha(std::clamp(alpha, 0.0f, 1.0f));
+}
+
+Rect FloatingGains::StillArea(SceneObject& text) const
+{
+    // A counter bounces as its reward lands, and its texts and often their area with it. The texts hold still
+    // where the area would be without the bounce, so that they never leave it nor cover what is around it.
+    Rect room = area->WorldRect();
+    const Handle<SceneObject> holder = text.Parent();
+    if (!holder)
+        return room;
+    const float bounce = holder->Scale().X;
+    text.SetScale(bounce > 0 ? 1 / bounce : 1);
+    bool bounces = false;
+    for (Handle<SceneObject> above = area; above && !bounces; above = above->Parent())
+        bounces = above == holder;
+    if (!bounces || bounce <= 0)
+        return room;
+    const Vector2 pivot = holder->Position();
+    const Vector2 corner = pivot + (Vector2{room.X, room.Y} - pivot) / bounce;
+    return {corner.X, corner.Y, room.Width / bounce, room.Height / bounce};
 }
 
 void FloatingGains::Arrange()

@@ -49,6 +49,7 @@ private:
 
     void Play(Gain& gain, float from);
     void Place(const Gain& gain, float seconds) const;
+    Rect StillArea(SceneObject& text) const;
     void Arrange();
     void Remove(std::size_t index);
 

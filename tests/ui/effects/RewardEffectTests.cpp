@@ -109,6 +109,8 @@ TEST_F(RewardEffects, QuickGainsAddUpInsideTheirArea)
                     property Item textArea: area_Gain; property string textTemplate: "Prefabs/Effects/GainText" }
         Item { id: area_Gain; y: 60; width: 200; height: 40 } })");
     const auto target = counter->Require<ParticleCanvasTarget>();
+    // Where the area is at rest: the texts hold still there while the counter bounces.
+    const Rect area = Find("area_Gain")->WorldRect();
     Burst(6).SetEndTarget("TopBarGold").SetRewardAmount(6).Animate();
     Advance(1.2);
     target->Animate("+30", 30);
@@ -116,7 +118,7 @@ TEST_F(RewardEffects, QuickGainsAddUpInsideTheirArea)
     EXPECT_EQ(target->FloatingTexts()[0]->Text(), "+36");
     for (int frame = 0; frame < 30; ++frame) {
         for (const Handle<Label>& text : target->FloatingTexts())
-            EXPECT_TRUE(Inside(text->Object().WorldRect(), Find("area_Gain")->WorldRect())) << frame;
+            EXPECT_TRUE(Inside(text->Object().WorldRect(), area)) << frame;
         Advance(0.05);
     }
     Advance(0.2);

@@ -28,7 +28,7 @@ Item {
                 type: "ParticleCanvasTarget"
                 property string targetId: "TopBarComrade"
                 property string animationPackage: "Resource"
-                property Item textArea: txt_PrimaryResPerSecond
+                property Item textArea: area_Gain
                 property Item textHides: txt_PrimaryResPerSecond
                 property string textTemplate: "Prefabs/Effects/GainText"
                 property real textSize: 26
@@ -70,6 +70,8 @@ Item {
                 size: 22
                 color: Theme.colors.amber
             }
+            // The rate's line, clear of the amount above it.
+            Item { id: area_Gain; x: 88; y: 54; width: parent.width - 100; height: 28 }
         }
         TopBarCounter {
             id: pill_Science

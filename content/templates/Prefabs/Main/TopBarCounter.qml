@@ -32,5 +32,5 @@ TapArea {
 
         Behaviour { type: "ResourceQuantityOffsetPresenter" }
     }
-    Item { id: area_Gain; x: 20; y: parent.height - 16; width: parent.width - x; height: 32 }
+    Item { id: area_Gain; x: 20; y: parent.height - 24; width: parent.width - x; height: 34 }
 }
