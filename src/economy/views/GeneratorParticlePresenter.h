@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "model/economy/CreateResourceParticlesCommand.h"
 #include "ui/effects/FloatingGains.h"
+#include "ui/effects/ParticleCanvasTarget.h"
 #include "ui/theme/ThemeAssets.h"
 
 #include <optional>
@@ -49,7 +50,8 @@ private:
     std::shared_ptr<GeneratorModel> generator;
     Handle<SceneObject> area;
     FloatingGains gains{[this] { return pool->Labels->SetParent(Object()).Get(); },
-                        [this](Handle<Label> label) { pool->Labels->Release(label); }, FADE_DURATION, 0};
+                        [this](Handle<Label> label) { pool->Labels->Release(label); }, FADE_DURATION, 0,
+                        ParticleCanvasTarget::CHIP_PAD};
     Tovrik::Lifetime disposables;
 };
 

@@ -10,8 +10,8 @@ constexpr float FIT_MARGIN = 0.96f;
 
 } // namespace
 
-FloatingGains::FloatingGains(TakeLabel take, ReleaseLabel release, float duration, float fadeIn)
-    : take(std::move(take)), release(std::move(release)), duration(duration), fadeIn(fadeIn)
+FloatingGains::FloatingGains(TakeLabel take, ReleaseLabel release, float duration, float fadeIn, float pad)
+    : take(std::move(take)), release(std::move(release)), duration(duration), fadeIn(fadeIn), pad(pad)
 {}
 
 Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::string& kind, double amount,
@@ -30,7 +30,7 @@ Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::s
     label->SetText(format(gain.Amount));
     label->SetFontSize(fontSize);
     Vector2 size = label->PreferredSize();
-    const Vector2 room = place->Size();
+    const Vector2 room = place->Size() - Vector2{2 * pad, 0};
     const float fit = std::min({1.0f, room.X / std::max(size.X, 1.0f), room.Y / std::max(size.Y, 1.0f)});
     if (fit < 1) {
         label->SetFontSize(fontSize * fit * FIT_MARGIN);
@@ -105,7 +105,7 @@ void FloatingGains::Arrange()
     const auto width = [this] {
         float total = -GAP;
         for (const Gain& gain : gains)
-            total += gain.Text->Object().Width() + GAP;
+            total += gain.Text->Object().Width() + 2 * pad + GAP;
         return total;
     };
     while (gains.size() > 1 && width() > room)
@@ -113,8 +113,8 @@ void FloatingGains::Arrange()
     float left = -width() / 2;
     for (Gain& gain : gains) {
         const float own = gain.Text->Object().Width();
-        gain.X = left + own / 2;
-        left += own + GAP;
+        gain.X = left + pad + own / 2;
+        left += own + 2 * pad + GAP;
     }
 }
 

@@ -23,8 +23,9 @@ public:
     using ReleaseLabel = std::function<void(Handle<Label>)>;
     using Formatter = std::function<std::string(double)>;
 
-    /// Each amount shows for `duration` seconds: it fades in over `fadeIn` and out over the rest.
-    FloatingGains(TakeLabel take, ReleaseLabel release, float duration, float fadeIn);
+    /// Each amount shows for `duration` seconds: it fades in over `fadeIn` and out over the rest. Each keeps
+    /// `pad` free at its sides, for the chip that its label draws round it.
+    FloatingGains(TakeLabel take, ReleaseLabel release, float duration, float fadeIn, float pad = 0);
     FloatingGains(const FloatingGains&) = delete;
     FloatingGains& operator=(const FloatingGains&) = delete;
 
@@ -57,6 +58,7 @@ private:
     ReleaseLabel release;
     float duration;
     float fadeIn;
+    float pad;
     Handle<SceneObject> area;
     std::vector<Gain> gains;
     Tovrik::Lifetime lifetime;

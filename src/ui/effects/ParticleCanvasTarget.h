@@ -39,6 +39,8 @@ struct ParticleCanvasSparkSettings {
 class ParticleCanvasTarget final : public Component {
 public:
     static constexpr float TEXT_ANIMATION_DURATION = 1.5f;
+    /// How far the chip of `Prefabs/Effects/GainText` reaches beyond its text at each side.
+    static constexpr float CHIP_PAD = 10;
 
     Setting<std::string> Id{this, "targetId"};
     /// Without one the target does not react. It may be changed at any time.
@@ -88,7 +90,7 @@ private:
                             textPool->Release(label);
                             GiveWay();
                         },
-                        TEXT_ANIMATION_DURATION, TEXT_ANIMATION_DURATION / 2};
+                        TEXT_ANIMATION_DURATION, TEXT_ANIMATION_DURATION / 2, CHIP_PAD};
 };
 
 } // namespace Tovrik

@@ -1,6 +1,7 @@
 import Tovrik
 
-// An amount that floats where it adds, on a chip of its own so that it reads on any ground.
+// An amount that floats where it adds, on a chip of its own so that it reads on any ground. The chip reaches
+// `ParticleCanvasTarget::CHIP_PAD` beyond the text at each side.
 NumberText {
     visible: false
     autoSize: false
