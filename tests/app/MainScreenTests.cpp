@@ -1,5 +1,6 @@
 #include "engine/Screen.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "events/ILteStateService.h"
@@ -29,6 +30,21 @@ namespace Tovrik {
 namespace {
 
 using testing::HasSubstr;
+
+/// What a label draws, in the middle of its box, or else the box; lines that merely touch do not overlap.
+Rect Drawn(const SceneObject& object)
+{
+    const Handle<Label> label = object.Get<Label>();
+    const Vector2 size = (label ? label->RenderedSize() : object.Size()) - Vector2{1, 1};
+    const Vector2 middle = object.WorldRect().Center();
+    return Rect{middle.X - size.X / 2, middle.Y - size.Y / 2, size.X, size.Y};
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.Left() >= outer.Left() - 0.5f && inner.Right() <= outer.Right() + 0.5f &&
+           inner.Bottom() >= outer.Bottom() - 0.5f && inner.Top() <= outer.Top() + 0.5f;
+}
 
 class MainScreen : public GameFixture {
 protected:
@@ -154,6 +170,32 @@ TEST_F(MainScreen, APurchaseFloatsWhatWasSpentAndWhatWasBought)
     EXPECT_EQ(TextOf("farmer/YieldParticle"), "-5");
     EXPECT_EQ(TextOf("commune/YieldParticle"), "+1");
     Advance(1.1);
+    EXPECT_FALSE(IsShown("YieldParticle"));
+}
+
+TEST_F(MainScreen, ARowsGainsAddUpClearOfItsPortraitAndItsTexts)
+{
+    GrowTheTown();
+    for (int purchase = 0; purchase < 3; ++purchase)
+        Tap("commune/btn_Buy");
+    EXPECT_EQ(TextOf("farmer/YieldParticle"), "-15");
+    EXPECT_EQ(TextOf("commune/YieldParticle"), "+3");
+    EXPECT_EQ(Count("YieldParticle"), 2u);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        for (const std::string row : {"farmer", "commune"}) {
+            const Rect gain = probe->Find(row + "/YieldParticle")->WorldRect();
+            EXPECT_TRUE(Inside(gain, probe->Find(row + "/trn_ParticleTarget")->WorldRect()))
+                << row << " " << frame;
+            EXPECT_TRUE(Inside(gain, probe->Find(row + "/go_Unlocked")->WorldRect())) << row << " " << frame;
+            for (const char* face : {"portrait", "img_GeneratedResource"})
+                EXPECT_FALSE(gain.Overlaps(probe->Find(row + "/" + face)->WorldRect())) << row << " " << face;
+            for (const char* text : {"txt_RewardAmount", "txt_BuyQty", "txt_TimeRemaining"})
+                EXPECT_FALSE(gain.Overlaps(Drawn(*probe->Find(row + "/" + text)))) << row << " " << text;
+        }
+        Advance(0.04);
+    }
+    Advance(0.5);
     EXPECT_FALSE(IsShown("YieldParticle"));
 }
 
@@ -301,6 +343,33 @@ TEST_F(MainScreen, RewardsFlyToTheirCounterOrTab)
     for (const char* arrival :
          {"pill_Crew/\"+11\"", "pill_Science/\"+12\"", "greenhouses/\"+13\"", "pill_Gold/\"+14\""})
         EXPECT_TRUE(IsShown(arrival)) << arrival;
+
+    // Each lands on its counter: in the top bar, or in its tab, clear of the figures and of what lies below.
+    const Rect bar = probe->Find("topBar")->WorldRect();
+    const std::vector<std::pair<std::string, Rect>> lands{
+        {"pill_Crew", bar},
+        {"pill_Science", bar},
+        {"pill_Gold", bar},
+        {"greenhouses", probe->Find("greenhouses")->WorldRect()}};
+    const std::vector<std::string> clear{"btn_Portrait",
+                                         "barSlot",
+                                         "pill_Crew/txt_Crew",
+                                         "pill_Science/txt_Amount",
+                                         "pill_Gold/txt_Amount",
+                                         "greenhouses/txt_Qty",
+                                         "greenhouses/txt_IndustryName"};
+    for (int frame = 0; frame < 20; ++frame) {
+        for (const auto& [counter, room] : lands)
+            for (const Handle<SceneObject>& gain : probe->FindAll(counter + "/ParticleCanvasTargetText")) {
+                const Rect box = gain->WorldRect();
+                EXPECT_TRUE(Inside(box, room)) << counter << " " << frame;
+                for (const std::string& other : clear)
+                    for (const Handle<SceneObject>& shown : probe->FindAll(other))
+                        EXPECT_FALSE(box.Overlaps(Drawn(*shown)))
+                            << counter << " over " << other << " " << frame;
+            }
+        Advance(0.05);
+    }
 }
 
 TEST_F(MainScreen, ATutorialClosesTheWelcomeBackAndTheSequenceGoesOn)

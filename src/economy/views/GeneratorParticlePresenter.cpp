@@ -1,8 +1,6 @@
 #include "economy/views/GeneratorParticlePresenter.h"
 
 #include "core/NumberFormat.h"
-#include "engine/EngineRandom.h"
-#include "engine/Tween.h"
 #include "model/BalanceModel.h"
 #include "model/economy/EconomyEvents.h"
 #include "model/economy/GeneratorModel.h"
@@ -19,7 +17,9 @@ namespace Tovrik {
 void GeneratorParticlePresenter::Setup(std::shared_ptr<GeneratorModel> model, Handle<SceneObject> target)
 {
     disposables.Clear();
+    gains.Clear();
     generator = std::move(model);
+    area = std::move(target);
     if (!generator)
         return;
     if (!pool->Labels)
@@ -31,54 +31,39 @@ void GeneratorParticlePresenter::Setup(std::shared_ptr<GeneratorModel> model, Ha
             return event.Generator->Generate.Resource == generator->ResourceType &&
                    !event.Generator->AtMinimumRealTimePrecision().Value();
         })
-        .Subscribe([this, target](const GeneratorCompleteEvent& event) {
-            CreateTextParticle("+" + CurrencyString(event.TotalYield),
-                               event.CriticalHit ? CRITICAL_FONT_SIZE : BASE_FONT_SIZE,
-                               event.CriticalHit ? TovrikColors::EpicTextColor : TovrikColors::GreenTextColor,
-                               *target);
+        .Subscribe([this](const GeneratorCompleteEvent& event) {
+            if (event.CriticalHit)
+                CreateTextParticle("critical", "+", event.TotalYield, CRITICAL_FONT_SIZE,
+                                   TovrikColors::EpicTextColor);
+            else
+                CreateTextParticle("gain", "+", event.TotalYield, BASE_FONT_SIZE,
+                                   TovrikColors::GreenTextColor);
         })
         .AddTo(disposables);
     broker->Receive<GeneratorBuyEvent>()
-        .Subscribe([this, target](const GeneratorBuyEvent& event) { OnAnyPurchase(event, *target); })
+        .Subscribe([this](const GeneratorBuyEvent& event) { OnAnyPurchase(event); })
         .AddTo(disposables);
 }
 
-void GeneratorParticlePresenter::OnAnyPurchase(const GeneratorBuyEvent& event, const SceneObject& target)
+void GeneratorParticlePresenter::OnAnyPurchase(const GeneratorBuyEvent& event)
 {
     if (event.Generator->Cost.ContainsResource(generator->ResourceType)) {
         const double spent =
             event.Generator->Cost.GetByResource(generator->ResourceType).DiscountedCost() * event.Qty;
-        CreateTextParticle("-" + CurrencyString(spent), BASE_FONT_SIZE, TovrikColors::WarningTextColor,
-                           target);
+        CreateTextParticle("spent", "-", spent, BASE_FONT_SIZE, TovrikColors::WarningTextColor);
     }
     if (event.Generator == generator)
-        CreateTextParticle("+" + CurrencyString(event.Qty), BASE_FONT_SIZE, TovrikColors::GreenTextColor,
-                           target);
+        CreateTextParticle("gain", "+", event.Qty, BASE_FONT_SIZE, TovrikColors::GreenTextColor);
 }
 
-void GeneratorParticlePresenter::CreateTextParticle(const std::string& text, float fontSize,
-                                                    const TextColorPtr& color, const SceneObject& target)
+void GeneratorParticlePresenter::CreateTextParticle(const std::string& kind, const std::string& sign,
+                                                    double amount, float fontSize, const TextColorPtr& color)
 {
-    if (!Object().IsActive())
+    if (!Object().IsActive() || !area)
         return;
-    const Handle<Label> label = pool->Labels->SetParent(Object()).Get();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
+    const auto format = [&sign](double sum) { return sign + CurrencyString(sum); };
+    const Handle<Label> label = gains.Show(area, kind, amount, format, fontSize);
     RichTextThemeExtensions::SetColorsFromTheme(*label, color);
-    label->Object().SetParent(Object());
-    label->SetActive(true);
-
-    const float drift = EngineRandom::Range(-target.Width(), target.Width());
-    const auto show = [label, drift](double seconds) {
-        const float moved = std::min(1.0f, static_cast<float>(seconds) / PARTICLE_DURATION);
-        label->Object().SetLocalPosition(
-            {drift * EaseValue(Ease::OutQuad, moved), END_POINT_Y * EaseValue(Ease::OutBack, moved)});
-        label->Object().SetGroupAlpha(1 - static_cast<float>(seconds) / FADE_DURATION);
-    };
-    show(0);
-    Tweens::Number(label->Lifetime(), 0, FADE_DURATION, FADE_DURATION, show)
-        .SetEase(Ease::Linear)
-        .OnComplete([label, shared = pool.Shared()] { shared->Labels->Release(label); });
 }
 
 CreateResourceParticlesCommandHandler::CreateResourceParticlesCommandHandler(

@@ -5,6 +5,8 @@
 #include "engine/Injected.h"
 #include "engine/widgets/Label.h"
 #include "model/economy/CreateResourceParticlesCommand.h"
+#include "ui/effects/FloatingGains.h"
+#include "ui/effects/ParticleCanvasTarget.h"
 #include "ui/theme/ThemeAssets.h"
 
 #include <optional>
@@ -21,28 +23,35 @@ struct YieldParticlePool {
     std::optional<TemplateObjectPool<Label>> Labels;
 };
 
-/// Floats texts over a row when units of its generator are produced, bought or spent.
+/// Floats texts over a row when units of its generator are produced, bought or spent. They float inside the
+/// box that the row gives it, clear of its portrait and its texts; the amounts of one kind add up while
+/// they float, so that steady production shows one rising sum.
 class GeneratorParticlePresenter final : public Component {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/ResourceParticleGenerator";
     static constexpr float BASE_FONT_SIZE = 40;
     static constexpr float CRITICAL_FONT_SIZE = 50;
-    static constexpr float END_POINT_Y = 20;
-    static constexpr float PARTICLE_DURATION = 0.5f;
     static constexpr float FADE_DURATION = 1;
 
-    /// Replaces the earlier binding; null only ends it. The texts start at `target`, which is the parent.
+    /// Replaces the earlier binding; null only ends it. The texts float inside `target`, which is the parent.
     void Setup(std::shared_ptr<GeneratorModel> model, Handle<SceneObject> target);
-    void CreateTextParticle(const std::string& text, float fontSize, const TextColorPtr& color,
-                            const SceneObject& target);
+    /// Floats `sign` and `amount`, or adds `amount` to the one of that kind that floats.
+    void CreateTextParticle(const std::string& kind, const std::string& sign, double amount, float fontSize,
+                            const TextColorPtr& color);
+    /// Those that float now.
+    std::vector<Handle<Label>> FloatingTexts() const { return gains.Labels(); }
 
 private:
     void OnDestroy() override { disposables.Dispose(); }
-    void OnAnyPurchase(const GeneratorBuyEvent& event, const SceneObject& target);
+    void OnAnyPurchase(const GeneratorBuyEvent& event);
 
     Setting<Template> yieldParticle{this, "yieldParticle"};
     Injected<YieldParticlePool> pool{this};
     std::shared_ptr<GeneratorModel> generator;
+    Handle<SceneObject> area;
+    FloatingGains gains{[this] { return pool->Labels->SetParent(Object()).Get(); },
+                        [this](Handle<Label> label) { pool->Labels->Release(label); }, FADE_DURATION, 0,
+                        ParticleCanvasTarget::CHIP_PAD};
     Tovrik::Lifetime disposables;
 };
 

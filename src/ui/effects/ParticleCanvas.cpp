@@ -82,7 +82,7 @@ ParticleCanvas& ParticleCanvas::SetEndTarget(const Handle<ParticleCanvasTarget>&
     endTarget = target->Object();
     return AddFirstParticleAtDestinationListener([this, target] {
         if (target)
-            target->Animate(particleText);
+            target->Animate(particleText, rewardAmount);
     });
 }
 
@@ -102,6 +102,7 @@ bool ParticleCanvas::RefuseSecondEndTarget() const
 ParticleCanvas& ParticleCanvas::SetRewardAmount(double amount)
 {
     particleText = "+" + NumberFormat::Convert(amount);
+    rewardAmount = amount;
     return *this;
 }
 

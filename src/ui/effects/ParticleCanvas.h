@@ -92,6 +92,7 @@ private:
     Vector2 startPoint;
     Handle<SceneObject> endTarget;
     std::optional<std::string> particleText;
+    std::optional<double> rewardAmount;
     std::shared_ptr<const AudioClip> particleSound;
     std::shared_ptr<const AudioClip> animationSound;
     Subject<Unit> particlesAtDestination;

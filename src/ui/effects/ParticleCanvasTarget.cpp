@@ -1,5 +1,6 @@
 #include "ui/effects/ParticleCanvasTarget.h"
 
+#include "core/NumberFormat.h"
 #include "engine/ObjectTweens.h"
 #include "engine/PackagedResources.h"
 #include "ui/effects/SpriteAnimatorCallbackView.h"
@@ -73,13 +74,15 @@ void ParticleCanvasTarget::OnCreated()
         Register(Id);
 }
 
-void ParticleCanvasTarget::Animate(const std::optional<std::string>& text)
+void ParticleCanvasTarget::Animate(const std::optional<std::string>& text, std::optional<double> amount)
 {
     // A hidden target would keep its spark until it is next shown, long after the reward.
     if (!*AnimationPackage || !Object().IsActive())
         return;
     PlaySpark();
-    if (text && !Text->empty())
+    if (text && !Text->empty() && textArea)
+        ShowInArea(*text, amount);
+    else if (text && !Text->empty())
         ShowText(*text);
     if (!bounce.IsActive())
         bounce = TweenPunchScale(Object(), {0.2f, 0.2f}, 1.75f, 4, 0.5f);
@@ -135,6 +138,29 @@ void ParticleCanvasTarget::ShowText(const std::string& text)
             label->SetActive(false);
             textPool->Release(label);
         });
+}
+
+void ParticleCanvasTarget::ShowInArea(const std::string& text, std::optional<double> amount)
+{
+    const ThemedTextColorStyle& style = AnimationPackage->TextColorStyle;
+    // A text without its amount takes the place of the one that floats.
+    const FloatingGains::Formatter format = [&text, amount](double sum) {
+        return amount ? "+" + NumberFormat::Convert(sum) : text;
+    };
+    const Handle<Label> label = gains.Show(textArea, "gain", amount.value_or(0), format, textSize);
+    RichTextThemeExtensions::SetColorsFromTheme(*label, style ? style.GetThemedTextColor()
+                                                              : TovrikColors::DefaultRootTextWhite);
+    GiveWay();
+}
+
+void ParticleCanvasTarget::GiveWay()
+{
+    if (!textHides)
+        return;
+    constexpr float FADE_TIME = 0.2f;
+    const float wanted = gains.Labels().empty() ? 1 : 0;
+    areaFade.Kill();
+    areaFade = TweenFade(textHides, wanted, FADE_TIME).SetEase(Ease::Linear);
 }
 
 Handle<Label> ParticleCanvasTarget::TakeText()

@@ -3,6 +3,7 @@
 #include "core/extensions/TemplateObjectPool.h"
 #include "engine/Tween.h"
 #include "engine/widgets/Label.h"
+#include "ui/effects/FloatingGains.h"
 #include "ui/theme/ThemeStyles.h"
 
 #include <optional>
@@ -29,10 +30,17 @@ struct ParticleCanvasSparkSettings {
 /// bounces and lets the amount float off. Of two targets with one id the later is found, while it lasts.
 ///
 ///     Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarGold"
-///                 property string animationPackage: "Gold" }
+///                 property string animationPackage: "Gold"; property Item textArea: area_Gain }
+///
+/// With a `textArea` the amounts float inside it, clear of the counter's figures, and the amounts of
+/// arrivals that come while one still floats add up in it (`FloatingGains`); whatever `textHides` names gives
+/// way meanwhile, such as the line whose place the amount takes. Without one an amount floats off the
+/// middle of the target.
 class ParticleCanvasTarget final : public Component {
 public:
     static constexpr float TEXT_ANIMATION_DURATION = 1.5f;
+    /// How far the chip of `Prefabs/Effects/GainText` reaches beyond its text at each side.
+    static constexpr float CHIP_PAD = 10;
 
     Setting<std::string> Id{this, "targetId"};
     /// Without one the target does not react. It may be changed at any time.
@@ -45,7 +53,10 @@ public:
     /// Gives up the id that it was registered under before.
     void Register(const std::string& id);
 
-    void Animate(const std::optional<std::string>& text);
+    /// `amount` is what `text` says, for adding up the amounts of quick arrivals.
+    void Animate(const std::optional<std::string>& text, std::optional<double> amount = {});
+    /// The amounts that float in the `textArea` now.
+    std::vector<Handle<Label>> FloatingTexts() const { return gains.Labels(); }
 
 private:
     void OnCreated() override;
@@ -55,18 +66,31 @@ private:
     void PlaySpark();
     Handle<SceneObject> MakeEffect(const Template& source, std::string_view name);
     void ShowText(const std::string& text);
+    void ShowInArea(const std::string& text, std::optional<double> amount);
+    void GiveWay();
     Handle<Label> TakeText();
 
     Setting<bool> registerOnAwake{this, "registerOnAwake", true};
     Setting<float> xOffset{this, "xOffset"};
     /// From 0 up, the sorting order of the energy burst; the text is drawn one above it.
     Setting<int> sortingLayerOverride{this, "sortingLayerOverride", -1};
+    OptionalRef<SceneObject> textArea{this, "textArea"};
+    OptionalRef<SceneObject> textHides{this, "textHides"};
+    Setting<float> textSize{this, "textSize", 44};
 
     std::optional<std::string> registeredId;
     Handle<SceneObject> spark;
     Handle<SceneObject> energy;
     std::optional<TemplateObjectPool<Label>> textPool;
     Tween bounce;
+    Tween areaFade;
+    FloatingGains gains{[this] { return TakeText(); },
+                        [this](Handle<Label> label) {
+                            label->SetActive(false);
+                            textPool->Release(label);
+                            GiveWay();
+                        },
+                        TEXT_ANIMATION_DURATION, TEXT_ANIMATION_DURATION / 2, CHIP_PAD};
 };
 
 } // namespace Tovrik

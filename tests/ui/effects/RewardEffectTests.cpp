@@ -1,8 +1,10 @@
 #include "core/ITickObservable.h"
+#include "core/NumberFormat.h"
 #include "core/TimerService.h"
 #include "model/BalanceModel.h"
 #include "support/UiFixture.h"
 #include "ui/effects/EffectsModule.h"
+#include "ui/effects/FloatingGains.h"
 #include "ui/effects/ForegroundAnimationService.h"
 #include "ui/effects/IndicatorRingEffectView.h"
 #include "ui/effects/ParticleCanvas.h"
@@ -92,6 +94,71 @@ TEST_F(RewardEffects, QuickArrivalsShareOneBounceAndReuseTheirTexts)
     }
     EXPECT_EQ(counter->GetAllInChildren<Label>().size(), 3u);
     EXPECT_EQ(counter->Scale().X, 1);
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.Left() >= outer.Left() - 0.5f && inner.Right() <= outer.Right() + 0.5f &&
+           inner.Bottom() >= outer.Bottom() - 0.5f && inner.Top() <= outer.Top() + 0.5f;
+}
+
+TEST_F(RewardEffects, QuickGainsAddUpInsideTheirArea)
+{
+    const auto counter = LoadText(R"(Item { x: 500; y: 20; width: 200; height: 60
+        Behaviour { type: "ParticleCanvasTarget"; property string animationPackage: "Gold"; property string targetId: "TopBarGold"
+                    property Item textArea: area_Gain; property string textTemplate: "Prefabs/Effects/GainText" }
+        Item { id: area_Gain; y: 60; width: 200; height: 40 } })");
+    const auto target = counter->Require<ParticleCanvasTarget>();
+    // Where the area is at rest: the texts hold still there while the counter bounces.
+    const Rect area = Find("area_Gain")->WorldRect();
+    Burst(6).SetEndTarget("TopBarGold").SetRewardAmount(6).Animate();
+    Advance(1.2);
+    target->Animate("+30", 30);
+    ASSERT_EQ(target->FloatingTexts().size(), 1u);
+    EXPECT_EQ(target->FloatingTexts()[0]->Text(), "+36");
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const Handle<Label>& text : target->FloatingTexts())
+            EXPECT_TRUE(Inside(text->Object().WorldRect(), area)) << frame;
+        Advance(0.05);
+    }
+    Advance(0.2);
+    EXPECT_TRUE(target->FloatingTexts().empty());
+    EXPECT_FALSE(IsShown("GainText"));
+}
+
+TEST_F(RewardEffects, KindsOfGainStandApartAndTheOldestMakesRoom)
+{
+    const auto area = LoadText("Item { x: 100; y: 300; width: 240; height: 50 }");
+    const Template source = Template::Require("Prefabs/Effects/GainText");
+    FloatingGains gains([&] { return source.Instantiate<Label>(area); },
+                        [](const Handle<Label>& label) { label->Object().Destroy(); }, 1, 0);
+    const auto with = [](std::string sign) {
+        return [sign](double sum) { return sign + NumberFormat::Convert(sum); };
+    };
+    const auto apart = [&] {
+        const std::vector<Handle<Label>> shown = gains.Labels();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(Inside(shown[i]->Object().WorldRect(), area->WorldRect())) << shown[i]->Text();
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->Object().WorldRect().Overlaps(shown[j]->Object().WorldRect()))
+                    << shown[i]->Text() << " " << shown[j]->Text();
+        }
+    };
+    gains.Show(area, "gain", 5, with("+"), 40);
+    gains.Show(area, "spent", 12, with("-"), 40);
+    gains.Show(area, "gain", 2, with("+"), 40);
+    ASSERT_EQ(gains.Labels().size(), 2u);
+    EXPECT_EQ(gains.Labels()[0]->Text(), "+7");
+    apart();
+    Advance(0.5);
+    apart();
+
+    gains.Show(area, "critical", 123'456'789, with("+"), 40);
+    EXPECT_EQ(gains.Labels().back()->Text(), "+123,456,789");
+    EXPECT_EQ(gains.Labels().size(), 1u) << "too wide to stand beside the others";
+    apart();
+    Advance(1.1);
+    EXPECT_TRUE(gains.Labels().empty());
 }
 
 TEST_F(RewardEffects, BurstsThatCannotFlyLeaveNothingBehind)

@@ -12,6 +12,7 @@
 #include "runtime/Errors.h"
 #include "support/UiFixture.h"
 #include "ui/audio/AudioController.h"
+#include "ui/effects/ParticleCanvasTarget.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
 #include "ui/theme/RarityUtils.h"
@@ -20,6 +21,9 @@
 #include "ui/theme/TovrikColors.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tovrik {
 namespace {
@@ -83,6 +87,49 @@ TEST_F(Themes, EveryThemeFillsEveryTable)
                 << style.Name;
         }
         EXPECT_EQ(T::HighlightTextHex, '#' + TemplateTheme::FindColor("teal")->ToHex().substr(0, 6));
+    }
+}
+
+/// Degrees round the colour wheel, red at 0.
+float Hue(Color color)
+{
+    const float high = std::max({color.R, color.G, color.B});
+    const float span = high - std::min({color.R, color.G, color.B});
+    if (span <= 0)
+        return 0;
+    float sector = 0;
+    if (high == color.R)
+        sector = std::fmod((color.G - color.B) / span + 6, 6.0f);
+    else if (high == color.G)
+        sector = (color.B - color.R) / span + 2;
+    else
+        sector = (color.R - color.G) / span + 4;
+    return sector * 60;
+}
+
+float Luminance(Color color)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B);
+}
+
+TEST_F(Themes, AGainNeverWearsTheColourOfALoss)
+{
+    for (const char* id : {"evergreen", "polar", "tropic"}) {
+        theme->SetTheme(id);
+        // The floating amounts stand on a chip of ink.
+        const Color ground = TemplateTheme::FindColor("ink").value();
+        const Color loss = TovrikColors::Warning;
+        for (const char* package : {"Gold", "Resource", "Science"}) {
+            SCOPED_TRACE(std::string(id) + " " + package);
+            const Color gain =
+                ParticleCanvasSparkSettings::Load(package).TextColorStyle.GetThemedTextColor()->Color;
+            const float apart = std::abs(Hue(gain) - Hue(loss));
+            EXPECT_GE(std::min(apart, 360 - apart), 30) << gain.ToHex() << " and " << loss.ToHex();
+            EXPECT_GE((Luminance(gain) + 0.05f) / (Luminance(ground) + 0.05f), 4.5f) << gain.ToHex();
+        }
     }
 }
 

@@ -203,6 +203,7 @@ Item {
             }
         }
 
-        Item { id: trn_ParticleTarget; x: 70; y: 30; width: 48; height: 48 }
+        // Where the row's gains float: between its cycle and its buy button, clear of the faces and the texts.
+        Item { id: trn_ParticleTarget; x: 224; y: 55; width: btn_PriceTag.x - x - 10; height: 32 }
     }
 }

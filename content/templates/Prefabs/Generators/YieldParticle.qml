@@ -1,3 +1,3 @@
-import Tovrik
+import "../Effects"
 
-NumberText { autoSize: false }
+GainText {}

@@ -41,7 +41,16 @@ Item {
             Item {
                 anchors.fill: parent
 
-                Behaviour { type: "ParticleCanvasTarget"; property string targetId: "BottomBarResearchers"; property string animationPackage: "Resource" }
+                // A new card's gain takes the place of the button's name for a moment.
+                Behaviour {
+                    type: "ParticleCanvasTarget"
+                    property string targetId: "BottomBarResearchers"
+                    property string animationPackage: "Resource"
+                    property string textTemplate: "Prefabs/Effects/GainText"
+                    property Item textArea: btn_Researchers.label
+                    property Item textHides: btn_Researchers.label
+                    property real textSize: 24
+                }
             }
             ResearcherBadge { x: parent.width - width; y: 0 }
         }

@@ -7,6 +7,7 @@ Button {
     default property alias body: face.data
     property alias icon: img_Icon.source
     property alias token: txt_Label.token
+    readonly property alias label: txt_Label
     property string window
     property string windowName
     property string tutorialId

@@ -39,7 +39,17 @@ QelToggle {
         width: 64
         height: 64
 
-        Behaviour { type: "ParticleCanvasTarget"; property bool registerOnAwake: false; property string animationPackage: "Resource" }
+        // A gain takes the place of the emblem for a moment, clear of the amount beside it.
+        Behaviour {
+            type: "ParticleCanvasTarget"
+            property bool registerOnAwake: false
+            property string animationPackage: "Resource"
+            property string textTemplate: "Prefabs/Effects/GainText"
+            property Item textArea: area_Gain
+            property Item textHides: go_Icon
+            property real textSize: 30
+        }
+        Item { id: area_Gain; x: -8; y: 12; width: 80; height: 40 }
 
         Icon { id: go_Icon; size: 64 }
         Icon { id: go_Lock; anchors.centerIn: parent; size: 48; source: "ui/ui-lock"; visible: false }

@@ -23,7 +23,16 @@ Item {
                 property string tooltipType: "MultilineText"
                 property var textComponent: ["tooltip.topbar.crew"]
             }
-            Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarComrade"; property string animationPackage: "Resource" }
+            // A gain takes the place of the rate for a moment.
+            Behaviour {
+                type: "ParticleCanvasTarget"
+                property string targetId: "TopBarComrade"
+                property string animationPackage: "Resource"
+                property Item textArea: area_Gain
+                property Item textHides: txt_PrimaryResPerSecond
+                property string textTemplate: "Prefabs/Effects/GainText"
+                property real textSize: 26
+            }
             Behaviour { type: "TutorialTarget"; property string targetId: "Top Bar Crew"; property string registerOn: "Created" }
 
             Inset {
@@ -61,13 +70,22 @@ Item {
                 size: 22
                 color: Theme.colors.amber
             }
+            // The rate's line, clear of the amount above it.
+            Item { id: area_Gain; x: 88; y: 54; width: parent.width - 100; height: 28 }
         }
         TopBarCounter {
             id: pill_Science
             implicitWidth: 184
             tooltipToken: "tooltip.topbar.science"
 
-            Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarScience"; property string animationPackage: "Science" }
+            Behaviour {
+                type: "ParticleCanvasTarget"
+                property string targetId: "TopBarScience"
+                property string animationPackage: "Science"
+                property Item textArea: pill_Science.gainArea
+                property string textTemplate: "Prefabs/Effects/GainText"
+                property real textSize: 28
+            }
             Behaviour { type: "TutorialTarget"; property string targetId: "Top Bar Science"; property string registerOn: "Created" }
         }
         TopBarCounter {
@@ -75,7 +93,14 @@ Item {
             implicitWidth: 176
             tooltipToken: "tooltip.topbar.gold"
 
-            Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarGold"; property string animationPackage: "Gold" }
+            Behaviour {
+                type: "ParticleCanvasTarget"
+                property string targetId: "TopBarGold"
+                property string animationPackage: "Gold"
+                property Item textArea: pill_Gold.gainArea
+                property string textTemplate: "Prefabs/Effects/GainText"
+                property real textSize: 28
+            }
         }
         TapArea {
             id: btn_Options

@@ -4,6 +4,8 @@ import Tovrik
 TapArea {
     id: counter
     property string tooltipToken
+    // Where a gain floats: under the figure, above the missions.
+    property alias gainArea: area_Gain
 
     implicitHeight: Look.touch
     Layout.fillWidth: true
@@ -30,4 +32,5 @@ TapArea {
 
         Behaviour { type: "ResourceQuantityOffsetPresenter" }
     }
+    Item { id: area_Gain; x: 20; y: parent.height - 24; width: parent.width - x; height: 34 }
 }

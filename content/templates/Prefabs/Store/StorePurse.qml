@@ -18,6 +18,11 @@ TapArea {
             type: "ParticleCanvasTarget"
             property string targetId: purse.particleTarget
             property string animationPackage: purse.section
+            property string textTemplate: "Prefabs/Effects/GainText"
+            property Item textArea: area_Gain
+            property real textSize: 28
         }
     }
+    // Where bought coins float: under the amount, above the shelves.
+    Item { id: area_Gain; x: 20; y: parent.height - 14; width: parent.width - 20; height: 30 }
 }

@@ -27,18 +27,28 @@ WindowFrame {
                     property string targetId: "TradesComrades"
                     property string animationPackage: "Resource"
                     property int sortingLayerOverride: 6
+                    property Item textArea: area_Gain
+                    property string textTemplate: "Prefabs/Effects/GainText"
+                    property real textSize: 40
                 }
             }
             ColumnLayout {
                 spacing: 0
 
-                NumberText {
-                    id: txt_ComradePerSecond
-                    token: "tradegallery.persecond"
-                    size: 46
-                    color: Theme.colors.amber
-                    horizontalAlignment: Text.AlignLeft
+                // A trade's gain floats beside the rate that it adds to.
+                RowLayout {
+                    spacing: 8
                     Layout.fillWidth: true
+
+                    NumberText {
+                        id: txt_ComradePerSecond
+                        token: "tradegallery.persecond"
+                        size: 46
+                        color: Theme.colors.amber
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
+                    Item { id: area_Gain; implicitWidth: 150; implicitHeight: 56 }
                 }
                 BodyText { token: "tradegallery.description"; size: 26; color: Look.muted; horizontalAlignment: Text.AlignLeft }
             }
