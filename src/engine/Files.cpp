@@ -1,5 +1,7 @@
 #include "engine/Files.h"
 
+#include "engine/Storage.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -64,6 +66,8 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
     if (!written) {
         const std::error_code error(errno, std::generic_category());
         std::remove(draft.c_str());
+        if (const auto fault = Storage::FaultOfError(error.value()))
+            Storage::Report({*fault, std::filesystem::absolute(file).parent_path()});
         throw std::filesystem::filesystem_error("Unable to write", file, error);
     }
 }
