@@ -1,5 +1,7 @@
 #include "data/import/DataImportPlayFab.h"
 
+#include "data/save/StorageNotice.h"
+
 #include "core/extensions/SimpleConfigFile.h"
 #include "core/extensions/Text.h"
 #include "core/logging/QelLogger.h"
@@ -8,6 +10,7 @@
 #include "data/config/ClientOverrideService.h"
 #include "data/import/StoredSaves.h"
 #include "data/loading/SceneRootLoading.h"
+#include "data/save/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "model/UniverseModel.h"
@@ -221,9 +224,13 @@ void DataImportPlayFab::LockOut(const std::string& title, const std::string& mes
         errorText == "Unable to complete SSL connection" ? LogLevel::Warning : LogLevel::Error;
     logger.Log(level, "Locking out, title=[{0}], error=[{1}]", title, errorText);
     lifetime.Clear();
+    const auto loading = Scenes::FindComponent<SceneRootLoading>();
+    const std::optional<StorageProblem> problem =
+        loading ? loading->StorageProblemOfThisStart() : std::nullopt;
+    const StorageNotice notice = problem ? StorageNotice::ForStart(*problem) : StorageNotice{title, message};
     navigation->CreateModal<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH).IfOpened([&](PopupModal& modal) {
-        modal.ShowPopup({.Header = title,
-                         .Message = message,
+        modal.ShowPopup({.Header = notice.Header,
+                         .Message = notice.Message,
                          .ActionButton = button,
                          .ShowVersion = true,
                          .OnActionClicked =
