@@ -44,18 +44,16 @@ void PreferencesSaveService::Save(const SaveUniverseModel& data, std::function<v
     onFlushComplete();
 }
 
-bool PreferencesSaveService::Flush(const char* failure)
+void PreferencesSaveService::Flush(const char* failure)
 {
     try {
         Preferences::Save();
         health->Problem.Set(std::nullopt);
-        return true;
     } catch (const PreferencesError& error) {
         QelLogger::GetLogger<PreferencesSaveService>().Exception(failure, error);
         // A failure that is neither a full disk nor a refusal still leaves the game unsaved.
         health->Problem.Set(
             error.Problem().value_or(StorageProblem{StorageFault::Unwritable, Folders::Data()}));
-        return false;
     }
 }
 

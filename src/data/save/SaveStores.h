@@ -40,8 +40,8 @@ public:
     Observable<Unit> Wipe() override;
 
 private:
-    /// Returns whether the changes reached the disk.
-    bool Flush(const char* failure);
+    /// Takes the changes to the disk, and tells `health` whether they got there.
+    void Flush(const char* failure);
 
     std::shared_ptr<GameModel> gameModel;
     std::shared_ptr<LocalSaveHealth> health;
