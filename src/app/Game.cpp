@@ -15,6 +15,7 @@
 #include "engine/Screen.h"
 #include "engine/Storage.h"
 #include "engine/Template.h"
+#include "platform/account/DeviceIdentity.h"
 
 namespace Tovrik {
 namespace {
@@ -52,7 +53,9 @@ Game::Game(const LaunchOptions& options)
     : files(options.Engine.DataDirectory), application(std::make_unique<Application>(options.Engine))
 {
     StartBackend(options.BackendUrl);
+    // What an earlier run in this process found is no news to this one.
     filesSetAside.clear();
+    std::ignore = TakeLostDeviceId();
     for (const auto& file : {Preferences::SetAside(), backend ? backend->SetAside() : std::nullopt})
         if (file)
             filesSetAside.push_back(*file);

@@ -10,6 +10,7 @@
 #include "app/TimeAway.h"
 #include "core/IDateTimeService.h"
 #include "core/extensions/TaskExtensions.h"
+#include "data/DataService.h"
 #include "economy/views/WelcomeBackModal.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
@@ -23,6 +24,8 @@
 #include "model/lifecycle/LifecycleEvents.h"
 #include "model/progression/RankModel.h"
 #include "model/store/StoreCommands.h"
+#include "platform/account/DeviceIdentity.h"
+#include "platform/account/IPlatformAccount.h"
 #include "platform/sdk/AdTrackingService.h"
 #include "platform/sdk/FacebookController.h"
 #include "platform/sdk/IAppsFlyerService.h"
@@ -123,16 +126,53 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
 
 void GameController::TellOfFilesSetAside()
 {
-    std::string names;
+    const auto list = [](std::string& names, const std::string& name) {
+        names += (names.empty() ? "" : ", ") + name;
+    };
+    std::vector<std::string> paragraphs;
+    std::string header;
+    const auto tell = [&](const char* title, std::string paragraph) {
+        if (header.empty())
+            header = Translate(title);
+        paragraphs.push_back(std::move(paragraph));
+    };
+
+    std::string files;
     for (const std::filesystem::path& file : Game::TakeFilesSetAside())
-        names += (names.empty() ? "" : ", ") + file.string();
-    if (names.empty())
+        list(files, file.string());
+    if (!files.empty()) {
+        logger.Error("Damaged files were kept aside: {0}", files);
+        tell("files.damaged", Format(Translate("files.damaged.message"), files));
+    }
+
+    if (const std::optional<LostDeviceId> lost = TakeLostDeviceId()) {
+        const auto& login = Get<IPlatformAccount>().LastLoginResult();
+        const bool isNewAccount = !login || login->NewlyCreated;
+        if (lost->KeptAs) {
+            logger.Error("Damaged files were kept aside: {0}", lost->KeptAs->string());
+            tell("files.damaged", Format(Translate("account.device.damaged"), lost->KeptAs->string()));
+        } else {
+            logger.Error("The device id was missing, and a new one was made.");
+            tell("account.device.lost", Translate("account.device.missing"));
+        }
+        paragraphs.push_back(Translate(isNewAccount ? "account.device.new" : "account.device.found"));
+    }
+
+    const ExternalDataModel& data = Get<DataService>().ExternalData;
+    std::string copies;
+    for (const ExternalDataModel::CopySetAside& copy : data.CopiesSetAside)
+        list(copies, copy.KeptAs);
+    if (!copies.empty())
+        tell("save.damaged",
+             Format(Translate(data.StartsAnew() ? "save.damaged.new" : "save.damaged.other"), copies));
+
+    if (paragraphs.empty())
         return;
-    logger.Error("Damaged files were kept aside: {0}", names);
+    std::string message;
+    for (const std::string& paragraph : paragraphs)
+        message += (message.empty() ? "" : "\n\n") + paragraph;
     navigationService->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {
-        modal.ShowPopup({.Header = Translate("files.damaged"),
-                         .Message = Format(Translate("files.damaged.message"), names),
-                         .OnActionClicked = [] {}});
+        modal.ShowPopup({.Header = header, .Message = message, .OnActionClicked = [] {}});
     });
 }
 

@@ -52,6 +52,15 @@ std::optional<std::string> Operator::UserData(const std::string& player, const s
     return data.at(key).at("Value").get<std::string>();
 }
 
+void Operator::SetUserData(const std::string& player, const std::string& key, const std::string& value)
+{
+    Transaction transaction(*db);
+    RequirePlayer(player);
+    Players::SetData(*db, player, Players::Access::Writable, key, value,
+                     ToTimestamp(std::chrono::system_clock::now()));
+    transaction.Commit();
+}
+
 void Operator::GrantItem(const std::string& player, const std::string& itemId, int uses)
 {
     Transaction transaction(*db);

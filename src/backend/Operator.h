@@ -36,6 +36,8 @@ public:
                          const std::optional<std::string>& value);
     /// A value that the player's game stored, such as a cloud save.
     std::optional<std::string> UserData(const std::string& player, const std::string& key);
+    /// Stores one in the game's place, as a disk or a bug might have spoilt it.
+    void SetUserData(const std::string& player, const std::string& key, const std::string& value);
 
     void GrantItem(const std::string& player, const std::string& itemId, int uses = 1);
     void GrantCurrency(const std::string& player, const std::string& code, int amount);

@@ -7,71 +7,224 @@
 #include "backend/Title.h"
 
 #include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <deque>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <mutex>
+#include <netdb.h>
+#include <regex>
+#include <strings.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
 
 namespace Tovrik::Backend {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Routing = httplib::Server::HandlerResponse;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{2} * 1024 * 1024;
-constexpr std::size_t WORKER_THREADS = 16;
+/// A body that is too large but not by much is read and dropped, so that its client hears why.
+constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
+/// Each connection's memory, which holds its header block: a longer block is answered 431.
+constexpr std::size_t CONNECTION_MEMORY = std::size_t{64} * 1024;
+/// Threads that each wait on their share of the connections, reading requests and sending answers.
+constexpr unsigned POLLING_THREADS = 4;
+/// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
+constexpr unsigned ANSWERING_THREADS = 16;
+constexpr unsigned MAX_CONNECTIONS = 768;
+/// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
+/// too.
+constexpr unsigned IDLE_SECONDS = 30;
 constexpr int LISTEN_BACKLOG = 512;
-/// The charset also keeps the library from compressing answers, which costs more than it saves.
+/// How long a stop waits for the answers being made.
+constexpr auto STOP_GRACE = std::chrono::seconds(5);
+/// Longer than any route takes.
+constexpr std::size_t MAX_PATH_BYTES = 2048;
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
-void Refuse(const Request& request, Response& response, const Refusal& refusal)
+const std::regex DOWNLOAD_ROUTE(std::string(Title::DOWNLOAD_PATH) + "(.{1,1024})");
+const std::regex LOGS_ROUTE("/bulk/([^/]{1,256})/tag/.{0,1024}");
+const std::regex ANALYTICS_ROUTE("/[^/]{1,256}/messages");
+const std::regex CALL_ROUTE("/.{1,256}");
+
+struct Answer {
+    int Status = 200;
+    std::string Body;
+    const char* Type = JSON_TYPE;
+};
+
+/// One request, from its header block to its answer.
+struct Exchange {
+    std::string Method;
+    std::string Path;
+    std::string Body;
+    /// The headers that the answer needs, read before the connection is handed to an answering thread.
+    bool AsSuccess = false;
+    std::string Ticket;
+    std::string EntityToken;
+    std::string Authorization;
+    /// Set when the request is refused before its body is read, or dropped because of its size.
+    std::optional<Refusal> Refused;
+    bool Answering = false;
+    /// Made on an answering thread while the connection is suspended.
+    Answer Made;
+    std::atomic<bool> Ready = false;
+};
+
+std::string HeaderValue(MHD_Connection* connection, const char* name)
 {
-    const bool asSuccess = request.get_header_value("X-ReportErrorAsSuccess") == "true";
-    response.status = asSuccess ? 200 : refusal.Code.HttpStatus;
-    response.set_content(ErrorEnvelope(refusal), JSON_TYPE);
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
 }
 
-/// The library's size limit holds only for a plain body of announced length, so no other is read.
-Routing RefuseUnboundedBody(const Request& request, Response& response)
+Answer Refuse(const Exchange& exchange, const Refusal& refusal)
 {
-    const bool bounded = request.method == "POST" && request.has_header("Content-Length") &&
-                         !request.has_header("Transfer-Encoding") &&
-                         !request.has_header("Content-Encoding") && !request.is_multipart_form_data();
-    if (bounded || request.method == "GET" || request.method == "HEAD")
-        return Routing::Unhandled;
-    Refuse(request, response, {Errors::INVALID_REQUEST, "Send a POST with a plain body and its length"});
-    return Routing::Handled;
+    return {exchange.AsSuccess ? 200 : refusal.Code.HttpStatus, ErrorEnvelope(refusal)};
 }
 
-/// Gives the library's own refusals an envelope too.
-void ExplainError(const Request& request, Response& response)
+/// What the header block shows about the framing, which must be read one way only.
+struct HeaderCheck {
+    int ContentLengths = 0;
+    bool ControlBytes = false;
+    /// Where each field's name begins and its value ends, in the block that the library keeps.
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> Fields;
+};
+
+MHD_Result CheckHeader(void* check, MHD_ValueKind /*kind*/, const char* key, std::size_t keySize,
+                       const char* value, std::size_t valueSize)
 {
-    if (!response.body.empty())
-        return;
-    if (response.status == Errors::BODY_TOO_LARGE.HttpStatus)
-        Refuse(request, response, {Errors::BODY_TOO_LARGE, "The body is too large"});
-    else if (response.status == Errors::UNKNOWN_ENDPOINT.HttpStatus)
-        Refuse(request, response, {Errors::UNKNOWN_ENDPOINT, "There is nothing at this address"});
-    else
-        Refuse(request, response, {Errors::INVALID_REQUEST, "The request is malformed"});
+    auto& found = *static_cast<HeaderCheck*>(check);
+    const std::string_view name(key, keySize);
+    if (name.size() == 14 && strncasecmp(key, "Content-Length", 14) == 0)
+        ++found.ContentLengths;
+    const auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; };
+    found.ControlBytes = found.ControlBytes || std::ranges::any_of(name, control) ||
+                         std::ranges::any_of(std::string_view(value, valueSize), control);
+    found.Fields.emplace_back(reinterpret_cast<std::uintptr_t>(key),
+                              reinterpret_cast<std::uintptr_t>(value) + valueSize);
+    return MHD_YES;
 }
 
-void ExplainException(const Request& request, Response& response, std::exception_ptr exception)
+/// Whether a field's value was cut short by a NUL byte. The library ends a value at the first NUL and
+/// keeps the block as it came, so only a line's end may lie between one value and the next name, and
+/// only a line's end and the empty line between the last value and the block's end.
+bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderCheck& check)
 {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const Refusal& refusal) {
-        Refuse(request, response, refusal);
-    } catch (const std::exception& error) {
-        // The path is left out: a log post carries its token there.
-        fmt::print(stderr, "backend: a request failed: {}\n", error.what());
-        Refuse(request, response, {Errors::INTERNAL, "The backend could not complete the call"});
+    const MHD_ConnectionInfo* size =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    if (!size || check.Fields.empty())
+        return false;
+    const auto lineEnd = [](std::uintptr_t from, std::uintptr_t to, std::uintptr_t shortest,
+                            std::uintptr_t longest) {
+        return to >= from && to - from >= shortest && to - from <= longest;
+    };
+    for (std::size_t i = 0; i + 1 < check.Fields.size(); ++i) {
+        if (!lineEnd(check.Fields[i].second, check.Fields[i + 1].first, 1, 2))
+            return true;
     }
+    const std::uintptr_t blockEnd = reinterpret_cast<std::uintptr_t>(method) + size->header_size;
+    return !lineEnd(check.Fields.back().second, blockEnd, 2, 4);
+}
+
+/// Refuses what this server does not read: any request body but a plain POST body of announced length,
+/// and a header block that could be read two ways: with two lengths, or with a byte that ends a C string
+/// or a line inside a field.
+std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* method)
+{
+    HeaderCheck check;
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CheckHeader, &check);
+    if (check.ContentLengths > 1 || check.ControlBytes || ValueCutShort(connection, method, check))
+        return Refusal(Errors::INVALID_REQUEST, "The request is malformed");
+    const std::string_view name = method;
+    if (name == "GET" || name == "HEAD")
+        return std::nullopt;
+    const bool bounded = name == "POST" && check.ContentLengths == 1 &&
+                         !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding") &&
+                         !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Encoding") &&
+                         !HeaderValue(connection, "Content-Type").starts_with("multipart/form-data");
+    if (!bounded)
+        return Refusal(Errors::INVALID_REQUEST, "Send a POST with a plain body and its length");
+    return std::nullopt;
+}
+
+std::size_t AnnouncedLength(MHD_Connection* connection)
+{
+    const std::string text = HeaderValue(connection, "Content-Length");
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    return error == std::errc() && end == text.data() + text.size() ? length : SIZE_MAX;
+}
+
+/// Decodes %XX in the path, except a NUL byte, which would end it early.
+std::size_t UnescapePath(void* /*unused*/, MHD_Connection* /*connection*/, char* text)
+{
+    const auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    char* out = text;
+    for (const char* in = text; *in != '\0'; ++in) {
+        const int high = in[0] == '%' ? hex(in[1]) : -1;
+        const int low = high >= 0 ? hex(in[2]) : -1;
+        if (low >= 0 && (high | low) != 0) {
+            *out++ = static_cast<char>(high * 16 + low);
+            in += 2;
+        } else {
+            *out++ = *in;
+        }
+    }
+    *out = '\0';
+    return static_cast<std::size_t>(out - text);
+}
+
+/// Listens on the first address that the host name gives, without SO_REUSEPORT, which would let two
+/// backends share a port and split its players. Returns the socket and the port it got.
+std::pair<int, int> OpenListeningSocket(const std::string& host, int port)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    const auto fail = [&] { return std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port)); };
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0)
+        throw fail();
+    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+
+    const int listening = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int on = 1;
+    if (listening < 0)
+        throw fail();
+    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_storage bound{};
+    socklen_t boundSize = sizeof bound;
+    if (::bind(listening, found->ai_addr, found->ai_addrlen) != 0 ||
+        ::listen(listening, LISTEN_BACKLOG) != 0 ||
+        getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &boundSize) != 0) {
+        ::close(listening);
+        throw fail();
+    }
+    const auto* address = reinterpret_cast<const sockaddr*>(&bound);
+    const in_port_t got = address->sa_family == AF_INET6
+                              ? reinterpret_cast<const sockaddr_in6*>(address)->sin6_port
+                              : reinterpret_cast<const sockaddr_in*>(address)->sin_port;
+    return {listening, ntohs(got)};
 }
 
 } // namespace
 
-/// The HTTP side of the server: limits, routes and the accepting thread.
+/// The HTTP side of the server: limits, deadlines, routes and the threads that answer.
 class Server::Listener {
 public:
     explicit Listener(ServerOptions serverOptions)
@@ -81,26 +234,35 @@ public:
             if (secret->empty())
                 *secret = NewSecret();
         }
-        SetLimits();
-        AddRoutes();
-        Bind();
-
-        thread = std::thread([this] {
-            http.listen_after_bind();
-            ended = true;
-        });
-        // A stop that came before the loop began would be missed.
-        while (!http.is_running() && !ended)
-            std::this_thread::yield();
+        auto [listening, port] = OpenListeningSocket(Options.Host, Options.Port);
+        Options.Port = port;
+        Start(listening);
+        watchdog = std::thread([this] { CloseLateConnections(); });
+        for (unsigned i = 0; i < ANSWERING_THREADS; ++i)
+            answerers.emplace_back([this] { MakeAnswers(); });
     }
-
-    const std::optional<std::filesystem::path>& SetAside() const { return db.SetAside(); }
 
     ~Listener()
     {
-        http.stop();
-        thread.join();
+        // New connections wait unanswered; the answers being made are finished and sent.
+        const MHD_socket listening = MHD_quiesce_daemon(daemon);
+        {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, STOP_GRACE, [this] { return answering == 0; });
+            stopping = true;
+        }
+        changed.notify_all();
+        watchdog.join();
+        // Each call waiting is still made, so that no connection stays suspended, which the library forbids
+        // at a stop.
+        for (std::thread& answerer : answerers)
+            answerer.join();
+        MHD_stop_daemon(daemon);
+        if (listening != MHD_INVALID_SOCKET)
+            ::close(listening);
     }
+
+    const std::optional<std::filesystem::path>& SetAside() const { return db.SetAside(); }
 
     std::string Url() const
     {
@@ -111,105 +273,287 @@ public:
     ServerOptions Options;
 
 private:
-    void SetLimits()
+    /// Each thread waits on its connections without blocking on any, so slow clients hold no thread.
+    void Start(int listening)
     {
-        http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-        http.set_payload_max_length(MAX_BODY_BYTES);
-        // An idle connection would hold a worker, and delay the game's exit.
-        http.set_keep_alive_max_count(1);
-        http.set_tcp_nodelay(true);
-        http.set_pre_routing_handler(RefuseUnboundedBody);
-        http.set_error_handler(httplib::Server::Handler(ExplainError));
-        http.set_exception_handler(ExplainException);
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Listener::OnRequest, this,
+                                  MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
+                                  POLLING_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
+                                  MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
+                                  IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
+                                  MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
+        if (!daemon) {
+            ::close(listening);
+            throw std::runtime_error(fmt::format("Cannot serve on {}:{}", Options.Host, Options.Port));
+        }
     }
 
-    void AddRoutes()
+    /// A connection's socket and when it must have sent what it is sending.
+    struct Watched {
+        MHD_socket Socket = MHD_INVALID_SOCKET;
+        SteadyClock::time_point Deadline = SteadyClock::time_point::max();
+        bool Closing = false;
+    };
+
+    void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
     {
-        const auto to =
-            [this](void (Listener::*handler)(const Request&, Response&)) -> httplib::Server::Handler {
-            return std::bind_front(handler, this);
-        };
-        http.Get(std::string(Title::DOWNLOAD_PATH) + "(.{1,1024})", to(&Listener::Download));
-        http.Post("/bulk/([^/]{1,256})/tag/.{0,1024}", to(&Listener::ReceiveLogs));
-        http.Post("/[^/]{1,256}/messages", to(&Listener::ReceiveAnalytics));
-        http.Post("/.{1,256}", to(&Listener::Answer));
+        const std::scoped_lock lock(mutex);
+        if (const auto found = watched.find(connection); found != watched.end())
+            found->second.Deadline = deadline;
     }
 
-    void Bind()
+    static void OnConnection(void* self, MHD_Connection* connection, void** /*context*/,
+                             MHD_ConnectionNotificationCode event)
     {
-        // The library's default, SO_REUSEPORT, would let two backends share a port and split its players.
-        http.set_socket_options([this](socket_t created) {
-            const int on = 1;
-            setsockopt(created, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            socket = created;
-        });
-        const int wanted = Options.Port;
-        if (wanted == 0)
-            Options.Port = http.bind_to_any_port(Options.Host);
-        if (wanted == 0 ? Options.Port < 0 : !http.bind_to_port(Options.Host, wanted))
-            throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Options.Host, wanted));
-        // The library queues only five connections; the rest of a burst would wait a second to retry.
-        ::listen(socket, LISTEN_BACKLOG);
+        auto& listener = *static_cast<Listener*>(self);
+        const std::scoped_lock lock(listener.mutex);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            try {
+                listener.watched[connection] = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
+                                                .Deadline =
+                                                    SteadyClock::now() + listener.Options.HeaderDeadline};
+            } catch (const std::bad_alloc&) {
+                // Out of memory: the connection is closed rather than left without its deadlines.
+                if (info)
+                    ::shutdown(info->connect_fd, SHUT_RDWR);
+            }
+        } else {
+            // The library closes the socket only after this returns, so it is never shut down once reused.
+            listener.watched.erase(connection);
+        }
+    }
+
+    /// Cuts the connections whose header block or body is late; the library then closes them.
+    void CloseLateConnections()
+    {
+        const auto period = std::clamp(std::min(Options.HeaderDeadline, Options.BodyDeadline) / 10,
+                                       std::chrono::milliseconds(20), std::chrono::milliseconds(250));
+        std::unique_lock lock(mutex);
+        while (!changed.wait_for(lock, period, [this] { return stopping; })) {
+            const auto now = SteadyClock::now();
+            for (auto& [connection, entry] : watched) {
+                if (entry.Deadline < now && !entry.Closing && entry.Socket != MHD_INVALID_SOCKET) {
+                    ::shutdown(entry.Socket, SHUT_RDWR);
+                    entry.Closing = true;
+                }
+            }
+        }
+    }
+
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                const char* /*version*/, const char* upload, std::size_t* uploadSize,
+                                void** context)
+    {
+        auto& listener = *static_cast<Listener*>(self);
+        auto* exchange = static_cast<Exchange*>(*context);
+        // Nothing may be thrown into the library: a request that cannot be handled loses its connection.
+        try {
+            if (!exchange)
+                return listener.Begin(connection, url, method, context);
+            if (*uploadSize > 0) {
+                if (!exchange->Refused)
+                    exchange->Body.append(upload, *uploadSize);
+                *uploadSize = 0;
+                return MHD_YES;
+            }
+            if (exchange->Ready.load(std::memory_order_acquire))
+                return Send(connection, exchange->Made);
+            listener.Answering(connection, *exchange);
+            if (exchange->Refused)
+                return Send(connection, Refuse(*exchange, *exchange->Refused));
+            MHD_suspend_connection(connection);
+            try {
+                listener.Enqueue(connection, *exchange);
+            } catch (...) {
+                MHD_resume_connection(connection);
+                throw;
+            }
+            return MHD_YES;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "backend: a request could not be handled: {}\n", error.what());
+            return MHD_NO;
+        }
+    }
+
+    void Enqueue(MHD_Connection* connection, Exchange& exchange)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.emplace_back(connection, &exchange);
+        }
+        changed.notify_all();
+    }
+
+    /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
+    void MakeAnswers()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (waiting.empty())
+                return;
+            const auto [connection, exchange] = waiting.front();
+            waiting.pop_front();
+            lock.unlock();
+            exchange->Made = Respond(*exchange);
+            exchange->Ready.store(true, std::memory_order_release);
+            MHD_resume_connection(connection);
+            lock.lock();
+        }
+    }
+
+    /// The request is read: its answer has no deadline, and a stop waits for it.
+    void Answering(MHD_Connection* connection, Exchange& exchange)
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = watched.find(connection); found != watched.end())
+            found->second.Deadline = SteadyClock::time_point::max();
+        exchange.Answering = true;
+        ++answering;
+    }
+
+    /// The header block has come: the body now has a deadline of its own.
+    MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, void** context)
+    {
+        auto* exchange =
+            new Exchange{.Method = method,
+                         .Path = url,
+                         .AsSuccess = HeaderValue(connection, "X-ReportErrorAsSuccess") == "true",
+                         .Ticket = HeaderValue(connection, "X-Authorization"),
+                         .EntityToken = HeaderValue(connection, "X-EntityToken"),
+                         .Authorization = HeaderValue(connection, "Authorization")};
+        *context = exchange;
+        SetDeadline(connection, SteadyClock::now() + Options.BodyDeadline);
+
+        if (auto refusal = CheckFraming(connection, method)) {
+            Answering(connection, *exchange);
+            return Send(connection, Refuse(*exchange, *refusal));
+        }
+        if (const std::size_t length = AnnouncedLength(connection);
+            exchange->Method == "POST" && length > MAX_BODY_BYTES) {
+            exchange->Refused = Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
+            if (length > MAX_DROPPED_BYTES) {
+                Answering(connection, *exchange);
+                return Send(connection, Refuse(*exchange, *exchange->Refused));
+            }
+        }
+        return MHD_YES;
+    }
+
+    static void OnCompleted(void* self, MHD_Connection* connection, void** context,
+                            MHD_RequestTerminationCode /*reason*/)
+    {
+        auto& listener = *static_cast<Listener*>(self);
+        const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
+        listener.SetDeadline(connection, SteadyClock::now() + listener.Options.HeaderDeadline);
+        if (exchange && exchange->Answering) {
+            const std::scoped_lock lock(listener.mutex);
+            --listener.answering;
+        }
+        listener.changed.notify_all();
+    }
+
+    static MHD_Result Send(MHD_Connection* connection, const Answer& answer)
+    {
+        MHD_Response* response = MHD_create_response_from_buffer(
+            answer.Body.size(), const_cast<char*>(answer.Body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!response)
+            return MHD_NO;
+        if (!answer.Body.empty())
+            MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.Type);
+        // One request a connection: an idle connection would hold a place, and delay the game's exit.
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        const MHD_Result queued =
+            MHD_queue_response(connection, static_cast<unsigned>(answer.Status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    Answer Respond(const Exchange& exchange)
+    {
+        try {
+            return Route(exchange);
+        } catch (const Refusal& refusal) {
+            return Refuse(exchange, refusal);
+        } catch (const std::exception& error) {
+            // The path is left out: a log post carries its token there.
+            fmt::print(stderr, "backend: a request failed: {}\n", error.what());
+            return Refuse(exchange, {Errors::INTERNAL, "The backend could not complete the call"});
+        }
+    }
+
+    Answer Route(const Exchange& exchange)
+    {
+        std::smatch match;
+        if (exchange.Path.size() > MAX_PATH_BYTES)
+            throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
+        if (exchange.Method == "GET" || exchange.Method == "HEAD") {
+            if (std::regex_match(exchange.Path, match, DOWNLOAD_ROUTE))
+                return Download(match[1].str());
+        } else if (std::regex_match(exchange.Path, match, LOGS_ROUTE)) {
+            return ReceiveLogs(match[1].str(), exchange.Body);
+        } else if (std::regex_match(exchange.Path, ANALYTICS_ROUTE)) {
+            return ReceiveAnalytics(exchange.Authorization, exchange.Body);
+        } else if (std::regex_match(exchange.Path, CALL_ROUTE)) {
+            const ApiRequest call{.Path = exchange.Path,
+                                  .Body = exchange.Body,
+                                  .Ticket = exchange.Ticket,
+                                  .EntityToken = exchange.EntityToken,
+                                  .BaseUrl = Options.PublicUrl.empty() ? Url() : Options.PublicUrl,
+                                  .Now = Now()};
+            return {200, AnswerCall(db, title, call)};
+        }
+        throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
     }
 
     Timestamp Now() const { return ToTimestamp(Options.Clock()); }
 
-    std::string BaseUrl(const Request& request) const
+    Answer Download(const std::string& path) const
     {
-        if (!Options.PublicUrl.empty())
-            return Options.PublicUrl;
-        const std::string host = request.get_header_value("Host");
-        const bool plain = std::ranges::all_of(host, [](unsigned char c) {
-            return std::isalnum(c) || std::string_view(".-_:[]").find(c) != std::string_view::npos;
-        });
-        return plain && !host.empty() ? "http://" + host : Url();
-    }
-
-    void Answer(const Request& request, Response& response)
-    {
-        const ApiRequest call{.Path = request.path,
-                              .Body = request.body,
-                              .Ticket = request.get_header_value("X-Authorization"),
-                              .EntityToken = request.get_header_value("X-EntityToken"),
-                              .BaseUrl = BaseUrl(request),
-                              .Now = Now()};
-        response.set_content(AnswerCall(db, title, call), JSON_TYPE);
-    }
-
-    void Download(const Request& request, Response& response)
-    {
-        const auto bytes = title.ReadDownload(request.matches[1].str());
+        auto bytes = title.ReadDownload(path);
         if (!bytes)
             throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is no such file");
-        response.set_content(*bytes, "application/octet-stream");
+        return {200, std::move(*bytes), "application/octet-stream"};
     }
 
-    void ReceiveLogs(const Request& request, Response& response)
+    Answer ReceiveLogs(const std::string& token, const std::string& body)
     {
-        if (!SecretsMatch(request.matches[1].str(), Options.LogToken))
+        if (!SecretsMatch(token, Options.LogToken))
             throw Refusal(Errors::NOT_AUTHENTICATED, "The log token is wrong");
         Transaction transaction(db);
-        Telemetry::ReceiveLogs(db, request.body);
+        Telemetry::ReceiveLogs(db, body);
         transaction.Commit();
-        response.set_content(R"({"response":"ok"})", JSON_TYPE);
+        return {200, R"({"response":"ok"})"};
     }
 
-    void ReceiveAnalytics(const Request& request, Response& response)
+    Answer ReceiveAnalytics(const std::string& authorization, const std::string& body)
     {
-        if (!Telemetry::IsValidHubToken(request.get_header_value("Authorization"), Options.HubKey, Now()))
+        if (!Telemetry::IsValidHubToken(authorization, Options.HubKey, Now()))
             throw Refusal(Errors::NOT_AUTHENTICATED, "The hub token is wrong or has expired");
         Transaction transaction(db);
-        Telemetry::ReceiveAnalytics(db, request.body);
+        Telemetry::ReceiveAnalytics(db, body);
         transaction.Commit();
-        response.status = 201;
+        return {201, ""};
     }
 
     Title title;
     Database db;
-    httplib::Server http;
-    socket_t socket = INVALID_SOCKET;
-    std::atomic<bool> ended = false;
-    std::thread thread;
+    MHD_Daemon* daemon = nullptr;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::unordered_map<MHD_Connection*, Watched> watched;
+    /// Requests whose header block has come and whose answer is not yet sent.
+    int answering = 0;
+    bool stopping = false;
+    std::thread watchdog;
+    /// Calls whose connection is suspended until their answer is made.
+    std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
+    std::vector<std::thread> answerers;
 };
 
 Server::Server(ServerOptions options) : listener(std::make_unique<Listener>(std::move(options))) {}

@@ -18,8 +18,14 @@ struct ServerOptions {
     std::string Host = "127.0.0.1";
     /// Zero picks a free port.
     int Port = 0;
-    /// The address that players use, when a proxy stands in front. Empty: the one they asked for.
+    /// The address that players use, when a proxy stands in front or every address is listened on.
+    /// Empty: the one listened on.
     std::string PublicUrl;
+
+    /// How long a client may take to send a request's header block, from its connection or from the end
+    /// of its previous request, and then its body. A connection that is late is closed.
+    std::chrono::milliseconds HeaderDeadline{10'000};
+    std::chrono::milliseconds BodyDeadline{30'000};
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

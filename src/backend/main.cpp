@@ -46,9 +46,17 @@ void Serve(const Arguments& arguments)
     options.HubKey = FromEnvironment("TOVRIK_HUB_KEY");
     options.LogToken = FromEnvironment("TOVRIK_LOG_TOKEN");
 
+    const bool wildcard = options.Host == "0.0.0.0" || options.Host == "::";
+    const bool named = !options.PublicUrl.empty();
     const Server server(std::move(options));
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);
+    // Download addresses are made from the address listened on, never from what a client says it asked for.
+    if (wildcard && !named)
+        fmt::print(stderr,
+                   "tovrik-backend: games are told to download from {}; name the address that "
+                   "they use with --public-url\n",
+                   server.Url());
 
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -90,7 +98,8 @@ void AddCommands(CLI::App& app, Arguments& args)
     serve->add_option("--host", args.Server.Host, "The address to listen on")->capture_default_str();
     serve->add_option("--port", args.Server.Port, "The port; 0 picks a free one")
         ->check(CLI::Range(0, 65535));
-    serve->add_option("--public-url", args.Server.PublicUrl, "The address that players use, behind a proxy");
+    serve->add_option("--public-url", args.Server.PublicUrl,
+                      "The address that players use, if not the one listened on");
     serve->add_option("--share-dir", args.ShareDir,
                       "The packed content, if not the one built with this program");
 

@@ -14,6 +14,7 @@
 #include "model/BalanceModel.h"
 #include "model/UniverseModel.h"
 #include "model/events/LteModel.h"
+#include "model/progression/RankModel.h"
 #include "platform/Platforms.h"
 #include "platform/account/IPlatformAccount.h"
 #include "platform/ads/IAds.h"
@@ -140,6 +141,7 @@ Task<> DataService::Load()
         Process(*processBalance, {.Balance = balance, .JsonData = balanceJson});
 
         initializeGame->Handle({balance});
+        ExternalData.PassOverUnplayable(balance->Ranks->Count());
         applySave->Handle({ExternalData, *balance->Ranks});
     });
 

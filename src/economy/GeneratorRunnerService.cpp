@@ -132,6 +132,10 @@ void GeneratorRunnerService::OnTick(float seconds)
         if (index >= runningGenerators.size())
             continue;
         const std::shared_ptr<GeneratorModel> generator = runningGenerators[index];
+        // One that nobody owns would complete cycles of nothing, and its row would float them. It waits,
+        // part-way through its cycle, until one is bought again.
+        if (generator->QtyOwned().Value() <= 0)
+            continue;
         if (const double completions = Advance(*generator, seconds); completions > 0)
             PublishCompletions(generator, completions);
     }

@@ -84,6 +84,17 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
     }
 }
 
+std::filesystem::path SetAside(const std::filesystem::path& file)
+{
+    std::filesystem::path kept;
+    int number = 0;
+    do
+        kept = file.string() + ".damaged-" + std::to_string(++number);
+    while (std::filesystem::exists(kept));
+    std::filesystem::rename(file, kept);
+    return kept;
+}
+
 bool IsContainedName(std::string_view name)
 {
     if (std::ranges::any_of(name, [](unsigned char c) { return c < ' ' || c == '\\'; }))

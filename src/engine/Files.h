@@ -23,6 +23,10 @@ enum class Access { Usual, OwnerOnly };
 void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk,
            Access access = Access::Usual);
 
+/// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
+/// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
 /// Whether a "/"-separated name from outside stays below any folder that it is appended to.
 bool IsContainedName(std::string_view name);
 

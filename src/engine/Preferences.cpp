@@ -1,5 +1,7 @@
 #include "engine/Preferences.h"
 
+#include "engine/Files.h"
+
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -178,12 +180,7 @@ std::optional<fs::path> setAside;
 
 fs::path SetAsideDamaged(const fs::path& file)
 {
-    fs::path kept;
-    int number = 0;
-    do
-        kept = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (fs::exists(kept));
-    fs::rename(file, kept);
+    fs::path kept = Files::SetAside(file);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
     return kept;
 }

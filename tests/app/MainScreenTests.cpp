@@ -1,4 +1,5 @@
 #include "engine/Screen.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "events/ILteStateService.h"
@@ -102,6 +103,48 @@ TEST_F(MainScreen, AFastCycleShowsARateAndAnUnownedGeneratorKeepsItsYield)
 
     MessageBroker::Default()->Publish(PrestigeEvent{Model().Rank.Value(), Model().Rank.Value()});
     EXPECT_FALSE(IsShown("farmer/img_BarberPole"));
+}
+
+TEST_F(MainScreen, ACycleUnderWayNeverReadsZeroAndOneThatNobodyOwnsStandsEmpty)
+{
+    OnHand("farmer").Set(20);
+    OnHand("commune").Set(5);
+    GeneratorModel& commune = Generator("commune");
+    const auto fill = [this] {
+        return probe->Find("commune/bar_Cycle/img_Fill")->Require<FilledGraphic>()->FillAmount();
+    };
+    commune.GeneratorType = GeneratorModel::Type::Automatic;
+    commune.CurrentState.Set(GeneratorState::Running);
+    Advance(2.5);
+    EXPECT_EQ(TextOf("commune/txt_TimeRemaining"), "2s");
+    EXPECT_GT(fill(), 0.5f);
+
+    // Under a second, before the cycle is fast enough for the striped bar.
+    commune.AddSpeedMultiplier(4);
+    Advance(0.6);
+    EXPECT_EQ(TextOf("commune/txt_TimeRemaining"), "1s");
+
+    OnHand("commune").Set(0);
+    Advance(1.5);
+    EXPECT_EQ(fill(), 0);
+    const double gardeners = OnHand("farmer").Value();
+    for (int tick = 0; tick < 10; ++tick) {
+        Advance(0.2);
+        EXPECT_EQ(fill(), 0);
+        EXPECT_EQ(TextOf("commune/txt_TimeRemaining"), "1s");
+        EXPECT_FALSE(IsShown("farmer/YieldParticle"));
+    }
+    EXPECT_EQ(OnHand("farmer").Value(), gardeners);
+
+    // Too fast to show: the stripes run only while someone owns one.
+    commune.AddSpeedMultiplier(10);
+    OnHand("commune").Set(1);
+    Advance(0.5);
+    EXPECT_TRUE(IsShown("commune/img_BarberPole"));
+    OnHand("commune").Set(0);
+    Advance(0.1);
+    EXPECT_FALSE(IsShown("commune/img_BarberPole"));
+    EXPECT_EQ(fill(), 0);
 }
 
 TEST_F(MainScreen, APurchaseFloatsWhatWasSpentAndWhatWasBought)

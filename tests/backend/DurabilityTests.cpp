@@ -1,7 +1,9 @@
 #include "backend/ServerFixture.h"
+#include "backend/Wire.h"
 #include "support/BackendProgram.h"
 
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -86,6 +88,41 @@ TEST_F(BackendProgram, OperatorCommandsReachARunningServer)
     Program mistyped(Command("set", "NOBODY hacks true"));
     EXPECT_EQ(mistyped.ReadLine(), "tovrik-backend: There is no player NOBODY\n");
     EXPECT_NE(mistyped.Wait(), 0);
+}
+
+/// The resident memory of a process, in bytes.
+std::size_t ResidentBytes(pid_t pid)
+{
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stoull(line.substr(6)) * 1024;
+    }
+    ADD_FAILURE() << "No resident size for " << pid;
+    return 0;
+}
+
+TEST_F(BackendProgram, HeaderFloodsLeaveItsMemoryWhereItRested)
+{
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    Program running(Serve());
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::size_t rested = ResidentBytes(running.Pid());
+
+    const std::string line = "X-Filler: " + std::string(8000, 'f') + "\r\n";
+    for (int flood = 0; flood < 6; ++flood) {
+        Wire wire(anna.Port);
+        wire.Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        std::size_t sent = 0;
+        for (const auto end = Clock::now() + 20s; sent < 48 * MiB && Clock::now() < end && wire.Send(line);)
+            sent += line.size();
+    }
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
+    const std::size_t flooded = ResidentBytes(running.Pid());
+    fmt::print("resident memory {} MiB at rest, {} MiB after six floods of 48 MiB\n", rested / MiB,
+               flooded / MiB);
+    EXPECT_LT(flooded, rested + 64 * MiB);
 }
 
 /// Also the load measurement: TOVRIK_LOAD_SECONDS lengthens it.

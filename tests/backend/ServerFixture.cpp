@@ -102,13 +102,18 @@ ServerFixture::~ServerFixture()
     std::filesystem::remove_all(root);
 }
 
-void ServerFixture::Restart()
+ServerOptions ServerFixture::Options()
+{
+    return {.DataDir = root / "data",
+            .ShareDir = root / "share",
+            .Clock = [this] { return now.load(); },
+            .HubKey = "hub-key"};
+}
+
+void ServerFixture::Restart(ServerOptions options)
 {
     server.reset();
-    server = std::make_unique<Server>(ServerOptions{.DataDir = root / "data",
-                                                    .ShareDir = root / "share",
-                                                    .Clock = [this] { return now.load(); },
-                                                    .HubKey = "hub-key"});
+    server = std::make_unique<Server>(std::move(options));
 }
 
 void ServerFixture::Write(const std::filesystem::path& relativePath, const std::string& text) const

@@ -47,7 +47,10 @@ protected:
     ServerFixture();
     ~ServerFixture() override;
 
-    void Restart();
+    /// The options that the fixture starts its server with.
+    ServerOptions Options();
+    void Restart() { Restart(Options()); }
+    void Restart(ServerOptions options);
     void Write(const std::filesystem::path& relativePath, const std::string& text) const;
     void Advance(std::chrono::milliseconds span) { now = now.load() + span; }
     TestClient Stranger() const { return {server->Port()}; }

@@ -104,5 +104,24 @@ TEST_F(GeneratorRunner, LockingStopsAGeneratorAndUnlockingStartsItAfresh)
     EXPECT_EQ(completions.size(), 1u);
 }
 
+TEST_F(GeneratorRunner, AGeneratorThatNobodyOwnsWaitsPartWayThroughItsCycle)
+{
+    commune->CritBonus = {1, 2};
+    Start(commune);
+    Pass(1);
+    const float remaining = commune->TimeRemaining.Value();
+    game.OnHand("commune").Set(0);
+    Pass(100);
+    EXPECT_TRUE(completions.empty());
+    EXPECT_TRUE(displays.empty());
+    EXPECT_EQ(commune->TimeRemaining.Value(), remaining);
+    EXPECT_EQ(commune->CurrentState.Value(), GeneratorState::Running);
+
+    game.OnHand("commune").Set(1);
+    Pass(remaining);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_GT(completions[0].TotalYield, 0);
+}
+
 } // namespace
 } // namespace Tovrik

@@ -41,6 +41,8 @@ public:
         return std::stoi(line.substr(line.rfind(':') + 1));
     }
 
+    pid_t Pid() const { return pid; }
+
     /// Returns the wait status; zero is a clean exit.
     int Wait() { return pclose(std::exchange(output, nullptr)); }
 

@@ -44,7 +44,7 @@ def generators(world):
         return {"Resource": thing.id, "Qty": quantity}
 
     def row(thing, **more):
-        return {"Id": thing.id, "Name": thing.singular, "ResourceType": thing.id, **more}
+        return {"Id": thing.id, "Name": thing.save_name, "ResourceType": thing.id, **more}
 
     # Ferries come from trades alone: the price is out of reach.
     rows = [row(FERRY, GeneratorType="Automatic", Cost=[amount(CREW, 1e300)], Generate=amount(CREW, 1),

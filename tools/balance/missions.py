@@ -208,21 +208,21 @@ def stages(world, researchers):
 
 
 def describe(world, found):
-    """Records a goal's texts: the short one on its card and the title of its details."""
+    """Records a goal's name, which its card and its details both show, so that one mission has one name."""
     names = {thing.id: thing.plural for thing in [CREW, *world.generators, *(i.goods for i in world.industries)]}
     names.update({industry.id: industry.name for industry in world.industries})
-    short, title = {
-        "ResourceQuantity": ("Own {}", "More {}"),
-        "ResourcesEarnedSinceSubscription": ("Collect {}", "Bring In the {}"),
-        "ResourcesSpentSinceSubscription": ("Employ {}", "Work for the {}"),
-        "TradesSinceSubscription": ("Trade {}", "{} for Ferries"),
-        "IndustryUnlocked": ("Open {}", "New Business: {}"),
-        "ResearchersUpgradedSinceSubscription": ("Upgrade Researchers", "Further Education"),
-        "ResearcherCardsEarnedSinceSubscription": ("Collect Cards", "New Faces"),
-    }[found["ConditionType"]]
+    name = {
+        "ResourceQuantity": "Own {}",
+        "ResourcesEarnedSinceSubscription": "Collect {}",
+        "ResourcesSpentSinceSubscription": "Employ {}",
+        "TradesSinceSubscription": "Trade {}",
+        "IndustryUnlocked": "Open {}",
+        "ResearchersUpgradedSinceSubscription": "Upgrade Researchers",
+        "ResearcherCardsEarnedSinceSubscription": "Collect Cards",
+    }[found["ConditionType"]].format(names.get(found["ConditionId"]))
     token = f"mission.{found['ConditionType']}.{found['ConditionId']}".lower()
-    text(f"{token}.simplename", short.format(names.get(found["ConditionId"])))
-    text(f"{token}.name", title.format(names.get(found["ConditionId"])))
+    text(f"{token}.simplename", name)
+    text(f"{token}.name", name)
 
 
 def describe_all(world):

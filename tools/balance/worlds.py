@@ -11,9 +11,12 @@ class Thing:
     singular: str
     rank: int = 1
     plural: str = ""
+    # A generator's row in the balance keeps the name that saves know it by, whatever the player reads.
+    save_name: str = ""
 
     def __post_init__(self):
         self.plural = self.plural or self.singular + "s"
+        self.save_name = self.save_name or self.singular
 
 
 @dataclass
@@ -81,7 +84,8 @@ def names(listing):
 
 TOWN = World("evergreen", Thing("scientist", "Science", plural="Science"), names(TOWN_RANKS), [
     Industry("greenhouses", "Greenhouses", Thing("turnip", "Turnip"), [
-        Thing("farmer", "Gardener", 1), Thing("commune", "Glasshouse", 1), Thing("freight", "Seed Sledge", 3),
+        Thing("farmer", "Gardener", 1), Thing("commune", "Nursery", 1, "Nurseries", save_name="Glasshouse"),
+        Thing("freight", "Seed Sledge", 3),
         Thing("boiler", "Boiler", 7), Thing("seedvault", "Seed Vault", 14), Thing("dome", "Garden Dome", 24),
         Thing("pocketsun", "Pocket Sun", 38)]),
     Industry("fishery", "Fishery", Thing("herring", "Herring", plural="Herring"), [
@@ -107,24 +111,24 @@ TOWN = World("evergreen", Thing("scientist", "Science", plural="Science"), names
 
 POLAR = World("polar", Thing("snowflake", "Snowflake"), names(VOYAGE_RANKS), [
     Industry("basecamp", "Base Camp", Thing("cocoa", "Cocoa", plural="Cocoa"), [
-        Thing("cook", "Camp Cook", 1), Thing("stove", "Stove", 1), Thing("tent", "Tent", 4),
+        Thing("cook", "Trail Cook", 1, save_name="Camp Cook"), Thing("stove", "Stove", 1), Thing("tent", "Tent", 4),
         Thing("igloo", "Igloo", 10)]),
-    Industry("dig", "The Dig", Thing("fossil", "Fossil"), [
+    Industry("dig", "The Tundra", Thing("fossil", "Fossil"), [
         Thing("digger", "Digger", 3), Thing("husky", "Husky", 5, "Huskies"), Thing("mammoth", "Mammoth", 12)],
         slowness=1.5, ferries=3, price=5_000),
-    Industry("icetrade", "Ice Trade", Thing("icecube", "Ice Cube"), [
+    Industry("icetrade", "Frost Trade", Thing("icecube", "Ice Cube"), [
         Thing("seal", "Seal", 7), Thing("iceberg", "Iceberg", 8), Thing("icebreaker", "Icebreaker", 15)],
         slowness=2, ferries=9, price=1e8),
 ])
 
 TROPIC = World("tropic", Thing("seashell", "Seashell"), names(VOYAGE_RANKS), [
-    Industry("grove", "Lemon Grove", Thing("lemon", "Lemon"), [
+    Industry("grove", "The Orchard", Thing("lemon", "Lemon"), [
         Thing("picker", "Picker", 1), Thing("parrot", "Parrot", 1), Thing("lemontree", "Lemon Tree", 5),
         Thing("stilthut", "Stilt Hut", 14)]),
     Industry("reef", "Pearl Reef", Thing("pearl", "Pearl"), [
         Thing("diver", "Diver", 3), Thing("turtle", "Turtle", 4), Thing("submarine", "Submarine", 9)],
         slowness=2, ferries=4, price=5_000),
-    Industry("tearun", "Tea Run", Thing("tea", "Tea", plural="Tea"), [
+    Industry("tearun", "Trade Winds", Thing("tea", "Tea", plural="Tea"), [
         Thing("teapot", "Teapot", 6), Thing("bazaar", "Bazaar", 7), Thing("clipper", "Clipper", 11)],
         slowness=3, ferries=8, price=1e7),
 ])

@@ -53,6 +53,7 @@ public:
                       std::initializer_list<const char*> endings) const;
 
     bool Has(const std::string& path) const { return tree->Find(path) != nullptr; }
+    const StringTables& Strings() const { return *strings; }
 
 private:
     const ContentTree* tree;

@@ -1,5 +1,6 @@
 #include "check/Rules.h"
 
+#include "check/Words.h"
 #include "model/progression/ConditionModel.h"
 
 namespace Tovrik::Content {
@@ -36,10 +37,33 @@ void CheckResources(const Balance& balance, const Balances& all)
     }
 }
 
+/// A player who reads "Greenhouses" above "Glasshouses" wonders whether they are two things.
+void CheckNamesApart(const Balance& balance, const Row& row, const IndustryModel& industry)
+{
+    const StringTables& strings = balance.Assets.Strings();
+    for (const std::string& language : StringTables::Languages()) {
+        const std::string name = strings.TextIn(language, LowerCase(industry.Id));
+        for (const GeneratorDataJson& generator : *balance.Data.Generators) {
+            if (generator.IndustryId != industry.Id)
+                continue;
+            for (const char* form : {".singular", ".plural"}) {
+                const std::string other =
+                    strings.TextIn(language, "resource." + generator.ResourceType + form);
+                if (const std::string shared = SharedWord(name, other); !shared.empty()) {
+                    row.Report("in {} its name [{}] shares [{}] with its generator [{}]: [{}]", language,
+                               name, shared, generator.Id, other);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 void CheckIndustries(const Balance& balance)
 {
     for (const auto& industry : *balance.Data.Industries) {
         const Row row = balance.File.At("Industries", industry->Id);
+        CheckNamesApart(balance, row, *industry);
         balance.Assets.RequireIcon(row, industry->Id);
         balance.Assets.RequireSound(row, "industry." + industry->Id);
         balance.Assets.RequireTexts(row, LowerCase(industry->Id), {"", ".allindustries"});
@@ -148,6 +172,23 @@ void CheckRanks(const Balance& balance)
     }
 }
 
+/// Its card and its details show one name, which the card may break into lines.
+void CheckOneName(const Balance& balance, const Row& row, const std::string& stem)
+{
+    const auto unbroken = [](std::string text) {
+        for (const std::string_view breaking : {"\\n", " "})
+            for (std::size_t at = text.find(breaking); at != std::string::npos; at = text.find(breaking, at))
+                text.erase(at, breaking.size());
+        return text;
+    };
+    for (const std::string& language : StringTables::Languages()) {
+        const std::string card = balance.Assets.Strings().TextIn(language, stem + ".simplename");
+        const std::string details = balance.Assets.Strings().TextIn(language, stem + ".name");
+        row.Require(unbroken(card) == unbroken(details), "in {} its card reads [{}] and its details [{}]",
+                    language, card, details);
+    }
+}
+
 void CheckMissions(const Balance& balance)
 {
     for (const MissionDataJson& mission : *balance.Data.Missions) {
@@ -159,6 +200,7 @@ void CheckMissions(const Balance& balance)
         const std::string stem = fmt::format("mission.{}.{}", EnumName(mission.Condition->ConditionType),
                                              mission.Condition->ConditionId);
         balance.Assets.RequireTexts(row, LowerCase(stem), {".name", ".simplename"});
+        CheckOneName(balance, row, LowerCase(stem));
     }
     if (const std::string& trigger = (*balance.Data.MiscBalance).RateUsTriggerMissionId; !trigger.empty())
         balance.RequireId(balance.File.At("MiscBalance"), IdKind::Mission, trigger);

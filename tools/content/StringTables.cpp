@@ -90,6 +90,14 @@ bool StringTables::Defines(const std::string& token) const
     return found != english.end() && found->second.Token == token;
 }
 
+std::string StringTables::TextIn(const std::string& language, const std::string& token) const
+{
+    for (const std::string& table : {language, ENGLISH})
+        if (const auto found = tables.at(table).find(LowerCase(token)); found != tables.at(table).end())
+            return found->second.Text;
+    return {};
+}
+
 std::string StringTables::TableOf(const std::string& language) const
 {
     const Table& translated = tables.at(language);

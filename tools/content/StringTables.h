@@ -12,6 +12,9 @@ public:
     static const std::vector<std::string>& Languages();
 
     bool Defines(const std::string& token) const;
+    /// The text as a player of the language reads it: English where it is not translated, empty where
+    /// nothing is written.
+    std::string TextIn(const std::string& language, const std::string& token) const;
 
     /// The table as the game reads it. English stands in for what is not translated.
     std::string TableOf(const std::string& language) const;

@@ -5,7 +5,9 @@
 #include "data/loading/SceneRootLoading.h"
 #include "data/save/ISaveService.h"
 #include "drive/Script.h"
+#include "engine/Files.h"
 #include "engine/Folders.h"
+#include "engine/Preferences.h"
 #include "events/airdrops/AirDropService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
@@ -109,6 +111,36 @@ void Operate(const std::string& action, const std::string& subject, const std::s
     else
         throw JourneyError(
             "expected: set KEY VALUE, unset KEY, grant-item ID [USES] or grant-currency CODE AMOUNT");
+}
+
+void Spoil(const std::filesystem::path& dataDir, const std::string& what)
+{
+    // Each time other rubbish, as each new fault would be.
+    static int spoilt = 0;
+    const std::string rubbish = fmt::format("spoilt by the journey, {} times", ++spoilt);
+    const auto name = [&what](std::string_view prefix) {
+        std::string rest = what.substr(prefix.size());
+        if (rest.empty() || !Files::IsContainedName(rest))
+            throw JourneyError(fmt::format("[{}] names no file of the player's", what));
+        return rest;
+    };
+    if (what.starts_with("local:")) {
+        Preferences::Open(dataDir);
+        Preferences::SetString(name("local:"), rubbish);
+        Preferences::Save();
+        Preferences::Close();
+    } else if (what.starts_with("cloud:")) {
+        Backend::Operator backend(dataDir);
+        const auto players = backend.Players();
+        if (players.empty())
+            throw JourneyError("the backend has no player yet");
+        const auto latest = std::ranges::max_element(players, {}, &Backend::PlayerSummary::LastLogin);
+        backend.SetUserData(latest->Id, name("cloud:"), rubbish);
+    } else if (what.starts_with("gone:")) {
+        std::filesystem::remove(dataDir / name("gone:"));
+    } else {
+        Files::Write(dataDir / name(""), rubbish);
+    }
 }
 
 } // namespace Tovrik::Arrange

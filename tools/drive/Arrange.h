@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 /// Puts the running game into a state that would take hours of play. Each throws when it cannot.
@@ -24,5 +25,10 @@ void AirDrop(int kindId);
 /// Acts on the journey's player in the embedded backend: "set KEY VALUE", "unset KEY", "grant-item ID" or
 /// "grant-currency CODE AMOUNT".
 void Operate(const std::string& action, const std::string& subject, const std::string& value);
+
+/// Between two runs of the game, spoils one of the player's files in `dataDir`: "device-id" or another file
+/// is overwritten with rubbish, "gone:device-id" deletes it, and "local:KEY" or "cloud:KEY" spoils the copy
+/// of a save that the preferences or the embedded backend hold under KEY.
+void Spoil(const std::filesystem::path& dataDir, const std::string& what);
 
 } // namespace Tovrik::Arrange

@@ -1,5 +1,7 @@
 #include "drive/Journey.h"
 
+#include "core/extensions/Text.h"
+#include "drive/Arrange.h"
 #include "drive/Session.h"
 #include "engine/Clock.h"
 
@@ -25,7 +27,7 @@ struct Progress {
 
 bool Restarts(const ScriptLine& line)
 {
-    return line.Command == "away" || line.Command == "restart";
+    return line.Command == "away" || line.Command == "restart" || line.Command == "spoil";
 }
 
 void Report(const std::string& name, const std::vector<ScriptLine>& lines, std::size_t index,
@@ -145,8 +147,17 @@ int RunJourney(const std::string& name, std::string_view script, LaunchOptions o
             return EXIT_SUCCESS;
 
         const ScriptLine& restart = lines[progress.Line++];
+        if (restart.Command == "spoil") {
+            try {
+                for (const std::string& what : Split(restart.Rest(), ','))
+                    Arrange::Spoil(options.Engine.DataDirectory, std::string(Trim(what)));
+            } catch (const std::exception& error) {
+                Report(name, lines, progress.Line - 1, error.what());
+                return EXIT_FAILURE;
+            }
+        }
         const TimeSpan absence =
-            restart.Arguments.empty() ? TimeSpan() : *ParseDuration(restart.Arguments[0]);
+            restart.Command == "away" ? *ParseDuration(restart.Arguments[0]) : TimeSpan();
         options.Engine.SteppedFrom = progress.Now + absence;
         // The next run must not roll the same numbers over again.
         ++*options.Engine.Seed;

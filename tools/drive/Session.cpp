@@ -155,9 +155,10 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
         {"disk", {"full|locked|room"}, [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
-        // These two end the session, so they are for its caller to carry out.
+        // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
         {"restart", {}, nullptr},
+        {"spoil", {"TEXT"}, nullptr},
     };
     const auto found = std::ranges::find(COMMANDS, line.Command, &Command::Name);
     if (found == std::end(COMMANDS))

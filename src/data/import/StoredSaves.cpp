@@ -9,13 +9,16 @@
 namespace Tovrik {
 namespace {
 
-void PutAside(const std::string& store, const std::string& key, const std::string& text)
+/// Returns the key it is kept under, or nothing if an earlier start kept it already.
+std::string PutAside(const std::string& store, const std::string& key, const std::string& text)
 {
     std::string aside;
     int number = 0;
     do
         aside = Format("{0}.damaged.{1}.{2}", key, store, ++number);
     while (Preferences::HasKey(aside) && Preferences::GetString(aside) != text);
+    if (Preferences::HasKey(aside))
+        return {};
 
     // It reaches the disk at the latest in the same write as the save that replaces it.
     Preferences::SetString(aside, text);
@@ -26,6 +29,7 @@ void PutAside(const std::string& store, const std::string& key, const std::strin
     } catch (const PreferencesError& error) {
         logger.Exception(error);
     }
+    return aside;
 }
 
 } // namespace
@@ -34,11 +38,19 @@ void OfferSaves(ExternalDataModel& data, const StoredSaves& saves)
 {
     const auto game = Encoding::FromBase64(saves.Game);
     const auto shared = Encoding::FromBase64(saves.Shared);
-    const ExternalDataModel::Damage damage = data.Consume({game.value_or(""), shared.value_or("")});
+    const auto setGameAside = [store = saves.Store, key = saves.GameKey, text = saves.Game] {
+        return PutAside(store, key, text);
+    };
+    const ExternalDataModel::Damage damage =
+        data.Consume({game.value_or(""), shared.value_or("")}, setGameAside);
+    const auto setAside = [&data](bool isShared, std::string kept) {
+        if (!kept.empty())
+            data.CopiesSetAside.push_back({.IsShared = isShared, .KeptAs = std::move(kept)});
+    };
     if (!game || damage.GameModel)
-        PutAside(saves.Store, saves.GameKey, saves.Game);
+        setAside(false, setGameAside());
     if (!shared || damage.SharedGameModel)
-        PutAside(saves.Store, PreferenceKeys::SHARED_GAME_MODEL, saves.Shared);
+        setAside(true, PutAside(saves.Store, PreferenceKeys::SHARED_GAME_MODEL, saves.Shared));
 }
 
 } // namespace Tovrik

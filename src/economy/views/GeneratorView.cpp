@@ -140,25 +140,35 @@ void GeneratorView::Unwire()
     buyRepeatDisposable.Dispose();
 }
 
+// A generator that nobody owns makes nothing, so its row shows no cycle running: an empty bar and the time
+// that a whole cycle takes.
+bool GeneratorView::IsProducing() const
+{
+    return generator->CurrentState.Value() == GeneratorState::Running && generator->QtyOwned().Value() > 0;
+}
+
 void GeneratorView::WireCycle()
 {
-    generator->PercentageCompleted().BindTo(img_Progress).AddTo(completionTimeDisposables);
-    WhenAny(generator->CurrentState, generator->TimeRemaining.Changes(),
-            generator->RealCompletionTime().Changes())
+    WhenAny(generator->PercentageCompleted(), generator->QtyOwned().Changes())
         .Select([this] {
-            const bool running = generator->CurrentState.Value() == GeneratorState::Running;
-            const double seconds =
-                running ? generator->TimeRemaining.Value() : generator->RealCompletionTime().Value();
-            return timeRemaining.ToString(seconds);
+            return generator->QtyOwned().Value() > 0 ? generator->PercentageCompleted().Value() : 0;
+        })
+        .BindTo(img_Progress)
+        .AddTo(completionTimeDisposables);
+    WhenAny(generator->CurrentState, generator->TimeRemaining.Changes(),
+            generator->RealCompletionTime().Changes(), generator->QtyOwned().Changes())
+        .Select([this] {
+            // The time left is rounded up and a whole cycle is at least a second, so that neither reads 0s.
+            if (IsProducing())
+                return timeRemaining.ToString(std::max(1.0f, std::ceil(generator->TimeRemaining.Value())));
+            return timeRemaining.ToString(std::max(1.0f, generator->RealCompletionTime().Value()));
         })
         .DistinctUntilChanged()
         .BindTo(txt_TimeRemaining)
         .AddTo(completionTimeDisposables);
-    WhenAny(generator->CurrentState, generator->AtMinimumRealTimePrecision().Changes())
-        .First([this] {
-            return generator->AtMinimumRealTimePrecision().Value() &&
-                   generator->CurrentState.Value() == GeneratorState::Running;
-        })
+    WhenAny(generator->CurrentState, generator->AtMinimumRealTimePrecision().Changes(),
+            generator->QtyOwned().Changes())
+        .First([this] { return generator->AtMinimumRealTimePrecision().Value() && IsProducing(); })
         .Subscribe([this] { EnterBarberPole(); })
         .AddTo(disposables);
 }
@@ -253,9 +263,13 @@ void GeneratorView::EnterBarberPole()
 {
     completionTimeDisposables.Clear();
     isBarberPoleActive = true;
-    img_Progress->SetFillAmount(1);
     txt_TimeRemaining->SetText("");
-    img_BarberPole->SetActive(true);
+    generator->QtyOwned()
+        .Subscribe([this](double owned) {
+            img_Progress->SetFillAmount(owned > 0 ? 1 : 0);
+            img_BarberPole->SetActive(owned > 0);
+        })
+        .AddTo(disposables);
     ShowResult();
 }
 

@@ -43,6 +43,7 @@ private:
     void ShowResult();
     void ShowRunButton();
     void EnterBarberPole();
+    bool IsProducing() const;
 
     void RegisterBuyRepeat();
     void Buy();

@@ -9,7 +9,6 @@
 namespace Tovrik {
 namespace {
 
-constexpr const char* LAST_METHOD_KEY = "_PA_PlatformKey";
 constexpr const char* LINKED_DEVICE_KEY = "_PA_DeviceId_V2";
 
 } // namespace

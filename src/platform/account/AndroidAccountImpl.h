@@ -15,6 +15,9 @@ class IPlayGamesClient;
 /// if it must. Whichever account the player ends up in, this device is linked to it.
 class AndroidAccountImpl final : public IPlatformAccountImpl {
 public:
+    /// The way of signing in that last worked: present once this device has signed in.
+    static constexpr const char* LAST_METHOD_KEY = "_PA_PlatformKey";
+
     /// `currentDeviceId` comes from `LoadDeviceId`.
     AndroidAccountImpl(std::shared_ptr<IPlatformAccountDataProvider> dataProvider,
                        std::shared_ptr<IPlayFabWrapper> playFab, std::shared_ptr<IPlayGamesClient> playGames,

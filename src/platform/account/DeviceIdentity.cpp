@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
+#include "platform/account/AndroidAccountImpl.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace Tovrik {
 namespace {
 
 constexpr std::size_t DEVICE_ID_BYTES = 24;
+
+std::optional<LostDeviceId> lost;
 
 } // namespace
 
@@ -27,11 +30,21 @@ std::string LoadDeviceId()
         const std::size_t length = std::min(stored->find_first_not_of("0123456789abcdef"), stored->size());
         if (length == 2 * DEVICE_ID_BYTES)
             return stored->substr(0, length);
+        // What is left of it may still be what support needs to find the account.
+        lost = LostDeviceId{Files::SetAside(file)};
+    } else if (Preferences::HasKey(AndroidAccountImpl::LAST_METHOD_KEY)) {
+        // This device has signed in before, and so had an id; a first start has none to lose.
+        lost = LostDeviceId{};
     }
 
     std::string id = Encoding::ToHex(Encoding::SecureRandomBytes(DEVICE_ID_BYTES));
     Files::Write(file, id + "\n", Files::Flush::ToDisk, Files::Access::OwnerOnly);
     return id;
+}
+
+std::optional<LostDeviceId> TakeLostDeviceId()
+{
+    return std::exchange(lost, std::nullopt);
 }
 
 std::string PreferencesAccountDataProvider::GetLegacyAndroidDeviceId() const

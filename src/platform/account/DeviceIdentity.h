@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Tovrik {
@@ -7,7 +9,18 @@ namespace Tovrik {
 /// This installation's device id, made on first use. It is a secret, since it alone signs the player
 /// in: never log it or send it to anyone but the backend. It has a file of its own in the data folder,
 /// so that the cloud save can still be reached when the preferences are lost.
+///
+/// A file that holds no id is kept aside as "device-id.damaged-<n>" before a new id is made. So is the
+/// loss of a file that an earlier sign-in on this device must have left.
 std::string LoadDeviceId();
+
+/// The id that a new one replaced: kept aside where it was damaged, nothing where it was missing.
+struct LostDeviceId {
+    std::optional<std::filesystem::path> KeptAs;
+};
+
+/// What the last new id replaced, once: the player is to hear of it.
+std::optional<LostDeviceId> TakeLostDeviceId();
 
 /// What earlier versions of the game may have left in the preferences.
 class IPlatformAccountDataProvider {

@@ -40,6 +40,40 @@ TEST_F(SaveChoice, NeitherAnotherEventsSaveNorAMissingOneIsDamage)
     EXPECT_FALSE(damage.GameModel || damage.SharedGameModel);
 }
 
+TEST_F(SaveChoice, ACopyBeyondTheLastRankGivesWayOnlyToOneThatCanBePlayed)
+{
+    struct Case {
+        int LocalRank;
+        int CloudRank;
+        int ExpectedTime;
+        std::vector<std::string> ExpectedAside;
+    };
+    // The balance ends at rank 10; the local copy is the newer, and marked 1.
+    for (const auto& [localRank, cloudRank, expectedTime, expectedAside] : {
+             Case{4'000'000, 3, 2, {"local"}},
+             Case{4'000'000, 11, 1, {}},
+             Case{3, 4'000'000, 1, {}},
+             Case{10, 3, 1, {}},
+         }) {
+        SCOPED_TRACE(testing::Message() << localRank << " " << cloudRank);
+        NewGame();
+        std::vector<std::string> setAside;
+        const auto putAside = [&setAside](std::string store) {
+            return [&setAside, store] {
+                setAside.push_back(store);
+                return store + ".1";
+            };
+        };
+        data->Consume({Copy(GAME, 8, 1, {{"rank", localRank}}), ""}, putAside("local"));
+        data->Consume({Copy(GAME, 7, 2, {{"rank", cloudRank}}), ""}, putAside("cloud"));
+        data->PassOverUnplayable(10);
+        EXPECT_EQ(data->SaveGameModel->save_time(), expectedTime);
+        EXPECT_EQ(setAside, expectedAside);
+        EXPECT_EQ(data->CopiesSetAside.size(), expectedAside.size());
+        EXPECT_FALSE(data->StartsAnew());
+    }
+}
+
 TEST_F(SaveChoice, ValuesThatTheGameCannotHaveWrittenAreDamage)
 {
     for (const char* table : {

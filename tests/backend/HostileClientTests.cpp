@@ -1,0 +1,137 @@
+#include "backend/ServerFixture.h"
+#include "backend/Wire.h"
+
+#include <fmt/format.h>
+#include <thread>
+
+namespace Tovrik::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using HostileClients = ServerFixture;
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+const std::string HEADER_LINE = "X-Filler: " + std::string(8000, 'f') + "\r\n";
+
+TEST_F(HostileClients, AHeaderBlockWithoutEndIsCutShort)
+{
+    Wire flood(server->Port());
+    ASSERT_TRUE(flood.Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n"));
+    std::size_t sent = 0;
+    for (const auto end = Clock::now() + 20s; sent < 48 * MiB && Clock::now() < end;) {
+        if (!flood.Send(HEADER_LINE))
+            break;
+        sent += HEADER_LINE.size();
+    }
+    // What the kernel's buffers took before the server closed is all that is sent.
+    EXPECT_LT(sent, 16 * MiB);
+
+    TestClient anna = Player("anna");
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
+}
+
+TEST_F(HostileClients, SlowAndSilentConnectionsLeaveOthersAnswered)
+{
+    std::vector<std::unique_ptr<Wire>> silent;
+    std::vector<std::unique_ptr<Wire>> trickling;
+    for (int i = 0; i < 24; ++i) {
+        silent.push_back(std::make_unique<Wire>(server->Port()));
+        trickling.push_back(std::make_unique<Wire>(server->Port()));
+        trickling.back()->Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    std::atomic<bool> done = false;
+    std::jthread trickle([&] {
+        for (int round = 0; round < 40 && !done; ++round) {
+            for (const auto& wire : trickling)
+                wire->Send("X-Slow: 1\r\n", 100ms);
+            std::this_thread::sleep_for(250ms);
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+
+    TestClient anna = Stranger();
+    Clock::duration slowest{};
+    for (int call = 0; call < 5; ++call) {
+        const auto start = Clock::now();
+        if (call == 0)
+            anna.LogIn("anna");
+        else
+            EXPECT_EQ(anna.Call("GetTime").Status, 200);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    done = true;
+    fmt::print("the slowest of five calls beside 48 slow connections took {} ms\n",
+               std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+    EXPECT_LT(slowest, 2s);
+}
+
+TEST_F(HostileClients, AClientThatIsLateWithItsHeadersOrItsBodyIsClosed)
+{
+    ServerOptions options = Options();
+    options.HeaderDeadline = 1s;
+    options.BodyDeadline = 1s;
+    Restart(std::move(options));
+
+    Wire silent(server->Port());
+    Wire slowHeaders(server->Port());
+    Wire slowBody(server->Port());
+    slowHeaders.Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    slowBody.Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n");
+    const auto start = Clock::now();
+    bool headersOpen = true;
+    bool bodyOpen = true;
+    while ((headersOpen || bodyOpen) && Clock::now() - start < 4s) {
+        headersOpen = headersOpen && slowHeaders.Send("X-Slow: 1\r\n");
+        bodyOpen = bodyOpen && slowBody.Send(" ");
+        std::this_thread::sleep_for(100ms);
+        headersOpen = headersOpen && !slowHeaders.ClosedWithin(0ms);
+        bodyOpen = bodyOpen && !slowBody.ClosedWithin(0ms);
+    }
+    EXPECT_FALSE(headersOpen);
+    EXPECT_FALSE(bodyOpen);
+    EXPECT_TRUE(silent.ClosedWithin(1s));
+    EXPECT_LT(Clock::now() - start, 4s);
+
+    EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+}
+
+TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
+{
+    TestClient anna = Player("anna");
+    const std::string start = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string ticket = "X-Authorization: " + anna.Ticket;
+    const std::vector<std::pair<std::string, int>> cases = {
+        {ticket + "\r\nContent-Length: 2\r\n\r\n{}", 200},
+        {ticket + "\r\nContent-Length: 2\r\nContent-Length: 40\r\n\r\n{}", 400},
+        {ticket + "\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + std::string(1, '\0') + "tail\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nX-EntityToken: a" + std::string(1, '\0') + "b\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+    };
+    for (const auto& [rest, status] : cases) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(start + rest));
+        EXPECT_EQ(StatusOf(wire.Read()), status) << rest.substr(ticket.size());
+    }
+}
+
+TEST_F(HostileClients, DownloadAddressesNeverComeFromTheRequest)
+{
+    const auto balanceUrl = [this](const Headers& headers) {
+        TestClient anna = Player("anna");
+        const Reply reply =
+            anna.Post("/Client/ExecuteCloudScript", R"({"FunctionName": "DataConfig"})", headers);
+        return Json::parse(reply.Body)["data"]["FunctionResult"]["Balance"]["evergreen"];
+    };
+    EXPECT_EQ(balanceUrl({{"Host", "elsewhere.example"}}), server->Url() + "/content/balance-1.json");
+
+    ServerOptions options = Options();
+    options.PublicUrl = "https://games.example/tovrik";
+    Restart(std::move(options));
+    EXPECT_EQ(balanceUrl({{"Host", "elsewhere.example"}}),
+              "https://games.example/tovrik/content/balance-1.json");
+}
+
+} // namespace
+} // namespace Tovrik::Backend

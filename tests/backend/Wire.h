@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace Tovrik::Backend {
+
+/// A raw connection to a server on loopback, for what no well-behaved client sends.
+class Wire {
+public:
+    explicit Wire(int port);
+    ~Wire();
+    Wire(const Wire&) = delete;
+    Wire& operator=(const Wire&) = delete;
+
+    /// False when the server closed the connection, or took none of the bytes within `patience`.
+    bool Send(std::string_view bytes, std::chrono::milliseconds patience = std::chrono::seconds(2));
+    /// What the server sends until it closes the connection or `patience` runs out.
+    std::string Read(std::chrono::milliseconds patience = std::chrono::seconds(5));
+    /// Whether the server closed the connection within `patience`; what it said is dropped.
+    bool ClosedWithin(std::chrono::milliseconds patience);
+
+private:
+    int fd = -1;
+    bool closed = false;
+};
+
+/// The status of an answer read off the wire; zero when there is none.
+int StatusOf(const std::string& answer);
+
+} // namespace Tovrik::Backend
