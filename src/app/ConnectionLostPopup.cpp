@@ -1,5 +1,6 @@
 #include "app/ConnectionLostPopup.h"
 
+#include "data/loading/SceneRootLoading.h"
 #include "engine/Application.h"
 #include "model/Translate.h"
 #include "ui/navigation/GenericModals.h"
@@ -8,6 +9,10 @@ namespace Tovrik {
 
 void ConnectionLostPopup::Show(const std::string& playFabId)
 {
+    // A start that failed on the disk has said so, in a popup that only quits: the lost sign-in is no news.
+    if (const auto loading = Scenes::FindComponent<SceneRootLoading>();
+        loading && loading->StorageProblemOfThisStart())
+        return;
     // The clock has stopped for good, so no tutorial may keep the reason from the player.
     navigation->EndTracking();
     navigation->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {

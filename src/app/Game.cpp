@@ -4,6 +4,7 @@
 #include "app/GameRoot.h"
 #include "app/Modules.h"
 #include "app/UnusableFileWindow.h"
+#include "backend/Database.h"
 #include "backend/Server.h"
 #include "core/logging/LoggerBootstrap.h"
 #include "core/logging/QelLogger.h"
@@ -13,6 +14,7 @@
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
+#include "engine/Storage.h"
 #include "engine/Template.h"
 #include "platform/account/DeviceIdentity.h"
 #include "ui/localization/LocalizationService.h"
@@ -106,6 +108,11 @@ void Game::StartBackend(const std::string& url)
         address = {url.substr(0, url.find_last_not_of('/') + 1), {}, {}};
         return;
     }
+    // The embedded backend keeps its file beside the player's, so its full disk is the player's too.
+    Backend::Database::WatchFailures([](int status, int systemError, const std::filesystem::path& folder) {
+        if (const auto fault = Storage::FaultOfSqlite(status, systemError))
+            Storage::Report({*fault, folder});
+    });
     backend = std::make_unique<Backend::Server>(Backend::ServerOptions{
         .DataDir = Folders::Data(), .ShareDir = Folders::Share(), .Clock = EngineTime});
     address = {backend->Url(), backend->HubKey(), backend->LogToken()};

@@ -117,6 +117,7 @@ bool GameController::Init()
     StartGameFlow(offline);
     Application::OnQuitRequest(lifetime, [this] { return OnApplicationWantsToQuit(); });
     WatchDepartures();
+    WatchLocalSaves();
     // Not before the time away has been replayed, or it would be taken off the offers twice.
     Send(InitializePlatformStoreCommand{activeBalance->StoreItemDataCollection});
     return true;

@@ -15,10 +15,12 @@ class BalanceModel;
 class GameModel;
 class INavigationService;
 class ISaveService;
+class LoadingModal;
 class QelLogger;
 class TimerService;
 struct GeneratorCompleteEvent;
 struct OfflineEarnings;
+struct StorageProblem;
 
 /// The controller of the running game, one for each container. It starts every service in the one order
 /// that works, credits production, keeps the save cadence, and answers the back key and the quit request.
@@ -39,7 +41,8 @@ public:
     /// A loaded game of this many saves or fewer is new enough for the campaign of its install link.
     static constexpr std::uint32_t HIGHEST_SAVE_VERSION_TO_CONSIDER_NEW_PLAYER = 10;
 
-    enum class QuittingState { NA, Saving, Done };
+    /// `Asking` while the player chooses between trying the quit's save again and quitting without it.
+    enum class QuittingState { NA, Saving, Asking, Done };
 
     explicit GameController(Container& container);
 
@@ -104,9 +107,13 @@ private:
     void SaveAndFlush(SaveLocation location);
     void WatchDepartures();
     void OnGoingToBackground();
+    /// Tells the player at once when the saves stop reaching the disk.
+    void WatchLocalSaves();
     bool OnApplicationWantsToQuit();
     void SaveAndQuit();
     void FinishQuitting();
+    void AskBeforeLosingPlay(const StorageProblem& problem);
+    void Leave();
     void OnBackKey();
 
     Container& container;
@@ -118,6 +125,8 @@ private:
     QelLogger& logger;
 
     QuittingState quitting = QuittingState::NA;
+    /// The spinner of the quit's save.
+    Handle<LoadingModal> quitSpinner;
     DateTime nextCloudSave;
     bool userInteractionSinceLastCloudSave = false;
     /// Also holds the welcome-back sequence, so no step of it runs after a reboot.

@@ -6,16 +6,20 @@
 #include "core/TimerService.h"
 #include "core/logging/QelLogger.h"
 #include "data/save/ISaveService.h"
+#include "data/save/StorageNotice.h"
 #include "debug/views/HacksPresenter.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "events/views/BackToEvergreenLteView.h"
 #include "guidance/tutorials/FTUEController.h"
 #include "model/BalanceModel.h"
+#include "model/Translate.h"
+#include "model/data/LocalSaveHealth.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "rewards/capsules/views/GachaRewardsInfoView.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
+#include "ui/navigation/GenericModals.h"
 #include "ui/navigation/SmallModals.h"
 
 namespace Tovrik {
@@ -36,7 +40,13 @@ bool IsHardResetRequested()
 const char* NameOf(GameController::QuittingState state)
 {
     using enum GameController::QuittingState;
-    return state == NA ? "NA" : state == Saving ? "Saving" : "Done";
+    switch (state) {
+    case NA: return "NA";
+    case Saving: return "Saving";
+    case Asking: return "Asking";
+    case Done: return "Done";
+    }
+    return "?";
 }
 
 } // namespace
@@ -86,6 +96,24 @@ void GameController::OnGoingToBackground()
     saveService->SaveLocallyNow();
 }
 
+void GameController::WatchLocalSaves()
+{
+    // Once for each spell of failures, or when their cause changes. The quit asks in its own words.
+    Get<LocalSaveHealth>()
+        .Problem.Changes()
+        .Where([this](const std::optional<StorageProblem>& problem) {
+            return problem && quitting == QuittingState::NA;
+        })
+        .Subscribe([this](const std::optional<StorageProblem>& problem) {
+            const StorageNotice notice = StorageNotice::ForSave(*problem);
+            navigationService->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {
+                modal.ShowPopup(
+                    {.Header = notice.Header, .Message = notice.Message, .OnActionClicked = [] {}});
+            });
+        })
+        .AddTo(lifetime);
+}
+
 bool GameController::OnApplicationWantsToQuit()
 {
     logger.Debug("OnApplicationQuit triggered, this.quitting=[{0}], IsSaving=[{1}]", NameOf(quitting),
@@ -99,7 +127,7 @@ bool GameController::OnApplicationWantsToQuit()
         return true;
     if (quitting == QuittingState::NA) {
         timerService->StopClock();
-        Guarded([this] { navigationService->CreateModal(LoadingModal::TEMPLATE_PATH); });
+        Guarded([this] { quitSpinner = navigationService->CreateModal<LoadingModal>().OrNone(); });
         SaveAndQuit();
     }
     return quitting == QuittingState::Done;
@@ -121,10 +149,46 @@ void GameController::SaveAndQuit()
 
 void GameController::FinishQuitting()
 {
+    if (quitting != QuittingState::Saving)
+        return;
+    if (!IsHardResetRequested()) {
+        saveService->SaveLocallyNow();
+        if (const std::optional<StorageProblem> problem = Get<LocalSaveHealth>().Problem.Value())
+            return AskBeforeLosingPlay(*problem);
+    }
+    Leave();
+}
+
+// The game stays stopped behind the question: there is no going back to play from a quit.
+void GameController::AskBeforeLosingPlay(const StorageProblem& problem)
+{
+    quitting = QuittingState::Asking;
+    logger.Warning("The save before quitting did not reach the disk; asking the player.");
+    if (quitSpinner)
+        quitSpinner->CloseModal();
+    const StorageNotice notice = StorageNotice::ForQuit(problem);
+    const bool asked = navigationService->CreateModal<QuestionModal>().IfOpened([&](QuestionModal& modal) {
+        modal.IgnoreBackButton = true;
+        modal.Setup({.Header = notice.Header,
+                     .Message = notice.Message,
+                     .LeftNoButtonText = Translate("storage.quit.lose"),
+                     .RightYesButtonText = Translate("storage.quit.retry"),
+                     .OnLeftNoClicked = lifetime.Guard([this] { Leave(); }),
+                     .OnRightYesClicked = lifetime.Guard([this] {
+                         quitting = QuittingState::Saving;
+                         FinishQuitting();
+                     }),
+                     .Closable = false});
+    });
+    // With nobody to ask, the play since the last save is lost rather than the game left hanging.
+    if (!asked)
+        Leave();
+}
+
+void GameController::Leave()
+{
     if (std::exchange(quitting, QuittingState::Done) == QuittingState::Done)
         return;
-    if (!IsHardResetRequested())
-        saveService->SaveLocallyNow();
     Guarded([] { MessageBroker::Default()->Publish(GameShutdownEvent{}); });
     logger.Debug("SaveAndQuit Save triggered, this.quitting=[{0}], IsSaving=[{1}]", NameOf(quitting),
                  saveService->IsSaving());

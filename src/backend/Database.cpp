@@ -13,6 +13,8 @@ namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
+Database::FailureWatch failureWatch;
+
 // A file's user_version counts the steps applied to it. Add steps; never edit one that has shipped.
 // Times are milliseconds since 1970. Columns named *_hash hold the SHA-256 of a secret.
 constexpr std::array MIGRATIONS = {R"sql(
@@ -95,9 +97,15 @@ void Database::Closer::operator()(sqlite3* connection) const
     sqlite3_close(connection);
 }
 
+void Database::WatchFailures(FailureWatch watch)
+{
+    failureWatch = std::move(watch);
+}
+
 Database::Database(const std::filesystem::path& dataDir)
 {
     const auto file = std::filesystem::absolute(dataDir / FILE_NAME);
+    folder = file.parent_path();
     try {
         Open(file);
     } catch (const DamagedDatabaseError&) {
@@ -192,6 +200,8 @@ void Database::Fail() const
 {
     const std::string message = fmt::format("{}: {}", FILE_NAME, sqlite3_errmsg(connection.get()));
     const int status = sqlite3_errcode(connection.get());
+    if (failureWatch)
+        failureWatch(status, sqlite3_system_errno(connection.get()), folder);
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT)
         throw DamagedDatabaseError(message);
     throw DatabaseError(message);

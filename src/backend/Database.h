@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,13 @@ public:
     static constexpr std::string_view FILE_NAME = "backend.sqlite";
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
 
+    /// Hears of every failed call, with SQLite's result code, the system's error number below it and the
+    /// folder of the file, on the thread that made the call. For a host that tells the player of a full disk.
+    using FailureWatch =
+        std::function<void(int status, int systemError, const std::filesystem::path& folder)>;
+    /// Set it before any database is opened.
+    static void WatchFailures(FailureWatch watch);
+
     explicit Database(const std::filesystem::path& dataDir);
     ~Database();
 
@@ -72,6 +80,7 @@ private:
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, Closer> connection;
+    std::filesystem::path folder;
     std::optional<std::filesystem::path> setAside;
     std::mutex mutex;
 };

@@ -10,6 +10,7 @@
 #include "data/save/SaveStores.h"
 #include "data/views/LoadingTipsPresenter.h"
 #include "data/views/PrivacyPolicyModal.h"
+#include "model/data/LocalSaveHealth.h"
 #include "platform/ads/ProcessIdfaCommand.h"
 #include "runtime/Container.h"
 
@@ -28,6 +29,7 @@ void BindDataModule(Container& container)
     container.Singleton<IDataImportExtension, DataImportPlayFab>();
     container.Singleton<DataImportCommand>();
 
+    container.Singleton<LocalSaveHealth>();
     container.PerInjection<ISaveServiceExtension, PreferencesSaveService>();
     container.PerInjection<ISaveServiceExtension, PlayFabSaveService>();
     container.Singleton<ISaveService, SaveService>();

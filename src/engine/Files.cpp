@@ -1,5 +1,7 @@
 #include "engine/Files.h"
 
+#include "engine/Storage.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -34,6 +36,13 @@ std::FILE* OpenDraft(const std::filesystem::path& draft, Access access)
     return stream;
 }
 
+/// For a full disk or a folder that refuses the write.
+void ReportRefusal(const std::filesystem::path& file, const std::error_code& error)
+{
+    if (const auto fault = Storage::FaultOfError(error.value()))
+        Storage::Report({*fault, std::filesystem::absolute(file).parent_path()});
+}
+
 } // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& file)
@@ -51,8 +60,14 @@ std::optional<std::string> Read(const std::filesystem::path& file)
 
 void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush, Access access)
 {
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
+    if (file.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error) {
+            ReportRefusal(file, error);
+            throw std::filesystem::filesystem_error("Unable to make the folder", file.parent_path(), error);
+        }
+    }
 
     std::filesystem::path draft = file;
     draft += ".part" + std::to_string(getpid());
@@ -64,6 +79,7 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
     if (!written) {
         const std::error_code error(errno, std::generic_category());
         std::remove(draft.c_str());
+        ReportRefusal(file, error);
         throw std::filesystem::filesystem_error("Unable to write", file, error);
     }
 }

@@ -155,7 +155,13 @@ private:
             fmt::format("Unable to use [{}]: {}", file.string(), sqlite3_errstr(status));
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throw DamagedFileError(message);
-        throw PreferencesError(message);
+        std::optional<StorageProblem> problem;
+        if (const auto fault =
+                Storage::FaultOfSqlite(status, connection ? sqlite3_system_errno(connection.get()) : 0)) {
+            problem = StorageProblem{*fault, file.parent_path()};
+            Storage::Report(*problem);
+        }
+        throw PreferencesError(message, problem);
     }
 
     fs::path file;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Storage.h"
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -11,7 +13,15 @@ namespace Tovrik {
 /// The preferences cannot be opened or saved. The message is fit to show to the player.
 class PreferencesError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PreferencesError(const std::string& message, std::optional<StorageProblem> problem = {})
+        : std::runtime_error(message), problem(std::move(problem))
+    {}
+
+    /// Set when the disk is full or the folder refuses the write.
+    const std::optional<StorageProblem>& Problem() const { return problem; }
+
+private:
+    std::optional<StorageProblem> problem;
 };
 
 /// Another running game holds the data folder.

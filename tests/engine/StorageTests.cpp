@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/PackagedResources.h"
 #include "engine/Preferences.h"
+#include "engine/Storage.h"
 #include "engine/TemporaryFolder.h"
 #include "support/FullDisk.h"
 
@@ -128,6 +129,40 @@ TEST_F(PreferencesTest, AFullDiskAtAnyWriteLeavesTheOldSaveWholeUntilThereIsRoom
     EXPECT_GT(filledAt, 3) << "a save takes several writes";
     Preferences::Open(folder.Path());
     EXPECT_EQ(Preferences::GetInt("rank"), 2);
+}
+
+// What refused a write is told, with the folder, to whoever later has to explain a failure.
+TEST_F(PreferencesTest, AWriteThatTheDiskRefusesIsReportedWithItsCauseAndFolder)
+{
+    FullDisk disk;
+    Preferences::Open(folder.Path());
+    std::uint64_t reports = Storage::Reports();
+    Preferences::SetInt("rank", 1);
+    Preferences::Save();
+    EXPECT_EQ(Storage::ReportedSince(reports), std::nullopt);
+
+    Preferences::SetInt("rank", 2);
+    disk.FillAfter(0);
+    try {
+        Preferences::Save();
+        ADD_FAILURE() << "the disk is full";
+    } catch (const PreferencesError& error) {
+        EXPECT_EQ(error.Problem(), (StorageProblem{StorageFault::Full, folder.Path()}));
+    }
+    EXPECT_EQ(Storage::ReportedSince(reports), (StorageProblem{StorageFault::Full, folder.Path()}));
+    disk.MakeRoom();
+
+    reports = Storage::Reports();
+    fs::create_directory(folder / "preferences.sqlite-journal");
+    EXPECT_THROW(Preferences::Save(), PreferencesError);
+    EXPECT_EQ(Storage::ReportedSince(reports), (StorageProblem{StorageFault::Unwritable, folder.Path()}));
+    fs::remove(folder / "preferences.sqlite-journal");
+    Preferences::Close(); // While the disk that it was opened on is there.
+
+    reports = Storage::Reports();
+    Files::Write(folder / "plain", "a file");
+    EXPECT_THROW(Files::Write(folder / "plain" / "below", "none"), fs::filesystem_error);
+    EXPECT_EQ(Storage::ReportedSince(reports), (StorageProblem{StorageFault::Unwritable, folder / "plain"}));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside)

@@ -1,5 +1,6 @@
 #include "events/leaderboard/ILeaderboardService.h"
 #include "guidance/toasts/ToastPresenter.h"
+#include "model/data/LocalSaveHealth.h"
 #include "model/economy/EconomyEvents.h"
 #include "model/events/LiveEvents.h"
 #include "model/progression/ConditionModel.h"
@@ -34,6 +35,7 @@ protected:
     {
         UiFixture::SetUp();
         container.Instance<ILeaderboardService>(leaderboard);
+        container.Instance<LocalSaveHealth>(saveHealth);
         RegisterComponents<ToastPresenter>();
         Load("Prefabs/Toasts");
         Step(2);
@@ -65,6 +67,7 @@ protected:
 
     TestGame game;
     std::shared_ptr<FakeLeaderboard> leaderboard = std::make_shared<FakeLeaderboard>();
+    std::shared_ptr<LocalSaveHealth> saveHealth = std::make_shared<LocalSaveHealth>();
 };
 
 TEST_F(Toasts, ThreeEarnedUnderAModalPlayOneByOneAfterwards)
@@ -87,6 +90,19 @@ TEST_F(Toasts, ThreeEarnedUnderAModalPlayOneByOneAfterwards)
     EXPECT_EQ(Watch(12),
               (Titles{"Mission complete!", farmer->ResourceType->Plural + " unlocked!", GoldTitle(7)}));
     EXPECT_TRUE(leaderboard->Requests.empty());
+}
+
+TEST_F(Toasts, OnlyASaveThatStoresAfterOneFailedIsNews)
+{
+    const StorageProblem full{StorageFault::Full, "/saves"};
+    saveHealth->Problem.SetAndForceNotify(std::nullopt);
+    EXPECT_EQ(Watch(4), Titles{});
+    saveHealth->Problem.Set(full);
+    saveHealth->Problem.Set(StorageProblem{StorageFault::Unwritable, "/saves"});
+    EXPECT_EQ(Watch(4), Titles{});
+    saveHealth->Problem.Set(std::nullopt);
+    saveHealth->Problem.SetAndForceNotify(std::nullopt);
+    EXPECT_EQ(Watch(8), Titles{"Progress saved"});
 }
 
 TEST_F(Toasts, ARankUpDropsThoseThatWait)

@@ -77,7 +77,9 @@ private:
         wrapped.Disk = disk;
         std::memset(wrapped.Real(), 0, disk->real->szOsFile);
         const int status = disk->real->xOpen(disk->real, name, wrapped.Real(), flags, outFlags);
-        wrapped.Base.pMethods = wrapped.Real()->pMethods ? &METHODS : nullptr;
+        // A database in WAL mode needs the shared memory of the later versions.
+        const sqlite3_io_methods* methods = wrapped.Real()->pMethods;
+        wrapped.Base.pMethods = !methods ? nullptr : methods->iVersion >= 3 ? &METHODS_WITH_WAL : &METHODS;
         return status;
     }
 
@@ -112,6 +114,30 @@ private:
         Forward<&sqlite3_io_methods::xFileControl, int, void*>,
         [](sqlite3_file* file) { return Forward<&sqlite3_io_methods::xSectorSize>(file); },
         [](sqlite3_file* file) { return Forward<&sqlite3_io_methods::xDeviceCharacteristics>(file); },
+    };
+    static constexpr sqlite3_io_methods METHODS_WITH_WAL = {
+        3,
+        METHODS.xClose,
+        METHODS.xRead,
+        METHODS.xWrite,
+        METHODS.xTruncate,
+        METHODS.xSync,
+        METHODS.xFileSize,
+        METHODS.xLock,
+        METHODS.xUnlock,
+        METHODS.xCheckReservedLock,
+        METHODS.xFileControl,
+        METHODS.xSectorSize,
+        METHODS.xDeviceCharacteristics,
+        Forward<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+        Forward<&sqlite3_io_methods::xShmLock, int, int, int>,
+        [](sqlite3_file* file) {
+            sqlite3_file* real = Of(file).Real();
+            real->pMethods->xShmBarrier(real);
+        },
+        Forward<&sqlite3_io_methods::xShmUnmap, int>,
+        Forward<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+        Forward<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
     };
 
     sqlite3_vfs* real = nullptr;

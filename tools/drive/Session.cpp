@@ -5,7 +5,7 @@
 #include "drive/Arrange.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
-#include "engine/Files.h"
+#include "engine/Folders.h"
 #include "model/guidance/GuidanceEvents.h"
 
 #include <charconv>
@@ -154,6 +154,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          [](Session&, Line l) {
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
+        {"disk", {"full|locked|room"}, [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
         // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
         {"restart", {}, nullptr},
@@ -183,6 +184,9 @@ void Session::Check(const ScriptLine& line)
             Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
+        else if (usage[i] == "full|locked|room" && line.Arguments[i] != "full" &&
+                 line.Arguments[i] != "locked" && line.Arguments[i] != "room")
+            throw JourneyError("expected: disk full, disk locked or disk room");
     }
     if (line.Command == "spoil")
         Arrange::CheckSpoil(line.Rest());
@@ -240,6 +244,19 @@ void Session::Start(const std::string& option)
         probe->Tap("btn_Accept");
     }
     WaitUntil(Arrange::IsGameLoaded, "the game has not loaded");
+}
+
+void Session::SetDisk(const std::string& state)
+{
+    // The saves cannot begin their journal where a folder stands in its way, whoever the player is.
+    const std::filesystem::path journal = Folders::Data() / "preferences.sqlite-journal";
+    disk.MakeRoom();
+    if (std::filesystem::is_directory(journal))
+        std::filesystem::remove(journal);
+    if (state == "full")
+        disk.FillAfter(0);
+    else if (state == "locked")
+        std::filesystem::create_directory(journal);
 }
 
 void Session::TapIfThere(const std::string& target)

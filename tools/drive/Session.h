@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "drive/Script.h"
 #include "engine/Probe.h"
+#include "support/FullDisk.h"
 
 #include <cstdint>
 
@@ -31,6 +32,8 @@ private:
     static const Command& CommandOf(const ScriptLine& line);
 
     void Start(const std::string& option);
+    /// "full", "locked" or "room".
+    void SetDisk(const std::string& state);
     void Wait(const ScriptLine& line);
     void TapIfThere(const std::string& target);
     /// Acts as a player might, at random, and checks the game after each action.
@@ -47,6 +50,8 @@ private:
     std::vector<std::string> complaints;
     Subscription bypass;
     Lifetime listening;
+    /// Under every SQLite file of the game, so that `disk full` can fill it at any moment.
+    FullDisk disk;
     std::optional<Game> game;
     std::optional<Probe> probe;
 };

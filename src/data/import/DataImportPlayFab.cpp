@@ -8,6 +8,7 @@
 #include "data/config/ClientOverrideService.h"
 #include "data/import/StoredSaves.h"
 #include "data/loading/SceneRootLoading.h"
+#include "data/save/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "model/UniverseModel.h"
@@ -54,6 +55,16 @@ std::string FailureName(const std::exception_ptr& error)
 std::string ValueOf(const UserDataMap& data, const std::string& key)
 {
     return data.contains(key) ? data.at(key).Value : "";
+}
+
+/// A full disk met during this start is the likelier cause of a failed call or download, and the one that the
+/// player can do something about.
+StorageNotice UnlessTheDisk(StorageNotice failure)
+{
+    const auto loading = Scenes::FindComponent<SceneRootLoading>();
+    const std::optional<StorageProblem> problem =
+        loading ? loading->StorageProblemOfThisStart() : std::nullopt;
+    return problem ? StorageNotice::ForStart(*problem) : failure;
 }
 
 } // namespace
@@ -195,10 +206,11 @@ void DataImportPlayFab::ShowForcedReset()
 void DataImportPlayFab::OnBackendError(const PlayFabError& error)
 {
     Device::SetClipboardText(login->PlayFabId);
-    LockOut(Translate("error.data.downloading.title"),
-            TranslateFormat("error.data.downloading.specific.body", EnumName(error.Error),
-                            RichText::Escape(login->PlayFabId)),
-            error.ErrorMessage, Translate("general.quit"));
+    const StorageNotice notice =
+        UnlessTheDisk({Translate("error.data.downloading.title"),
+                       TranslateFormat("error.data.downloading.specific.body", EnumName(error.Error),
+                                       RichText::Escape(login->PlayFabId))});
+    LockOut(notice.Header, notice.Message, error.ErrorMessage, Translate("general.quit"));
 }
 
 void DataImportPlayFab::OnDataError(const std::exception_ptr& error)
@@ -206,10 +218,11 @@ void DataImportPlayFab::OnDataError(const std::exception_ptr& error)
     logger.Exception(error);
     Device::SetClipboardText(login->PlayFabId);
     const std::string name = FailureName(error);
-    LockOut(Translate("error.data.downloading.title"),
-            name + "\n\n" +
-                TranslateFormat("error.data.downloading.general.body", RichText::Escape(login->PlayFabId)),
-            name + ": " + MessageOf(error), Translate("general.quit"));
+    const StorageNotice notice = UnlessTheDisk(
+        {Translate("error.data.downloading.title"),
+         name + "\n\n" +
+             TranslateFormat("error.data.downloading.general.body", RichText::Escape(login->PlayFabId))});
+    LockOut(notice.Header, notice.Message, name + ": " + MessageOf(error), Translate("general.quit"));
 }
 
 void DataImportPlayFab::LockOut(const std::string& title, const std::string& message,

@@ -7,6 +7,7 @@
 #include "data/DataService.h"
 #include "data/PreferenceKeys.h"
 #include "data/import/DataImportCommand.h"
+#include "data/save/StorageNotice.h"
 #include "data/views/PrivacyPolicyModal.h"
 #include "debug/webserver/DebwickRoutes.h"
 #include "engine/Device.h"
@@ -273,9 +274,12 @@ void SceneRootLoading::FailStep(const std::exception_ptr& error, const char* hea
 void SceneRootLoading::LockOut(const char* headerToken, const char* messageToken)
 {
     const auto login = platformAccount->LastLoginResult();
+    const std::optional<StorageProblem> problem = StorageProblemOfThisStart();
+    const StorageNotice notice = problem ? StorageNotice::ForStart(*problem)
+                                         : StorageNotice{Translate(headerToken), Translate(messageToken)};
     navigation->CreateModal<PopupModal>(PopupModal::DEFAULT_TEMPLATE_PATH).IfOpened([&](PopupModal& modal) {
-        modal.ShowPopup({.Header = Translate(headerToken),
-                         .Message = Translate(messageToken),
+        modal.ShowPopup({.Header = notice.Header,
+                         .Message = notice.Message,
                          .ActionButton = Translate("general.quit"),
                          .ShowVersion = true,
                          .PlayFabId = login ? login->PlayFabId : "Unknown",
@@ -287,6 +291,11 @@ void SceneRootLoading::LockOut(const char* headerToken, const char* messageToken
 void SceneRootLoading::CopyLogToClipboard() const
 {
     Device::SetClipboardText(loadingLog);
+}
+
+std::optional<StorageProblem> SceneRootLoading::StorageProblemOfThisStart() const
+{
+    return Storage::ReportedSince(storageReportsAtStart);
 }
 
 void SceneRootLoading::CopyPlayerId()

@@ -2,6 +2,7 @@
 
 #include "data/loading/HoldController.h"
 #include "engine/Injected.h"
+#include "engine/Storage.h"
 #include "engine/Template.h"
 #include "engine/widgets/Label.h"
 #include "runtime/Task.h"
@@ -33,6 +34,9 @@ public:
 
     /// Everything logged since the loading began, for the player to hand to support.
     void CopyLogToClipboard() const;
+    /// A full disk or a folder that refused a write since the loading began, which is then the likeliest
+    /// cause of any step that fails.
+    std::optional<StorageProblem> StorageProblemOfThisStart() const;
 
 private:
     void Start() override;
@@ -77,6 +81,7 @@ private:
     Subscription loginTimeout;
     Subscription serverTimeTimeout;
     std::string loadingLog;
+    std::uint64_t storageReportsAtStart = Storage::Reports();
 };
 
 } // namespace Tovrik

@@ -3,8 +3,10 @@
 #include "core/logging/QelLogger.h"
 #include "data/PreferenceKeys.h"
 #include "data/save/SaveUniverseModel.h"
+#include "engine/Folders.h"
 #include "engine/Preferences.h"
 #include "model/GameModel.h"
+#include "model/data/LocalSaveHealth.h"
 #include "platform/backend/IPlayFabWrapper.h"
 
 namespace Tovrik {
@@ -38,12 +40,21 @@ void PreferencesSaveService::Save(const SaveUniverseModel& data, std::function<v
                         static_cast<int>(gameModel->LteGallerySortType));
     for (const auto& [key, text] : TextsByKey(data))
         Preferences::SetString(key, text);
+    Flush("The local save failed.");
+    onFlushComplete();
+}
+
+void PreferencesSaveService::Flush(const char* failure)
+{
     try {
         Preferences::Save();
+        health->Problem.Set(std::nullopt);
     } catch (const PreferencesError& error) {
-        QelLogger::GetLogger<PreferencesSaveService>().Exception("The local save failed.", error);
+        QelLogger::GetLogger<PreferencesSaveService>().Exception(failure, error);
+        // A failure that is neither a full disk nor a refusal still leaves the game unsaved.
+        health->Problem.Set(
+            error.Problem().value_or(StorageProblem{StorageFault::Unwritable, Folders::Data()}));
     }
-    onFlushComplete();
 }
 
 Observable<Unit> PreferencesSaveService::Wipe()
@@ -51,11 +62,7 @@ Observable<Unit> PreferencesSaveService::Wipe()
     for (const char* key : {GAME_MODEL, GAME_MODEL_LTE, SHARED_GAME_MODEL})
         Preferences::DeleteKey(key);
     // The keys are gone for this run either way, and the next save takes that to the disk.
-    try {
-        Preferences::Save();
-    } catch (const PreferencesError& error) {
-        QelLogger::GetLogger<PreferencesSaveService>().Exception("The local wipe was not written.", error);
-    }
+    Flush("The local wipe was not written.");
     return Observable<Unit>::Return({});
 }
 

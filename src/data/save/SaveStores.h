@@ -10,6 +10,7 @@ namespace Tovrik {
 
 class GameModel;
 class IPlayFabWrapper;
+struct LocalSaveHealth;
 struct SaveUniverseModel;
 
 /// A place where saves are kept. The save service writes to every one that is bound.
@@ -26,17 +27,24 @@ public:
     virtual Observable<Unit> Wipe() = 0;
 };
 
-/// The local store: the saves and the device's settings, in the preferences.
+/// The local store: the saves and the device's settings, in the preferences. Whether each write reached
+/// the disk, and why not, goes to `LocalSaveHealth`.
 class PreferencesSaveService final : public ISaveServiceExtension {
 public:
-    explicit PreferencesSaveService(std::shared_ptr<GameModel> gameModel) : gameModel(std::move(gameModel)) {}
+    PreferencesSaveService(std::shared_ptr<GameModel> gameModel, std::shared_ptr<LocalSaveHealth> health)
+        : gameModel(std::move(gameModel)), health(std::move(health))
+    {}
 
     Tovrik::SaveLocation SaveLocation() const override { return SaveLocation::Local; }
     void Save(const SaveUniverseModel& data, std::function<void()> onFlushComplete) override;
     Observable<Unit> Wipe() override;
 
 private:
+    /// Takes the changes to the disk, and tells `health` whether they got there.
+    void Flush(const char* failure);
+
     std::shared_ptr<GameModel> gameModel;
+    std::shared_ptr<LocalSaveHealth> health;
 };
 
 /// The cloud store: the saves in the backend's per-player data. Without a login it does nothing.

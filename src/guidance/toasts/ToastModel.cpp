@@ -66,4 +66,14 @@ SimpleToastModel SimpleToastModel::ForBracket(const BracketPlacementData& placem
             .SoundEffect = std::move(sound)};
 }
 
+SimpleToastModel SimpleToastModel::ForSavesStoredAgain(const IconService& icons, Sound sound)
+{
+    return {.TabColor = TovrikColors::SoftCurrencyTriColor,
+            .TitleColor = TovrikColors::SoftCurrency,
+            .Icon = icons.GetIcon("lighthouse"),
+            .Title = Translate("storage.saved.title"),
+            .Description = Translate("storage.saved.body"),
+            .SoundEffect = std::move(sound)};
+}
+
 } // namespace Tovrik

@@ -27,6 +27,8 @@ struct SimpleToastModel {
                                        const IconService& icons, Sound sound);
     static SimpleToastModel ForBracket(const BracketPlacementData& placement, const IconService& icons,
                                        Sound sound);
+    /// The saves reach the disk again after they had failed.
+    static SimpleToastModel ForSavesStoredAgain(const IconService& icons, Sound sound);
 
     TriColorPtr TabColor;
     Color TitleColor;

@@ -4,6 +4,7 @@
 #include "engine/Tween.h"
 #include "events/leaderboard/ILeaderboardService.h"
 #include "model/BalanceModel.h"
+#include "model/data/LocalSaveHealth.h"
 #include "model/economy/EconomyEvents.h"
 #include "model/events/LiveEvents.h"
 #include "model/events/LteModel.h"
@@ -51,6 +52,15 @@ void ToastPresenter::Listen()
         })
         .AddTo(Lifetime());
     broker.Receive<PrestigeEvent>().Subscribe([this] { toastQueue.clear(); }).AddTo(Lifetime());
+    saveHealth->Problem
+        .Select([](const std::optional<StorageProblem>& problem) { return problem.has_value(); })
+        .DistinctUntilChanged()
+        .Skip(1)
+        .Where([](bool failing) { return !failing; })
+        .Subscribe([this, sound] {
+            toastQueue.push_back(SimpleToastModel::ForSavesStoredAgain(*iconService, sound));
+        })
+        .AddTo(Lifetime());
     broker.Receive<AirDropEvent>()
         .Subscribe([this, sound](const AirDropEvent& event) {
             if (event.Status == AirDropEvent::EStatus::Completed)

@@ -15,10 +15,12 @@ class AudioController;
 class ILeaderboardService;
 class INavigationService;
 struct LeaderboardPositionData;
+struct LocalSaveHealth;
 struct LteModel;
 
 /// Slides a banner onto the main screen for each success: a mission, a new generator, an air drop, a better
-/// leaderboard bracket. Toasts take turns, and wait while a window or a modal is open.
+/// leaderboard bracket, saves that reach the disk again. Toasts take turns, and wait while a window or a
+/// modal is open.
 class ToastPresenter final : public Component {
 public:
     /// The pause before each toast slides in.
@@ -45,6 +47,7 @@ private:
     Injected<BalanceModel> balanceModel{this};
     Injected<LteModel> activeLteModel{this};
     Injected<ILeaderboardService> leaderboardService{this};
+    Injected<LocalSaveHealth> saveHealth{this};
 
     Setting<float> toastMoveTime{this, "toastMoveTime", 0.3f};
     Setting<float> toastShowTime{this, "toastShowTime", 2};

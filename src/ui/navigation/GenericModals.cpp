@@ -85,6 +85,7 @@ void QuestionModal::Setup(const QuestionModalData& data)
     answer(btn_Yes, data.OnRightYesClicked);
     answer(btn_No, data.OnLeftNoClicked);
     answer(btn_Close, data.OnCloseClicked);
+    btn_Close->Object().SetActive(data.Closable);
     go_WarningRegion->SetActive(!data.WarningMessage.empty());
     txt_WarningLabel->SetText(data.WarningMessage);
     if (data.MessageComponent)

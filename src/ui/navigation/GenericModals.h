@@ -71,6 +71,8 @@ struct QuestionModalData {
     std::function<void()> OnRightYesClicked{};
     std::function<void()> OnCloseClicked{};
     MessageComponentAdder MessageComponent{};
+    /// False hides the close button, for a question that must be answered.
+    bool Closable = true;
 };
 
 /// A yes-or-no question. The back key closes it without a callback.

@@ -74,6 +74,8 @@ void LeaveGameConfirmationModal::Wire()
 
 void LeaveGameConfirmationModal::Confirm()
 {
+    // Out of the way of whatever the quit has to ask.
+    CloseModal();
     Application::Quit();
 }
 

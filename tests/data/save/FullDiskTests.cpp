@@ -4,6 +4,8 @@
 #include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
+#include <filesystem>
+
 namespace Tovrik {
 namespace {
 
@@ -16,6 +18,9 @@ protected:
         return disk.Stored(folder / "preferences.sqlite", PreferenceKeys::GAME_MODEL);
     }
     static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
+
+    /// What the player reads in the popups and toasts on screen.
+    std::string Shown(std::string_view target) const { return IsShown(target) ? TextOf(target) : ""; }
 
     FullDisk disk; // Before the game, which opens its files at launch.
 };
@@ -43,6 +48,121 @@ TEST_F(FullDiskSaves, AFailedSaveIsAnErrorKeepsTheOldOneAndTheNextWithRoomStores
     Kill();
     Boot();
     EXPECT_EQ(Gold().Value(), 888);
+}
+
+// A folder that refuses the write is played by a folder where the save's journal has to go.
+struct Refusal {
+    const char* Name;
+    void (*Refuse)(FullDisk& disk, const std::filesystem::path& folder);
+    void (*Allow)(FullDisk& disk, const std::filesystem::path& folder);
+    const char* Cause;
+};
+
+const Refusal REFUSALS[] = {
+    {"a full disk", [](FullDisk& disk, const std::filesystem::path&) { disk.FillAfter(0); },
+     [](FullDisk& disk, const std::filesystem::path&) { disk.MakeRoom(); }, "The disk is full"},
+    {"a folder that cannot be written",
+     [](FullDisk&, const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / "preferences.sqlite-journal");
+     },
+     [](FullDisk&, const std::filesystem::path& folder) {
+         std::filesystem::remove(folder / "preferences.sqlite-journal");
+     },
+     "The game cannot write to its folder"},
+};
+
+TEST_F(FullDiskSaves, TheFirstFailedSaveIsToldAtOnceWithItsCauseAndTheFirstThatStoresAgainToo)
+{
+    for (const Refusal& refusal : REFUSALS) {
+        SCOPED_TRACE(refusal.Name);
+        Boot();
+        refusal.Refuse(disk, folder.Path());
+        Advance(61);
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("The local save failed")));
+        EXPECT_THAT(Shown("PopupModal/txt_Header"), HasSubstr("Progress not saved"));
+        EXPECT_THAT(Shown("PopupModal/txt_Message"), HasSubstr(refusal.Cause));
+        Tap("PopupModal/btn_Action");
+        WaitUntil([this] { return !IsShown("PopupModal"); });
+
+        Advance(61);
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("The local save failed"))) << "it keeps trying";
+        EXPECT_FALSE(IsShown("PopupModal")) << "and says it once";
+
+        refusal.Allow(disk, folder.Path());
+        WaitFor("\"Progress saved\"");
+        EXPECT_THAT(Shown("txt_ToastDescription"), HasSubstr("your progress is safe"));
+        EXPECT_THAT(TakeProblems(), IsEmpty());
+        Kill();
+        std::filesystem::remove_all(folder.Path());
+    }
+}
+
+TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySinceTheLastSave)
+{
+    for (const bool triesAgain : {true, false}) {
+        SCOPED_TRACE(triesAgain ? "tries again" : "quits anyway");
+        Boot();
+        Gold().Set(777);
+        Save(SaveLocation::Local);
+        Gold().Set(888);
+        disk.FillAfter(0);
+
+        Application::Quit();
+        WaitFor("\"Try again\"");
+        EXPECT_THAT(Shown("QuestionModal/txt_Message"), HasSubstr("since the last save"));
+        EXPECT_FALSE(IsShown("LoadingModal"));
+        Application::Quit();
+        Step();
+        EXPECT_FALSE(Application::HasQuit()) << "a second request waits for the answer";
+
+        if (triesAgain) {
+            Tap("\"Try again\"");
+            WaitFor("\"Try again\"");
+            EXPECT_FALSE(Application::HasQuit()) << "the disk is still full";
+            disk.MakeRoom();
+            Tap("\"Try again\"");
+        } else {
+            Tap("\"Quit anyway\"");
+        }
+        WaitUntil(Application::HasQuit);
+        Kill();
+        TakeProblems();
+        disk.MakeRoom();
+        Boot();
+        EXPECT_EQ(Gold().Value(), triesAgain ? 888 : 777);
+        Kill();
+        std::filesystem::remove_all(folder.Path());
+    }
+}
+
+// Whichever write of the start finds the disk full, the start ends in the game or in a popup that says so.
+TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
+{
+    Boot();
+    Quit();
+    int popups = 0;
+    for (int room = 0;; ++room) {
+        SCOPED_TRACE(room);
+        disk.FillAfter(room);
+        Launch();
+        WaitUntil([this] { return IsShown("DefaultPopupModal") || IsShown("MainScreen"); });
+        if (IsShown("DefaultPopupModal")) {
+            ++popups;
+            EXPECT_EQ(Shown("DefaultPopupModal/txt_Header"), "Disk full");
+            EXPECT_THAT(Shown("DefaultPopupModal/txt_Message"), HasSubstr("Free some room on the disk"));
+            if (room == 0) {
+                Advance(15);
+                EXPECT_FALSE(IsShown("\"Connection lost\"")) << "the lost sign-in is no news";
+            }
+        }
+        const bool filled = disk.Written() > room;
+        TakeProblems();
+        disk.MakeRoom();
+        Kill();
+        if (!filled)
+            break;
+    }
+    EXPECT_GT(popups, 0);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Storage.h"
+
+#include <string>
+
+namespace Tovrik {
+
+/// What the player reads when the disk keeps the game from writing its files: a title, then the cause and
+/// what to do about it, translated.
+struct StorageNotice {
+    std::string Header;
+    std::string Message;
+
+    /// A save during play failed. The game keeps trying.
+    static StorageNotice ForSave(const StorageProblem& problem);
+    /// A quit's save failed: what is lost unless the player tries again.
+    static StorageNotice ForQuit(const StorageProblem& problem);
+    /// A start, or the sign-in, could not go on.
+    static StorageNotice ForStart(const StorageProblem& problem);
+};
+
+} // namespace Tovrik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace Tovrik {
+
+/// Why a file of the player's could not be written.
+enum class StorageFault {
+    /// No room is left on the disk.
+    Full,
+    /// The folder, or a file in it, refuses the write.
+    Unwritable,
+};
+
+struct StorageProblem {
+    StorageFault Fault = StorageFault::Full;
+    /// The folder that holds the file.
+    std::filesystem::path Folder;
+
+    bool operator==(const StorageProblem&) const = default;
+};
+
+} // namespace Tovrik
+
+/// The writes of the player's files that failed for want of room or of the right to write, wherever in
+/// the process they were made, so that a failure further on can be put down to its cause.
+namespace Tovrik::Storage {
+
+/// The fault that the system's error number names, if it names one of them.
+std::optional<StorageFault> FaultOfError(int error);
+/// The same for a failed SQLite call, from its result code and the system's error number below it.
+std::optional<StorageFault> FaultOfSqlite(int status, int systemError);
+
+/// From any thread.
+void Report(const StorageProblem& problem);
+/// How many problems have been reported so far, to hand to `ReportedSince` later.
+std::uint64_t Reports();
+/// The last problem reported, if any was after the first `reports`.
+std::optional<StorageProblem> ReportedSince(std::uint64_t reports);
+
+} // namespace Tovrik::Storage

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Storage.h"
+#include "runtime/ReactiveProperty.h"
+
+#include <optional>
+
+namespace Tovrik {
+
+/// Whether the saves still reach this device's disk. One for each set-up of the game.
+struct LocalSaveHealth {
+    /// Why the last local save failed; empty once one has stored, and before the first.
+    ReactiveProperty<std::optional<StorageProblem>> Problem;
+};
+
+} // namespace Tovrik
