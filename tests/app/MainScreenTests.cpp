@@ -1,3 +1,4 @@
+#include "core/NumberFormat.h"
 #include "engine/Screen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -256,6 +257,20 @@ TEST_F(MainScreen, ACounterHoldsBackAnOffsetAndDrainsItInASecond)
     EXPECT_NEAR(std::stod(TextOf("pill_Science")), 600, 15);
     Advance(0.6);
     EXPECT_EQ(TextOf("pill_Science"), "950");
+}
+
+TEST_F(MainScreen, EveryCounterKeepsTheWidestAmountOnOneLineInItsBox)
+{
+    // The widest text that an amount takes: the largest mantissa with the widest suffix.
+    constexpr double WIDEST = 9.9999e287;
+    ASSERT_EQ(CurrencyString(WIDEST), "999.99 MMMMM");
+    for (const char* id : {"comrade", "turnip", "farmer", "commune", "scientist", "gold"})
+        OnHand(id).Set(WIDEST);
+    Advance(0.5);
+    EXPECT_THAT(probe->OverflowingTexts(), testing::IsEmpty());
+    const auto tab = probe->Find("greenhouses/txt_Qty")->Require<Label>();
+    EXPECT_EQ(tab->PlainText(), "999.99 MMMMM");
+    EXPECT_EQ(tab->LineCount(), 1);
 }
 
 TEST_F(MainScreen, ABottomBarButtonStandsOutWhileItsWindowIsOpen)

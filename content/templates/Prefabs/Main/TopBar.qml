@@ -13,7 +13,7 @@ Item {
 
         TapArea {
             id: pill_Crew
-            implicitWidth: 260
+            implicitWidth: 244
             implicitHeight: Look.touch
             Layout.fillWidth: true
 
@@ -49,6 +49,7 @@ Item {
                 width: parent.width - 100
                 height: 42
                 size: 34
+                minSize: 17
 
                 Behaviour { type: "ResourceQuantityOffsetPresenter" }
             }
@@ -59,12 +60,13 @@ Item {
                 width: parent.width - 100
                 height: 28
                 size: 22
+                minSize: 11
                 color: Theme.colors.amber
             }
         }
         TopBarCounter {
             id: pill_Science
-            implicitWidth: 184
+            implicitWidth: 190
             tooltipToken: "tooltip.topbar.science"
 
             Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarScience"; property string animationPackage: "Science" }
@@ -72,7 +74,7 @@ Item {
         }
         TopBarCounter {
             id: pill_Gold
-            implicitWidth: 176
+            implicitWidth: 190
             tooltipToken: "tooltip.topbar.gold"
 
             Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarGold"; property string animationPackage: "Gold" }
