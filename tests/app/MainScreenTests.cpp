@@ -1,3 +1,4 @@
+#include "core/NumberFormat.h"
 #include "engine/Screen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -24,7 +25,10 @@
 #include "runtime/MessageBroker.h"
 #include "store/offers/IStoreOfferService.h"
 #include "support/GameFixture.h"
+#include "ui/navigation/INavigationService.h"
 #include "ui/widgets/TriColorGraphics.h"
+
+#include <regex>
 
 namespace Tovrik {
 namespace {
@@ -298,6 +302,47 @@ TEST_F(MainScreen, ACounterHoldsBackAnOffsetAndDrainsItInASecond)
     EXPECT_NEAR(std::stod(TextOf("pill_Science")), 600, 15);
     Advance(0.6);
     EXPECT_EQ(TextOf("pill_Science"), "950");
+}
+
+TEST_F(MainScreen, EveryCounterKeepsTheWidestAmountOnOneLineInItsBox)
+{
+    // The widest text that an amount takes: the largest mantissa with the widest suffix.
+    constexpr double WIDEST = 9.9999e287;
+    ASSERT_EQ(CurrencyString(WIDEST), "999.99 MMMMM");
+    for (const char* id : {"comrade", "turnip", "farmer", "commune", "scientist", "gold"})
+        OnHand(id).Set(WIDEST);
+    Advance(0.5);
+    EXPECT_THAT(probe->OverflowingTexts(), testing::IsEmpty());
+    const auto tab = probe->Find("greenhouses/txt_Qty")->Require<Label>();
+    EXPECT_EQ(tab->PlainText(), "999.99 MMMMM");
+    EXPECT_EQ(tab->LineCount(), 1);
+
+    // Amounts that play does not take so far, such as prices, written as wide as they can be.
+    static const std::regex AMOUNT(R"(\d[\d,.]*( [A-Z]+)?)");
+    static const std::regex AMOUNTS(R"(^\d[\d,.]*( [A-Z]+)?( ?/ ?\d[\d,.]*( [A-Z]+)?)?$)");
+    const auto widen = [this](std::string_view screen) {
+        int widened = 0;
+        for (const Handle<Label>& label : probe->Find(screen)->GetAllInChildren<Label>(false)) {
+            if (!std::regex_match(label->PlainText(), AMOUNTS))
+                continue;
+            label->SetText(std::regex_replace(label->PlainText(), AMOUNT, "999.99 MMMMM"));
+            ++widened;
+        }
+        return widened;
+    };
+    EXPECT_GE(widen("MainScreen"), 10);
+    EXPECT_THAT(probe->OverflowingTexts(), testing::IsEmpty());
+    Tap("farmer/btn_PriceTag");
+    Advance(0.6);
+    EXPECT_GE(widen("GeneratorInfoModal"), 2);
+    EXPECT_THAT(probe->OverflowingTexts(), testing::IsEmpty());
+    Resolve<INavigationService>()->CloseModal();
+    Advance(1);
+    OnHand("herring").Set(3e6);
+    Tap("btn_Trades");
+    Advance(0.6);
+    EXPECT_GE(widen("TradeGallery"), 5);
+    EXPECT_THAT(probe->OverflowingTexts(), testing::IsEmpty());
 }
 
 TEST_F(MainScreen, ABottomBarButtonStandsOutWhileItsWindowIsOpen)

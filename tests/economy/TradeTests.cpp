@@ -74,5 +74,20 @@ TEST_F(Trades, TheWindowTakesATradeFromSavingUpToItsLastLevel)
     EXPECT_FALSE(IsShown("TradeItem[0]/go_Purchasable"));
 }
 
+TEST_F(Trades, TheBarReadsWhatIsOnHandInTheFormOfThePrice)
+{
+    // A trade whose first level costs 13,000 herring.
+    const std::shared_ptr<TradeModel> herring = game.Game->TradeCollection->At(1);
+    game.Game->TradeCollection->Remove(herring);
+    game.Game->TradeCollection->Add(std::make_shared<TradeModel>(herring->Resource, 1.5, 13'000, 2, 10));
+    game.OnHand("turnip").Set(4);
+    game.OnHand("herring").Set(5518);
+    OpenWindow(TradeGalleryView::TEMPLATE_PATH);
+    EXPECT_EQ(TextOf("TradeItem[0]/go_Progress"), "4 / 10");
+    EXPECT_EQ(TextOf("TradeItem[1]/go_Progress"), "5.51 K / 13 K");
+    game.OnHand("herring").Set(12'999);
+    EXPECT_EQ(TextOf("TradeItem[1]/go_Progress"), "12.99 K / 13 K");
+}
+
 } // namespace
 } // namespace Tovrik

@@ -126,6 +126,14 @@ TEST_F(MissionSlots, AFourthMissionWaitsForACardAndTheOthersKeepTheirPlaces)
     EXPECT_THAT(TextOf("go_NoMoreMissions"), testing::HasSubstr("Nothing left"));
 }
 
+TEST_F(MissionSlots, TheBarReadsWhatIsDoneInTheFormOfTheGoal)
+{
+    Mission("M2")->UnlockCondition->Threshold = 4e6;
+    ShowCards();
+    game.OnHand("turnip").Add(512'000);
+    EXPECT_EQ(TextOf("M2/txt_Progress"), "0.51 M / 4 M");
+}
+
 TEST_F(MissionSlots, TheDetailsClaimOnlyACompleteMissionAndOnlyOnce)
 {
     Resources::Get("scientist")->Plural = "Sciences";

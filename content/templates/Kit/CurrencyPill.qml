@@ -21,7 +21,9 @@ Item {
     Icon { id: img_Icon; size: pill.height; source: "icons/gold" }
     NumberText {
         id: txt_Label
-        anchors { fill: parent; leftMargin: pill.height + 4; rightMargin: 18 }
+        anchors { fill: parent; leftMargin: pill.height + 4; rightMargin: 14 }
         size: pill.height * 0.47
+        // In a pill of 200, room for the widest amount, "999.99 MMMMM", on one line.
+        minSize: size * 0.45
     }
 }

@@ -20,14 +20,6 @@
 namespace Tovrik {
 namespace {
 
-std::string TabAmountText(double amount)
-{
-    std::string text = CurrencyString(amount);
-    if (amount > IndustryTabView::QUAD_A_QUANTITY)
-        std::ranges::replace(text, ' ', '\n');
-    return text;
-}
-
 Observable<Unit> NowAndAtEachLanguage()
 {
     return LocalizationService::Instance()->LocalizationChangedSecond().StartWith({});
@@ -51,7 +43,7 @@ void IndustryTabView::WireData(std::shared_ptr<IndustryModel> industry)
         .Select([produce] { return produce->Plural; })
         .BindTo(txt_IndustryName)
         .AddTo(Lifetime());
-    gameModel->Resources->At(produce)->Select(TabAmountText).BindTo(txt_Qty).AddTo(Lifetime());
+    gameModel->Resources->At(produce)->Select(CurrencyString).BindTo(txt_Qty).AddTo(Lifetime());
     industryModel->Interactive
         .Subscribe([this](bool interactive) {
             go_Icon->SetActive(interactive);

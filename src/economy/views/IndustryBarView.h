@@ -19,9 +19,6 @@ struct IndustryModel;
 /// The tab of one industry. The open tab is wide, and shows the amount on hand or what is still locked.
 class IndustryTabView final : public Component {
 public:
-    /// Above this the amount takes more than one line.
-    static constexpr double QUAD_A_QUANTITY = 1e171;
-
     void WireData(std::shared_ptr<IndustryModel> industry);
     void SetWidths(float baseWidth, float maxWidth);
     void AdjustLayout(bool selected);

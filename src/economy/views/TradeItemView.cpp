@@ -21,9 +21,12 @@ constexpr const char* TUTORIAL_ID_FORMAT = "{0} Trade Button";
 constexpr const char* PROGRESS_TOKEN = "tradeitem.progress";
 constexpr const char* COMRADES_PER_SEC_TOKEN = "tradeitem.comradereward2";
 
+/// Prices are shortened above this.
+constexpr int AMOUNT_LIMIT = 9999;
+
 std::string AmountText(double amount)
 {
-    return amount > 0 ? CurrencyString(amount, false, 9999, true, true) : "0";
+    return amount > 0 ? CurrencyString(amount, false, AMOUNT_LIMIT, true, true) : "0";
 }
 
 std::string RewardText(double reward)
@@ -74,7 +77,8 @@ void TradeItemView::BindTexts()
     ViewModel->CurrentReward.Select(RewardText).BindTo(txt_ComradeRewardClaimable).AddTo(Lifetime());
     CombineLatest(
         [](float progress, double price) {
-            return TranslateFormat(PROGRESS_TOKEN, AmountText(progress * price), AmountText(price));
+            const auto [onHand, whole] = NumberFormat::ConvertPair(progress * price, price, AMOUNT_LIMIT);
+            return TranslateFormat(PROGRESS_TOKEN, onHand, whole);
         },
         ViewModel->NormalizedResourceProgress, ViewModel->CurrentLevelPlusOneCost)
         .BindTo(txt_ProgressDesc)

@@ -14,17 +14,24 @@
 #include "ui/theme/IconService.h"
 
 namespace Tovrik {
+namespace {
+
+/// Mission amounts are shortened above this.
+constexpr double AMOUNT_LIMIT = 999'999;
+
+} // namespace
 
 std::string MissionAmountText(double amount)
 {
-    return NumberFormat::Convert(amount, 999'999);
+    return NumberFormat::Convert(amount, AMOUNT_LIMIT);
 }
 
 std::string MissionProgressText(std::string_view format, const MissionModel& mission, float progress)
 {
     const double threshold = mission.UnlockCondition->Threshold;
-    return Format(format, MissionAmountText(RoundHalfEven(threshold * progress)),
-                  MissionAmountText(threshold));
+    const auto [part, whole] =
+        NumberFormat::ConvertPair(RoundHalfEven(threshold * progress), threshold, AMOUNT_LIMIT);
+    return Format(format, part, whole);
 }
 
 void MissionView::OnCreated()

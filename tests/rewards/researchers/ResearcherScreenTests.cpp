@@ -1,4 +1,5 @@
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "model/rewards/ResearcherCommands.h"
 #include "model/rewards/RewardInfoCommands.h"
@@ -112,16 +113,62 @@ TEST_F(ResearcherScreens, RewardsTakeTheLookOfTheirRarityOrCurrency)
     EXPECT_EQ(TextOf("SimpleRewardView"), "x3 Epic");
 }
 
-TEST_F(ResearcherScreens, TheDetailsNameAndRarityWearTheColouredFaceOfTheRarity)
+/// The colour in which a label draws the face of its glyphs.
+Color FaceOf(const Label& label)
 {
-    Win(PAYOUT, 1);
-    OpenDetails(PAYOUT);
-    const auto faceOf = [](bool coloured) {
-        return RarityUtils::GetTextColor(Card(PAYOUT)->Rarity, coloured)->Material->FaceColor;
+    const auto material = label.GetFontMaterial();
+    return label.GetColor() * (material ? material->FaceColor : Color::White());
+}
+
+/// The contrast of two opaque colours by their relative luminance: 1 for none, 21 for black on white.
+double Contrast(Color one, Color other)
+{
+    const auto luminance = [](Color color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.R) + 0.7152 * linear(color.G) + 0.0722 * linear(color.B);
     };
-    ASSERT_NE(faceOf(true), faceOf(false));
-    for (const char* text : {"ResearcherDetailsModal/txt_Header", "ResearcherDetailsModal/txt_Rarity"})
-        EXPECT_EQ(probe->Find(text)->Require<Label>()->GetFontMaterial()->FaceColor, faceOf(true)) << text;
+    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+/// Against what the face of a title stands: its outline where it has one, else the banner, which darkens
+/// from its top to its bottom. The worse of the two ends counts.
+double TitleContrast(const Label& title, const RoundedBox& banner)
+{
+    const auto material = title.GetFontMaterial();
+    const float outline =
+        material ? material->OutlineWidth : title.Object().Property("outlineWidth").As<float>();
+    if (outline > 0)
+        return Contrast(FaceOf(title), material ? material->OutlineColor
+                                                : title.Object().Property("outlineColor").As<Color>());
+    const Color top = banner.GetColor();
+    const Color bottom = Lerp(top, Color::Black(), banner.Object().Property("shade").As<float>());
+    return std::min(Contrast(FaceOf(title), top), Contrast(FaceOf(title), bottom));
+}
+
+TEST_F(ResearcherScreens, TheDetailsTitleWearsTheColourOfTheRarityAndReadsOnItsBanner)
+{
+    const std::pair<const char*, Rarity> cases[] = {{"RS0056", Rarity::Common},
+                                                    {"RS0031", Rarity::Rare},
+                                                    {"RS0046", Rarity::Epic},
+                                                    {"RS0054", Rarity::Event},
+                                                    {"RS0058", Rarity::Supreme}};
+    for (const auto& [id, rarity] : cases) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(Card(id)->Rarity, rarity);
+        Win(id, 1);
+        OpenDetails(id);
+        const Color coloured = RarityUtils::GetTextColor(rarity, true)->Material->FaceColor;
+        for (const char* text : {"ResearcherDetailsModal/txt_Header", "ResearcherDetailsModal/txt_Rarity"})
+            EXPECT_EQ(FaceOf(*probe->Find(text)->Require<Label>()), coloured) << text;
+        EXPECT_GE(TitleContrast(*probe->Find("ResearcherDetailsModal/txt_Header")->Require<Label>(),
+                                *probe->Find("ResearcherDetailsModal/img_Banner")->Require<RoundedBox>()),
+                  4.5);
+        Resolve<INavigationService>()->CloseModal();
+        Advance(1);
+    }
 }
 
 TEST_F(ResearcherScreens, ACollectedCardFollowsItsCardsTheScienceAndTheLastLevel)

@@ -54,7 +54,9 @@ QelToggle {
         Icon { id: go_Icon; size: 64 }
         Icon { id: go_Lock; anchors.centerIn: parent; size: 48; source: "ui/ui-lock"; visible: false }
     }
-    NumberText { id: txt_Qty; anchors { fill: parent; leftMargin: 84; rightMargin: 16; topMargin: 8 } opacity: tab.openness; size: 34; minSize: 12; visible: false }
+    // As wide as in the open tab from the start, so that the amount keeps its size while the tab opens, and
+    // shown once the tab is half open.
+    NumberText { id: txt_Qty; x: 84; y: 8; width: tab.maxWidth - 100; height: parent.height - 8; opacity: Math.max(0, tab.openness * 2 - 1); size: 34; minSize: 12; visible: false }
     HeadingText { id: txt_IndustryName; anchors { fill: parent; leftMargin: 84; rightMargin: 16; topMargin: 8 } opacity: tab.openness; size: 30; minSize: 12; visible: false }
     IndustryReadyBadge { id: industryReadyBadgeView; x: parent.width - width - 2; y: -6; height: 40; enabled: false }
     IndustryBadge { id: industryBadgeView; x: parent.width - width - 2; y: -6; height: 40; enabled: false }

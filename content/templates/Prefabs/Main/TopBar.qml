@@ -13,7 +13,7 @@ Item {
 
         TapArea {
             id: pill_Crew
-            implicitWidth: 260
+            implicitWidth: 244
             implicitHeight: Look.touch
             Layout.fillWidth: true
 
@@ -58,6 +58,7 @@ Item {
                 width: parent.width - 100
                 height: 42
                 size: 34
+                minSize: 17
 
                 Behaviour { type: "ResourceQuantityOffsetPresenter" }
             }
@@ -68,6 +69,7 @@ Item {
                 width: parent.width - 100
                 height: 28
                 size: 22
+                minSize: 11
                 color: Theme.colors.amber
             }
             // The rate's line, clear of the amount above it.
@@ -75,7 +77,7 @@ Item {
         }
         TopBarCounter {
             id: pill_Science
-            implicitWidth: 184
+            implicitWidth: 190
             tooltipToken: "tooltip.topbar.science"
 
             Behaviour {
@@ -90,7 +92,7 @@ Item {
         }
         TopBarCounter {
             id: pill_Gold
-            implicitWidth: 176
+            implicitWidth: 190
             tooltipToken: "tooltip.topbar.gold"
 
             Behaviour {

@@ -27,8 +27,10 @@ TapArea {
     Icon { id: img_Icon; y: 12; size: 62 }
     NumberText {
         id: txt_Amount
-        anchors { fill: parent; leftMargin: 62; rightMargin: 14 }
+        anchors { fill: parent; leftMargin: 62; rightMargin: 10 }
         size: 30
+        // Room for the widest amount, "999.99 MMMMM", on one line.
+        minSize: 14
 
         Behaviour { type: "ResourceQuantityOffsetPresenter" }
     }

@@ -29,6 +29,8 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
             height: 84
             size: 54
+            // Room for the widest amount, "999.99 MMMMM".
+            minSize: 24
         }
     }
 }

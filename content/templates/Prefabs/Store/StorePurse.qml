@@ -6,7 +6,7 @@ TapArea {
     property string section
     property string particleTarget
 
-    implicitWidth: 190
+    implicitWidth: 200
     implicitHeight: Look.touch
 
     Behaviour { type: "StoreNavButton"; property string targetHeader: purse.section }

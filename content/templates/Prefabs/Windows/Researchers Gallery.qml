@@ -6,7 +6,7 @@ WindowFrame {
     icon: "ui/ui-cards"
     windowName: "Medal Gallery"
     bottomInset: Look.bottomBar
-    header: CurrencyPill { id: pill_Science; icon: "icons/science"; implicitWidth: 190 }
+    header: CurrencyPill { id: pill_Science; icon: "icons/science" }
 
     Behaviour {
         type: "ResearcherGalleryView"

@@ -81,8 +81,11 @@ void ResearcherDetailsModal::ShowRarity()
     txt_Rarity->SetText(balanceModel->IsEvergreen
                             ? name
                             : Translate(Format("{0}.name", universe->ActiveLte->ThemeId)) + " - " + name);
-    Paint(txt_Rarity, RarityUtils::GetTextColor(rarity));
-    Paint(txt_Name, RarityUtils::GetTextColor(rarity));
+    // The rarity colours the face alone, and the texts keep the ink outline of every title. The rarity's own
+    // text style outlines in a shade of its colour, which on the banner of that colour read too faintly.
+    const Color face = RarityUtils::GetTextColor(rarity)->Material->FaceColor;
+    txt_Rarity->SetColor(face);
+    txt_Name->SetColor(face);
 }
 
 void ResearcherDetailsModal::ShowDescription()
