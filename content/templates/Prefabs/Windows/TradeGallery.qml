@@ -44,6 +44,8 @@ WindowFrame {
                         id: txt_ComradePerSecond
                         token: "tradegallery.persecond"
                         size: 46
+                        // Room beside the gain for the widest rate, "999.99 MMMMM/sec".
+                        minSize: 24
                         color: Theme.colors.amber
                         horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
