@@ -111,8 +111,10 @@ MHD_Result CheckHeader(void* check, MHD_ValueKind /*kind*/, const char* key, std
 }
 
 /// Whether a field's value was cut short by a NUL byte. The library ends a value at the first NUL and
-/// keeps the block as it came, so only a line's end may lie between one value and the next name, and
-/// only a line's end and the empty line between the last value and the block's end.
+/// keeps the block as it came, but for the line ends, which it overwrites with NULs. So only a line's end
+/// may lie between one value and the next name, and only a line's end and the empty line between the last
+/// value and the block's end, and nothing there may be left but NULs. A NUL just before a line's end of
+/// one byte cannot be told from it, but it hides nothing.
 bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderCheck& check)
 {
     const MHD_ConnectionInfo* size =
@@ -121,7 +123,10 @@ bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderC
         return false;
     const auto lineEnd = [](std::uintptr_t from, std::uintptr_t to, std::uintptr_t shortest,
                             std::uintptr_t longest) {
-        return to >= from && to - from >= shortest && to - from <= longest;
+        if (to < from || to - from < shortest || to - from > longest)
+            return false;
+        const std::string_view between(reinterpret_cast<const char*>(from), to - from);
+        return std::ranges::all_of(between, [](char c) { return c == '\0'; });
     };
     for (std::size_t i = 0; i + 1 < check.Fields.size(); ++i) {
         if (!lineEnd(check.Fields[i].second, check.Fields[i + 1].first, 1, 2))

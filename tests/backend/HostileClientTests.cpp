@@ -107,6 +107,10 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
         {ticket + "\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
         {ticket + std::string(1, '\0') + "tail\r\nContent-Length: 2\r\n\r\n{}", 400},
         {ticket + "\r\nX-EntityToken: a" + std::string(1, '\0') + "b\r\nContent-Length: 2\r\n\r\n{}", 400},
+        // In the last field, before line ends of one byte each, a NUL leaves room for one byte more.
+        {"Content-Length: 2\n" + ticket + "\n\n{}", 200},
+        {"Content-Length: 2\r\n" + ticket + std::string(1, '\0') + "Z\n\n{}", 400},
+        {ticket + "\r\nContent-Length: 2" + std::string(1, '\0') + "0\n\n{}", 400},
         {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
     };
     for (const auto& [rest, status] : cases) {
