@@ -92,5 +92,30 @@ TEST_F(SupportDesk, TheCommonQuestionsFindTheirHelpPagesInEveryLanguage)
     }
 }
 
+/// "Where do I get gold?" as players put it, whose words for getting are those of the capsules' page.
+TEST_F(SupportDesk, WhereToGetGoldOrScienceFindsTheirPageAndNotTheOneThatIsAskedLikeIt)
+{
+    const std::map<DeviceLanguage, std::vector<std::string>> questions = {
+        {English, {"Where do I get gold?", "Where do I get science?"}},
+        {German, {"Wo bekomme ich Gold?", "Woher kommt Wissen?"}},
+        {French, {"Où trouver de l'or ?", "D'où vient la science ?"}},
+        {Spanish, {"¿Dónde consigo oro?", "¿De dónde sale la ciencia?"}},
+        {Italian, {"Dove trovo l'oro?", "Da dove viene la scienza?"}},
+        {Portuguese, {"Onde consigo ouro?", "De onde vem a ciência?"}},
+        {Russian, {"Где взять золото?", "Откуда берётся наука?"}},
+        {Turkish, {"Altını nereden bulurum?", "Bilim nereden gelir?"}},
+        {Japanese,
+         {"ゴールドはどこで手に入りますか？", "サイエンスはどこで手に入る？", "ゴールドを手に入れるには？"}},
+        {Korean, {"골드는 어디서 얻나요?", "과학은 어디서 얻을 수 있나요?", "골드를 얻으려면?"}},
+    };
+    ASSERT_EQ(questions.size(), LanguageIsoUtility::GetSupportedLanguages().size());
+    for (const auto& [language, asked] : questions) {
+        LocalizationService::Instance()->SetLanguage(language);
+        for (const std::string& question : asked)
+            EXPECT_EQ(FindHelpPage(question), "support.faq.currencies")
+                << EnumName(language) << ": " << question;
+    }
+}
+
 } // namespace
 } // namespace Tovrik
