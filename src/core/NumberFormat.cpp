@@ -149,9 +149,10 @@ std::pair<std::string, std::string> NumberFormat::ConvertPair(double part, doubl
         return {Convert(part, largestUnformatted), Convert(whole, largestUnformatted)};
     const int unit = UnitOf(larger);
     const auto text = [unit](double amount) {
-        // Less than a hundredth of the unit reads 0, as "0 M" would look like an amount of its own.
+        // Less than a hundredth of the unit would read "0 M", as if nothing were there: such a part keeps
+        // its own unit, still shortened ("5.51 K / 13 M").
         if (std::abs(amount) < std::pow(10.0, unit - 2))
-            return Grouped(0);
+            return Convert(amount, ALWAYS_UNFORMATTED);
         return ConvertAt(amount, unit, false, true, false);
     };
     return {text(part), text(whole)};

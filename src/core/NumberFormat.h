@@ -28,7 +28,8 @@ std::string Convert(double unformatted, double largestUnformatted = DEFAULT_UNFO
 
 /// The two amounts of a bar that reads "part / whole", in one form: grouped digits while both are within the
 /// limit, and otherwise both in the unit of the larger ("0.52 M / 1.5 M"), cut and not rounded, so that the
-/// part never reads as much as the whole before it is. A part too small for that unit reads 0.
+/// part never reads as much as the whole before it is. A part too small for that unit keeps a unit of its own
+/// ("5.51 K / 13 M"), so that what is on hand never reads as nothing.
 std::pair<std::string, std::string> ConvertPair(double part, double whole, double largestUnformatted);
 
 /// Grouped digits up to the limit, scientific notation ("1.23E12") above it.
