@@ -129,7 +129,8 @@ double Contrast(Color one, Color other)
         };
         return 0.2126 * linear(color.R) + 0.7152 * linear(color.G) + 0.0722 * linear(color.B);
     };
-    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    // The list form returns values: the two-argument one would return references to the temporaries.
+    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
