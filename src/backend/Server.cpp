@@ -40,6 +40,11 @@ constexpr unsigned MAX_CONNECTIONS = 768;
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
 /// too.
 constexpr unsigned IDLE_SECONDS = 30;
+/// The same for a connection whose request is read, a little shorter so that it differs. The library
+/// closes a connection whose client has shut its side (after a whole request, say) if it reads that end
+/// before an answer is queued. It reads a resumed connection before it asks for the answer, unless that
+/// connection has a time-out of its own or is the one idle longest on its thread: those it asks first.
+constexpr unsigned ANSWERING_IDLE_SECONDS = IDLE_SECONDS - 1;
 constexpr int LISTEN_BACKLOG = 512;
 /// How long a stop waits for the answers being made.
 constexpr auto STOP_GRACE = std::chrono::seconds(5);
@@ -414,6 +419,7 @@ private:
     /// The request is read: its answer has no deadline, and a stop waits for it.
     void Answering(MHD_Connection* connection, Exchange& exchange)
     {
+        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, ANSWERING_IDLE_SECONDS);
         const std::scoped_lock lock(mutex);
         if (const auto found = watched.find(connection); found != watched.end())
             found->second.Deadline = SteadyClock::time_point::max();

@@ -120,6 +120,26 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
     }
 }
 
+TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
+{
+    TestClient anna = Player("anna");
+    const std::string request =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
+        "\r\nContent-Length: 2\r\n\r\n{}";
+    // Connections that say nothing share the threads that wait on the calls.
+    std::vector<std::unique_ptr<Wire>> silent;
+    for (int i = 0; i < 8; ++i)
+        silent.push_back(std::make_unique<Wire>(server->Port()));
+    int answered = 0;
+    for (int call = 0; call < 24; ++call) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(request));
+        wire.CloseWriting();
+        answered += StatusOf(wire.Read(2s)) == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(answered, 24);
+}
+
 TEST_F(HostileClients, DownloadAddressesNeverComeFromTheRequest)
 {
     const auto balanceUrl = [this](const Headers& headers) {

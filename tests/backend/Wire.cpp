@@ -78,6 +78,11 @@ bool Wire::ClosedWithin(std::chrono::milliseconds patience)
     return closed;
 }
 
+void Wire::CloseWriting()
+{
+    ::shutdown(fd, SHUT_WR);
+}
+
 int StatusOf(const std::string& answer)
 {
     if (!answer.starts_with("HTTP/1.") || answer.size() < 12)

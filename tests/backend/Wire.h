@@ -20,6 +20,8 @@ public:
     std::string Read(std::chrono::milliseconds patience = std::chrono::seconds(5));
     /// Whether the server closed the connection within `patience`; what it said is dropped.
     bool ClosedWithin(std::chrono::milliseconds patience);
+    /// Tells the server that nothing more will be sent, while still reading what it answers.
+    void CloseWriting();
 
 private:
     int fd = -1;
