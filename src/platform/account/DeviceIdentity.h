@@ -19,6 +19,10 @@ struct LostDeviceId {
     std::optional<std::filesystem::path> KeptAs;
 };
 
+/// Whether the last `LoadDeviceId` read an id that an earlier start had made, rather than making one. A new
+/// account for such an id is one that the backend has lost.
+bool DeviceIdWasStored();
+
 /// What the last new id replaced, once: the player is to hear of it.
 std::optional<LostDeviceId> TakeLostDeviceId();
 
