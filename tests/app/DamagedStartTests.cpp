@@ -73,7 +73,7 @@ TEST_F(DamagedStart, OneDamagedCopyOfTheGameIsKeptAsideAndThePlayerHearsThatTheO
         Kill();
         BootAndExpectPopup({localIsDamaged ? "This computer's copy of your game could not be loaded"
                                            : "The server's copy of your game could not be loaded",
-                            "kept aside, as it was, inside the game's settings file, " +
+                            "kept aside, as it was, inside the game's settings file:\n" +
                                 (folder / "preferences.sqlite").string(),
                             "goes on from its other copy, saved"});
         EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
