@@ -169,8 +169,10 @@ void GameController::TellOfFilesSetAside()
             tell("account.device.lost", Translate("account.device.missing"));
         }
         paragraphs.push_back(Translate(isNewAccount ? "account.device.new" : "account.device.found"));
-    } else if (login && login->NewlyCreated && DeviceIdWasStored()) {
-        // The id that signed in before made a new account: the backend no longer knew the old one.
+    } else if (login && login->NewlyCreated && DeviceIdWasStored() &&
+               (DeviceHadSignedIn() || deviceCopyLost)) {
+        // The id that signed in before made a new account: the backend no longer knew the old one. Where the
+        // preferences are lost, so is the record of that sign-in, and the id alone tells of it.
         logger.Error("The backend no longer knew this device's account, and a new one was made.");
         tell("account.server.header", Translate("account.server.new"));
         if (Get<RecoveryCodeSignIn>().Identity())

@@ -15,6 +15,7 @@ constexpr std::size_t DEVICE_ID_BYTES = 24;
 
 std::optional<LostDeviceId> lost;
 bool wasStored = false;
+bool hadSignedIn = false;
 
 } // namespace
 
@@ -24,6 +25,8 @@ std::string LoadDeviceId()
     const fs::path file = Folders::Data() / "device-id";
 
     wasStored = false;
+    // This device has signed in before, and so had an id; a first start has none to lose.
+    hadSignedIn = Preferences::HasKey(AndroidAccountImpl::LAST_METHOD_KEY);
     if (fs::exists(file)) {
         const auto stored = Files::Read(file);
         // Making a new id over one that is only unreadable for now would lose the account.
@@ -36,8 +39,7 @@ std::string LoadDeviceId()
         }
         // What is left of it may still be what support needs to find the account.
         lost = LostDeviceId{Files::SetAside(file)};
-    } else if (Preferences::HasKey(AndroidAccountImpl::LAST_METHOD_KEY)) {
-        // This device has signed in before, and so had an id; a first start has none to lose.
+    } else if (hadSignedIn) {
         lost = LostDeviceId{};
     }
 
@@ -49,6 +51,11 @@ std::string LoadDeviceId()
 bool DeviceIdWasStored()
 {
     return wasStored;
+}
+
+bool DeviceHadSignedIn()
+{
+    return hadSignedIn;
 }
 
 std::optional<LostDeviceId> TakeLostDeviceId()
