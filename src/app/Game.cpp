@@ -26,7 +26,7 @@ namespace Tovrik {
 namespace {
 
 BackendAddress address;
-std::vector<std::filesystem::path> filesSetAside;
+Game::FilesSetAside filesSetAside;
 
 void ShutDown()
 {
@@ -68,11 +68,12 @@ Game::Game(const LaunchOptions& options)
     }
     StartBackend(options.BackendUrl);
     // What an earlier run in this process found is no news to this one.
-    filesSetAside.clear();
     std::ignore = TakeLostDeviceId();
-    for (const auto& file : {Preferences::SetAside(), backend ? backend->SetAside() : std::nullopt})
-        if (file)
-            filesSetAside.push_back(*file);
+    // A first start has neither file; the device id alone left means that the preferences were lost.
+    filesSetAside = {.Preferences = Preferences::SetAside(),
+                     .Backend = backend ? backend->SetAside() : std::nullopt,
+                     .PreferencesWereMissing = Preferences::WereMissing() &&
+                                               std::filesystem::exists(Folders::Data() / "device-id")};
     LoggerBootstrap::EngineInitialize();
     Device::SetBackendUrl(address.Url);
     RegisterModuleComponents();
@@ -118,7 +119,7 @@ void Game::StartBackend(const std::string& url)
     address = {backend->Url(), backend->HubKey(), backend->LogToken()};
 }
 
-std::vector<std::filesystem::path> Game::TakeFilesSetAside()
+Game::FilesSetAside Game::TakeFilesSetAside()
 {
     return std::exchange(filesSetAside, {});
 }

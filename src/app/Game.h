@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,17 @@ public:
 
     /// That of the running game.
     static const BackendAddress& BackendInUse();
-    /// The damaged files that this run found and kept under other names, once: the player is to hear of them.
-    static std::vector<std::filesystem::path> TakeFilesSetAside();
+    /// What this run found of the player's files that the player is to hear of.
+    struct FilesSetAside {
+        /// Where a damaged or emptied `preferences.sqlite` is kept under another name.
+        std::optional<std::filesystem::path> Preferences;
+        /// Where a damaged `backend.sqlite` of the embedded backend is kept under another name.
+        std::optional<std::filesystem::path> Backend;
+        /// `preferences.sqlite` was gone from a folder in which the game had signed in before.
+        bool PreferencesWereMissing = false;
+    };
+    /// Once: a second call finds nothing.
+    static FilesSetAside TakeFilesSetAside();
 
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.

@@ -9,9 +9,12 @@
 #include "app/OfflineTimeService.h"
 #include "app/TimeAway.h"
 #include "core/IDateTimeService.h"
+#include "core/extensions/Countdown.h"
 #include "core/extensions/TaskExtensions.h"
 #include "data/DataService.h"
+#include "data/save/SaveTables.h"
 #include "economy/views/WelcomeBackModal.h"
+#include "engine/Folders.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "events/track/ISpecOpsRewardService.h"
@@ -37,6 +40,7 @@
 #include "social/achievements/AchievementService.h"
 #include "social/referral/Referral.h"
 #include "social/support/HelpshiftController.h"
+#include "standins/signin/RecoveryCodeSignIn.h"
 #include "store/catalogue/IStoreItemService.h"
 #include "ui/audio/AudioController.h"
 #include "ui/navigation/GenericModals.h"
@@ -126,9 +130,6 @@ Task<> GameController::WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings o
 
 void GameController::TellOfFilesSetAside()
 {
-    const auto list = [](std::string& names, const std::string& name) {
-        names += (names.empty() ? "" : ", ") + name;
-    };
     std::vector<std::string> paragraphs;
     std::string header;
     const auto tell = [&](const char* title, std::string paragraph) {
@@ -136,17 +137,29 @@ void GameController::TellOfFilesSetAside()
             header = Translate(title);
         paragraphs.push_back(std::move(paragraph));
     };
+    const std::filesystem::path folder = Folders::Data();
 
-    std::string files;
-    for (const std::filesystem::path& file : Game::TakeFilesSetAside())
-        list(files, file.string());
-    if (!files.empty()) {
-        logger.Error("Damaged files were kept aside: {0}", files);
-        tell("files.damaged", Format(Translate("files.damaged.message"), files));
+    // What this device kept of the progress, and what the backend kept, as far as this start found.
+    const Game::FilesSetAside files = Game::TakeFilesSetAside();
+    bool deviceCopyLost = false;
+    if (files.Preferences) {
+        logger.Error("Damaged files were kept aside: {0}", files.Preferences->string());
+        tell("files.damaged", Format(Translate("files.damaged.preferences"), files.Preferences->string()));
+        deviceCopyLost = true;
+    } else if (files.PreferencesWereMissing) {
+        logger.Error("The preferences were missing from a folder that had signed in before.");
+        tell("files.missing.preferences.header",
+             Format(Translate("files.missing.preferences"), (folder / "preferences.sqlite").string()));
+        deviceCopyLost = true;
+    }
+    if (files.Backend) {
+        logger.Error("Damaged files were kept aside: {0}", files.Backend->string());
+        tell("files.damaged", Format(Translate("account.server.damaged"), files.Backend->string()));
     }
 
+    const auto& login = Get<IPlatformAccount>().LastLoginResult();
+    bool serverCopyLost = false;
     if (const std::optional<LostDeviceId> lost = TakeLostDeviceId()) {
-        const auto& login = Get<IPlatformAccount>().LastLoginResult();
         const bool isNewAccount = !login || login->NewlyCreated;
         if (lost->KeptAs) {
             logger.Error("Damaged files were kept aside: {0}", lost->KeptAs->string());
@@ -156,15 +169,51 @@ void GameController::TellOfFilesSetAside()
             tell("account.device.lost", Translate("account.device.missing"));
         }
         paragraphs.push_back(Translate(isNewAccount ? "account.device.new" : "account.device.found"));
+    } else if (login && login->NewlyCreated && DeviceIdWasStored() &&
+               (DeviceHadSignedIn() || deviceCopyLost)) {
+        // The id that signed in before made a new account: the backend no longer knew the old one. Where the
+        // preferences are lost, so is the record of that sign-in, and the id alone tells of it.
+        logger.Error("The backend no longer knew this device's account, and a new one was made.");
+        tell("account.server.header", Translate("account.server.new"));
+        if (Get<RecoveryCodeSignIn>().Identity())
+            paragraphs.push_back(Translate("account.recovery.relink"));
+        serverCopyLost = true;
     }
 
     const ExternalDataModel& data = Get<DataService>().ExternalData;
-    std::string copies;
-    for (const ExternalDataModel::CopySetAside& copy : data.CopiesSetAside)
-        list(copies, copy.KeptAs);
-    if (!copies.empty())
-        tell("save.damaged",
-             Format(Translate(data.StartsAnew() ? "save.damaged.new" : "save.damaged.other"), copies));
+    bool gameCopyKept = false;
+    bool sharedCopyKept = false;
+    for (const ExternalDataModel::CopySetAside& copy : data.CopiesSetAside) {
+        const bool isLocal = copy.KeptAs.find(".damaged.local.") != std::string::npos;
+        tell("save.damaged", Translate(Format("save.damaged.{0}.{1}", isLocal ? "local" : "cloud",
+                                              copy.IsShared ? "shared" : "game")));
+        (copy.IsShared ? sharedCopyKept : gameCopyKept) = true;
+    }
+    if (gameCopyKept || sharedCopyKept)
+        paragraphs.push_back(
+            Format(Translate("save.damaged.kept"), (folder / "preferences.sqlite").string()));
+
+    // What the game goes on from, and from when.
+    const bool hasGame = data.SaveGameModel->save_version() > 0;
+    const bool hasShared = data.SharedSaveGameModel->save_version() > 0;
+    const DateTime savedAt = DateTime::FromTicks(hasGame ? data.SaveGameModel->save_time()
+                                                         : data.SharedSaveGameModel->save_time());
+    const std::string ago = ToCountdown(std::max(TimeSpan(), Get<IDateTimeService>().UtcNow() - savedAt));
+    const auto goesOn = [&]() -> std::string {
+        if (!hasGame && !hasShared)
+            return Translate("save.lost.all");
+        if (gameCopyKept && !hasGame)
+            return Translate("save.lost.game");
+        if (sharedCopyKept && !hasShared)
+            return Translate("save.lost.shared");
+        if (deviceCopyLost)
+            return Format(Translate("save.from.server"), ago);
+        if (serverCopyLost)
+            return Format(Translate("save.from.device"), ago);
+        return Format(Translate("save.damaged.other"), ago);
+    };
+    if (deviceCopyLost || serverCopyLost || gameCopyKept || sharedCopyKept)
+        paragraphs.push_back(goesOn());
 
     if (paragraphs.empty())
         return;

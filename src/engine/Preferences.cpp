@@ -177,6 +177,7 @@ struct Store {
 
 Store store;
 std::optional<fs::path> setAside;
+bool wereMissing = false;
 
 fs::path SetAsideDamaged(const fs::path& file)
 {
@@ -213,6 +214,13 @@ void Open(const fs::path& folder)
     Store opened;
     setAside.reset();
     opened.Lock = std::make_unique<FolderLock>(folder);
+    wereMissing = !fs::exists(file);
+    // What a power cut leaves of the file on some file systems. SQLite would take it for a new file, and the
+    // player would lose this device's progress without a word. A journal beside it may still restore it.
+    std::error_code error;
+    if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error &&
+        !fs::exists(file.string() + "-journal"))
+        setAside = SetAsideDamaged(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
@@ -227,6 +235,11 @@ void Open(const fs::path& folder)
 std::optional<fs::path> SetAside()
 {
     return setAside;
+}
+
+bool WereMissing()
+{
+    return wereMissing;
 }
 
 void Close()

@@ -43,6 +43,8 @@ void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.
 std::optional<std::filesystem::path> SetAside();
+/// Whether the last `Open` found no file, and so began an empty one.
+bool WereMissing();
 
 /// Saves, releases the folder and leaves an empty store in memory.
 void Close();

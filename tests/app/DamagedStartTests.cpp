@@ -37,13 +37,15 @@ protected:
         WaitUntil([&] { return done; });
     }
 
-    /// Boots, and expects the start to tell of what it kept aside in a popup that holds each of `texts`.
+    /// Boots, and expects the start to tell of what it kept aside in a popup that holds each of `texts`, and
+    /// names no row inside the preferences, where a player cannot look.
     void BootAndExpectPopup(const std::vector<std::string>& texts)
     {
         Boot();
         WaitFor("PopupModal");
         for (const std::string& text : texts)
             EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
+        EXPECT_THAT(TextOf("PopupModal"), Not(ContainsRegex("Model\\.damaged\\.")));
         EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
         Tap("PopupModal/btn_Action");
         WaitUntil([this] { return !IsShown("PopupModal"); });
@@ -69,7 +71,11 @@ TEST_F(DamagedStart, OneDamagedCopyOfTheGameIsKeptAsideAndThePlayerHearsThatTheO
         else
             WriteToCloud(GAME_MODEL, rubbish);
         Kill();
-        BootAndExpectPopup({"could not be loaded", "gameModel.damaged." + store + ".1", "other copy"});
+        BootAndExpectPopup({localIsDamaged ? "This computer's copy of your game could not be loaded"
+                                           : "The server's copy of your game could not be loaded",
+                            "kept aside, as it was, inside the game's settings file:\n" +
+                                (folder / "preferences.sqlite").string(),
+                            "goes on from its other copy, saved"});
         EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
         EXPECT_GE(Crew().Value(), 1e9);
         EXPECT_EQ(Preferences::GetString("gameModel.damaged." + store + ".1"), rubbish);
@@ -85,7 +91,9 @@ TEST_F(DamagedStart, WhenBothCopiesAreDamagedThePlayerIsToldBeforeANewGameBegins
     WriteToCloud(GAME_MODEL, "cloud rubbish");
     Preferences::SetString(GAME_MODEL, "local rubbish");
     Kill();
-    BootAndExpectPopup({"new game", "gameModel.damaged.local.1", "gameModel.damaged.cloud.1"});
+    BootAndExpectPopup({"This computer's copy of your game", "The server's copy of your game",
+                        (folder / "preferences.sqlite").string(), "starts over from the first rank",
+                        "Your gold, your progress in events and your Season Pass are kept"});
     EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
     EXPECT_LT(Crew().Value(), 1e9);
     EXPECT_EQ(Gold().Value(), 4321) << "from the shared save, which is sound";
@@ -104,7 +112,7 @@ TEST_F(DamagedStart, ASaveAtARankThatTheBalanceLacksIsKeptAsideAndTheOtherCopyLo
     const std::string unplayable = Preferences::GetString(GAME_MODEL);
     Kill();
 
-    BootAndExpectPopup({"gameModel.damaged.local.1", "other copy"});
+    BootAndExpectPopup({"This computer's copy of your game", "other copy"});
     EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
     EXPECT_GE(Crew().Value(), 1e9);
     EXPECT_EQ(Preferences::GetString("gameModel.damaged.local.1"), unplayable);
@@ -162,6 +170,115 @@ TEST_F(DamagedStart, ADeletedDeviceIdIsToldOfUnlessThisIsTheFirstStart)
     Boot();
     Advance(3);
     EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+TEST_F(DamagedStart, WhenBothCopiesOfTheSharedSaveAreDamagedThePlayerHearsWhatStartsOverAndWhatIsKept)
+{
+    WriteToCloud(SHARED_GAME_MODEL, "cloud rubbish");
+    Preferences::SetString(SHARED_GAME_MODEL, "local rubbish");
+    Kill();
+    BootAndExpectPopup({"This computer's copy of your gold and events",
+                        "The server's copy of your gold and events",
+                        "your gold, your progress in events and your Season Pass start over",
+                        "Your rank, buildings, researchers and missions are kept"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
+    EXPECT_EQ(Gold().Value(), 0);
+    EXPECT_GE(Crew().Value(), 1e9);
+    EXPECT_EQ(Preferences::GetString("sharedGameModel.damaged.local.1"), "local rubbish");
+}
+
+TEST_F(DamagedStart, WhenNoCopyCanBePlayedByThisVersionThePlayerHearsSoAndEveryCopyIsKept)
+{
+    auto beyond = std::make_shared<RankModel>(*Model().Rank.Value());
+    beyond->Rank = 4'000'000;
+    Model().Rank.Set(beyond);
+    Save();
+    TakeProblems();
+    const std::string unplayable = Preferences::GetString(GAME_MODEL);
+    Kill();
+
+    Launch();
+    WaitFor("DefaultPopupModal");
+    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Progress from another version"));
+    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("It is kept as it was"));
+    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Play on with the version that saved it"));
+    EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Download")));
+    EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Generic")));
+    EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
+    EXPECT_EQ(Preferences::GetString(GAME_MODEL), unplayable);
+}
+
+TEST_F(DamagedStart, EmptiedOrDeletedPreferencesAreToldOfAndTheGameGoesOnFromTheServersCopy)
+{
+    for (const bool emptied : {true, false}) {
+        SCOPED_TRACE(emptied ? "emptied" : "deleted");
+        // This device's copy is newer than the server's, and is lost.
+        Save();
+        Crew().Set(2e9);
+        Save(SaveLocation::Local);
+        Kill(TimeSpan::FromHours(3));
+        if (emptied)
+            fs::resize_file(folder / "preferences.sqlite", 0);
+        else
+            fs::remove(folder / "preferences.sqlite");
+        BootAndExpectPopup({emptied ? "was empty or damaged" : "was missing",
+                            emptied ? (folder / "preferences.sqlite.damaged-1").string()
+                                    : (folder / "preferences.sqlite").string(),
+                            "goes on from the copy of your progress on the game's server, saved 3h"});
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr(emptied ? "Damaged files were kept aside"
+                                                               : "preferences were missing")));
+        EXPECT_GE(Crew().Value(), 1e9);
+        EXPECT_LT(Crew().Value(), 2e9);
+        EXPECT_EQ(Gold().Value(), 4321);
+    }
+    EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-1"));
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputersCopy)
+{
+    LinkRecoveryCode();
+    for (const char* loss : {"deleted", "emptied", "damaged"}) {
+        SCOPED_TRACE(loss);
+        const std::string owner = PlayerId();
+        Save();
+        Quit(TimeSpan::FromMinutes(20));
+        const std::string backend = (folder / "backend.sqlite").string();
+        for (const char* side : {"-wal", "-shm"})
+            fs::remove(backend + side);
+        if (loss == std::string_view("deleted"))
+            fs::remove(backend);
+        else
+            Files::Write(backend, loss == std::string_view("emptied") ? "" : std::string(4096, 'x'));
+        const bool damaged = loss == std::string_view("damaged");
+        std::vector<std::string> texts = {"no longer knew your account", "signed in again, to a new account",
+                                          "goes on from this computer's copy of your progress, saved 20m",
+                                          "recovery code that you linked before"};
+        if (damaged)
+            texts.push_back(backend + ".damaged-1");
+        BootAndExpectPopup(texts);
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
+        EXPECT_NE(PlayerId(), owner);
+        EXPECT_GE(Crew().Value(), 1e9);
+        EXPECT_EQ(Gold().Value(), 4321);
+        LinkRecoveryCode();
+    }
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+TEST_F(DamagedStart, WhenBothThePreferencesAndTheBackendAreLostTheNewGameIsToldOf)
+{
+    Quit();
+    fs::resize_file(folder / "preferences.sqlite", 0);
+    fs::remove(folder / "backend.sqlite");
+    for (const char* side : {"backend.sqlite-wal", "backend.sqlite-shm"})
+        fs::remove(folder / side);
+    BootAndExpectPopup({"was empty or damaged", "signed in again", "a new game begins"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
+    EXPECT_LT(Crew().Value(), 1e9);
 }
 
 } // namespace

@@ -72,6 +72,14 @@ void Rank(int rank)
     Loaded<GameModel>().Rank.Set(*found);
 }
 
+void RankBeyondTheLast()
+{
+    const RankCollection& ranks = Loaded<RankCollection>();
+    auto beyond = std::make_shared<RankModel>(*ranks.At(ranks.Count() - 1));
+    beyond->Rank = ranks.Count() + 1;
+    Loaded<GameModel>().Rank.Set(beyond);
+}
+
 void Grant(const std::string& type, const std::string& id, double value, bool celebrate)
 {
     const std::optional<RewardType> parsed = ParseEnum<RewardType>(type);
@@ -116,8 +124,8 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 
 namespace {
 
-/// One spoiling of a list: what is done ("local", "cloud", "gone", one of `SPOILS`, or "" to write rubbish
-/// over a file) and to which key or path.
+/// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", one of `SPOILS`, or "" to write
+/// rubbish over a file) and to which key or path.
 struct Spoiling {
     std::string Kind;
     std::string Name;
@@ -130,9 +138,9 @@ Spoiling ParseSpoiling(std::string_view what)
         spoiling.Kind = std::string(what.substr(0, colon));
         spoiling.Name = std::string(what.substr(colon + 1));
         const bool known = spoiling.Kind == "local" || spoiling.Kind == "cloud" || spoiling.Kind == "gone" ||
-                           std::ranges::count(SPOILS, spoiling.Kind) > 0;
+                           spoiling.Kind == "empty" || std::ranges::count(SPOILS, spoiling.Kind) > 0;
         if (!known)
-            throw JourneyError(fmt::format("[{}] is none of local, cloud, gone, {}", spoiling.Kind,
+            throw JourneyError(fmt::format("[{}] is none of local, cloud, gone, empty, {}", spoiling.Kind,
                                            fmt::join(SPOILS, ", ")));
     }
     if (spoiling.Name.empty() || !Files::IsContainedName(spoiling.Name))
@@ -168,6 +176,9 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
         backend.SetUserData(latest->Id, name, rubbish);
     } else if (kind == "gone") {
         std::filesystem::remove(dataDir / name);
+    } else if (kind == "empty") {
+        // What a power cut leaves of a file on some file systems.
+        Files::Write(dataDir / name, "");
     } else if (kind.empty()) {
         Files::Write(dataDir / name, rubbish);
     } else {

@@ -17,6 +17,8 @@ void Resource(const std::string& id, double amount);
 void Statistic(const std::string& name, double value);
 /// Only the rank itself: its missions and unlocks follow at the next start.
 void Rank(int rank);
+/// A rank past the balance's last, as a save from a version with more ranks holds.
+void RankBeyondTheLast();
 /// Pays a reward whose type is named as in the balance, silently or with its celebration.
 void Grant(const std::string& type, const std::string& id, double value, bool celebrate);
 /// Sends a plane with this kind of drop.
@@ -27,9 +29,10 @@ void AirDrop(int kindId);
 void Operate(const std::string& action, const std::string& subject, const std::string& value);
 
 /// Between two runs of the game, spoils one of the player's files in `dataDir`: "device-id" or another file
-/// is overwritten with rubbish, "gone:device-id" deletes it, "local:KEY" or "cloud:KEY" spoils the copy
-/// of a save that the preferences or the embedded backend hold under KEY, and "folder:PATH", "file:PATH",
-/// "link:PATH" or "socket:PATH" puts a thing of that kind in the place of PATH (see `Spoil.h`).
+/// is overwritten with rubbish, "gone:device-id" deletes it, "empty:preferences.sqlite" leaves it empty,
+/// "local:KEY" or "cloud:KEY" spoils the copy of a save that the preferences or the embedded backend hold
+/// under KEY, and "folder:PATH", "file:PATH", "link:PATH" or "socket:PATH" puts a thing of that kind in the
+/// place of PATH (see `Spoil.h`).
 void Spoil(const std::filesystem::path& dataDir, const std::string& what);
 /// Throws a `JourneyError` for a list of spoilings, separated by commas, that `Spoil` would not understand.
 void CheckSpoil(const std::string& list);

@@ -137,7 +137,14 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
         {"stat",
          {"NAME", "VALUE"},
          [](Session&, Line l) { Arrange::Statistic(l.Arguments[0], Amount(l.Arguments[1])); }},
-        {"rank", {"N"}, [](Session&, Line l) { Arrange::Rank(Number(l.Arguments[0])); }},
+        {"rank",
+         {"N|beyond"},
+         [](Session&, Line l) {
+             if (l.Arguments[0] == "beyond")
+                 Arrange::RankBeyondTheLast();
+             else
+                 Arrange::Rank(Number(l.Arguments[0]));
+         }},
         {"grant",
          {"TYPE", "ID", "AMOUNT"},
          [](Session&, Line l) {
@@ -178,7 +185,8 @@ void Session::Check(const ScriptLine& line)
     for (std::size_t i = 0; i < fewest; ++i) {
         if (usage[i] == "DURATION")
             Duration(line.Arguments[i]);
-        else if (usage[i] == "DX" || usage[i] == "DY" || usage[i] == "N")
+        else if (usage[i] == "DX" || usage[i] == "DY" || usage[i] == "N" ||
+                 (usage[i] == "N|beyond" && line.Arguments[i] != "beyond"))
             Number(line.Arguments[i]);
         else if (usage[i] == "AMOUNT")
             Amount(line.Arguments[i]);

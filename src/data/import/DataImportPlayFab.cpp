@@ -8,6 +8,7 @@
 #include "data/config/ClientOverrideService.h"
 #include "data/import/StoredSaves.h"
 #include "data/loading/SceneRootLoading.h"
+#include "data/save/ExternalDataModel.h"
 #include "data/save/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -50,6 +51,17 @@ std::string FailureName(const std::exception_ptr& error)
     name = name.starts_with("std::") ? ""
                                      : ReplaceAll(name.substr(name.find_last_of(":+") + 1), "Exception", "");
     return name.empty() ? "Generic" : name;
+}
+
+bool IsSaveFromAnotherVersion(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SaveFromAnotherVersionError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string ValueOf(const UserDataMap& data, const std::string& key)
@@ -218,6 +230,12 @@ void DataImportPlayFab::OnDataError(const std::exception_ptr& error)
     logger.Exception(error);
     Device::SetClipboardText(login->PlayFabId);
     const std::string name = FailureName(error);
+    // Nothing was downloaded, and nothing that a new start does would help: the progress is kept for a
+    // version of the game that can play it.
+    if (IsSaveFromAnotherVersion(error))
+        return LockOut(Translate("save.version.title"),
+                       TranslateFormat("save.version.body", RichText::Escape(login->PlayFabId)),
+                       name + ": " + MessageOf(error), Translate("general.quit"));
     const StorageNotice notice = UnlessTheDisk(
         {Translate("error.data.downloading.title"),
          name + "\n\n" +

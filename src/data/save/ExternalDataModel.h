@@ -4,12 +4,20 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Tovrik {
 
 class QelLogger;
+
+/// A game save at a rank that the balance lacks, where no other copy can be played. The start stops and
+/// leaves every copy as it was, since lowering the rank to fit would be saved and lose it for good.
+class SaveFromAnotherVersionError : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
 
 /// What the import at login found: the device's settings and, for each slot, the newest sound save that
 /// any store offered. It starts with the empty saves, from which a new game begins.

@@ -3,6 +3,7 @@
 #include "core/extensions/Base36Helper.h"
 #include "core/extensions/Text.h"
 #include "core/logging/QelLogger.h"
+#include "data/save/ExternalDataModel.h"
 #include "engine/EngineLog.h"
 #include "model/economy/IndustryModel.h"
 #include "model/economy/TradeModel.h"
@@ -242,8 +243,8 @@ void RestoreRootValues(const Save& save, const RankCollection& ranks, GameModel&
 {
     // Lowering the rank to fit would be saved, and so lose it for good. Failing leaves the save as it is.
     if (save.rank() > ranks.Count())
-        throw std::out_of_range(Format("The save is at rank [{0}], but the balance ends at rank [{1}].",
-                                       save.rank(), ranks.Count()));
+        throw SaveFromAnotherVersionError(Format(
+            "The save is at rank [{0}], but the balance ends at rank [{1}].", save.rank(), ranks.Count()));
 
     game.SaveVersion = save.save_version();
     game.SaveTime = DateTime::FromTicks(save.save_time());

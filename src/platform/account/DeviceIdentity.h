@@ -19,6 +19,12 @@ struct LostDeviceId {
     std::optional<std::filesystem::path> KeptAs;
 };
 
+/// Whether the last `LoadDeviceId` read an id that an earlier start had made, rather than making one.
+bool DeviceIdWasStored();
+/// Whether the preferences said, when the last `LoadDeviceId` ran, that this device had signed in before. A
+/// new account for a stored id of such a device is one that the backend has lost.
+bool DeviceHadSignedIn();
+
 /// What the last new id replaced, once: the player is to hear of it.
 std::optional<LostDeviceId> TakeLostDeviceId();
 
