@@ -1,4 +1,5 @@
 #include "core/NumberFormat.h"
+#include "economy/views/GeneratorParticlePresenter.h"
 #include "engine/Screen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -201,6 +202,48 @@ TEST_F(MainScreen, ARowsGainsAddUpClearOfItsPortraitAndItsTexts)
     }
     Advance(0.5);
     EXPECT_FALSE(IsShown("YieldParticle"));
+}
+
+TEST_F(MainScreen, EachRowsTextsHangInItsOwnRowAndSayWhatCameApart)
+{
+    GrowTheTown();
+    // The texts floating in a row, taken from the labels that all rows share.
+    const auto shown = [&](const std::string& row) {
+        std::vector<std::string> texts;
+        const Handle<SceneObject> area = probe->Find(row + "/trn_ParticleTarget");
+        for (const Handle<Label>& label :
+             area->GetInChildren<GeneratorParticlePresenter>()->FloatingTexts()) {
+            EXPECT_TRUE(label->Object().IsWithin(*area)) << row << " " << label->Text();
+            EXPECT_TRUE(Inside(label->Object().WorldRect(), area->WorldRect()))
+                << row << " " << label->Text();
+            texts.push_back(label->Text());
+        }
+        return texts;
+    };
+    const auto buyGardenerThenGlasshouseTwice = [&] {
+        for (const char* row : {"farmer", "commune", "commune"}) {
+            Tap(std::string(row) + "/btn_Buy");
+            Advance(1.2);
+        }
+        Tap("commune/btn_Buy");
+        Step();
+        EXPECT_EQ(shown("commune"), std::vector<std::string>{"+1"});
+        ASSERT_EQ(shown("farmer").size(), 1u);
+        EXPECT_EQ(shown("farmer")[0][0], '-');
+        Advance(1.2);
+    };
+    buyGardenerThenGlasshouseTwice();
+    Model().Flags.Set("FTUE_TVButtonsActive", 0);
+    probe->Drag("commune/bar_Cycle", {0, 120});
+    ASSERT_LT(probe->Find("childScrollRect")->Require<ScrollView>()->VerticalNormalizedPosition(), 0.9f);
+    buyGardenerThenGlasshouseTwice();
+
+    // A gardener bought while the glasshouses' yield floats is a text of its own.
+    MessageBroker::Default()->Publish(
+        GeneratorCompleteEvent{Model().GeneratorCollection->Get("commune"), 1, 2});
+    Tap("farmer/btn_Buy");
+    Step();
+    EXPECT_EQ(shown("farmer"), (std::vector<std::string>{"+2", "+1"}));
 }
 
 TEST_F(MainScreen, EachIndustryKeepsItsScrollPositionAndItsTutorialTargets)
