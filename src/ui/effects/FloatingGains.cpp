@@ -95,8 +95,10 @@ void FloatingGains::Place(const Gain& gain, float seconds) const
     const float risen = EaseValue(Ease::OutQuad, std::clamp(seconds / duration, 0.0f, 1.0f));
     const float scale = area->Width() > 0 ? room.Width / area->Width() : 1;
     object.SetPosition(room.Center() + Vector2{gain.X * scale, slack * (risen - 0.5f)});
+    // Whole at least for the first half of its life, while it still takes in what arrives, so that it reads.
+    const float fadeOut = std::min(duration - fadeIn, duration / 2);
     const float alpha =
-        seconds < fadeIn ? seconds / fadeIn : 1 - (seconds - fadeIn) / std::max(duration - fadeIn, 0.001f);
+        seconds < fadeIn ? seconds / fadeIn : (duration - seconds) / std::max(fadeOut, 0.001f);
     object.SetGroupAlpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 

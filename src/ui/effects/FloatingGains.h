@@ -24,9 +24,10 @@ public:
     using ReleaseLabel = std::function<void(Handle<Label>)>;
     using Formatter = std::function<std::string(double)>;
 
-    /// Each amount shows for `duration` seconds: it fades in over `fadeIn` and out over the rest. Each keeps
-    /// `pad` free at its sides, for the chip that its label draws round it. Arrivals within the first
-    /// `gather` seconds of an amount add to it; by default half its life.
+    /// Each amount shows for `duration` seconds: it fades in over `fadeIn`, stays whole until half its life
+    /// has passed at least, and fades out over the rest. Each keeps `pad` free at its sides, for the chip
+    /// that its label draws round it. Arrivals within the first `gather` seconds of an amount add to it; by
+    /// default half its life.
     FloatingGains(TakeLabel take, ReleaseLabel release, float duration, float fadeIn, float pad = 0,
                   float gather = -1);
     FloatingGains(const FloatingGains&) = delete;
