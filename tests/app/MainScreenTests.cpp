@@ -1,4 +1,5 @@
 #include "core/NumberFormat.h"
+#include "economy/views/GeneratorParticlePresenter.h"
 #include "engine/Screen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -24,7 +25,9 @@
 #include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
 #include "store/offers/IStoreOfferService.h"
+#include "support/Contrast.h"
 #include "support/GameFixture.h"
+#include "ui/effects/ParticleCanvasTarget.h"
 #include "ui/navigation/INavigationService.h"
 #include "ui/widgets/TriColorGraphics.h"
 
@@ -48,6 +51,14 @@ bool Inside(const Rect& inner, const Rect& outer)
 {
     return inner.Left() >= outer.Left() - 0.5f && inner.Right() <= outer.Right() + 0.5f &&
            inner.Bottom() >= outer.Bottom() - 0.5f && inner.Top() <= outer.Top() + 0.5f;
+}
+
+/// How a floating amount reads against its chip, which must hide whatever lies under it.
+double ContrastOnItsChip(const SceneObject& gain)
+{
+    const Handle<RoundedBox> chip = gain.GetInChildren<RoundedBox>();
+    EXPECT_EQ(chip->GetColor().A, 1) << "a chip that lets the ground through";
+    return Contrast(FaceOf(*gain.Require<Label>()), chip->GetColor());
 }
 
 class MainScreen : public GameFixture {
@@ -201,6 +212,50 @@ TEST_F(MainScreen, ARowsGainsAddUpClearOfItsPortraitAndItsTexts)
     }
     Advance(0.5);
     EXPECT_FALSE(IsShown("YieldParticle"));
+}
+
+TEST_F(MainScreen, EachRowsTextsHangInItsOwnRowAndSayWhatCameApart)
+{
+    GrowTheTown();
+    // The texts floating in a row, taken from the labels that all rows share.
+    const auto shown = [&](const std::string& row) {
+        std::vector<std::string> texts;
+        const Handle<SceneObject> area = probe->Find(row + "/trn_ParticleTarget");
+        for (const Handle<Label>& label :
+             area->GetInChildren<GeneratorParticlePresenter>()->FloatingTexts()) {
+            EXPECT_TRUE(label->Object().IsWithin(*area)) << row << " " << label->Text();
+            EXPECT_TRUE(Inside(label->Object().WorldRect(), area->WorldRect()))
+                << row << " " << label->Text();
+            EXPECT_GE(ContrastOnItsChip(label->Object()), 4.5) << row << " " << label->Text();
+            texts.push_back(label->Text());
+        }
+        return texts;
+    };
+    const auto buyGardenerThenGlasshouseTwice = [&] {
+        for (const char* row : {"farmer", "commune", "commune"}) {
+            Tap(std::string(row) + "/btn_Buy");
+            Advance(1.2);
+        }
+        Tap("commune/btn_Buy");
+        Step();
+        EXPECT_EQ(shown("commune"), std::vector<std::string>{"+1"});
+        ASSERT_EQ(shown("farmer").size(), 1u);
+        EXPECT_EQ(shown("farmer")[0][0], '-');
+        Advance(1.2);
+    };
+    buyGardenerThenGlasshouseTwice();
+    Model().Flags.Set("FTUE_TVButtonsActive", 0);
+    probe->Drag("commune/bar_Cycle", {0, 120});
+    ASSERT_LT(probe->Find("childScrollRect")->Require<ScrollView>()->VerticalNormalizedPosition(), 0.9f);
+    buyGardenerThenGlasshouseTwice();
+
+    // A gardener bought while the glasshouses' yield floats is a text of its own, as is a critical yield.
+    const auto glasshouses = Model().GeneratorCollection->Get("commune");
+    MessageBroker::Default()->Publish(GeneratorCompleteEvent{glasshouses, 1, 2});
+    MessageBroker::Default()->Publish(GeneratorCompleteEvent{glasshouses, 1, 4, true});
+    Tap("farmer/btn_Buy");
+    Step();
+    EXPECT_EQ(shown("farmer"), (std::vector<std::string>{"+2", "+4", "+1"}));
 }
 
 TEST_F(MainScreen, EachIndustryKeepsItsScrollPositionAndItsTutorialTargets)
@@ -384,35 +439,50 @@ TEST_F(MainScreen, RewardsFlyToTheirCounterOrTab)
     };
     Send(CreateResourceParticlesCommand{
         {reward("comrade", 11), reward("SC", 12), reward("turnip", 13)}, {reward("GO", 14)}, {}});
-    Advance(1.3);
-    for (const char* arrival :
-         {"pill_Crew/\"+11\"", "pill_Science/\"+12\"", "greenhouses/\"+13\"", "pill_Gold/\"+14\""})
+    Advance(1);
+    ParticleCanvasTarget::TryGetTarget("BottomBarResearchers")->Animate("+1", 1);
+    Advance(0.3);
+    for (const char* arrival : {"pill_Crew/\"+11\"", "pill_Science/\"+12\"", "greenhouses/\"+13\"",
+                                "pill_Gold/\"+14\"", "btn_Researchers/\"+1\""})
         EXPECT_TRUE(IsShown(arrival)) << arrival;
 
-    // Each lands on its counter: in the top bar, or in its tab, clear of the figures and of what lies below.
+    // Each lands on its counter: in the top bar, above its tab or on its button, clear of the figures and of
+    // whatever else is read there, which stays in sight.
+    // The top bar, and the gap under it above the missions.
     const Rect bar = probe->Find("topBar")->WorldRect();
-    const std::vector<std::pair<std::string, Rect>> lands{
-        {"pill_Crew", bar},
-        {"pill_Science", bar},
-        {"pill_Gold", bar},
-        {"greenhouses", probe->Find("greenhouses")->WorldRect()}};
-    const std::vector<std::string> clear{"btn_Portrait",
-                                         "barSlot",
-                                         "pill_Crew/txt_Crew",
-                                         "pill_Science/txt_Amount",
-                                         "pill_Gold/txt_Amount",
-                                         "greenhouses/txt_Qty",
-                                         "greenhouses/txt_IndustryName"};
+    const float slot = probe->Find("barSlot")->WorldRect().Top();
+    const Rect top{bar.X, slot, bar.Width, bar.Top() - slot};
+    const Rect screen = probe->Find("MainScreen")->WorldRect();
+    const std::vector<std::pair<std::string, Rect>> lands{{"pill_Crew", top},
+                                                          {"pill_Science", top},
+                                                          {"pill_Gold", top},
+                                                          {"greenhouses", screen},
+                                                          {"btn_Researchers", screen}};
+    const std::vector<std::string> read{"pill_Crew/txt_PrimaryResPerSecond", "greenhouses/go_Icon",
+                                        "btn_Researchers/txt_Label"};
+    std::vector<std::string> clear{"btn_Portrait",
+                                   "barSlot",
+                                   "pill_Crew/txt_Crew",
+                                   "pill_Science/txt_Amount",
+                                   "pill_Gold/txt_Amount",
+                                   "greenhouses/txt_Qty",
+                                   "greenhouses/txt_IndustryName",
+                                   "greenhouses/industryBadgeView",
+                                   "greenhouses/industryReadyBadgeView"};
+    clear.insert(clear.end(), read.begin(), read.end());
     for (int frame = 0; frame < 20; ++frame) {
         for (const auto& [counter, room] : lands)
             for (const Handle<SceneObject>& gain : probe->FindAll(counter + "/ParticleCanvasTargetText")) {
                 const Rect box = gain->WorldRect();
                 EXPECT_TRUE(Inside(box, room)) << counter << " " << frame;
+                EXPECT_GE(ContrastOnItsChip(*gain), 4.5) << counter;
                 for (const std::string& other : clear)
                     for (const Handle<SceneObject>& shown : probe->FindAll(other))
                         EXPECT_FALSE(box.Overlaps(Drawn(*shown)))
                             << counter << " over " << other << " " << frame;
             }
+        for (const std::string& line : read)
+            EXPECT_EQ(probe->Find(line)->GroupAlpha(), 1) << line << " fades at " << frame;
         Advance(0.05);
     }
 }

@@ -53,7 +53,7 @@ void GeneratorParticlePresenter::OnAnyPurchase(const GeneratorBuyEvent& event)
         CreateTextParticle("spent", "-", spent, BASE_FONT_SIZE, TovrikColors::WarningTextColor);
     }
     if (event.Generator == generator)
-        CreateTextParticle("gain", "+", event.Qty, BASE_FONT_SIZE, TovrikColors::GreenTextColor);
+        CreateTextParticle("bought", "+", event.Qty, BASE_FONT_SIZE, TovrikColors::GreenTextColor);
 }
 
 void GeneratorParticlePresenter::CreateTextParticle(const std::string& kind, const std::string& sign,
@@ -64,6 +64,14 @@ void GeneratorParticlePresenter::CreateTextParticle(const std::string& kind, con
     const auto format = [&sign](double sum) { return sign + CurrencyString(sum); };
     const Handle<Label> label = gains.Show(area, kind, amount, format, fontSize);
     RichTextThemeExtensions::SetColorsFromTheme(*label, color);
+}
+
+Handle<Label> GeneratorParticlePresenter::TakeLabel()
+{
+    // The pool is shared by all rows: a label comes back in the row that last used it.
+    const Handle<Label> label = pool->Labels->SetParent(Object()).Get();
+    label->Object().SetParent(Object());
+    return label;
 }
 
 CreateResourceParticlesCommandHandler::CreateResourceParticlesCommandHandler(

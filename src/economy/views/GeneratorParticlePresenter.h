@@ -24,8 +24,9 @@ struct YieldParticlePool {
 };
 
 /// Floats texts over a row when units of its generator are produced, bought or spent. They float inside the
-/// box that the row gives it, clear of its portrait and its texts; the amounts of one kind add up while
-/// they float, so that steady production shows one rising sum.
+/// box that the row gives it, clear of its portrait and its texts. What is produced, what is bought and what
+/// is spent float apart; each text says what came in a moment (`FloatingGains`), so that a fast row shows a
+/// stream of them rather than a growing sum.
 class GeneratorParticlePresenter final : public Component {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/ResourceParticleGenerator";
@@ -35,7 +36,7 @@ public:
 
     /// Replaces the earlier binding; null only ends it. The texts float inside `target`, which is the parent.
     void Setup(std::shared_ptr<GeneratorModel> model, Handle<SceneObject> target);
-    /// Floats `sign` and `amount`, or adds `amount` to the one of that kind that floats.
+    /// Floats `sign` and `amount`, or adds `amount` to the one of that kind that has just appeared.
     void CreateTextParticle(const std::string& kind, const std::string& sign, double amount, float fontSize,
                             const TextColorPtr& color);
     /// Those that float now.
@@ -44,12 +45,13 @@ public:
 private:
     void OnDestroy() override { disposables.Dispose(); }
     void OnAnyPurchase(const GeneratorBuyEvent& event);
+    Handle<Label> TakeLabel();
 
     Setting<Template> yieldParticle{this, "yieldParticle"};
     Injected<YieldParticlePool> pool{this};
     std::shared_ptr<GeneratorModel> generator;
     Handle<SceneObject> area;
-    FloatingGains gains{[this] { return pool->Labels->SetParent(Object()).Get(); },
+    FloatingGains gains{[this] { return TakeLabel(); },
                         [this](Handle<Label> label) { pool->Labels->Release(label); }, FADE_DURATION, 0,
                         ParticleCanvasTarget::CHIP_PAD};
     Tovrik::Lifetime disposables;

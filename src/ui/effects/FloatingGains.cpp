@@ -10,52 +10,73 @@ constexpr float FIT_MARGIN = 0.96f;
 
 } // namespace
 
-FloatingGains::FloatingGains(TakeLabel take, ReleaseLabel release, float duration, float fadeIn, float pad)
-    : take(std::move(take)), release(std::move(release)), duration(duration), fadeIn(fadeIn), pad(pad)
+FloatingGains::FloatingGains(TakeLabel take, ReleaseLabel release, float duration, float fadeIn, float pad,
+                             float gather)
+    : take(std::move(take)), release(std::move(release)), duration(duration), fadeIn(fadeIn), pad(pad),
+      gather(gather < 0 ? duration / 2 : gather)
 {}
 
 Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::string& kind, double amount,
                                   const Formatter& format, float fontSize)
 {
+    if (area != place)
+        Clear();
     area = place;
     auto found = std::ranges::find(gains, kind, &Gain::Kind);
-    if (found == gains.end()) {
-        gains.push_back({kind, 0, take(), 0, {}});
-        found = std::prev(gains.end());
-        found->Text->SetActive(true);
+    if (found != gains.end() && found->Age <= gather) {
+        // Added to one that has just appeared; it keeps its life, so that it never floats on.
+        found->Amount += amount;
+        Fit(*found, format, fontSize);
+        const Handle<Label> shown = found->Text;
+        Arrange();
+        if (const auto kept = std::ranges::find(gains, shown, &Gain::Text); kept != gains.end())
+            Place(*kept, kept->Age);
+        return shown;
     }
-    Gain& gain = *found;
-    gain.Amount += amount;
+    if (found != gains.end())
+        Remove(static_cast<std::size_t>(found - gains.begin()));
+    gains.push_back({kind, amount, take(), 0, 0, {}});
+    Gain& gain = gains.back();
+    SceneObject& object = gain.Text->Object();
+    // A label from a pool still holds whatever it showed last.
+    object.SetGroupAlpha(0);
+    object.SetScale(1);
+    object.SetActive(true);
+    Fit(gain, format, fontSize);
+    const Handle<Label> shown = gain.Text;
+    Arrange();
+    if (const auto kept = std::ranges::find(gains, shown, &Gain::Text); kept != gains.end())
+        Play(*kept);
+    return shown;
+}
+
+void FloatingGains::Fit(const Gain& gain, const Formatter& format, float fontSize) const
+{
     const Handle<Label>& label = gain.Text;
     label->SetText(format(gain.Amount));
     label->SetFontSize(fontSize);
     Vector2 size = label->PreferredSize();
-    const Vector2 room = place->Size() - Vector2{2 * pad, 0};
+    const Vector2 room = area->Size() - Vector2{2 * pad, 0};
     const float fit = std::min({1.0f, room.X / std::max(size.X, 1.0f), room.Y / std::max(size.Y, 1.0f)});
     if (fit < 1) {
         label->SetFontSize(fontSize * fit * FIT_MARGIN);
         size = label->PreferredSize();
     }
     label->Object().SetSize({std::min(size.X, room.X), std::min(size.Y, room.Y)});
-    // A sum that floats on stays in sight rather than fading in again.
-    const float elapsed = gain.Life.IsActive() ? std::min(fadeIn, duration) : 0;
-    const Handle<Label> shown = label;
-    Arrange();
-    if (const auto kept = std::ranges::find(gains, shown, &Gain::Text); kept != gains.end())
-        Play(*kept, elapsed);
-    return shown;
 }
 
-void FloatingGains::Play(Gain& gain, float from)
+void FloatingGains::Play(Gain& gain)
 {
     gain.Life.Kill();
     const Handle<Label> label = gain.Text;
-    Place(gain, from);
-    gain.Life = Tweens::Number(lifetime, from, duration, duration - from,
+    Place(gain, 0);
+    gain.Life = Tweens::Number(lifetime, 0, duration, duration,
                                [this, label](double seconds) {
                                    if (const auto it = std::ranges::find(gains, label, &Gain::Text);
-                                       it != gains.end())
-                                       Place(*it, static_cast<float>(seconds));
+                                       it != gains.end()) {
+                                       it->Age = static_cast<float>(seconds);
+                                       Place(*it, it->Age);
+                                   }
                                })
                     .SetEase(Ease::Linear)
                     .OnComplete([this, label] {
@@ -74,8 +95,10 @@ void FloatingGains::Place(const Gain& gain, float seconds) const
     const float risen = EaseValue(Ease::OutQuad, std::clamp(seconds / duration, 0.0f, 1.0f));
     const float scale = area->Width() > 0 ? room.Width / area->Width() : 1;
     object.SetPosition(room.Center() + Vector2{gain.X * scale, slack * (risen - 0.5f)});
+    // Whole at least for the first half of its life, while it still takes in what arrives, so that it reads.
+    const float fadeOut = std::min(duration - fadeIn, duration / 2);
     const float alpha =
-        seconds < fadeIn ? seconds / fadeIn : 1 - (seconds - fadeIn) / std::max(duration - fadeIn, 0.001f);
+        seconds < fadeIn ? seconds / fadeIn : (duration - seconds) / std::max(fadeOut, 0.001f);
     object.SetGroupAlpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 

@@ -150,17 +150,6 @@ void ParticleCanvasTarget::ShowInArea(const std::string& text, std::optional<dou
     const Handle<Label> label = gains.Show(textArea, "gain", amount.value_or(0), format, textSize);
     RichTextThemeExtensions::SetColorsFromTheme(*label, style ? style.GetThemedTextColor()
                                                               : TovrikColors::DefaultRootTextWhite);
-    GiveWay();
-}
-
-void ParticleCanvasTarget::GiveWay()
-{
-    if (!textHides)
-        return;
-    constexpr float FADE_TIME = 0.2f;
-    const float wanted = gains.Labels().empty() ? 1 : 0;
-    areaFade.Kill();
-    areaFade = TweenFade(textHides, wanted, FADE_TIME).SetEase(Ease::Linear);
 }
 
 Handle<Label> ParticleCanvasTarget::TakeText()

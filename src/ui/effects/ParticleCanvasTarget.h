@@ -32,10 +32,9 @@ struct ParticleCanvasSparkSettings {
 ///     Behaviour { type: "ParticleCanvasTarget"; property string targetId: "TopBarGold"
 ///                 property string animationPackage: "Gold"; property Item textArea: area_Gain }
 ///
-/// With a `textArea` the amounts float inside it, clear of the counter's figures, and the amounts of
-/// arrivals that come while one still floats add up in it (`FloatingGains`); whatever `textHides` names gives
-/// way meanwhile, such as the line whose place the amount takes. Without one an amount floats off the
-/// middle of the target.
+/// With a `textArea` the amounts float inside it, clear of the counter's figures and of whatever else is
+/// read there, and the amounts of arrivals that come a moment after one appeared add up in it
+/// (`FloatingGains`). Without one an amount floats off the middle of the target.
 class ParticleCanvasTarget final : public Component {
 public:
     static constexpr float TEXT_ANIMATION_DURATION = 1.5f;
@@ -67,7 +66,6 @@ private:
     Handle<SceneObject> MakeEffect(const Template& source, std::string_view name);
     void ShowText(const std::string& text);
     void ShowInArea(const std::string& text, std::optional<double> amount);
-    void GiveWay();
     Handle<Label> TakeText();
 
     Setting<bool> registerOnAwake{this, "registerOnAwake", true};
@@ -75,7 +73,6 @@ private:
     /// From 0 up, the sorting order of the energy burst; the text is drawn one above it.
     Setting<int> sortingLayerOverride{this, "sortingLayerOverride", -1};
     OptionalRef<SceneObject> textArea{this, "textArea"};
-    OptionalRef<SceneObject> textHides{this, "textHides"};
     Setting<float> textSize{this, "textSize", 44};
 
     std::optional<std::string> registeredId;
@@ -83,12 +80,10 @@ private:
     Handle<SceneObject> energy;
     std::optional<TemplateObjectPool<Label>> textPool;
     Tween bounce;
-    Tween areaFade;
     FloatingGains gains{[this] { return TakeText(); },
                         [this](Handle<Label> label) {
                             label->SetActive(false);
                             textPool->Release(label);
-                            GiveWay();
                         },
                         TEXT_ANIMATION_DURATION, TEXT_ANIMATION_DURATION / 2, CHIP_PAD};
 };

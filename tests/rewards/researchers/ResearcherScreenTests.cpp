@@ -12,6 +12,7 @@
 #include "rewards/researchers/views/ResearcherDetailsModal.h"
 #include "rewards/researchers/views/ResearcherGalleryView.h"
 #include "rewards/researchers/views/SimpleRewardView.h"
+#include "support/Contrast.h"
 #include "support/GameFixture.h"
 #include "ui/theme/IconService.h"
 #include "ui/theme/RarityUtils.h"
@@ -111,27 +112,6 @@ TEST_F(ResearcherScreens, RewardsTakeTheLookOfTheirRarityOrCurrency)
         ->Wire(Icon("epic"), {RewardType::ResearcherByRarity, "Epic", 3}, "researcher.rarity.{0}.name");
     Step();
     EXPECT_EQ(TextOf("SimpleRewardView"), "x3 Epic");
-}
-
-/// The colour in which a label draws the face of its glyphs.
-Color FaceOf(const Label& label)
-{
-    const auto material = label.GetFontMaterial();
-    return label.GetColor() * (material ? material->FaceColor : Color::White());
-}
-
-/// The contrast of two opaque colours by their relative luminance: 1 for none, 21 for black on white.
-double Contrast(Color one, Color other)
-{
-    const auto luminance = [](Color color) {
-        const auto linear = [](double channel) {
-            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(color.R) + 0.7152 * linear(color.G) + 0.0722 * linear(color.B);
-    };
-    // The list form returns values: the two-argument one would return references to the temporaries.
-    const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 /// Against what the face of a title stands: its outline where it has one, else the banner, which darkens

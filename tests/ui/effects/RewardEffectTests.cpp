@@ -13,6 +13,9 @@
 #include "ui/effects/StoreItemParticleCelebrationView.h"
 #include "ui/navigation/GenericModals.h"
 
+#include <map>
+#include <set>
+
 namespace Tovrik {
 namespace {
 
@@ -159,6 +162,41 @@ TEST_F(RewardEffects, KindsOfGainStandApartAndTheOldestMakesRoom)
     apart();
     Advance(1.1);
     EXPECT_TRUE(gains.Labels().empty());
+}
+
+TEST_F(RewardEffects, AFastStreamFloatsWhatCameInAMomentAndNeverLingers)
+{
+    // A row that yields 10 every 0.57 s, watched for half a minute, as its texts float for a second each.
+    const auto area = LoadText("Item { x: 100; y: 300; width: 240; height: 50 }");
+    const Template source = Template::Require("Prefabs/Effects/GainText");
+    std::vector<Handle<Label>> spare;
+    std::map<Label*, double> appeared;
+    double now = 0;
+    FloatingGains gains(
+        [&] {
+            Handle<Label> label = spare.empty() ? source.Instantiate<Label>(area) : spare.back();
+            if (!spare.empty())
+                spare.pop_back();
+            appeared[label.Get()] = now;
+            return label;
+        },
+        [&](const Handle<Label>& label) { spare.push_back(label); }, 1, 0);
+    const auto plus = [](double sum) { return "+" + NumberFormat::Convert(sum); };
+    std::set<std::string> read;
+    double next = 0;
+    while (now < 30) {
+        if (now >= next) {
+            gains.Show(area, "gain", 10, plus, 40);
+            next += 0.57;
+        }
+        for (const Handle<Label>& label : gains.Labels()) {
+            read.insert(label->Text());
+            EXPECT_LE(now - appeared.at(label.Get()), 1.01) << label->Text() << " at " << now;
+        }
+        Advance(0.03);
+        now += 0.03;
+    }
+    EXPECT_EQ(read, std::set<std::string>{"+10"}) << "one cycle at a time, never a growing sum";
 }
 
 TEST_F(RewardEffects, BurstsThatCannotFlyLeaveNothingBehind)

@@ -41,16 +41,16 @@ Item {
             Item {
                 anchors.fill: parent
 
-                // A new card's gain takes the place of the button's name for a moment.
+                // A new card's gain floats over the lower half of the icon, clear of the button's name.
                 Behaviour {
                     type: "ParticleCanvasTarget"
                     property string targetId: "BottomBarResearchers"
                     property string animationPackage: "Resource"
                     property string textTemplate: "Prefabs/Effects/GainText"
-                    property Item textArea: btn_Researchers.label
-                    property Item textHides: btn_Researchers.label
+                    property Item textArea: area_Gain
                     property real textSize: 24
                 }
+                Item { id: area_Gain; x: 8; y: 56; width: parent.width - 16; height: 34 }
             }
             ResearcherBadge { x: parent.width - width; y: 0 }
         }

@@ -39,21 +39,21 @@ QelToggle {
         width: 64
         height: 64
 
-        // A gain takes the place of the emblem for a moment, clear of the amount beside it.
+        // A gain floats on the tab's top edge, between the emblem and the buttons of the quay above it, and
+        // left of the badge: the emblem, the amount and the badge stay in sight.
         Behaviour {
             type: "ParticleCanvasTarget"
             property bool registerOnAwake: false
             property string animationPackage: "Resource"
             property string textTemplate: "Prefabs/Effects/GainText"
             property Item textArea: area_Gain
-            property Item textHides: go_Icon
             property real textSize: 30
         }
-        Item { id: area_Gain; x: -8; y: 12; width: 80; height: 40 }
 
         Icon { id: go_Icon; size: 64 }
         Icon { id: go_Lock; anchors.centerIn: parent; size: 48; source: "ui/ui-lock"; visible: false }
     }
+    Item { id: area_Gain; x: 4; y: -18; width: tab.width - 50; height: 30 }
     // As wide as in the open tab from the start, so that the amount keeps its size while the tab opens, and
     // shown once the tab is half open.
     NumberText { id: txt_Qty; x: 84; y: 8; width: tab.maxWidth - 100; height: parent.height - 8; opacity: Math.max(0, tab.openness * 2 - 1); size: 34; minSize: 12; visible: false }

@@ -23,13 +23,12 @@ Item {
                 property string tooltipType: "MultilineText"
                 property var textComponent: ["tooltip.topbar.crew"]
             }
-            // A gain takes the place of the rate for a moment.
+            // A gain floats under the rate, which stays in sight.
             Behaviour {
                 type: "ParticleCanvasTarget"
                 property string targetId: "TopBarComrade"
                 property string animationPackage: "Resource"
                 property Item textArea: area_Gain
-                property Item textHides: txt_PrimaryResPerSecond
                 property string textTemplate: "Prefabs/Effects/GainText"
                 property real textSize: 26
             }
@@ -72,8 +71,8 @@ Item {
                 minSize: 11
                 color: Theme.colors.amber
             }
-            // The rate's line, clear of the amount above it.
-            Item { id: area_Gain; x: 88; y: 54; width: parent.width - 100; height: 28 }
+            // Under the rate's line, as the other counters' gains lie under their figures.
+            Item { id: area_Gain; x: 88; y: 80; width: parent.width - 100; height: 24 }
         }
         TopBarCounter {
             id: pill_Science
