@@ -54,6 +54,12 @@ struct MissionDataJson {
     std::optional<MissionModel::AchievementData> Achievement;
 };
 
+/// The stem of each mission's texts, in their order: its condition's kind and id in lower case, as
+/// "resourcequantity.farmer". The second and later missions of one rank on the same condition add their place
+/// among them, as "resourcequantity.farmer.2": a rank offers its missions together, and each needs a name of
+/// its own. A mission without a condition has none.
+std::vector<std::string> MissionTokens(const std::vector<MissionDataJson>& missions);
+
 struct TradeDataJson {
     std::string Resource;
     double CostExponent = 0;

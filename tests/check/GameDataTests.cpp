@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -144,6 +146,33 @@ TEST_F(GameDataTest, ReportsBrokenRulesOfProductionAndCareer)
          {"/Missions/1/Condition/Threshold", nullptr, "Missions[M01B]: its threshold must be above 0"}});
     ExpectReported(voyage, {{"/Ranks/1/Missions", "9",
                              "Ranks[20]: reaching it takes 3 missions, and the rank before offers 0"}});
+}
+
+TEST_F(GameDataTest, ReportsMissionsOfOneRankThatReadAlike)
+{
+    // A second mission on the same goal in a rank asks for names of its own.
+    ExpectReported(
+        town, {{"/Missions/5/Rank", "1",
+                "Missions[M02A]: the token [mission.resourcequantity.commune.2.name] has no English text"}});
+
+    // And those names must tell it apart in every language, here the third mission on gardeners in German.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "tovrik-check-names";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "strings/German");
+    std::ofstream(root / "strings/German/aa-same-name.txt")
+        << "mission.resourcequantity.farmer.3.simplename = Gärtner einstellen\n"
+           "mission.resourcequantity.farmer.3.name = Gärtner einstellen\n";
+    Problems ignored;
+    const ContentTree renamed{{TOVRIK_CONTENT, TOVRIK_GENERATED_CONTENT, root}, ignored};
+    const StringTables renamedStrings{renamed, ignored};
+    Problems problems;
+    CheckGameData(documents, renamed, renamedStrings, problems);
+    std::filesystem::remove_all(root);
+    EXPECT_THAT(
+        problems.All(),
+        Contains(HasSubstr("balance/evergreen.json: Missions[M01E]: in German it has the name of [M01A] of "
+                           "its rank, [Gärtner einstellen]")));
+    EXPECT_THAT(problems.All(), testing::Not(Contains(HasSubstr("in English it has the name"))));
 }
 
 TEST_F(GameDataTest, ReportsBrokenRulesOfCapsulesStoreAndOperations)

@@ -189,19 +189,44 @@ void CheckOneName(const Balance& balance, const Row& row, const std::string& ste
     }
 }
 
+/// A rank offers its missions side by side, so no two of them may read alike in any language. An event offers
+/// each rank's with those that are left of the ranks before, which the names of one rank do not cover.
+void CheckNamesOfOneRank(const Balance& balance, const std::vector<std::string>& tokens)
+{
+    const auto& missions = *balance.Data.Missions;
+    for (const std::string& language : StringTables::Languages()) {
+        std::map<std::pair<int, std::string>, std::string> named;
+        for (std::size_t index = 0; index < missions.size(); ++index) {
+            const MissionDataJson& mission = missions[index];
+            const std::string name =
+                balance.Assets.Strings().TextIn(language, "mission." + tokens[index] + ".name");
+            if (tokens[index].empty() || name.empty())
+                continue;
+            const auto [first, added] = named.try_emplace({mission.Rank, LowerCase(name)}, mission.Id);
+            balance.File.At("Missions", mission.Id)
+                .Require(added, "in {} it has the name of [{}] of its rank, [{}]", language, first->second,
+                         name);
+        }
+    }
+}
+
 void CheckMissions(const Balance& balance)
 {
-    for (const MissionDataJson& mission : *balance.Data.Missions) {
+    const std::vector<std::string> tokens = MissionTokens(*balance.Data.Missions);
+    for (std::size_t index = 0; index < tokens.size(); ++index) {
+        const MissionDataJson& mission = (*balance.Data.Missions)[index];
         const Row row = balance.File.At("Missions", mission.Id);
         row.Require(!balance.IsEvergreen || (mission.Rank >= 1 && mission.Rank <= balance.LastRank()),
                     "there is no rank [{}]", mission.Rank);
         balance.CheckGoal(row, mission.Condition);
         balance.CheckReward(row, mission.Reward);
-        const std::string stem = fmt::format("mission.{}.{}", EnumName(mission.Condition->ConditionType),
-                                             mission.Condition->ConditionId);
-        balance.Assets.RequireTexts(row, LowerCase(stem), {".name", ".simplename"});
-        CheckOneName(balance, row, LowerCase(stem));
+        if (tokens[index].empty())
+            continue;
+        const std::string stem = "mission." + tokens[index];
+        balance.Assets.RequireTexts(row, stem, {".name", ".simplename"});
+        CheckOneName(balance, row, stem);
     }
+    CheckNamesOfOneRank(balance, tokens);
     if (const std::string& trigger = (*balance.Data.MiscBalance).RateUsTriggerMissionId; !trigger.empty())
         balance.RequireId(balance.File.At("MiscBalance"), IdKind::Mission, trigger);
 }
