@@ -63,6 +63,17 @@ TEST(Balance, DerivesWhatTheDocumentLeavesOut)
     EXPECT_EQ(rareDeal.Chance, 0.75f);
 }
 
+TEST(Balance, MissionsOfOneRankOnOneGoalHaveTextsOfTheirOwn)
+{
+    // M4 is rank 1's second mission on gardeners, M7 rank 3's first.
+    const TestGame game({{"/Missions/3/Condition/ConditionId", R"("farmer")"},
+                         {"/Missions/6/Condition/ConditionId", R"("farmer")"}});
+    const BalanceModel& balance = *game.Balance;
+    EXPECT_EQ(balance.Missions->Get("M1")->Token, "resourcequantity.farmer");
+    EXPECT_EQ(balance.Missions->Get("M4")->Token, "resourcequantity.farmer.2");
+    EXPECT_EQ(balance.Missions->Get("M7")->Token, "resourcequantity.farmer");
+}
+
 TEST(Balance, GeneratorsAndBoostsFollowTheOrderOfTheResources)
 {
     const TestGame game({{"/Resources/3/Id", R"("angler")"}, {"/Resources/7/Id", R"("farmer")"}});
