@@ -234,6 +234,30 @@ def describe_all(world):
         describe(world, found)
 
 
+# A rank shows its missions side by side, so its second and later mission on one goal has texts of its own, after
+# the goal's with its place among them (as the game's MissionTokens names them), and a name that tells it apart.
+FURTHER_NAMES = {
+    "mission.resourcequantity.farmer.2": "Own More Gardeners",
+    "mission.resourcequantity.farmer.3": "Own a Garden Army",
+    "mission.resourcequantity.cook.2": "Own a Kitchen Brigade",
+    "mission.resourcequantity.picker.2": "Own a Host of Pickers",
+}
+
+
+def describe_further(rows):
+    seen = {}
+    for row in rows:
+        found = row["Condition"]
+        token = f"mission.{found['ConditionType']}.{found['ConditionId']}".lower()
+        place = seen[(row["Rank"], token)] = seen.get((row["Rank"], token), 0) + 1
+        if place > 1:
+            further = f"{token}.{place}"
+            if further not in FURTHER_NAMES:
+                raise ValueError(f"{row['Id']} is rank {row['Rank']}'s mission {place} on one goal: name {further}")
+            text(f"{further}.simplename", FURTHER_NAMES[further])
+            text(f"{further}.name", FURTHER_NAMES[further])
+
+
 def table(world, career):
     describe_all(world)
     rows = []
@@ -242,4 +266,5 @@ def table(world, career):
             rows.append({"Id": mission_id(stage.rank, index), "Rank": stage.rank, "Condition": found, "Reward": paid})
             if world.is_town and index == 0 and stage.rank in ACHIEVEMENTS:
                 rows[-1]["Achievement"] = dict.fromkeys(("GameCenter", "GooglePlay", "Steam"), ACHIEVEMENTS[stage.rank])
+    describe_further(rows)
     return rows
