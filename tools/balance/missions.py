@@ -207,6 +207,10 @@ def stages(world, researchers):
     return list((town_stages if world.is_town else voyage_stages)(world, researchers))
 
 
+def token_of(found):
+    return f"mission.{found['ConditionType']}.{found['ConditionId']}".lower()
+
+
 def describe(world, found):
     """Records a goal's name, which its card and its details both show, so that one mission has one name."""
     names = {thing.id: thing.plural for thing in [CREW, *world.generators, *(i.goods for i in world.industries)]}
@@ -220,7 +224,7 @@ def describe(world, found):
         "ResearchersUpgradedSinceSubscription": "Upgrade Researchers",
         "ResearcherCardsEarnedSinceSubscription": "Collect Cards",
     }[found["ConditionType"]].format(names.get(found["ConditionId"]))
-    token = f"mission.{found['ConditionType']}.{found['ConditionId']}".lower()
+    token = token_of(found)
     text(f"{token}.simplename", name)
     text(f"{token}.name", name)
 
@@ -247,8 +251,7 @@ FURTHER_NAMES = {
 def describe_further(rows):
     seen = {}
     for row in rows:
-        found = row["Condition"]
-        token = f"mission.{found['ConditionType']}.{found['ConditionId']}".lower()
+        token = token_of(row["Condition"])
         place = seen[(row["Rank"], token)] = seen.get((row["Rank"], token), 0) + 1
         if place > 1:
             further = f"{token}.{place}"
