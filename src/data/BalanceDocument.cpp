@@ -336,7 +336,7 @@ JsonData JsonData::Parse(std::string_view text)
     return ParseJson<JsonData>(text);
 }
 
-std::vector<std::string> MissionTokens(const std::vector<MissionDataJson>& missions)
+std::vector<std::string> MissionTokens(const std::vector<MissionDataJson>& missions, bool isEvergreen)
 {
     std::map<std::pair<int, std::string>, int> seen;
     std::vector<std::string> tokens;
@@ -349,7 +349,7 @@ std::vector<std::string> MissionTokens(const std::vector<MissionDataJson>& missi
         std::string token =
             ToLower(Format(MissionModel::TOKEN_FORMAT, EnumName(mission.Condition->ConditionType),
                            mission.Condition->ConditionId));
-        if (const int place = ++seen[{mission.Rank, token}]; place > 1)
+        if (const int place = ++seen[{isEvergreen ? mission.Rank : 0, token}]; place > 1)
             token += "." + std::to_string(place);
         tokens.push_back(std::move(token));
     }

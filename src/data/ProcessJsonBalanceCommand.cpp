@@ -175,7 +175,7 @@ private:
             if (!row.Condition)
                 throw std::invalid_argument(Format("The mission [{0}] has no condition.", row.Id));
         }
-        const std::vector<std::string> tokens = MissionTokens(*data.Missions);
+        const std::vector<std::string> tokens = MissionTokens(*data.Missions, balance.IsEvergreen);
         for (std::size_t index = 0; index < tokens.size(); ++index) {
             const MissionDataJson& row = (*data.Missions)[index];
             balance.Missions->Add(std::make_shared<MissionModel>(

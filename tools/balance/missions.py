@@ -6,8 +6,8 @@ from dataclasses import dataclass
 import capsules
 import tuning
 from forecast import Collection, Economy
-from rows import (capsule, collect_cards, earn, goods, nice, open_industry, own, science, spend, text, trade,
-                  upgrade)
+from rows import (TEXTS, capsule, collect_cards, earn, goods, nice, open_industry, own, science, spend, text,
+                  trade, upgrade)
 from worlds import CREW
 
 # The seconds of play that each opening rank is meant to take, the missions to claim, and its missions.
@@ -238,27 +238,33 @@ def describe_all(world):
         describe(world, found)
 
 
-# A rank shows its missions side by side, so its second and later mission on one goal has texts of its own, after
-# the goal's with its place among them (as the game's MissionTokens names them), and a name that tells it apart.
+# Missions that can be offered side by side need names that tell them apart, so the second and later of them on one
+# goal have texts of their own, after the goal's with their place among them (as the game's MissionTokens names
+# them). In the town those are a rank's missions, named here; on a voyage any two can meet, since one left unclaimed
+# keeps its slot from rank to rank, and each further one carries its place in numerals after the goal's name.
 FURTHER_NAMES = {
     "mission.resourcequantity.farmer.2": "Own More Gardeners",
     "mission.resourcequantity.farmer.3": "Own a Garden Army",
-    "mission.resourcequantity.cook.2": "Own a Kitchen Brigade",
-    "mission.resourcequantity.picker.2": "Own a Host of Pickers",
 }
 
 
-def describe_further(rows):
+def numeral(place):
+    return ("", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII")[place]
+
+
+def describe_further(world, rows):
     seen = {}
     for row in rows:
         token = token_of(row["Condition"])
-        place = seen[(row["Rank"], token)] = seen.get((row["Rank"], token), 0) + 1
+        together = (row["Rank"] if world.is_town else 0, token)
+        place = seen[together] = seen.get(together, 0) + 1
         if place > 1:
             further = f"{token}.{place}"
-            if further not in FURTHER_NAMES:
+            if world.is_town and further not in FURTHER_NAMES:
                 raise ValueError(f"{row['Id']} is rank {row['Rank']}'s mission {place} on one goal: name {further}")
-            text(f"{further}.simplename", FURTHER_NAMES[further])
-            text(f"{further}.name", FURTHER_NAMES[further])
+            name = FURTHER_NAMES[further] if world.is_town else f"{TEXTS[token + '.name']} {numeral(place)}"
+            text(f"{further}.simplename", name)
+            text(f"{further}.name", name)
 
 
 def table(world, career):
@@ -269,5 +275,5 @@ def table(world, career):
             rows.append({"Id": mission_id(stage.rank, index), "Rank": stage.rank, "Condition": found, "Reward": paid})
             if world.is_town and index == 0 and stage.rank in ACHIEVEMENTS:
                 rows[-1]["Achievement"] = dict.fromkeys(("GameCenter", "GooglePlay", "Steam"), ACHIEVEMENTS[stage.rank])
-    describe_further(rows)
+    describe_further(world, rows)
     return rows

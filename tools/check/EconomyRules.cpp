@@ -189,9 +189,10 @@ void CheckOneName(const Balance& balance, const Row& row, const std::string& ste
     }
 }
 
-/// A rank offers its missions side by side, so no two of them may read alike in any language. An event offers
-/// each rank's with those that are left of the ranks before, which the names of one rank do not cover.
-void CheckNamesOfOneRank(const Balance& balance, const std::vector<std::string>& tokens)
+/// No two missions that can be offered side by side may read alike in any language. In the town those are the
+/// missions of one rank. On a voyage any two: the slots fill from the whole list, and a mission left
+/// unclaimed keeps its slot from rank to rank while every later one comes in beside it.
+void CheckNamesSeenTogether(const Balance& balance, const std::vector<std::string>& tokens)
 {
     const auto& missions = *balance.Data.Missions;
     for (const std::string& language : StringTables::Languages()) {
@@ -202,17 +203,18 @@ void CheckNamesOfOneRank(const Balance& balance, const std::vector<std::string>&
                 balance.Assets.Strings().TextIn(language, "mission." + tokens[index] + ".name");
             if (tokens[index].empty() || name.empty())
                 continue;
-            const auto [first, added] = named.try_emplace({mission.Rank, LowerCase(name)}, mission.Id);
+            const int together = balance.IsEvergreen ? mission.Rank : 0;
+            const auto [first, added] = named.try_emplace({together, LowerCase(name)}, mission.Id);
             balance.File.At("Missions", mission.Id)
-                .Require(added, "in {} it has the name of [{}] of its rank, [{}]", language, first->second,
-                         name);
+                .Require(added, "in {} it has the name of [{}], which it can be offered beside, [{}]",
+                         language, first->second, name);
         }
     }
 }
 
 void CheckMissions(const Balance& balance)
 {
-    const std::vector<std::string> tokens = MissionTokens(*balance.Data.Missions);
+    const std::vector<std::string> tokens = MissionTokens(*balance.Data.Missions, balance.IsEvergreen);
     for (std::size_t index = 0; index < tokens.size(); ++index) {
         const MissionDataJson& mission = (*balance.Data.Missions)[index];
         const Row row = balance.File.At("Missions", mission.Id);
@@ -226,7 +228,7 @@ void CheckMissions(const Balance& balance)
         balance.Assets.RequireTexts(row, stem, {".name", ".simplename"});
         CheckOneName(balance, row, stem);
     }
-    CheckNamesOfOneRank(balance, tokens);
+    CheckNamesSeenTogether(balance, tokens);
     if (const std::string& trigger = (*balance.Data.MiscBalance).RateUsTriggerMissionId; !trigger.empty())
         balance.RequireId(balance.File.At("MiscBalance"), IdKind::Mission, trigger);
 }
