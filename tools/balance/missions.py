@@ -241,7 +241,8 @@ def describe_all(world):
 # Missions that can be offered side by side need names that tell them apart, so the second and later of them on one
 # goal have texts of their own, after the goal's with their place among them (as the game's MissionTokens names
 # them). In the town those are a rank's missions, named here; on a voyage any two can meet, since one left unclaimed
-# keeps its slot from rank to rank, and each further one carries its place in numerals after the goal's name.
+# keeps its slot from rank to rank, and each further one carries its place in numerals after the goal's name, on
+# the same line as its last word.
 FURTHER_NAMES = {
     "mission.resourcequantity.farmer.2": "Own More Gardeners",
     "mission.resourcequantity.farmer.3": "Own a Garden Army",
@@ -262,7 +263,7 @@ def describe_further(world, rows):
             further = f"{token}.{place}"
             if world.is_town and further not in FURTHER_NAMES:
                 raise ValueError(f"{row['Id']} is rank {row['Rank']}'s mission {place} on one goal: name {further}")
-            name = FURTHER_NAMES[further] if world.is_town else f"{TEXTS[token + '.name']} {numeral(place)}"
+            name = FURTHER_NAMES[further] if world.is_town else f"{TEXTS[token + '.name']}\u00a0{numeral(place)}"
             text(f"{further}.simplename", name)
             text(f"{further}.name", name)
 
