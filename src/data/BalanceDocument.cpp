@@ -1,7 +1,10 @@
 #include "data/BalanceDocument.h"
 
 #include "data/JsonReader.h"
+#include "engine/TextCase.h"
 #include "model/progression/ConditionModel.h"
+
+#include <map>
 
 #define FIELD(member) JSON_FIELD(row, member)
 
@@ -331,6 +334,26 @@ static void ReadJson(const JsonReader& json, JsonData& row)
 JsonData JsonData::Parse(std::string_view text)
 {
     return ParseJson<JsonData>(text);
+}
+
+std::vector<std::string> MissionTokens(const std::vector<MissionDataJson>& missions, bool isEvergreen)
+{
+    std::map<std::pair<int, std::string>, int> seen;
+    std::vector<std::string> tokens;
+    tokens.reserve(missions.size());
+    for (const MissionDataJson& mission : missions) {
+        if (!mission.Condition) {
+            tokens.emplace_back();
+            continue;
+        }
+        std::string token =
+            ToLower(Format(MissionModel::TOKEN_FORMAT, EnumName(mission.Condition->ConditionType),
+                           mission.Condition->ConditionId));
+        if (const int place = ++seen[{isEvergreen ? mission.Rank : 0, token}]; place > 1)
+            token += "." + std::to_string(place);
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
 }
 
 } // namespace Tovrik

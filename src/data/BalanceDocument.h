@@ -54,6 +54,14 @@ struct MissionDataJson {
     std::optional<MissionModel::AchievementData> Achievement;
 };
 
+/// The stem of each mission's texts, in their order: its condition's kind and id in lower case, as
+/// "resourcequantity.farmer". Missions that can be offered side by side need names of their own, so the
+/// second and later of them on the same condition add their place among them, as "resourcequantity.farmer.2".
+/// In the town those are the missions of one rank; on a voyage all of them, since one left unclaimed keeps
+/// its slot from rank to rank while the others fill from the whole list. A mission without a condition has
+/// none.
+std::vector<std::string> MissionTokens(const std::vector<MissionDataJson>& missions, bool isEvergreen);
+
 struct TradeDataJson {
     std::string Resource;
     double CostExponent = 0;

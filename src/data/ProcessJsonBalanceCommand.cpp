@@ -3,7 +3,6 @@
 #include "core/extensions/Base36Helper.h"
 #include "core/logging/QelLogger.h"
 #include "data/BalanceDocument.h"
-#include "engine/TextCase.h"
 #include "model/progression/ConditionModel.h"
 
 namespace Tovrik {
@@ -175,11 +174,12 @@ private:
             RequireSavableId("mission", row.Id, Base36Helper::ToInt(row.Id));
             if (!row.Condition)
                 throw std::invalid_argument(Format("The mission [{0}] has no condition.", row.Id));
-            const std::string token =
-                ToLower(Format(MissionModel::TOKEN_FORMAT, EnumName(row.Condition->ConditionType),
-                               row.Condition->ConditionId));
+        }
+        const std::vector<std::string> tokens = MissionTokens(*data.Missions, balance.IsEvergreen);
+        for (std::size_t index = 0; index < tokens.size(); ++index) {
+            const MissionDataJson& row = (*data.Missions)[index];
             balance.Missions->Add(std::make_shared<MissionModel>(
-                MissionModel{row.Id, token, row.Rank, row.Condition, row.Reward, row.Achievement}));
+                MissionModel{row.Id, tokens[index], row.Rank, row.Condition, row.Reward, row.Achievement}));
         }
     }
 

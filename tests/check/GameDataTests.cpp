@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -144,6 +146,45 @@ TEST_F(GameDataTest, ReportsBrokenRulesOfProductionAndCareer)
          {"/Missions/1/Condition/Threshold", nullptr, "Missions[M01B]: its threshold must be above 0"}});
     ExpectReported(voyage, {{"/Ranks/1/Missions", "9",
                              "Ranks[20]: reaching it takes 3 missions, and the rank before offers 0"}});
+}
+
+TEST_F(GameDataTest, ReportsMissionsOfferedTogetherThatReadAlike)
+{
+    // A second mission on the same goal among those a game can offer together asks for names of its own: in
+    // the town a rank's, on a voyage any later one, which can come in beside one left unclaimed.
+    ExpectReported(
+        town, {{"/Missions/5/Rank", "1",
+                "Missions[M02A]: the token [mission.resourcequantity.commune.2.name] has no English text"}});
+    ExpectReported(
+        voyage, {{"/Missions/59/Condition/ConditionId", R"("cook")",
+                  "Missions[M20C]: the token [mission.resourcequantity.cook.7.name] has no English text"}});
+
+    // And those names must tell them apart in every language, here in German.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "tovrik-check-names";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "strings/German");
+    std::ofstream(root / "strings/German/aa-same-name.txt")
+        << "mission.resourcequantity.farmer.3.simplename = Gärtner einstellen\n"
+           "mission.resourcequantity.farmer.3.name = Gärtner einstellen\n"
+           "mission.resourcequantity.cook.3.simplename = Feldköche einstellen\n"
+           "mission.resourcequantity.cook.3.name = Feldköche einstellen\n";
+    Problems ignored;
+    const ContentTree renamed{{TOVRIK_CONTENT, TOVRIK_GENERATED_CONTENT, root}, ignored};
+    const StringTables renamedStrings{renamed, ignored};
+    Problems problems;
+    CheckGameData(documents, renamed, renamedStrings, problems);
+    std::filesystem::remove_all(root);
+    EXPECT_THAT(
+        problems.All(),
+        Contains(HasSubstr("balance/evergreen.json: Missions[M01E]: in German it has the name of [M01A], "
+                           "which it can be offered beside, [Gärtner einstellen]")));
+    // M02C is rank 2's: it meets M01A of rank 1 when that is left unclaimed.
+    EXPECT_THAT(problems.All(),
+                Contains(HasSubstr("balance/polar.json: Missions[M02C]: in German it has the name of [M01A], "
+                                   "which it can be offered beside, [Feldköche einstellen]")));
+    // The town's M06D, on gardeners too, is of another rank and never beside them.
+    EXPECT_THAT(problems.All(), testing::Not(Contains(HasSubstr("Missions[M06D]"))));
+    EXPECT_THAT(problems.All(), testing::Not(Contains(HasSubstr("in English it has the name"))));
 }
 
 TEST_F(GameDataTest, ReportsBrokenRulesOfCapsulesStoreAndOperations)

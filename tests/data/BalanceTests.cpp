@@ -63,6 +63,27 @@ TEST(Balance, DerivesWhatTheDocumentLeavesOut)
     EXPECT_EQ(rareDeal.Chance, 0.75f);
 }
 
+TEST(Balance, MissionsOfferedTogetherOnOneGoalHaveTextsOfTheirOwn)
+{
+    // M4 is rank 1's second mission on gardeners, M7 rank 3's first. In the town only a rank's missions meet;
+    // on a voyage M7 can come in beside M1 left unclaimed, so it takes the texts of its place in the whole
+    // list.
+    const std::vector<BalanceEdit> edits{{"/Missions/3/Condition/ConditionId", R"("farmer")"},
+                                         {"/Missions/6/Condition/ConditionId", R"("farmer")"}};
+    const TestGame town(edits);
+    const TestGame voyage(TestGame::Event(), edits);
+    for (const auto& [game, tokens] :
+         {std::pair{&town, std::vector<std::string>{"resourcequantity.farmer", "resourcequantity.farmer.2",
+                                                    "resourcequantity.farmer"}},
+          std::pair{&voyage, std::vector<std::string>{"resourcequantity.farmer", "resourcequantity.farmer.2",
+                                                      "resourcequantity.farmer.3"}}}) {
+        const MissionCollection& missions = *game->Balance->Missions;
+        EXPECT_EQ(missions.Get("M1")->Token, tokens[0]);
+        EXPECT_EQ(missions.Get("M4")->Token, tokens[1]);
+        EXPECT_EQ(missions.Get("M7")->Token, tokens[2]) << game->Balance->IsEvergreen;
+    }
+}
+
 TEST(Balance, GeneratorsAndBoostsFollowTheOrderOfTheResources)
 {
     const TestGame game({{"/Resources/3/Id", R"("angler")"}, {"/Resources/7/Id", R"("farmer")"}});

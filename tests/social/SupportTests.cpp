@@ -96,6 +96,120 @@ TEST_F(Support, AConversationWithADamagedMessageKeepsTheOthers)
     EXPECT_THAT(TextOf("list_Messages"), Not(HasSubstr("Garbled")));
 }
 
+/// The conversation's rows, oldest first, and whether a row is wholly in the view, or at least its beginning.
+struct Conversation {
+    Handle<SceneObject> View;
+    std::vector<Handle<SceneObject>> Rows;
+
+    bool Shows(const SceneObject& row) const
+    {
+        const Rect view = View->WorldRect();
+        const Rect shown = row.WorldRect();
+        return shown.Top() <= view.Top() + 1 && shown.Bottom() >= view.Bottom() - 1;
+    }
+    bool ShowsBeginning(const SceneObject& row) const
+    {
+        const Rect view = View->WorldRect();
+        const float top = row.WorldRect().Top();
+        return top <= view.Top() + 1 && top >= view.Top() - 120;
+    }
+};
+
+TEST_F(Support, EveryNewMessageComesIntoViewAndALongReplyFromItsBeginning)
+{
+    const auto conversation = [this] {
+        Conversation shown{probe->Find("list_Messages/scroll"), {}};
+        for (const Handle<SceneObject>& row : probe->Find("list_Messages/rows")->Children())
+            if (row->Name() != "go_Empty")
+                shown.Rows.push_back(row);
+        return shown;
+    };
+    // Enough read messages that the view holds only the last few, and one reply taller than the view.
+    nlohmann::json messages = nlohmann::json::array();
+    const std::string time = (Clock::UtcNow() - TimeSpan::FromSeconds(60)).ToString();
+    for (int pair = 0; pair < 12; ++pair) {
+        messages.push_back({{"desk", false}, {"text", fmt::format("Question {}", pair)}, {"time", time}});
+        messages.push_back(
+            {{"desk", true}, {"text", fmt::format("Answer {}", pair)}, {"time", time}, {"read", true}});
+    }
+    std::string tall;
+    for (int sentence = 0; sentence < 60; ++sentence)
+        tall += fmt::format("Sentence {} of a reply that the desk wrote at some length. ", sentence);
+    messages.push_back({{"desk", true}, {"text", tall}, {"time", time}});
+    Files::Write(Folders::State() / SupportConversation::FILE_NAME, messages.dump());
+    Restart();
+
+    Resolve<IHelpshiftApi>()->ShowConversation();
+    WaitFor("SupportConversationModal");
+    Advance(0.6);
+    Conversation shown = conversation();
+    ASSERT_EQ(shown.Rows.size(), 25u);
+    EXPECT_TRUE(shown.ShowsBeginning(*shown.Rows.back())) << "the unread reply opens at its beginning";
+    EXPECT_FALSE(shown.Shows(*shown.Rows.front()));
+
+    probe->Find("inp_Message")->Require<TextField>()->SetText("Thank you, and where do I get capsules?");
+    Tap("btn_Send");
+    Advance(0.6);
+    shown = conversation();
+    ASSERT_EQ(shown.Rows.size(), 26u);
+    EXPECT_TRUE(shown.Shows(*shown.Rows.back())) << "the player's own message";
+
+    // The reply arrives while the player watches.
+    Advance(SupportConversation::REPLY_DELAY.TotalSeconds() + 1.5);
+    shown = conversation();
+    ASSERT_EQ(shown.Rows.size(), 27u);
+    EXPECT_TRUE(shown.Shows(*shown.Rows.back())) << "the reply that came in while the chat was open";
+
+    // And one that arrives while the chat is shut shows when it opens again.
+    probe->Find("inp_Message")->Require<TextField>()->SetText("Is my game saved?");
+    Tap("btn_Send");
+    Tap("SupportConversationModal/btn_Close");
+    Advance(SupportConversation::REPLY_DELAY.TotalSeconds() + 1);
+    Resolve<IHelpshiftApi>()->ShowConversation();
+    WaitFor("SupportConversationModal");
+    Advance(0.6);
+    shown = conversation();
+    ASSERT_EQ(shown.Rows.size(), 29u);
+    EXPECT_TRUE(shown.Shows(*shown.Rows.back())) << "the reply that came in while the chat was shut";
+}
+
+TEST_F(Support, EveryMessageShowsOnceInItsPlaceHoweverItArrives)
+{
+    const auto texts = [this] {
+        std::vector<std::string> shown;
+        for (const Handle<SceneObject>& row : probe->Find("list_Messages/rows")->Children())
+            if (row->Name() != "go_Empty")
+                shown.push_back(probe->Texts(*row->Find("txt_Text")).front());
+        return shown;
+    };
+    const auto send = [this](const std::string& text) {
+        probe->Find("inp_Message")->Require<TextField>()->SetText(text);
+        Tap("btn_Send");
+        Advance(1);
+    };
+    // The conversation is as long as it is kept, so that each message pushes out the oldest.
+    nlohmann::json messages = nlohmann::json::array();
+    const std::string time = (Clock::UtcNow() - TimeSpan::FromSeconds(60)).ToString();
+    for (std::size_t line = 0; line < SupportConversation::MAX_MESSAGES; ++line)
+        messages.push_back({{"desk", false}, {"text", fmt::format("Old {}", line)}, {"time", time}});
+    Files::Write(Folders::State() / SupportConversation::FILE_NAME, messages.dump());
+    Restart();
+    Resolve<IHelpshiftApi>()->ShowConversation();
+    WaitFor("SupportConversationModal");
+
+    // A second question before the first is answered: its answer comes in above it.
+    send("How do I get more gold?");
+    send("Is my game saved?");
+    Advance(SupportConversation::REPLY_DELAY.TotalSeconds());
+    std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), SupportConversation::MAX_MESSAGES);
+    EXPECT_EQ(shown.front(), "Old 4");
+    EXPECT_EQ(shown[shown.size() - 4], "How do I get more gold?");
+    EXPECT_THAT(shown[shown.size() - 3], HasSubstr("Thank you for writing"));
+    EXPECT_EQ(shown[shown.size() - 2], "Is my game saved?");
+    EXPECT_THAT(shown.back(), HasSubstr("Thank you for writing"));
+}
+
 TEST_F(Support, TheIssueTellsSupportOfTheGameButNotTheDeviceSecret)
 {
     Write("<b>hello</b>");

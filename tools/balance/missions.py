@@ -6,8 +6,8 @@ from dataclasses import dataclass
 import capsules
 import tuning
 from forecast import Collection, Economy
-from rows import (capsule, collect_cards, earn, goods, nice, open_industry, own, science, spend, text, trade,
-                  upgrade)
+from rows import (TEXTS, capsule, collect_cards, earn, goods, nice, open_industry, own, science, spend, text,
+                  trade, upgrade)
 from worlds import CREW
 
 # The seconds of play that each opening rank is meant to take, the missions to claim, and its missions.
@@ -207,6 +207,10 @@ def stages(world, researchers):
     return list((town_stages if world.is_town else voyage_stages)(world, researchers))
 
 
+def token_of(found):
+    return f"mission.{found['ConditionType']}.{found['ConditionId']}".lower()
+
+
 def describe(world, found):
     """Records a goal's name, which its card and its details both show, so that one mission has one name."""
     names = {thing.id: thing.plural for thing in [CREW, *world.generators, *(i.goods for i in world.industries)]}
@@ -220,7 +224,7 @@ def describe(world, found):
         "ResearchersUpgradedSinceSubscription": "Upgrade Researchers",
         "ResearcherCardsEarnedSinceSubscription": "Collect Cards",
     }[found["ConditionType"]].format(names.get(found["ConditionId"]))
-    token = f"mission.{found['ConditionType']}.{found['ConditionId']}".lower()
+    token = token_of(found)
     text(f"{token}.simplename", name)
     text(f"{token}.name", name)
 
@@ -234,6 +238,36 @@ def describe_all(world):
         describe(world, found)
 
 
+# Missions that can be offered side by side need names that tell them apart, so the second and later of them on one
+# goal have texts of their own, after the goal's with their place among them (as the game's MissionTokens names
+# them). In the town those are a rank's missions, named here; on a voyage any two can meet, since one left unclaimed
+# keeps its slot from rank to rank, and each further one carries its place in numerals after the goal's name, on
+# the same line as its last word.
+FURTHER_NAMES = {
+    "mission.resourcequantity.farmer.2": "Own More Gardeners",
+    "mission.resourcequantity.farmer.3": "Own a Garden Army",
+}
+
+
+def numeral(place):
+    return ("", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII")[place]
+
+
+def describe_further(world, rows):
+    seen = {}
+    for row in rows:
+        token = token_of(row["Condition"])
+        together = (row["Rank"] if world.is_town else 0, token)
+        place = seen[together] = seen.get(together, 0) + 1
+        if place > 1:
+            further = f"{token}.{place}"
+            if world.is_town and further not in FURTHER_NAMES:
+                raise ValueError(f"{row['Id']} is rank {row['Rank']}'s mission {place} on one goal: name {further}")
+            name = FURTHER_NAMES[further] if world.is_town else f"{TEXTS[token + '.name']}\u00a0{numeral(place)}"
+            text(f"{further}.simplename", name)
+            text(f"{further}.name", name)
+
+
 def table(world, career):
     describe_all(world)
     rows = []
@@ -242,4 +276,5 @@ def table(world, career):
             rows.append({"Id": mission_id(stage.rank, index), "Rank": stage.rank, "Condition": found, "Reward": paid})
             if world.is_town and index == 0 and stage.rank in ACHIEVEMENTS:
                 rows[-1]["Achievement"] = dict.fromkeys(("GameCenter", "GooglePlay", "Steam"), ACHIEVEMENTS[stage.rank])
+    describe_further(world, rows)
     return rows

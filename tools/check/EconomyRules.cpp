@@ -189,19 +189,46 @@ void CheckOneName(const Balance& balance, const Row& row, const std::string& ste
     }
 }
 
+/// No two missions that can be offered side by side may read alike in any language. In the town those are the
+/// missions of one rank. On a voyage any two: the slots fill from the whole list, and a mission left
+/// unclaimed keeps its slot from rank to rank while every later one comes in beside it.
+void CheckNamesSeenTogether(const Balance& balance, const std::vector<std::string>& tokens)
+{
+    const auto& missions = *balance.Data.Missions;
+    for (const std::string& language : StringTables::Languages()) {
+        std::map<std::pair<int, std::string>, std::string> named;
+        for (std::size_t index = 0; index < missions.size(); ++index) {
+            const MissionDataJson& mission = missions[index];
+            const std::string name =
+                balance.Assets.Strings().TextIn(language, "mission." + tokens[index] + ".name");
+            if (tokens[index].empty() || name.empty())
+                continue;
+            const int together = balance.IsEvergreen ? mission.Rank : 0;
+            const auto [first, added] = named.try_emplace({together, LowerCase(name)}, mission.Id);
+            balance.File.At("Missions", mission.Id)
+                .Require(added, "in {} it has the name of [{}], which it can be offered beside, [{}]",
+                         language, first->second, name);
+        }
+    }
+}
+
 void CheckMissions(const Balance& balance)
 {
-    for (const MissionDataJson& mission : *balance.Data.Missions) {
+    const std::vector<std::string> tokens = MissionTokens(*balance.Data.Missions, balance.IsEvergreen);
+    for (std::size_t index = 0; index < tokens.size(); ++index) {
+        const MissionDataJson& mission = (*balance.Data.Missions)[index];
         const Row row = balance.File.At("Missions", mission.Id);
         row.Require(!balance.IsEvergreen || (mission.Rank >= 1 && mission.Rank <= balance.LastRank()),
                     "there is no rank [{}]", mission.Rank);
         balance.CheckGoal(row, mission.Condition);
         balance.CheckReward(row, mission.Reward);
-        const std::string stem = fmt::format("mission.{}.{}", EnumName(mission.Condition->ConditionType),
-                                             mission.Condition->ConditionId);
-        balance.Assets.RequireTexts(row, LowerCase(stem), {".name", ".simplename"});
-        CheckOneName(balance, row, LowerCase(stem));
+        if (tokens[index].empty())
+            continue;
+        const std::string stem = "mission." + tokens[index];
+        balance.Assets.RequireTexts(row, stem, {".name", ".simplename"});
+        CheckOneName(balance, row, stem);
     }
+    CheckNamesSeenTogether(balance, tokens);
     if (const std::string& trigger = (*balance.Data.MiscBalance).RateUsTriggerMissionId; !trigger.empty())
         balance.RequireId(balance.File.At("MiscBalance"), IdKind::Mission, trigger);
 }

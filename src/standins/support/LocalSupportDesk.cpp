@@ -47,6 +47,8 @@ constexpr double QUESTION_WEIGHT = 2;
 constexpr double SHARED_BEGINNING = 0.55;
 /// A common beginning this long is enough, however long the words.
 constexpr int ENOUGH_LETTERS = 6;
+/// What is left above a message that is scrolled to, as the space between two rows.
+constexpr float ROW_MARGIN = 12;
 
 /// A word that can say what a text is about.
 struct TopicWord {
@@ -292,8 +294,21 @@ void SupportConversationModal::Refresh()
     const std::vector<SupportMessage> arrived = conversation->Arrived();
     conversation->MarkArrivedRead();
     go_Empty->SetActive(arrived.empty());
-    for (; shown < arrived.size(); ++shown) {
-        const SupportMessage& message = arrived[shown];
+    // Messages arrive at the end, but a reply may also come in before a later message of the player's, and
+    // the oldest give way once there are too many: the rows after the first change are laid anew.
+    std::size_t same = 0;
+    while (same < shown.size() && same < arrived.size() && shown[same].IsSameLine(arrived[same]))
+        ++same;
+    for (std::size_t stale = same; stale < messageRows.size(); ++stale) {
+        messageRows[stale]->SetActive(false);
+        messageRows[stale]->Destroy();
+    }
+    shown.resize(same);
+    messageRows.resize(same);
+
+    Handle<SceneObject> firstUnread;
+    for (; shown.size() < arrived.size();) {
+        const SupportMessage& message = shown.emplace_back(arrived[shown.size()]);
         const Handle<SceneObject> row = (message.FromDesk ? deskTemplate : playerTemplate)->Instantiate(rows);
         // The player's words are shown as written, never read as markup.
         row->Find("txt_Text")
@@ -302,7 +317,28 @@ void SupportConversationModal::Refresh()
         row->Find("txt_Time")
             ->Require<Label>()
             ->SetText((message.Time + Clock::UtcOffset()).ToString("yyyy-MM-dd HH:mm"));
+        messageRows.push_back(row);
+        if (!firstUnread && message.FromDesk && !message.IsRead)
+            firstUnread = row;
     }
+    if (messageRows.size() > same)
+        ScrollToNewest(firstUnread ? *firstUnread : *messageRows.back());
+}
+
+/// Scrolls to the end of the conversation, but never past the beginning of `first`, so that a reply taller
+/// than the view is read from its top and the first of several unread replies is not left above the view.
+void SupportConversationModal::ScrollToNewest(const SceneObject& first)
+{
+    Object().RebuildLayout();
+    const Handle<SceneObject> content = scroll->Content();
+    const float range = content->Height() - scroll->Viewport()->Height();
+    if (range <= 0)
+        return;
+    const Rect row = first.WorldRect();
+    // The content's own origin is its top edge.
+    const float depth = -content->ToLocal({row.Center().X, row.Top()}).Y;
+    const float offset = std::clamp(depth - ROW_MARGIN, 0.0f, range);
+    scroll->SetVerticalNormalizedPosition(1 - offset / range);
 }
 
 void LocalSupportDesk::Install(const std::string&, const std::string&, const std::string&,

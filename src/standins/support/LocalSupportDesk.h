@@ -3,6 +3,7 @@
 #include "engine/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 #include "platform/sdk/ISupportDeskSdk.h"
 #include "runtime/Time.h"
@@ -25,6 +26,12 @@ struct SupportMessage {
     DateTime Time;
     /// A reply counts from this time on; until then the desk is "writing".
     bool IsRead = false;
+
+    /// The same line, whether or not it has been read.
+    bool IsSameLine(const SupportMessage& other) const
+    {
+        return FromDesk == other.FromDesk && Time == other.Time && Text == other.Text;
+    }
 };
 
 /// The conversation as this computer keeps it, in `support-conversation.json` of the state folder. The desk
@@ -82,17 +89,21 @@ private:
     void Start() override;
     void Refresh();
     void SendTyped();
+    void ScrollToNewest(const SceneObject& first);
 
     Setting<Template> playerTemplate{this, "playerTemplate"};
     Setting<Template> deskTemplate{this, "deskTemplate"};
     Ref<SceneObject> rows{this, "list_Messages/rows"};
+    Ref<ScrollView> scroll{this, "list_Messages/scroll"};
     Ref<SceneObject> go_Empty{this, "go_Empty"};
     Ref<TextField> inp_Message{this, "inp_Message"};
     Ref<Button> btn_Send{this, "btn_Send"};
     Ref<Button> btn_Close{this, "btn_Close"};
     std::shared_ptr<SupportConversation> conversation;
     std::function<void(const std::string&)> onSend;
-    std::size_t shown = 0;
+    /// What the rows show, one row a message.
+    std::vector<SupportMessage> shown;
+    std::vector<Handle<SceneObject>> messageRows;
 };
 
 /// Stands in for the support desk. Its help pages are the game's own, the conversation never leaves this
