@@ -113,6 +113,7 @@ std::string_view StatusName(int httpStatus)
     case 404: return "NotFound";
     case 413: return "RequestEntityTooLarge";
     case 500: return "InternalServerError";
+    case 503: return "ServiceUnavailable";
     default: return "BadRequest";
     }
 }
@@ -122,6 +123,12 @@ std::string_view StatusName(int httpStatus)
 std::string AnswerCall(Database& db, const Title& title, const ApiRequest& request)
 {
     const Route& route = FindRoute(request.Path);
+    // Parsing a body costs far more than a look at the session, so a stranger's body is never parsed. The
+    // call checks the session again, in its own transaction.
+    if (route.Needs != Proof::None) {
+        const Transaction check(db);
+        Authenticate(db, route.Needs, request);
+    }
     const Json body = ParseUntrusted(request.Body);
 
     Json envelope = {{"code", 200}, {"status", "OK"}};
