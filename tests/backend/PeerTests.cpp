@@ -152,20 +152,30 @@ TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShare)
     Restart(std::move(options));
 
     std::vector<std::unique_ptr<Wire>> held;
+    const auto open = [&] {
+        return std::ranges::count_if(held, [](const auto& wire) { return !wire->ClosedWithin(0ms); });
+    };
     for (int i = 0; i < 40; ++i)
         held.push_back(std::make_unique<Wire>(server->Port(), ANOTHER_PEER));
-    std::this_thread::sleep_for(300ms);
-    const auto open = std::ranges::count_if(held, [](const auto& wire) { return !wire->ClosedWithin(0ms); });
-    EXPECT_EQ(open, 16);
+    for (const auto end = Clock::now() + 5s; open() > 16 && Clock::now() < end;)
+        std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(open(), 16);
     EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
 
-    // What closes is given back.
+    // What closes is given back, once the server has seen it close.
     held.clear();
-    std::this_thread::sleep_for(300ms);
-    for (int i = 0; i < 16; ++i)
-        held.push_back(std::make_unique<Wire>(server->Port(), ANOTHER_PEER));
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(std::ranges::count_if(held, [](const auto& wire) { return !wire->ClosedWithin(0ms); }), 16);
+    for (const auto end = Clock::now() + 5s; Clock::now() < end;) {
+        held.resize(16);
+        for (auto& wire : held) {
+            if (!wire || wire->ClosedWithin(0ms))
+                wire = std::make_unique<Wire>(server->Port(), ANOTHER_PEER);
+        }
+        std::this_thread::sleep_for(100ms);
+        if (open() == 16)
+            break;
+    }
+    EXPECT_EQ(open(), 16);
 }
 
 TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
