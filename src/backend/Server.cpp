@@ -314,8 +314,9 @@ public:
             const auto quiet = [this] {
                 return answering == 0 && (watched.empty() || SteadyClock::now() - lastRead >= STOP_QUIET);
             };
+            // Each answer sent and each connection closed wakes it.
             while (!quiet() && SteadyClock::now() < end)
-                changed.wait_until(lock, std::min(end, std::max(SteadyClock::now(), lastRead + STOP_QUIET)));
+                changed.wait_until(lock, answering > 0 ? end : std::min(end, lastRead + STOP_QUIET));
         }
         MHD_stop_daemon(daemon);
         if (listening != MHD_INVALID_SOCKET)
