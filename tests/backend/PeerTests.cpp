@@ -57,6 +57,16 @@ class HostilePeers : public ServerFixture {
 protected:
     HostilePeers() { server.reset(); }
 
+    /// The address sanitizer holds freed memory back, so what the allocator hands back cannot be seen.
+    static bool MemoryIsMeasured()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#else
+        return true;
+#endif
+    }
+
     BackendProgram Serve() const
     {
         return BackendProgram(TOVRIK_BACKEND_PROGRAM,
@@ -180,6 +190,8 @@ TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShare)
 
 TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
 {
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
     BackendProgram running = Serve();
     TestClient anna{running.ReadPort()};
     anna.LogIn("anna");
@@ -213,6 +225,8 @@ TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
 
 TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
 {
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
     Write("share/served/bundles/theme", std::string(17 * 1000 * 1000, 't'));
     BackendProgram running = Serve();
     TestClient anna{running.ReadPort()};
@@ -243,6 +257,8 @@ TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
 
 TEST_F(HostilePeers, StrangersBodiesLeaveItsMemoryWhereItRested)
 {
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
     BackendProgram running = Serve();
     TestClient anna{running.ReadPort()};
     anna.LogIn("anna");
