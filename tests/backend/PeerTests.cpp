@@ -240,9 +240,9 @@ TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
         unread.back()->Send("GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     }
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(anna.Call("GetTime").Status, 200);
     const std::size_t held = Memory(running.Pid(), "VmRSS");
     const std::size_t heldFiles = OpenFiles(running.Pid());
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
     unread.clear();
     std::this_thread::sleep_for(500ms);
     const std::size_t after = Memory(running.Pid(), "VmRSS");
