@@ -113,6 +113,7 @@ std::string_view StatusName(int httpStatus)
     case 404: return "NotFound";
     case 413: return "RequestEntityTooLarge";
     case 500: return "InternalServerError";
+    case 503: return "ServiceUnavailable";
     default: return "BadRequest";
     }
 }
@@ -122,13 +123,14 @@ std::string_view StatusName(int httpStatus)
 std::string AnswerCall(Database& db, const Title& title, const ApiRequest& request)
 {
     const Route& route = FindRoute(request.Path);
-    const Json body = ParseUntrusted(request.Body);
 
     Json envelope = {{"code", 200}, {"status", "OK"}};
     {
         Transaction transaction(db);
-        envelope["data"] = route.Handle(
-            {db, title, request.Now, request.BaseUrl, Authenticate(db, route.Needs, request), Fields(body)});
+        // Parsing a body costs far more than a look at the session, so a stranger's body is never parsed.
+        const std::string player = Authenticate(db, route.Needs, request);
+        const Json body = ParseUntrusted(request.Body);
+        envelope["data"] = route.Handle({db, title, request.Now, request.BaseUrl, player, Fields(body)});
         transaction.Commit();
     }
     return ToText(envelope);

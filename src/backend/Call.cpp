@@ -8,22 +8,32 @@ namespace {
 
 constexpr int MAX_JSON_DEPTH = 32;
 
-bool NestsTooDeeply(std::string_view text)
+/// Refuses what is nested too deeply, and takes from `budget` the values that parsing would make: at most one
+/// for each bracket, comma and colon outside the strings, and one more.
+void CheckShape(std::string_view text, std::size_t& budget)
 {
     int depth = 0;
     bool inString = false;
+    std::size_t values = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"')
             inString = !inString;
         else if (inString)
             i += c == '\\' ? 1 : 0;
-        else if ((c == '[' || c == '{') && ++depth > MAX_JSON_DEPTH)
-            return true;
-        else if (c == ']' || c == '}')
+        else if (c == '[' || c == '{') {
+            if (++depth > MAX_JSON_DEPTH)
+                throw Refusal(Errors::INVALID_REQUEST, "The body is nested too deeply");
+            ++values;
+        } else if (c == ']' || c == '}') {
             --depth;
+        } else if (c == ',' || c == ':') {
+            ++values;
+        }
     }
-    return false;
+    if (values > budget)
+        throw Refusal(Errors::INVALID_REQUEST, "The body holds too many values");
+    budget -= values;
 }
 
 [[noreturn]] void RefuseField(const char* name, std::string_view expected)
@@ -56,8 +66,13 @@ std::string ToIso8601(Timestamp time)
 
 Json ParseUntrusted(std::string_view text)
 {
-    if (NestsTooDeeply(text))
-        throw Refusal(Errors::INVALID_REQUEST, "The body is nested too deeply");
+    std::size_t budget = MAX_JSON_VALUES;
+    return ParseUntrusted(text, budget);
+}
+
+Json ParseUntrusted(std::string_view text, std::size_t& budget)
+{
+    CheckShape(text, budget);
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded())
         throw Refusal(Errors::INVALID_REQUEST, "The body is not valid JSON");

@@ -44,6 +44,7 @@ constexpr ErrorCode INVALID_REQUEST{"InvalidRequest", 1071};
 constexpr ErrorCode NOT_AUTHENTICATED{"NotAuthenticated", 1074, 401};
 constexpr ErrorCode NO_REMAINING_USES{"NoRemainingUses", 1105};
 constexpr ErrorCode INTERNAL{"InternalServerError", 1110, 500};
+constexpr ErrorCode SERVICE_UNAVAILABLE{"ServiceUnavailable", 1123, 503};
 constexpr ErrorCode LINKED_DEVICE_ALREADY_CLAIMED{"LinkedDeviceAlreadyClaimed", 1118};
 constexpr ErrorCode UNKNOWN_ENDPOINT{"InvalidAPIEndpoint", 1131, 404};
 constexpr ErrorCode UNKNOWN_FUNCTION{"CloudScriptNotFound", 1136};
@@ -60,8 +61,15 @@ public:
     ErrorCode Code;
 };
 
-/// Reads JSON from outside; refuses what is malformed or nested deeply enough to exhaust the stack.
+/// The values that the JSON of one request body may hold, in all its parses together: far more than any
+/// request needs, and few enough that parsing them takes a few megabytes at most.
+constexpr std::size_t MAX_JSON_VALUES = 65'536;
+
+/// Reads JSON from outside; refuses what is malformed, nested deeply enough to exhaust the stack or holds
+/// more than `MAX_JSON_VALUES` values.
 Json ParseUntrusted(std::string_view text);
+/// The same, with the values taken from `budget`, which the parses of one body share.
+Json ParseUntrusted(std::string_view text, std::size_t& budget);
 std::string ToText(const Json& json);
 
 /// Checked access to the members of a request's JSON object. A null member counts as absent; a

@@ -10,13 +10,17 @@
 #include <charconv>
 #include <condition_variable>
 #include <deque>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <microhttpd.h>
 #include <mutex>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <regex>
 #include <strings.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -48,6 +52,13 @@ constexpr unsigned ANSWERING_IDLE_SECONDS = IDLE_SECONDS - 1;
 constexpr int LISTEN_BACKLOG = 512;
 /// How long a stop waits for the answers being made.
 constexpr auto STOP_GRACE = std::chrono::seconds(5);
+/// Then it refuses each request that it reads, until none has been read for this long or the connections
+/// are all closed, and for this long at most.
+constexpr auto STOP_QUIET = std::chrono::milliseconds(200);
+constexpr auto STOP_REFUSING = std::chrono::seconds(2);
+/// Bodies of this many bytes in all, once their answers are sent, have the memory they took handed back to
+/// the system; the allocator would keep most of it.
+constexpr std::size_t TRIM_AFTER_BYTES = std::size_t{8} * 1024 * 1024;
 /// Longer than any route takes.
 constexpr std::size_t MAX_PATH_BYTES = 2048;
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
@@ -61,6 +72,8 @@ struct Answer {
     int Status = 200;
     std::string Body;
     const char* Type = JSON_TYPE;
+    /// A download, sent from its file in place of the body.
+    std::shared_ptr<MHD_Response> File;
 };
 
 /// One request, from its header block to its answer.
@@ -141,6 +154,8 @@ bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderC
     return !lineEnd(check.Fields.back().second, blockEnd, 2, 4);
 }
 
+std::size_t AnnouncedLength(MHD_Connection* connection);
+
 /// Refuses what this server does not read: any request body but a plain POST body of announced length,
 /// and a header block that could be read two ways: with two lengths, or with a byte that ends a C string
 /// or a line inside a field.
@@ -151,8 +166,14 @@ std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* meth
     if (check.ContentLengths > 1 || check.ControlBytes || ValueCutShort(connection, method, check))
         return Refusal(Errors::INVALID_REQUEST, "The request is malformed");
     const std::string_view name = method;
-    if (name == "GET" || name == "HEAD")
+    if (name == "GET" || name == "HEAD") {
+        // Nothing that is fetched needs a body, so none is read.
+        const bool body = (check.ContentLengths == 1 && AnnouncedLength(connection) != 0) ||
+                          MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding");
+        if (body)
+            return Refusal(Errors::INVALID_REQUEST, "A GET or HEAD carries no body");
         return std::nullopt;
+    }
     const bool bounded = name == "POST" && check.ContentLengths == 1 &&
                          !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding") &&
                          !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Encoding") &&
@@ -195,6 +216,23 @@ std::size_t UnescapePath(void* /*unused*/, MHD_Connection* /*connection*/, char*
     }
     *out = '\0';
     return static_cast<std::size_t>(out - text);
+}
+
+/// What connections are counted under: an IPv4 address, or the /64 of an IPv6 one, which one peer is
+/// given whole. Empty for an address of another family.
+std::string AddressKey(const sockaddr* address)
+{
+    if (address && address->sa_family == AF_INET) {
+        const auto& bytes = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+        return std::string(reinterpret_cast<const char*>(&bytes), sizeof bytes);
+    }
+    if (address && address->sa_family == AF_INET6) {
+        const auto& bytes = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&bytes))
+            return std::string(reinterpret_cast<const char*>(&bytes) + 12, 4);
+        return std::string(reinterpret_cast<const char*>(&bytes), 8) + '6';
+    }
+    return {};
 }
 
 /// Listens on the first address that the host name gives, without SO_REUSEPORT, which would let two
@@ -259,6 +297,7 @@ public:
         {
             std::unique_lock lock(mutex);
             changed.wait_for(lock, STOP_GRACE, [this] { return answering == 0; });
+            // From here on a request that is read is refused at once, and no connection is suspended.
             stopping = true;
         }
         changed.notify_all();
@@ -267,6 +306,18 @@ public:
         // at a stop.
         for (std::thread& answerer : answerers)
             answerer.join();
+        // The library drops what is not yet sent when it stops, so the answers and refusals are sent first,
+        // and requests whose bytes have come are read and refused until the connections fall quiet.
+        {
+            std::unique_lock lock(mutex);
+            const auto end = SteadyClock::now() + STOP_REFUSING;
+            const auto quiet = [this] {
+                return answering == 0 && (watched.empty() || SteadyClock::now() - lastRead >= STOP_QUIET);
+            };
+            // Each answer sent and each connection closed wakes it.
+            while (!quiet() && SteadyClock::now() < end)
+                changed.wait_until(lock, answering > 0 ? end : std::min(end, lastRead + STOP_QUIET));
+        }
         MHD_stop_daemon(daemon);
         if (listening != MHD_INVALID_SOCKET)
             ::close(listening);
@@ -287,7 +338,7 @@ private:
     void Start(int listening)
     {
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
-        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Listener::OnRequest, this,
+        daemon = MHD_start_daemon(flags, 0, &Listener::OnAccept, this, &Listener::OnRequest, this,
                                   MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
                                   POLLING_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
                                   MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
@@ -305,7 +356,26 @@ private:
         MHD_socket Socket = MHD_INVALID_SOCKET;
         SteadyClock::time_point Deadline = SteadyClock::time_point::max();
         bool Closing = false;
+        /// What the connection is counted under.
+        std::string Address;
     };
+
+    /// Refuses a connection from an address that holds all it may, before the library makes anything of it.
+    static MHD_Result OnAccept(void* self, const sockaddr* address, socklen_t /*size*/)
+    {
+        auto& listener = *static_cast<Listener*>(self);
+        try {
+            const std::string key = AddressKey(address);
+            const std::scoped_lock lock(listener.mutex);
+            const auto found = listener.perAddress.find(key);
+            return found == listener.perAddress.end() ||
+                           found->second < listener.Options.MaxConnectionsPerAddress
+                       ? MHD_YES
+                       : MHD_NO;
+        } catch (const std::bad_alloc&) {
+            return MHD_NO;
+        }
+    }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
     {
@@ -322,18 +392,31 @@ private:
         if (event == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_ConnectionInfo* info =
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            const MHD_ConnectionInfo* from =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             try {
-                listener.watched[connection] = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
-                                                .Deadline =
-                                                    SteadyClock::now() + listener.Options.HeaderDeadline};
+                Watched& entry = listener.watched[connection];
+                entry = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
+                         .Deadline = SteadyClock::now() + listener.Options.HeaderDeadline,
+                         .Address = AddressKey(from ? from->client_addr : nullptr)};
+                // Two accepted at once on two threads may both have passed the count.
+                if (++listener.perAddress[entry.Address] > listener.Options.MaxConnectionsPerAddress &&
+                    info) {
+                    ::shutdown(info->connect_fd, SHUT_RDWR);
+                    entry.Closing = true;
+                }
             } catch (const std::bad_alloc&) {
                 // Out of memory: the connection is closed rather than left without its deadlines.
                 if (info)
                     ::shutdown(info->connect_fd, SHUT_RDWR);
             }
-        } else {
+        } else if (const auto found = listener.watched.find(connection); found != listener.watched.end()) {
+            if (const auto count = listener.perAddress.find(found->second.Address);
+                count != listener.perAddress.end() && --count->second <= 0)
+                listener.perAddress.erase(count);
             // The library closes the socket only after this returns, so it is never shut down once reused.
-            listener.watched.erase(connection);
+            listener.watched.erase(found);
+            listener.changed.notify_all();
         }
     }
 
@@ -351,6 +434,12 @@ private:
                     entry.Closing = true;
                 }
             }
+            if (answering == 0 && receivedSinceTrim.load() >= TRIM_AFTER_BYTES) {
+                receivedSinceTrim = 0;
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
         }
     }
 
@@ -365,8 +454,15 @@ private:
             if (!exchange)
                 return listener.Begin(connection, url, method, context);
             if (*uploadSize > 0) {
-                if (!exchange->Refused)
+                // Whatever the method and framing, no more than a call's body is kept.
+                if (!exchange->Refused && exchange->Body.size() + *uploadSize > MAX_BODY_BYTES) {
+                    exchange->Refused = Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
+                    std::string().swap(exchange->Body);
+                }
+                if (!exchange->Refused) {
                     exchange->Body.append(upload, *uploadSize);
+                    listener.receivedSinceTrim += *uploadSize;
+                }
                 *uploadSize = 0;
                 return MHD_YES;
             }
@@ -375,13 +471,9 @@ private:
             listener.Answering(connection, *exchange);
             if (exchange->Refused)
                 return Send(connection, Refuse(*exchange, *exchange->Refused));
-            MHD_suspend_connection(connection);
-            try {
-                listener.Enqueue(connection, *exchange);
-            } catch (...) {
-                MHD_resume_connection(connection);
-                throw;
-            }
+            if (!listener.Enqueue(connection, *exchange))
+                return Send(connection,
+                            Refuse(*exchange, {Errors::SERVICE_UNAVAILABLE, "The backend is stopping"}));
             return MHD_YES;
         } catch (const std::exception& error) {
             fmt::print(stderr, "backend: a request could not be handled: {}\n", error.what());
@@ -389,13 +481,30 @@ private:
         }
     }
 
-    void Enqueue(MHD_Connection* connection, Exchange& exchange)
+    /// Suspends the connection and hands its call to an answering thread; false once the server is stopping,
+    /// when those threads may have ended and nothing would resume it.
+    bool Enqueue(MHD_Connection* connection, Exchange& exchange)
     {
         {
             const std::scoped_lock lock(mutex);
-            waiting.emplace_back(connection, &exchange);
+            if (stopping)
+                return false;
+            ++suspending;
         }
+        MHD_suspend_connection(connection);
+        std::unique_lock lock(mutex);
+        --suspending;
+        try {
+            waiting.emplace_back(connection, &exchange);
+        } catch (...) {
+            lock.unlock();
+            changed.notify_all();
+            MHD_resume_connection(connection);
+            throw;
+        }
+        lock.unlock();
         changed.notify_all();
+        return true;
     }
 
     /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
@@ -403,13 +512,15 @@ private:
     {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+            changed.wait(lock, [this] { return (stopping && suspending == 0) || !waiting.empty(); });
             if (waiting.empty())
                 return;
             const auto [connection, exchange] = waiting.front();
             waiting.pop_front();
             lock.unlock();
             exchange->Made = Respond(*exchange);
+            // The answer may wait long for a client that does not read it; the body is not kept for it.
+            std::string().swap(exchange->Body);
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
             lock.lock();
@@ -425,6 +536,7 @@ private:
             found->second.Deadline = SteadyClock::time_point::max();
         exchange.Answering = true;
         ++answering;
+        lastRead = SteadyClock::now();
     }
 
     /// The header block has come: the body now has a deadline of its own.
@@ -470,6 +582,8 @@ private:
 
     static MHD_Result Send(MHD_Connection* connection, const Answer& answer)
     {
+        if (answer.File)
+            return MHD_queue_response(connection, static_cast<unsigned>(answer.Status), answer.File.get());
         MHD_Response* response = MHD_create_response_from_buffer(
             answer.Body.size(), const_cast<char*>(answer.Body.data()), MHD_RESPMEM_MUST_COPY);
         if (!response)
@@ -523,12 +637,51 @@ private:
 
     Timestamp Now() const { return ToTimestamp(Options.Clock()); }
 
-    Answer Download(const std::string& path) const
+    Answer Download(const std::string& path)
     {
-        auto bytes = title.ReadDownload(path);
-        if (!bytes)
+        const auto file = title.FindDownload(path);
+        std::shared_ptr<MHD_Response> response = file ? OpenDownload(*file) : nullptr;
+        if (!response)
             throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is no such file");
-        return {200, std::move(*bytes), "application/octet-stream"};
+        return {.File = std::move(response)};
+    }
+
+    /// The answer that sends a served file from the disk. The connections that take one file while it is
+    /// unchanged share one answer and one descriptor, which are closed when the last of them is done.
+    std::shared_ptr<MHD_Response> OpenDownload(const std::filesystem::path& file)
+    {
+        struct stat found {};
+        if (::stat(file.c_str(), &found) != 0)
+            return nullptr;
+        const auto same = [](const struct stat& a, const struct stat& b) {
+            return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+                   a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+        };
+        const std::scoped_lock lock(downloadsMutex);
+        if (const auto open = downloads.find(file.native()); open != downloads.end()) {
+            if (auto shared = open->second.second.lock(); shared && same(open->second.first, found))
+                return shared;
+        }
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        struct stat opened {};
+        if (fd < 0)
+            return nullptr;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return nullptr;
+        }
+        // The library closes the descriptor with the answer, and on failure.
+        MHD_Response* made = MHD_create_response_from_fd64(static_cast<std::uint64_t>(opened.st_size), fd);
+        if (!made)
+            return nullptr;
+        std::shared_ptr<MHD_Response> response(made, MHD_destroy_response);
+        if (opened.st_size > 0)
+            MHD_add_response_header(made, MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
+        MHD_add_response_header(made, MHD_HTTP_HEADER_CONNECTION, "close");
+        // Those no connection takes any more are forgotten, so that the map holds no more than the files.
+        std::erase_if(downloads, [](const auto& entry) { return entry.second.second.expired(); });
+        downloads[file.native()] = {opened, response};
+        return response;
     }
 
     Answer ReceiveLogs(const std::string& token, const std::string& body)
@@ -564,7 +717,18 @@ private:
     std::thread watchdog;
     /// Calls whose connection is suspended until their answer is made.
     std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
+    /// Calls between their check of `stopping` and their place in `waiting`.
+    int suspending = 0;
     std::vector<std::thread> answerers;
+    /// When a request was last read whole.
+    SteadyClock::time_point lastRead;
+    /// The open connections of each address, under `AddressKey`.
+    std::unordered_map<std::string, int> perAddress;
+    std::atomic<std::size_t> receivedSinceTrim = 0;
+
+    /// The served files being sent, by path, with what they were when opened.
+    std::mutex downloadsMutex;
+    std::unordered_map<std::string, std::pair<struct stat, std::weak_ptr<MHD_Response>>> downloads;
 };
 
 Server::Server(ServerOptions options) : listener(std::make_unique<Listener>(std::move(options))) {}

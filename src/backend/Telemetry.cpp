@@ -55,14 +55,16 @@ void Keep(Database& db, RecordKind kind, const std::vector<Json>& records)
 void ReceiveLogs(Database& db, std::string_view lines)
 {
     std::vector<Json> records;
+    std::size_t budget = MAX_JSON_VALUES;
     for (const std::string_view line : Split(lines, '\n'))
-        records.push_back(ParseUntrusted(line));
+        records.push_back(ParseUntrusted(line, budget));
     Keep(db, RecordKind::Log, records);
 }
 
 void ReceiveAnalytics(Database& db, std::string_view batch)
 {
-    const Json items = ParseUntrusted(batch);
+    std::size_t budget = MAX_JSON_VALUES;
+    const Json items = ParseUntrusted(batch, budget);
     if (!items.is_array())
         throw Refusal(Errors::INVALID_PARAMS, "A batch must be a list");
     std::vector<Json> records;
@@ -70,7 +72,7 @@ void ReceiveAnalytics(Database& db, std::string_view batch)
         const auto* body = Fields(item).Value("Body").get_ptr<const std::string*>();
         if (!body)
             throw Refusal(Errors::INVALID_PARAMS, "Body must be a text");
-        records.push_back(ParseUntrusted(*body));
+        records.push_back(ParseUntrusted(*body, budget));
     }
     Keep(db, RecordKind::Analytics, records);
 }

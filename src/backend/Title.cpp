@@ -7,7 +7,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <span>
-#include <sstream>
 
 namespace Tovrik::Backend {
 
@@ -153,24 +152,18 @@ Json Title::DataConfig(const std::string& baseUrl) const
     return config;
 }
 
-std::optional<std::string> Title::ReadDownload(std::string_view relativePath) const
+std::optional<fs::path> Title::FindDownload(std::string_view relativePath) const
 {
     if (relativePath.find('\0') != std::string_view::npos)
         return std::nullopt;
 
     // Resolving first also catches absolute paths and links that point out of the folder.
     std::error_code error;
-    const fs::path file = fs::canonical(servedDir / relativePath, error);
+    fs::path file = fs::canonical(servedDir / relativePath, error);
     if (error || std::ranges::mismatch(servedDir, file).in1 != servedDir.end() ||
         !fs::is_regular_file(file, error))
         return std::nullopt;
-
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    return file;
 }
 
 } // namespace Tovrik::Backend

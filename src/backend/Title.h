@@ -45,8 +45,8 @@ public:
     Json DataConfig(const std::string& baseUrl) const;
     const std::vector<RivalGroup>& Rivals() const { return rivals; }
 
-    /// The bytes of a served file. Nothing for any path that leads elsewhere.
-    std::optional<std::string> ReadDownload(std::string_view relativePath) const;
+    /// Where a served file is, with no link left in the path. Nothing for any path that leads elsewhere.
+    std::optional<std::filesystem::path> FindDownload(std::string_view relativePath) const;
 
 private:
     struct Documents;

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace {
 
@@ -28,6 +29,9 @@ std::string FromEnvironment(const char* name)
 /// Runs until SIGINT or SIGTERM.
 void Serve(const Arguments& arguments)
 {
+    // Bodies of up to 2 MiB come and go. At a fixed threshold each has a mapping of its own, handed back
+    // whole when freed; the allocator's own threshold would grow to put them in heaps that seldom shrink.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // Blocked before the server's threads exist, so that only the wait below sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -10,6 +10,8 @@ namespace Tovrik::Backend {
 class Wire {
 public:
     explicit Wire(int port);
+    /// From `from`, an address of the loopback range other than 127.0.0.1, so that it is another peer.
+    Wire(int port, const char* from);
     ~Wire();
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;

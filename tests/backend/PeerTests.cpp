@@ -1,0 +1,426 @@
+#include "backend/ServerFixture.h"
+#include "backend/Wire.h"
+#include "support/BackendProgram.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <thread>
+
+namespace Tovrik::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using HostileClients = ServerFixture;
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+/// Other peers than the tests' own clients, which talk from 127.0.0.1.
+constexpr const char* ANOTHER_PEER = "127.0.0.2";
+
+/// A figure of a process from /proc, in bytes: "VmRSS" for its resident memory, "VmHWM" for its peak.
+std::size_t Memory(pid_t pid, const std::string& field)
+{
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":"))
+            return std::stoull(line.substr(field.size() + 1)) * 1024;
+    }
+    ADD_FAILURE() << "No " << field << " for " << pid;
+    return 0;
+}
+
+std::size_t OpenFiles(pid_t pid)
+{
+    const auto files = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid));
+    return static_cast<std::size_t>(std::distance(begin(files), end(files)));
+}
+
+/// Enough descriptors for hundreds of connections, each end of which may be in this process.
+void AllowManyFiles()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 8192);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+std::string Post(const std::string& path, const std::string& ticket, const std::string& body)
+{
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: {}\r\nContent-Length: {}\r\n\r\n{}", path,
+        ticket, body.size(), body);
+}
+
+/// `tovrik-backend serve` over the fixture's folders, as players meet it.
+class HostilePeers : public ServerFixture {
+protected:
+    HostilePeers() { server.reset(); }
+
+    /// The address sanitizer holds freed memory back, so what the allocator hands back cannot be seen.
+    static bool MemoryIsMeasured()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#else
+        return true;
+#endif
+    }
+
+    BackendProgram Serve() const
+    {
+        return BackendProgram(TOVRIK_BACKEND_PROGRAM,
+                              fmt::format("serve --data-dir '{}' --share-dir '{}'", (root / "data").string(),
+                                          (root / "share").string()));
+    }
+};
+
+TEST_F(HostileClients, ABodyIsReadOnlyForAPost)
+{
+    const std::string head = " /content/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const std::string method : {"GET", "HEAD", "PUT", "DELETE", "OPTIONS", "PATCH", "BREW"}) {
+        for (const std::string framing : {"Content-Length: 67108864\r\n", "Transfer-Encoding: chunked\r\n"}) {
+            // Answered without the body, which never comes.
+            Wire wire(server->Port());
+            ASSERT_TRUE(wire.Send(method + head + framing + "\r\n"));
+            EXPECT_EQ(StatusOf(wire.Read(2s)), 400) << method << ' ' << framing;
+        }
+    }
+    Wire empty(server->Port());
+    ASSERT_TRUE(empty.Send("GET" + head + "Content-Length: 0\r\n\r\n"));
+    EXPECT_EQ(StatusOf(empty.Read()), 200);
+
+    // However the body comes, no more than 2 MiB of it is kept, and a body too large for that is refused.
+    TestClient anna = Player("anna");
+    Wire post(server->Port());
+    ASSERT_TRUE(post.Send(Post("/Client/UpdateUserData", anna.Ticket, std::string(3 * MiB, ' '))));
+    EXPECT_EQ(StatusOf(post.Read()), 413);
+}
+
+TEST_F(HostileClients, AStrangersBodyIsNeverParsed)
+{
+    // The session is checked first, so a stranger hears only that; and no body holds more values than parsing
+    // it may cost.
+    const std::string values = R"([")" + std::string(200'000, '0') + R"("])";
+    std::string many = "[0";
+    for (int i = 0; i < 70'000; ++i)
+        many += ",0";
+    many += "]";
+    TestClient anna = Player("anna");
+    TestClient stranger = Stranger();
+    stranger.Ticket = "not-a-ticket";
+    EXPECT_EQ(stranger.Post("/Client/UpdateUserData", "{not json").Error(), "NotAuthenticated");
+    EXPECT_EQ(stranger.Post("/Client/UpdateUserData", many).Error(), "NotAuthenticated");
+    EXPECT_EQ(anna.Post("/Client/UpdateUserData", many).Error(), "InvalidRequest");
+    EXPECT_EQ(anna.Post("/Client/LoginWithAndroidDeviceID", many).Error(), "InvalidRequest");
+    EXPECT_EQ(anna.Post("/Client/UpdateUserData", R"({"Data": {"a": ")" + many + R"("}})").Status, 200);
+    EXPECT_EQ(anna.Post("/Client/GetTime", values).Error(), "InvalidParams");
+}
+
+TEST_F(HostileClients, DownloadsAreSentFromTheirFiles)
+{
+    std::string bundle(5 * MiB + 7, '\0');
+    for (std::size_t i = 0; i < bundle.size(); ++i)
+        bundle[i] = static_cast<char>(i * 7919 % 251);
+    Write("share/served/bundles/theme", bundle);
+    Write("share/served/empty", "");
+
+    // Several at once, while one client reads nothing.
+    Wire idle(server->Port());
+    ASSERT_TRUE(idle.Send("GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    std::vector<std::jthread> readers;
+    std::vector<Reply> replies(4);
+    for (Reply& reply : replies)
+        readers.emplace_back([&] { reply = Stranger().Get("/content/bundles/theme"); });
+    readers.clear();
+    for (const Reply& reply : replies) {
+        EXPECT_EQ(reply.Status, 200);
+        EXPECT_TRUE(reply.Body == bundle);
+    }
+
+    Wire head(server->Port());
+    ASSERT_TRUE(head.Send("HEAD /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    const std::string answer = head.Read();
+    EXPECT_EQ(StatusOf(answer), 200);
+    EXPECT_NE(answer.find(fmt::format("Content-Length: {}\r\n", bundle.size())), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Content-Type: application/octet-stream\r\n"), std::string::npos) << answer;
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n")) << answer;
+    EXPECT_EQ(Stranger().Get("/content/empty").Status, 200);
+
+    // A file that the packer replaces is sent as it is now.
+    Write("share/served/bundles/theme", "new");
+    EXPECT_EQ(Stranger().Get("/content/bundles/theme").Body, "new");
+    std::filesystem::remove(root / "share/served/bundles/theme");
+    EXPECT_EQ(Stranger().Get("/content/bundles/theme").Status, 404);
+}
+
+TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShare)
+{
+    AllowManyFiles();
+    ServerOptions options = Options();
+    options.MaxConnectionsPerAddress = 16;
+    Restart(std::move(options));
+
+    std::vector<std::unique_ptr<Wire>> held;
+    const auto open = [&] {
+        return std::ranges::count_if(held, [](const auto& wire) { return !wire->ClosedWithin(0ms); });
+    };
+    for (int i = 0; i < 40; ++i)
+        held.push_back(std::make_unique<Wire>(server->Port(), ANOTHER_PEER));
+    for (const auto end = Clock::now() + 5s; open() > 16 && Clock::now() < end;)
+        std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(open(), 16);
+    EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+
+    // What closes is given back, once the server has seen it close.
+    held.clear();
+    for (const auto end = Clock::now() + 5s; Clock::now() < end;) {
+        held.resize(16);
+        for (auto& wire : held) {
+            if (!wire || wire->ClosedWithin(0ms))
+                wire = std::make_unique<Wire>(server->Port(), ANOTHER_PEER);
+        }
+        std::this_thread::sleep_for(100ms);
+        if (open() == 16)
+            break;
+    }
+    EXPECT_EQ(open(), 16);
+}
+
+TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+    const std::size_t peakBefore = Memory(running.Pid(), "VmHWM");
+
+    const std::string chunk(MiB, 'x');
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
+    for (const bool sized : {true, false, true, false}) {
+        Wire wire(anna.Port);
+        wire.Send(
+            sized ? "GET /content/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 134217728\r\n\r\n"
+                  : "GET /content/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
+                    "chunked\r\n\r\n");
+        std::size_t sent = 0;
+        for (const auto end = Clock::now() + 10s; sent < 128 * MiB && Clock::now() < end;) {
+            if (!wire.Send(sized ? chunk : chunked))
+                break;
+            sent += MiB;
+        }
+    }
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
+    const std::size_t peak = Memory(running.Pid(), "VmHWM");
+    const std::size_t after = Memory(running.Pid(), "VmRSS");
+    fmt::print(
+        "resident memory {} MiB at rest, at most {} MiB under four GETs of 128 MiB bodies, {} MiB after\n",
+        rested / MiB, std::max(peak, peakBefore) / MiB, after / MiB);
+    EXPECT_LT(peak, std::max(peakBefore, rested) + 16 * MiB);
+    EXPECT_LT(after, rested + 16 * MiB);
+}
+
+TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    Write("share/served/bundles/theme", std::string(17 * 1000 * 1000, 't'));
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+    const std::size_t files = OpenFiles(running.Pid());
+
+    std::vector<std::unique_ptr<Wire>> unread;
+    for (int i = 0; i < 32; ++i) {
+        unread.push_back(std::make_unique<Wire>(anna.Port, ANOTHER_PEER));
+        unread.back()->Send("GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    std::this_thread::sleep_for(1s);
+    const std::size_t held = Memory(running.Pid(), "VmRSS");
+    const std::size_t heldFiles = OpenFiles(running.Pid());
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
+    unread.clear();
+    std::this_thread::sleep_for(500ms);
+    const std::size_t after = Memory(running.Pid(), "VmRSS");
+    fmt::print("resident memory {} MiB at rest, {} MiB beside 32 unread downloads of 17 MB, {} MiB after; "
+               "{} descriptors open at rest, {} beside them\n",
+               rested / MiB, held / MiB, after / MiB, files, heldFiles);
+    EXPECT_LT(held, rested + 16 * MiB);
+    EXPECT_LT(after, rested + 16 * MiB);
+    // A socket for each, and the file once.
+    EXPECT_LE(heldFiles, files + 32 + 1);
+}
+
+TEST_F(HostilePeers, StrangersBodiesLeaveItsMemoryWhereItRested)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+
+    // Objects, each of which costs parsing far more than its two bytes, to calls that need a ticket and to
+    // the logins, which need none.
+    std::string objects = "[{}";
+    while (objects.size() < 2 * MiB - 100)
+        objects += ",{}";
+    objects += "]";
+    const std::string login = R"({"AndroidDeviceId": "a-device-of-sixteen", "CreateAccount": true, "x": )";
+    std::vector<std::unique_ptr<Wire>> strangers;
+    std::vector<std::string> requests;
+    for (int i = 0; i < 64; ++i) {
+        requests.push_back(i % 2 == 0 ? Post("/Client/UpdateUserData", "stolen", objects)
+                                      : Post("/Client/LoginWithAndroidDeviceID", "", login + objects + "}"));
+        strangers.push_back(std::make_unique<Wire>(anna.Port, ANOTHER_PEER));
+        ASSERT_TRUE(
+            strangers.back()->Send(std::string_view(requests.back()).substr(0, requests.back().size() - 1)));
+    }
+    for (int i = 0; i < 64; ++i)
+        strangers[i]->Send(std::string_view(requests[i]).substr(requests[i].size() - 1));
+    int answered = 0;
+    for (const auto& wire : strangers)
+        answered += StatusOf(wire->Read(20s)) != 0 ? 1 : 0;
+    EXPECT_EQ(answered, 64);
+    const std::size_t peak = Memory(running.Pid(), "VmHWM");
+    std::this_thread::sleep_for(500ms);
+    const std::size_t after = Memory(running.Pid(), "VmRSS");
+    fmt::print(
+        "resident memory {} MiB at rest, at most {} MiB under 64 strangers' bodies of 2 MiB, {} MiB after\n",
+        rested / MiB, peak / MiB, after / MiB);
+    // The bodies themselves are kept until they are whole, but no more than that.
+    EXPECT_LT(peak, rested + 64 * 2 * MiB + 64 * MiB);
+    EXPECT_LT(after, rested + 16 * MiB);
+}
+
+TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
+{
+    AllowManyFiles();
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+
+    for (const bool trickling : {false, true}) {
+        // 800 connections, each opened again as soon as it is closed, silent or sending a body byte by byte.
+        std::atomic<bool> done = false;
+        std::jthread peer([&] {
+            const std::string start = Post("/Client/UpdateUserData", "stolen", std::string(100'000, ' '));
+            std::vector<std::unique_ptr<Wire>> wires(800);
+            for (const auto end = Clock::now() + 20s; !done && Clock::now() < end;) {
+                for (auto& wire : wires) {
+                    if (!wire || wire->ClosedWithin(0ms)) {
+                        wire = std::make_unique<Wire>(anna.Port, ANOTHER_PEER);
+                        if (trickling)
+                            wire->Send(std::string_view(start).substr(0, start.find("\r\n\r\n") + 4), 0ms);
+                    } else if (trickling) {
+                        wire->Send(" ", 0ms);
+                    }
+                }
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+        std::this_thread::sleep_for(2s);
+        Clock::duration slowest{};
+        for (int call = 0; call < 20; ++call) {
+            const auto start = Clock::now();
+            EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(call)}}}}).Status, 200);
+            slowest = std::max(slowest, Clock::now() - start);
+        }
+        done = true;
+        fmt::print("beside one address that holds all it may ({}), the slowest of 20 saves took {} ms\n",
+                   trickling ? "trickling bodies" : "silent", slowest / 1ms);
+        EXPECT_LT(slowest, 2s);
+    }
+}
+
+TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
+{
+    AllowManyFiles();
+    constexpr int PLAYERS = 16;
+    constexpr int CONNECTIONS = 400;
+    constexpr int SENDERS = 4;
+    for (int trial = 0; trial < 12; ++trial) {
+        BackendProgram running = Serve();
+        const int port = running.ReadPort();
+        std::vector<TestClient> players(PLAYERS, TestClient{port});
+        for (int i = 0; i < PLAYERS; ++i)
+            players[i].LogIn(std::to_string(i));
+
+        const std::size_t files = OpenFiles(running.Pid());
+        // From eight addresses, each held back by its last byte: a save for every fourth, the time for the
+        // rest.
+        std::vector<std::unique_ptr<Wire>> wires;
+        std::vector<std::string> requests;
+        for (int i = 0; i < CONNECTIONS; ++i) {
+            const std::string address = fmt::format("127.0.0.{}", 2 + i % 8);
+            requests.push_back(i % 4 == 0 ? Post("/Client/UpdateUserData", players[i % PLAYERS].Ticket,
+                                                 Json{{"Data", {{fmt::format("k{}", i), "v"}}}}.dump())
+                                          : Post("/Client/GetTime", players[i % PLAYERS].Ticket, "{}"));
+            wires.push_back(std::make_unique<Wire>(port, address.c_str()));
+            ASSERT_TRUE(wires.back()->Send(std::string_view(requests[i]).substr(0, requests[i].size() - 1)));
+        }
+        // Accepted, as the connections of players are long before a stop.
+        for (const auto end = Clock::now() + 5s;
+             OpenFiles(running.Pid()) < files + CONNECTIONS && Clock::now() < end;)
+            std::this_thread::sleep_for(10ms);
+
+        // The last bytes come from several clients over a second or so, and the stop among them.
+        const int stopAt = trial * CONNECTIONS / 12 / SENDERS * SENDERS;
+        std::atomic<bool> stopped = false;
+        std::vector<char> beforeStop(CONNECTIONS, 0);
+        {
+            std::vector<std::jthread> senders;
+            for (int sender = 0; sender < SENDERS; ++sender) {
+                senders.emplace_back([&, sender] {
+                    for (int i = sender; i < CONNECTIONS; i += SENDERS) {
+                        if (i == stopAt && sender == 0) {
+                            kill(running.Pid(), SIGTERM);
+                            stopped = true;
+                        }
+                        wires[i]->Send(std::string_view(requests[i]).substr(requests[i].size() - 1));
+                        beforeStop[i] = !stopped;
+                        // Spread, so that requests come while the stop waits and after it has done waiting.
+                        std::this_thread::sleep_for(2ms);
+                    }
+                });
+            }
+        }
+        std::vector<std::string> answers;
+        for (const auto& wire : wires)
+            answers.push_back(wire->Read(10s));
+        const int status = running.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "trial " << trial << ": " << status;
+
+        int answered = 0;
+        int refused = 0;
+        for (int i = 0; i < CONNECTIONS; ++i) {
+            const int answer = StatusOf(answers[i]);
+            // Whatever had come whole before the stop is answered; later ones may find the connection closed.
+            if (beforeStop[i]) {
+                EXPECT_NE(answer, 0) << "trial " << trial << ", request " << i;
+            }
+            if (answer == 200) {
+                ++answered;
+                if (i % 4 == 0) {
+                    EXPECT_EQ(Admin().UserData(players[i % PLAYERS].Id, fmt::format("k{}", i)), "v") << i;
+                }
+            } else if (answer != 0) {
+                ++refused;
+                EXPECT_EQ(answer, 503) << answers[i];
+                EXPECT_NE(answers[i].find(R"("error":"ServiceUnavailable")"), std::string::npos)
+                    << answers[i];
+            } else {
+                EXPECT_EQ(answers[i], "");
+            }
+        }
+        fmt::print("a stop after {} of {} requests: {} answered, {} refused, {} closed unanswered\n", stopAt,
+                   CONNECTIONS, answered, refused, CONNECTIONS - answered - refused);
+    }
+}
+
+} // namespace
+} // namespace Tovrik::Backend
