@@ -1,9 +1,11 @@
 #include "data/PreferenceKeys.h"
 #include "data/save/ISaveService.h"
 #include "model/GameModel.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
+#include <csignal>
 #include <filesystem>
 
 namespace Tovrik {
@@ -130,6 +132,38 @@ TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySin
         disk.MakeRoom();
         Boot();
         EXPECT_EQ(Gold().Value(), triesAgain ? 888 : 777);
+        Kill();
+        std::filesystem::remove_all(folder.Path());
+    }
+}
+
+// Nobody may be there to answer the question: the system ending the game saves once more and quits, and a
+// reboot does not bring the game back instead.
+TEST_F(FullDiskSaves, AShutdownOrARebootWhileTheQuitAsksStillQuits)
+{
+    for (const bool shutdown : {true, false}) {
+        SCOPED_TRACE(shutdown ? "a shutdown" : "a reboot");
+        Boot();
+        Gold().Set(777);
+        Save(SaveLocation::Local);
+        Gold().Set(888);
+        disk.FillAfter(0);
+        Application::Quit();
+        WaitFor("\"Try again\"");
+
+        if (shutdown) {
+            disk.MakeRoom();
+            std::raise(SIGTERM);
+            Step();
+        } else {
+            Send(RebootCommand{});
+        }
+        WaitUntil(Application::HasQuit);
+        Kill();
+        TakeProblems();
+        disk.MakeRoom();
+        Boot();
+        EXPECT_EQ(Gold().Value(), shutdown ? 888 : 777);
         Kill();
         std::filesystem::remove_all(folder.Path());
     }
