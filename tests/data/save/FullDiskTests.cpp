@@ -31,6 +31,32 @@ protected:
         return text;
     }
 
+    /// Starts a game with 777 gold saved and 888 played, and quits on a full disk until the quit asks.
+    void QuitUntilItAsks()
+    {
+        Boot();
+        Gold().Set(777);
+        Save(SaveLocation::Local);
+        Gold().Set(888);
+        disk.FillAfter(0);
+        Application::Quit();
+        WaitFor("\"Try again\"");
+    }
+
+    /// Once the game has quit: what the next start with room loads. The folder is new afterwards.
+    double GoldAtTheNextStart()
+    {
+        WaitUntil(Application::HasQuit);
+        Kill();
+        TakeProblems();
+        disk.MakeRoom();
+        Boot();
+        const double gold = Gold().Value();
+        Kill();
+        std::filesystem::remove_all(folder.Path());
+        return gold;
+    }
+
     FullDisk disk; // Before the game, which opens its files at launch.
 };
 
@@ -112,14 +138,7 @@ TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySin
 {
     for (const bool triesAgain : {true, false}) {
         SCOPED_TRACE(triesAgain ? "tries again" : "quits anyway");
-        Boot();
-        Gold().Set(777);
-        Save(SaveLocation::Local);
-        Gold().Set(888);
-        disk.FillAfter(0);
-
-        Application::Quit();
-        WaitFor("\"Try again\"");
+        QuitUntilItAsks();
         EXPECT_THAT(Shown("QuestionModal/txt_Message"), HasSubstr("since the last save"));
         EXPECT_FALSE(IsShown("LoadingModal"));
         Application::Quit();
@@ -135,14 +154,7 @@ TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySin
         } else {
             Tap("\"Quit anyway\"");
         }
-        WaitUntil(Application::HasQuit);
-        Kill();
-        TakeProblems();
-        disk.MakeRoom();
-        Boot();
-        EXPECT_EQ(Gold().Value(), triesAgain ? 888 : 777);
-        Kill();
-        std::filesystem::remove_all(folder.Path());
+        EXPECT_EQ(GoldAtTheNextStart(), triesAgain ? 888 : 777);
     }
 }
 
@@ -174,14 +186,7 @@ TEST_F(FullDiskSaves, AShutdownOrARebootWhileTheQuitAsksStillQuits)
 {
     for (const bool shutdown : {true, false}) {
         SCOPED_TRACE(shutdown ? "a shutdown" : "a reboot");
-        Boot();
-        Gold().Set(777);
-        Save(SaveLocation::Local);
-        Gold().Set(888);
-        disk.FillAfter(0);
-        Application::Quit();
-        WaitFor("\"Try again\"");
-
+        QuitUntilItAsks();
         if (shutdown) {
             disk.MakeRoom();
             std::raise(SIGTERM);
@@ -189,14 +194,7 @@ TEST_F(FullDiskSaves, AShutdownOrARebootWhileTheQuitAsksStillQuits)
         } else {
             Send(RebootCommand{});
         }
-        WaitUntil(Application::HasQuit);
-        Kill();
-        TakeProblems();
-        disk.MakeRoom();
-        Boot();
-        EXPECT_EQ(Gold().Value(), shutdown ? 888 : 777);
-        Kill();
-        std::filesystem::remove_all(folder.Path());
+        EXPECT_EQ(GoldAtTheNextStart(), shutdown ? 888 : 777);
     }
 }
 
