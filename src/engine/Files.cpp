@@ -90,8 +90,9 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
     namespace fs = std::filesystem;
     const fs::path root = Folders::Cache();
     const fs::path below = file.lexically_relative(root);
+    const bool inCache = !below.empty() && *below.begin() != "..";
     fs::path path = root;
-    for (auto part = below.begin(); !below.empty() && *below.begin() != ".." && part != below.end(); ++part) {
+    for (auto part = below.begin(); inCache && part != below.end(); ++part) {
         path /= *part;
         std::error_code error;
         const bool isFile = std::next(part) == below.end();
