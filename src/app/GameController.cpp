@@ -277,8 +277,9 @@ void GameController::SettleBackendInventory()
 void GameController::Dispose()
 {
     lifetime.Dispose();
-    // A reboot has overtaken the quit, whose save will now never report back.
-    if (quitting == QuittingState::Saving)
+    // A reboot has overtaken the quit, whose save will now never report back, or whose question goes with
+    // the scene: the quit goes on without them.
+    if (quitting == QuittingState::Saving || quitting == QuittingState::Asking)
         Application::Quit();
 }
 

@@ -110,6 +110,7 @@ private:
     /// Tells the player at once when the saves stop reaching the disk.
     void WatchLocalSaves();
     bool OnApplicationWantsToQuit();
+    bool ShutDown();
     void SaveAndQuit();
     void FinishQuitting();
     void AskBeforeLosingPlay(const StorageProblem& problem);

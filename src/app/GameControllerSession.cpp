@@ -125,12 +125,27 @@ bool GameController::OnApplicationWantsToQuit()
     // A rebooting game refuses every save, so there is nothing to wait for.
     if (saveService->IsRebooting())
         return true;
+    if (Application::IsShuttingDown())
+        return ShutDown();
     if (quitting == QuittingState::NA) {
         timerService->StopClock();
         Guarded([this] { quitSpinner = navigationService->CreateModal<LoadingModal>().OrNone(); });
         SaveAndQuit();
     }
     return quitting == QuittingState::Done;
+}
+
+// The system ends the game whatever it is doing, as at a logout: nobody is left to answer a question, and
+// the cloud may not be waited for. The local save is stored once more, even while another save runs.
+bool GameController::ShutDown()
+{
+    if (quitting != QuittingState::Done) {
+        logger.Debug("Shutting down, saving to local storage...");
+        timerService->StopClock();
+        saveService->SaveLocallyNow();
+        Leave();
+    }
+    return true;
 }
 
 void GameController::SaveAndQuit()

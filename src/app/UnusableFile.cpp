@@ -21,12 +21,14 @@ UnusableFile Unusable(UnusableFile::Problem kind, const fs::path& path, std::str
     return {.Kind = kind, .Path = path, .Target = {}, .Reason = std::move(reason)};
 }
 
-std::optional<UnusableFile> BrokenLinkAt(const fs::path& path)
+std::optional<UnusableFile> BrokenLinkAt(const fs::path& path, Expected expected)
 {
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(path, error)) || fs::exists(path, error))
         return std::nullopt;
-    UnusableFile broken = Unusable(UnusableFile::Problem::BrokenLink, path, "it points to nothing");
+    UnusableFile broken = Unusable(expected == Expected::Folder ? UnusableFile::Problem::BrokenFolderLink
+                                                                : UnusableFile::Problem::BrokenLink,
+                                   path, "it points to nothing");
     broken.Target = fs::read_symlink(path, error);
     return broken;
 }
@@ -35,7 +37,7 @@ std::optional<UnusableFile> BrokenLinkAt(const fs::path& path)
 UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
 {
     for (fs::path path = folder; !path.empty() && path != path.root_path(); path = path.parent_path()) {
-        if (const auto broken = BrokenLinkAt(path))
+        if (const auto broken = BrokenLinkAt(path, Expected::Folder))
             return *broken;
         std::error_code ignored;
         if (fs::exists(path, ignored) && !fs::is_directory(path, ignored))
@@ -46,7 +48,7 @@ UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
 
 std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
 {
-    if (const auto broken = BrokenLinkAt(path))
+    if (const auto broken = BrokenLinkAt(path, expected))
         return broken;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -60,6 +62,9 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
         return Unusable(UnusableFile::Problem::FolderInPlace, path, "it is a folder");
     if (expected == Expected::Folder && !isFolder)
         return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
+    // No rights let the game open a socket as a file, so they are not the remedy.
+    if (expected == Expected::File && !fs::is_regular_file(status))
+        return Unusable(UnusableFile::Problem::NotAFile, path, "it is no ordinary file");
 
     if (access(path.c_str(), expected == Expected::Folder ? R_OK | W_OK | X_OK : R_OK | W_OK) != 0)
         return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
@@ -69,8 +74,6 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
         if (descriptor < 0)
             return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
         close(descriptor);
-        if (!fs::is_regular_file(status))
-            return Unusable(UnusableFile::Problem::NoAccess, path, "it is no ordinary file");
     }
     return std::nullopt;
 }
@@ -92,11 +95,14 @@ std::string UnusableFile::Describe() const
 {
     switch (Kind) {
     case Problem::BrokenLink:
+    case Problem::BrokenFolderLink:
         return fmt::format("[{}] links to [{}], which is not there", Path.string(), Target.string());
     case Problem::FolderInPlace:
         return fmt::format("[{}] is a folder, where the game keeps a file", Path.string());
     case Problem::FileInPlace:
         return fmt::format("[{}] is no folder, where the game keeps one", Path.string());
+    case Problem::NotAFile:
+        return fmt::format("[{}] is no ordinary file, where the game keeps one", Path.string());
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);

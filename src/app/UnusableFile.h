@@ -13,8 +13,12 @@ struct UnusableFile {
         FolderInPlace,
         /// A file, or anything else, stands where the game keeps a folder.
         FileInPlace,
-        /// A link to something that is not there.
+        /// A link to something that is not there, where the game keeps a file.
         BrokenLink,
+        /// The same where the game keeps a folder.
+        BrokenFolderLink,
+        /// Something that is no file, such as a socket or a pipe, stands where the game keeps a file.
+        NotAFile,
         /// It may not be read and written, or the disk refuses it.
         NoAccess,
     };

@@ -9,16 +9,18 @@
 namespace Tovrik {
 namespace {
 
-/// The tokens that begin the window's two texts.
-std::string TokenOf(UnusableFile::Problem kind)
+/// The tokens of the window's two texts: what is wrong, and what to do.
+std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
 {
     switch (kind) {
-    case UnusableFile::Problem::FolderInPlace: return "files.unusable.folder";
-    case UnusableFile::Problem::FileInPlace: return "files.unusable.file";
-    case UnusableFile::Problem::BrokenLink: return "files.unusable.link";
+    case UnusableFile::Problem::FolderInPlace: return {"files.unusable.folder", "files.unusable.folder"};
+    case UnusableFile::Problem::FileInPlace: return {"files.unusable.file", "files.unusable.file"};
+    case UnusableFile::Problem::BrokenLink: return {"files.unusable.link", "files.unusable.link"};
+    case UnusableFile::Problem::BrokenFolderLink: return {"files.unusable.folderlink", "files.unusable.link"};
+    case UnusableFile::Problem::NotAFile: return {"files.unusable.special", "files.unusable.special"};
     case UnusableFile::Problem::NoAccess: break;
     }
-    return "files.unusable.access";
+    return {"files.unusable.access", "files.unusable.access"};
 }
 
 /// A path has no spaces, so it may break after each separator instead.
@@ -47,13 +49,14 @@ void UnusableFileWindow::Start()
 
 void UnusableFileWindow::Fill(const UnusableFile& file)
 {
-    const std::string token = TokenOf(file.Kind);
-    txt_Problem->SetText(Translate(token + ".problem"));
+    const auto [problem, remedy] = TokensOf(file.Kind);
+    txt_Problem->SetText(Translate(problem + ".problem"));
     std::string path = Breakable(file.Path);
-    if (file.Kind == UnusableFile::Problem::BrokenLink)
+    if (file.Kind == UnusableFile::Problem::BrokenLink ||
+        file.Kind == UnusableFile::Problem::BrokenFolderLink)
         path += "\n→ " + Breakable(file.Target);
     txt_Path->SetText(path);
-    txt_Remedy->SetText(Translate(token + ".remedy"));
+    txt_Remedy->SetText(Translate(remedy + ".remedy"));
 }
 
 } // namespace Tovrik

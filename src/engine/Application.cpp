@@ -25,6 +25,7 @@
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QSessionManager>
 #include <QtQml/private/qabstractanimationjob_p.h>
 
 #include <csignal>
@@ -55,6 +56,10 @@ Shared& State()
 }
 
 volatile std::sig_atomic_t quitRequested = 0;
+/// A quit that nobody may refuse: the system or the desktop session is ending the game.
+volatile std::sig_atomic_t shutdownRequested = 0;
+/// The signals with which the system asks a program to end, as at a logout or a shutdown.
+constexpr int SHUTDOWN_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 /// Of the one application that runs.
 bool keepsGlyphs = false;
 
@@ -133,6 +138,9 @@ Application::Loop::Loop(const ApplicationOptions& options)
         EngineLog::Guard("A timer, a task or a callback", [&] { std::rethrow_exception(error); });
     });
 
+    // The desktop session is ending, as at a logout: like a signal, it does not wait for the player.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) { ShutDown(); });
+
     // Qt's own timer is brought to a standstill: the frame alone moves animations on.
     QUnifiedTimer::instance()->setSlowModeEnabled(true);
     QUnifiedTimer::instance()->setSlowdownFactor(0);
@@ -190,9 +198,6 @@ bool Application::Loop::eventFilter(QObject*, QEvent* event)
 
 void Application::Loop::Run()
 {
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { quitRequested = 1; });
-
     lastFrame = Read(CLOCK_MONOTONIC);
     asleep = TimeAsleep();
     TimeSpan due = lastFrame;
@@ -282,7 +287,8 @@ void Application::Loop::DecideQuit()
     quitRequested = 0;
     bool granted = true;
     State().QuitRequested.OnNext(&granted);
-    if (granted) {
+    // The handlers have had their say, such as a last save; the system does not wait for an answer.
+    if (granted || shutdownRequested) {
         State().HasQuit = true;
         Publish("Quitting", State().Quitting);
     }
@@ -300,6 +306,9 @@ Application::Application(const ApplicationOptions& options)
     State().Language = options.Language;
     State().HasQuit = false;
     quitRequested = 0;
+    shutdownRequested = 0;
+    for (const int signal : SHUTDOWN_SIGNALS)
+        std::signal(signal, [](int) { ShutDown(); });
 
     StartQt(options.Headless);
     // Text is only drawn in a window, and there its glyphs are worth keeping for the next start.
@@ -315,6 +324,8 @@ Application::~Application()
         GlyphAtlas::Keep(*atlas);
     loop.reset();
     WallClock::Reset(std::nullopt);
+    for (const int signal : SHUTDOWN_SIGNALS)
+        std::signal(signal, SIG_DFL);
 }
 
 void Application::Run()
@@ -357,6 +368,17 @@ Observable<bool> Application::FocusChanged()
 void Application::Quit()
 {
     quitRequested = 1;
+}
+
+void Application::ShutDown()
+{
+    shutdownRequested = 1;
+    quitRequested = 1;
+}
+
+bool Application::IsShuttingDown()
+{
+    return shutdownRequested != 0;
 }
 
 void Application::OnQuitRequest(Lifetime& lifetime, std::function<bool()> mayQuit)

@@ -68,8 +68,12 @@ public:
     static Observable<bool> PauseChanged();
     static Observable<bool> FocusChanged();
 
-    /// Asks to quit, as closing the window, SIGINT and SIGTERM do. It is decided at the end of the frame.
+    /// Asks to quit, as closing the window does. It is decided at the end of the frame.
     static void Quit();
+    /// Asks to quit in a way that no handler can refuse, as SIGINT, SIGTERM, SIGHUP and the end of the
+    /// desktop session do: the handlers are asked once more, for a last save, and the application quits.
+    static void ShutDown();
+    static bool IsShuttingDown();
     /// While `lifetime` lasts, `mayQuit` is asked at each request and refuses it by returning false.
     static void OnQuitRequest(Lifetime& lifetime, std::function<bool()> mayQuit);
     /// Once, when a request has been granted and the scenes still stand.

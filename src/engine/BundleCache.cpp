@@ -44,7 +44,7 @@ void Store(std::string_view name, std::string_view revision, std::string_view by
 {
     try {
         // A bundle is checked whenever it is read, so it need not wait for the disk.
-        Files::Write(FileOf(name, revision), bytes, Files::Flush::No);
+        Files::WriteCached(FileOf(name, revision), bytes, Files::Flush::No);
     } catch (const fs::filesystem_error&) {
         // It will be downloaded again next time.
     }

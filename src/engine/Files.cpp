@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 
+#include "engine/Folders.h"
 #include "engine/Storage.h"
 
 #include <algorithm>
@@ -82,6 +83,38 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
         ReportRefusal(file, error);
         throw std::filesystem::filesystem_error("Unable to write", file, error);
     }
+}
+
+bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flush flush)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = Folders::Cache();
+    const fs::path below = file.lexically_relative(root);
+    const bool inCache = !below.empty() && *below.begin() != "..";
+    fs::path path = root;
+    for (auto part = below.begin(); inCache && part != below.end(); ++part) {
+        path /= *part;
+        std::error_code error;
+        const bool isFile = std::next(part) == below.end();
+        // A link, a socket or a file that may not be read in the file's place is replaced by the write
+        // itself.
+        const bool inTheWay = isFile ? fs::is_directory(fs::symlink_status(path, error))
+                                     : fs::exists(fs::symlink_status(path, error)) &&
+                                           !fs::is_directory(fs::status(path, error));
+        if (!inTheWay)
+            continue;
+        try {
+            SetAside(path);
+        } catch (const fs::filesystem_error& failure) {
+            ReportRefusal(file, failure.code());
+            throw;
+        }
+        break;
+    }
+    if (Read(file) == bytes)
+        return false;
+    Write(file, bytes, flush);
+    return true;
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file)

@@ -23,6 +23,13 @@ enum class Access { Usual, OwnerOnly };
 void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk,
            Access access = Access::Usual);
 
+/// For a file of the player's cache folder, which the game can always make again: writes only when the bytes
+/// differ, so that a start on a nearly full disk does not fail for a file that is already whole. Whatever
+/// stands in the way below the cache folder and cannot be used there (a folder in the file's place, anything
+/// but a folder in the place of a folder above it) is set aside first, as a damaged file is. Returns whether
+/// it wrote. Throws as `Write` does.
+bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
+
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
 /// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.
 std::filesystem::path SetAside(const std::filesystem::path& file);

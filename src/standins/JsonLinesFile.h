@@ -13,7 +13,7 @@ public:
 
     explicit JsonLinesFile(const std::string& name);
 
-    /// A record that cannot be written is lost; the game is not told.
+    /// A record that cannot be written whole is lost, and leaves nothing of itself; the game is not told.
     void Append(std::string_view line) const;
 
 private:

@@ -6,6 +6,8 @@
 #include "ui/navigation/INavigationService.h"
 #include "ui/navigation/SmallModals.h"
 
+#include <csignal>
+
 namespace Tovrik {
 namespace {
 
@@ -139,6 +141,35 @@ TEST_F(RunningGame, AQuitShowsItsSaveWhileATutorialAllowsOnlyTheStore)
     Advance(9.1);
     EXPECT_TRUE(Application::HasQuit());
     Kill();
+}
+
+// The system ends the game as a logout does, whatever the game is doing: nobody waits for the cloud, and the
+// play is kept.
+TEST_F(RunningGame, AShutdownSignalSavesOnceAndQuitsWhileASaveOrARebootRuns)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        for (const bool reboots : {false, true}) {
+            SCOPED_TRACE(std::to_string(signal) + (reboots ? ", a reboot" : ", a save"));
+            {
+                FakeHttp silentNetwork;
+                probe->WaitsForRequests = false;
+                Resolve<ISaveService>()->Save();
+                Advance(1);
+                // The reboot waits for the cloud's answer.
+                if (reboots)
+                    Send(RebootCommand{});
+                Step();
+                Turnips().Set(4321);
+                std::raise(signal);
+                Step();
+                EXPECT_TRUE(Application::HasQuit());
+                Kill();
+            }
+            Boot();
+            EXPECT_EQ(Turnips().Value(), 4321);
+            Turnips().Set(0);
+        }
+    }
 }
 
 TEST_F(RunningGame, SavesNothingOnceAHardResetIsUnderWay)

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 namespace Tovrik {
 namespace {
 
@@ -218,6 +220,91 @@ TEST_F(Start, DamagedDownloadsInTheCacheAreFetchedAgainWhileThePackagedStringsSt
     EXPECT_EQ(Translate("loading.tip.title"), "Harbour tip {0}");
     for (const auto& [file, text] : sound)
         EXPECT_TRUE(Files::Read(file) == text) << file << " is healed";
+}
+
+/// What may take the place of a file of the game's cache, such as the player's own folder.
+struct Obstacle {
+    const char* Name;
+    void (*Make)(const fs::path& place);
+    /// Whether it is kept aside, rather than replaced.
+    bool Kept;
+};
+
+const Obstacle OBSTACLES[] = {
+    {"a folder",
+     [](const fs::path& place) {
+         fs::create_directory(place);
+         Files::Write(place / "mine.txt", "mine");
+     },
+     true},
+    {"a link that leads nowhere", [](const fs::path& place) { fs::create_symlink(place / "gone", place); },
+     false},
+    {"a pipe", [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, false},
+    {"a file that may not be read",
+     [](const fs::path& place) {
+         Files::Write(place, "secret");
+         fs::permissions(place, fs::perms::none);
+     },
+     false},
+};
+
+TEST_F(Start, WhateverTakesTheCachedFilesPlacesIsSetAsideAndTheStartGoesOn)
+{
+    Boot();
+    Kill();
+    const fs::path cache = folder / "cache";
+    std::vector<fs::path> files{cache / "english.localization"};
+    for (const auto& entry : fs::directory_iterator(cache / "qel"))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 5u);
+    for (const Obstacle& obstacle : OBSTACLES) {
+        SCOPED_TRACE(obstacle.Name);
+        std::map<fs::path, std::string> sound;
+        for (const fs::path& file : files) {
+            sound[file] = Files::Read(file).value();
+            fs::remove(file);
+            obstacle.Make(file);
+        }
+        Boot();
+        EXPECT_EQ(Translate("loading.tip.title"), "Harbour tip {0}");
+        Kill();
+        for (const auto& [file, text] : sound) {
+            EXPECT_TRUE(Files::Read(file) == text) << file << " is whole again";
+            EXPECT_EQ(Files::Read(file.string() + ".damaged-1/mine.txt").has_value(), obstacle.Kept) << file;
+            fs::remove_all(file.string() + ".damaged-1");
+        }
+        TakeProblems();
+    }
+
+    // A file in the place of a folder of the cache.
+    fs::remove_all(cache / "qel");
+    Files::Write(cache / "qel", "mine");
+    Boot();
+    Kill();
+    EXPECT_TRUE(fs::is_directory(cache / "qel"));
+    EXPECT_EQ(Files::Read(cache / "qel.damaged-1"), "mine");
+    TakeProblems();
+}
+
+// A start on a disk with room for the saves but not for another string table must not stop for it.
+TEST_F(Start, AStartWritesNoCachedFileThatIsAlreadyWhole)
+{
+    Boot();
+    Kill();
+    std::map<fs::path, fs::file_time_type> written;
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "cache"))
+        if (entry.is_regular_file())
+            written[entry.path()] = entry.last_write_time();
+    ASSERT_GE(written.size(), 5u);
+    for (auto& [file, time] : written)
+        fs::last_write_time(file, time -= std::chrono::hours(1));
+    Boot();
+    Kill();
+    for (const auto& [file, time] : written) {
+        std::error_code gone;
+        const fs::file_time_type now = fs::last_write_time(file, gone);
+        EXPECT_TRUE(gone || now == time) << file << " is written again";
+    }
 }
 
 TEST_F(Start, AnOperatorsSettingsArriveWithTheLogin)

@@ -67,14 +67,16 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     };
     std::vector<Case> cases{
         {"preferences.sqlite", folderAt, "a folder has taken its place"},
-        {"preferences.sqlite", linkAt, "the link leads nowhere"},
-        {"preferences.sqlite", MakeSocket, "may not read and write"},
+        {"preferences.sqlite", MakeSocket, "something that is no file"},
         {"game.lock", folderAt, "a folder has taken its place"},
         {"device-id", folderAt, "a folder has taken its place"},
-        {"device-id", MakeSocket, "may not read and write"},
+        {"device-id", MakeSocket, "something that is no file"},
+        {"device-id", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "something that is no file"},
         {"backend.sqlite", folderAt, "a folder has taken its place"},
         {"cache", fileAt, "a file has taken its place"},
-        {"state", linkAt, "the link leads nowhere"},
+        {"state", linkAt, "keeps a folder behind this link"},
+        {"preferences.sqlite", linkAt, "keeps a file behind this link"},
     };
     // The system lets its administrator read anything.
     if (geteuid() != 0)

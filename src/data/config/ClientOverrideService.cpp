@@ -85,7 +85,9 @@ void ClientOverrideService::WriteLoggerConfig(const ClientOverrides& overrides) 
 {
     const std::filesystem::path file = Folders::Cache() / Format("{0}.txt", LOGGER_CONFIG_FILE);
     if (overrides.LogLevels.empty()) {
-        std::filesystem::remove(file);
+        // Whatever else stands there is not read as levels either.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
         return;
     }
     SimpleConfigFile::Config levels = SimpleConfigFile::LoadConfig(LOGGER_CONFIG_FILE);
@@ -98,7 +100,7 @@ void ClientOverrideService::WriteLoggerConfig(const ClientOverrides& overrides) 
     std::string lines;
     for (const auto& [name, level] : levels)
         lines += fmt::format("{} = {}\n", name, level);
-    Files::Write(file, lines, Files::Flush::No);
+    Files::WriteCached(file, lines, Files::Flush::No);
 }
 
 } // namespace Tovrik

@@ -1,18 +1,60 @@
 #include "data/save/StorageNotice.h"
 
+#include "engine/Folders.h"
 #include "engine/widgets/RichText.h"
 #include "model/Translate.h"
 #include "runtime/Format.h"
 
+#include <sys/stat.h>
+
 namespace Tovrik {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t MEGABYTE = 1 << 20;
+
+/// A path as the player reads it, which may break after its separators, but not after the first.
+std::string Shown(const fs::path& path)
+{
+    std::string text = RichText::Escape(path.string());
+    if (text.starts_with('/'))
+        text.insert(1, "\u2060");
+    return text;
+}
+
+/// The game's own cache, when it lies on the full disk and holds enough of it to be worth deleting.
+std::string CacheOnTheDisk(const fs::path& folder)
+{
+    fs::path cache;
+    try {
+        cache = Folders::Cache();
+    } catch (const fs::filesystem_error&) {
+        return {};
+    }
+    struct stat disk {};
+    struct stat cached {};
+    if (::stat(folder.c_str(), &disk) != 0 || ::stat(cache.c_str(), &cached) != 0 ||
+        disk.st_dev != cached.st_dev)
+        return {};
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(cache, error), end; !error && entry != end;
+         entry.increment(error))
+        if (std::error_code unread; entry->is_regular_file(unread))
+            bytes += entry->file_size(unread);
+    if (bytes < MEGABYTE)
+        return {};
+    return "\n\n" + Format(Translate("storage.full.cache"), Shown(cache), (bytes + MEGABYTE - 1) / MEGABYTE);
+}
 
 StorageNotice Notice(const char* header, const StorageProblem& problem, const char* full,
                      const char* unwritable)
 {
+    const std::string folder = Shown(problem.Folder);
     if (problem.Fault == StorageFault::Full)
-        return {Translate(header), Translate(full)};
-    return {Translate(header), Format(Translate(unwritable), RichText::Escape(problem.Folder.string()))};
+        return {Translate(header), Format(Translate(full), folder) + CacheOnTheDisk(problem.Folder)};
+    return {Translate(header), Format(Translate(unwritable), folder)};
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void KeepDrawnPicture(const std::filesystem::path& file, const QImage& image)
     try {
         // A picture that a crash leaves damaged fails its check and is drawn again, so the disk need not
         // wait.
-        Files::Write(file, bytes, Files::Flush::No);
+        Files::WriteCached(file, bytes, Files::Flush::No);
     } catch (const std::filesystem::filesystem_error&) {
         // Without the cache, the next start only draws the picture again.
     }

@@ -30,7 +30,7 @@ void Cache::AddFile(std::string_view file, std::string_view contents) const
     const auto entry = EntryOf(file);
     if (!entry)
         throw std::invalid_argument("No file name in [" + std::string(file) + "]");
-    Files::Write(*entry, contents);
+    Files::WriteCached(*entry, contents);
 }
 
 void Cache::RemoveFile(std::string_view file) const

@@ -111,8 +111,9 @@ std::filesystem::path LocalizationService::GetPathForLanguage(DeviceLanguage lan
 
 void LocalizationService::StoreTable(DeviceLanguage language, std::string_view table)
 {
-    Files::Write(GetPathForLanguage(language),
-                 std::string(HASH_LINE).append(BundleFormat::ContentHash(table)).append("\n").append(table));
+    Files::WriteCached(
+        GetPathForLanguage(language),
+        std::string(HASH_LINE).append(BundleFormat::ContentHash(table)).append("\n").append(table));
 }
 
 void LocalizationService::OnGameVersionChanged()
@@ -131,12 +132,13 @@ void LocalizationService::InitLanguage(DeviceLanguage language)
 std::optional<std::string> LocalizationService::ReadTable(DeviceLanguage language)
 {
     const std::optional<std::string> stored = Files::Read(GetPathForLanguage(language));
-    if (!stored)
+    if (stored)
+        if (std::optional<std::string> table = TableIn(*stored))
+            return table;
+    if (!stored && !IsCached(language))
         return std::nullopt;
-    if (std::optional<std::string> table = TableIn(*stored))
-        return table;
     // Otherwise the damage would stay until the next download of the table, if one ever comes.
-    Logger().Warning("The string table [{0}] is damaged. The packaged one takes its place",
+    Logger().Warning("The string table [{0}] is damaged or cannot be read. The packaged one takes its place",
                      GetPathForLanguage(language));
     CopyPackagedTable(language);
     return std::nullopt;

@@ -1,9 +1,12 @@
 #include "data/PreferenceKeys.h"
 #include "data/save/ISaveService.h"
+#include "engine/Files.h"
 #include "model/GameModel.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
+#include <csignal>
 #include <filesystem>
 
 namespace Tovrik {
@@ -19,8 +22,40 @@ protected:
     }
     static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
 
-    /// What the player reads in the popups and toasts on screen.
-    std::string Shown(std::string_view target) const { return IsShown(target) ? TextOf(target) : ""; }
+    /// What the player reads in the popups and toasts on screen, without the joiners that keep a path whole.
+    std::string Shown(std::string_view target) const
+    {
+        std::string text = IsShown(target) ? TextOf(target) : "";
+        for (std::size_t joiner; (joiner = text.find("\u2060")) != text.npos;)
+            text.erase(joiner, std::string_view("\u2060").size());
+        return text;
+    }
+
+    /// Starts a game with 777 gold saved and 888 played, and quits on a full disk until the quit asks.
+    void QuitUntilItAsks()
+    {
+        Boot();
+        Gold().Set(777);
+        Save(SaveLocation::Local);
+        Gold().Set(888);
+        disk.FillAfter(0);
+        Application::Quit();
+        WaitFor("\"Try again\"");
+    }
+
+    /// Once the game has quit: what the next start with room loads. The folder is new afterwards.
+    double GoldAtTheNextStart()
+    {
+        WaitUntil(Application::HasQuit);
+        Kill();
+        TakeProblems();
+        disk.MakeRoom();
+        Boot();
+        const double gold = Gold().Value();
+        Kill();
+        std::filesystem::remove_all(folder.Path());
+        return gold;
+    }
 
     FullDisk disk; // Before the game, which opens its files at launch.
 };
@@ -60,7 +95,8 @@ struct Refusal {
 
 const Refusal REFUSALS[] = {
     {"a full disk", [](FullDisk& disk, const std::filesystem::path&) { disk.FillAfter(0); },
-     [](FullDisk& disk, const std::filesystem::path&) { disk.MakeRoom(); }, "The disk is full"},
+     [](FullDisk& disk, const std::filesystem::path&) { disk.MakeRoom(); },
+     "The disk that holds the game's folder"},
     {"a folder that cannot be written",
      [](FullDisk&, const std::filesystem::path& folder) {
          std::filesystem::create_directory(folder / "preferences.sqlite-journal");
@@ -80,7 +116,8 @@ TEST_F(FullDiskSaves, TheFirstFailedSaveIsToldAtOnceWithItsCauseAndTheFirstThatS
         Advance(61);
         EXPECT_THAT(TakeProblems(), Contains(HasSubstr("The local save failed")));
         EXPECT_THAT(Shown("PopupModal/txt_Header"), HasSubstr("Progress not saved"));
-        EXPECT_THAT(Shown("PopupModal/txt_Message"), HasSubstr(refusal.Cause));
+        EXPECT_THAT(Shown("PopupModal/txt_Message"),
+                    AllOf(HasSubstr(refusal.Cause), HasSubstr(folder.Path().string())));
         Tap("PopupModal/btn_Action");
         WaitUntil([this] { return !IsShown("PopupModal"); });
 
@@ -101,14 +138,7 @@ TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySin
 {
     for (const bool triesAgain : {true, false}) {
         SCOPED_TRACE(triesAgain ? "tries again" : "quits anyway");
-        Boot();
-        Gold().Set(777);
-        Save(SaveLocation::Local);
-        Gold().Set(888);
-        disk.FillAfter(0);
-
-        Application::Quit();
-        WaitFor("\"Try again\"");
+        QuitUntilItAsks();
         EXPECT_THAT(Shown("QuestionModal/txt_Message"), HasSubstr("since the last save"));
         EXPECT_FALSE(IsShown("LoadingModal"));
         Application::Quit();
@@ -124,14 +154,47 @@ TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySin
         } else {
             Tap("\"Quit anyway\"");
         }
-        WaitUntil(Application::HasQuit);
-        Kill();
-        TakeProblems();
-        disk.MakeRoom();
+        EXPECT_EQ(GoldAtTheNextStart(), triesAgain ? 888 : 777);
+    }
+}
+
+// What the game's own cache takes of the full disk may be won back by deleting it; a cache of less than a
+// megabyte is not worth mentioning.
+TEST_F(FullDiskSaves, AFullDiskNamesTheGamesCacheWhenItTakesAMegabyteOrMore)
+{
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large" : "small");
         Boot();
-        EXPECT_EQ(Gold().Value(), triesAgain ? 888 : 777);
+        std::filesystem::remove_all(folder / "cache");
+        if (large)
+            Files::Write(folder / "cache" / "pictures" / "drawn.argb", std::string(3 << 20, 'p'));
+        disk.FillAfter(0);
+        Advance(61);
+        TakeProblems();
+        const std::string cache = "The game's own cache, " + (folder / "cache").string() + ", takes";
+        EXPECT_EQ(Shown("PopupModal/txt_Message").find(cache) != std::string::npos, large);
+        EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
+        disk.MakeRoom();
         Kill();
         std::filesystem::remove_all(folder.Path());
+    }
+}
+
+// Nobody may be there to answer the question: the system ending the game saves once more and quits, and a
+// reboot does not bring the game back instead.
+TEST_F(FullDiskSaves, AShutdownOrARebootWhileTheQuitAsksStillQuits)
+{
+    for (const bool shutdown : {true, false}) {
+        SCOPED_TRACE(shutdown ? "a shutdown" : "a reboot");
+        QuitUntilItAsks();
+        if (shutdown) {
+            disk.MakeRoom();
+            std::raise(SIGTERM);
+            Step();
+        } else {
+            Send(RebootCommand{});
+        }
+        EXPECT_EQ(GoldAtTheNextStart(), shutdown ? 888 : 777);
     }
 }
 
@@ -149,7 +212,8 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
         if (IsShown("DefaultPopupModal")) {
             ++popups;
             EXPECT_EQ(Shown("DefaultPopupModal/txt_Header"), "Disk full");
-            EXPECT_THAT(Shown("DefaultPopupModal/txt_Message"), HasSubstr("Free some room on the disk"));
+            EXPECT_THAT(Shown("DefaultPopupModal/txt_Message"),
+                        AllOf(HasSubstr("Free some room on the disk"), HasSubstr(folder.Path().string())));
             if (room == 0) {
                 Advance(15);
                 EXPECT_FALSE(IsShown("\"Connection lost\"")) << "the lost sign-in is no news";

@@ -176,8 +176,8 @@ void GlyphAtlas::Keep(const std::filesystem::path& file)
     const QByteArray bytes = atlas.ToBytes();
     try {
         // A file that a crash leaves damaged fails its check and is built again, so the disk need not wait.
-        Files::Write(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     Files::Flush::No);
+        Files::WriteCached(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                           Files::Flush::No);
     } catch (const std::filesystem::filesystem_error&) {
         // The next run only computes its glyphs again.
     }

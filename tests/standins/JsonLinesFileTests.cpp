@@ -1,0 +1,62 @@
+#include "engine/Files.h"
+#include "engine/Folders.h"
+#include "engine/TemporaryFolder.h"
+#include "standins/JsonLinesFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace Tovrik {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A disk with room for this many more bytes of every file, while it lasts.
+class ShortOfRoom {
+public:
+    explicit ShortOfRoom(std::uintmax_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit tight = before;
+        tight.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~ShortOfRoom()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    ShortOfRoom(const ShortOfRoom&) = delete;
+    ShortOfRoom& operator=(const ShortOfRoom&) = delete;
+
+private:
+    rlimit before{};
+};
+
+TEST(JsonLinesFile, AppendsWholeLinesOrNoneAndKeepsALineThatACrashCutOnALineOfItsOwn)
+{
+    const TemporaryFolder folder;
+    Folders::UseDataDir(folder.Path());
+    const JsonLinesFile log("support-log");
+    const fs::path file = Folders::State() / "support-log.jsonl";
+    log.Append(R"({"a":1})");
+    Files::Write(file, Files::Read(file).value() + R"({"b":)");
+    log.Append(R"({"c":3})");
+    const std::string readable = "{\"a\":1}\n{\"b\":\n{\"c\":3}\n";
+    EXPECT_EQ(Files::Read(file), readable);
+
+    {
+        const ShortOfRoom disk(fs::file_size(file) + 4);
+        log.Append(R"({"d":4})");
+    }
+    EXPECT_EQ(Files::Read(file), readable) << "nothing of the line that did not fit";
+    log.Append(R"({"e":5})");
+    EXPECT_EQ(Files::Read(file), readable + "{\"e\":5}\n");
+    Folders::UseDataDir({});
+}
+
+} // namespace
+} // namespace Tovrik
