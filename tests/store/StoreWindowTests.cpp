@@ -92,6 +92,51 @@ TEST_F(JapaneseStoreWindow, KeepsACapsuleNameWhole)
     EXPECT_FALSE(name->Overflows());
 }
 
+struct Language {
+    SystemLanguage Id;
+    const char* Name;
+};
+
+class StoreWindowInEachLanguage : public StoreWindow, public testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        options.Engine.Language = GetParam().Id;
+        StoreWindow::SetUp();
+    }
+};
+
+TEST_P(StoreWindowInEachLanguage, FitsTheNamesOfABundlesTimeWarps)
+{
+    // Between them these hold every time warp, whose names are the longest that a bundle's tile shows.
+    Offer("promotion_small", EOfferType::Permanent);
+    Offer("legend", EOfferType::RankUp);
+    Offer("midweek", EOfferType::Weekday);
+    Offer("weekend_time", EOfferType::Weekend);
+    OpenStore(TargetHeaders::None);
+    ASSERT_EQ(Bundles().size(), 4U);
+    int tiles = 0;
+    for (const auto& tile : probe->Find("Store")->GetAllInChildren<BundleContentView>(false)) {
+        for (const Handle<Label>& label : tile->Object().GetAllInChildren<Label>(false))
+            EXPECT_FALSE(label->Overflows()) << label->PlainText();
+        ++tiles;
+    }
+    EXPECT_EQ(tiles, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreWindowInEachLanguage,
+                         testing::Values(Language{SystemLanguage::English, "English"},
+                                         Language{SystemLanguage::French, "French"},
+                                         Language{SystemLanguage::German, "German"},
+                                         Language{SystemLanguage::Italian, "Italian"},
+                                         Language{SystemLanguage::Japanese, "Japanese"},
+                                         Language{SystemLanguage::Korean, "Korean"},
+                                         Language{SystemLanguage::Portuguese, "Portuguese"},
+                                         Language{SystemLanguage::Russian, "Russian"},
+                                         Language{SystemLanguage::Spanish, "Spanish"},
+                                         Language{SystemLanguage::Turkish, "Turkish"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(StoreWindow, DropsASecondTapWithinASecond)
 {
     OpenStore(TargetHeaders::Gold);

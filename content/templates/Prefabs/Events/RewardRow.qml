@@ -63,7 +63,19 @@ Item {
         width: rewardView.x - x - 8
         spacing: 0
 
-        HeadingText { id: txt_PlacementName; size: 28; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
+        // A long rank shrinks a little, then takes two lines, and the column keeps only the lines that it draws.
+        HeadingText {
+            id: txt_PlacementName
+            size: 28
+            minSize: 20
+            wrap: true
+            shrinkBeforeWrapping: true
+            lineHeight: 1
+            horizontalAlignment: Text.AlignLeft
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.ceil(contentHeight)
+            Layout.maximumHeight: 56
+        }
         HeadingText { id: txt_Status; size: 22; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
         CaptionText { id: txt_BracketName; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
     }
@@ -80,7 +92,22 @@ Item {
         Icon { id: img_Icon; anchors.verticalCenter: parent.verticalCenter; size: 80 }
         Icon { id: img_TintableIcon; anchors.fill: img_Icon; Behaviour { type: "QelTriColorImage" } }
         NumberText { id: txt_Description; x: 88; y: 14; width: 110; height: 40; horizontalAlignment: Text.AlignLeft }
-        CaptionText { id: txt_UnlockRank; x: 88; y: 54; width: 160; height: 32; size: 22; wrap: false; horizontalAlignment: Text.AlignLeft }
+        // A name shrinks a little to stay on one line, and wraps onto a second only where it is still too wide,
+        // as a Turkish time warp is; Japanese would otherwise break after any character.
+        CaptionText {
+            id: txt_UnlockRank
+            x: 88
+            y: 54
+            width: 160
+            height: 44
+            size: 22
+            minSize: 17
+            wrap: true
+            shrinkBeforeWrapping: true
+            lineHeight: 1
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+        }
         Item { id: trn_InfoContainer; x: 40; y: 16 }
     }
     TapArea {
