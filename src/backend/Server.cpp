@@ -6,9 +6,11 @@
 #include "backend/Telemetry.h"
 #include "backend/Title.h"
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <fmt/format.h>
 #include <microhttpd.h>
@@ -22,8 +24,15 @@
 #include <unordered_map>
 #include <vector>
 
+// The framing checks below read what the library leaves in its buffer, and the answer to a client that
+// shuts its side relies on the order in which it serves a connection: HostileClients pins both.
+static_assert(MHD_VERSION == 0x00097500, "The backend is tested with libmicrohttpd 0.9.75 only");
+
 namespace Tovrik::Backend {
 namespace {
+
+/// The library found at run time, which must be the one built against.
+constexpr std::string_view MHD_TESTED_VERSION = "0.9.75";
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -92,10 +101,19 @@ Answer Refuse(const Exchange& exchange, const Refusal& refusal)
     return {exchange.AsSuccess ? 200 : refusal.Code.HttpStatus, ErrorEnvelope(refusal)};
 }
 
+/// The fields whose value the server reads, besides the length.
+constexpr std::array<std::string_view, 5> READ_FIELDS = {"X-Authorization", "X-EntityToken", "Authorization",
+                                                         "X-ReportErrorAsSuccess", "Content-Type"};
+
 /// What the header block shows about the framing, which must be read one way only.
 struct HeaderCheck {
     int ContentLengths = 0;
+    /// More than one of a field that the server reads, which could be read as either.
+    bool Repeated = false;
+    std::array<bool, READ_FIELDS.size()> Seen{};
     bool ControlBytes = false;
+    /// A name that is not a token: whitespace before the colon, say, which hides the field from its readers.
+    bool BadName = false;
     /// Where each field's name begins and its value ends, in the block that the library keeps.
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> Fields;
 };
@@ -105,11 +123,25 @@ MHD_Result CheckHeader(void* check, MHD_ValueKind /*kind*/, const char* key, std
 {
     auto& found = *static_cast<HeaderCheck*>(check);
     const std::string_view name(key, keySize);
-    if (name.size() == 14 && strncasecmp(key, "Content-Length", 14) == 0)
+    const auto is = [name](std::string_view other) {
+        return name.size() == other.size() && strncasecmp(name.data(), other.data(), other.size()) == 0;
+    };
+    if (is("Content-Length"))
         ++found.ContentLengths;
+    for (std::size_t i = 0; i < READ_FIELDS.size(); ++i) {
+        if (is(READ_FIELDS[i])) {
+            found.Repeated = found.Repeated || found.Seen[i];
+            found.Seen[i] = true;
+        }
+    }
     const auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; };
+    const auto token = [](unsigned char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    };
     found.ControlBytes = found.ControlBytes || std::ranges::any_of(name, control) ||
                          std::ranges::any_of(std::string_view(value, valueSize), control);
+    found.BadName = found.BadName || name.empty() || !std::ranges::all_of(name, token);
     found.Fields.emplace_back(reinterpret_cast<std::uintptr_t>(key),
                               reinterpret_cast<std::uintptr_t>(value) + valueSize);
     return MHD_YES;
@@ -141,14 +173,37 @@ bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderC
     return !lineEnd(check.Fields.back().second, blockEnd, 2, 4);
 }
 
+/// Whether the method or the target was cut short by a NUL byte. The library keeps the request line as it
+/// came but for the spaces after the method and the target, which it overwrites with NULs, and gives the
+/// target to the log callback before it splits off the query and decodes it in place. So nothing but NULs
+/// and spaces may lie between the method and the target, the target and the version, and the version must
+/// be followed by a line's end.
+bool RequestLineCutShort(const char* method, std::string_view target, const char* version, HeaderCheck& check)
+{
+    const auto separator = [](const char* from, const char* to) {
+        return from < to && std::ranges::all_of(std::string_view(from, static_cast<std::size_t>(to - from)),
+                                                [](char c) { return c == '\0' || c == ' '; });
+    };
+    if (target.empty() || !separator(method + std::strlen(method), target.data()) ||
+        !separator(target.data() + target.size(), version))
+        return true;
+    // The version is checked with the fields, as the first of them.
+    const auto start = reinterpret_cast<std::uintptr_t>(version);
+    check.Fields.insert(check.Fields.begin(), {start, start + std::strlen(version)});
+    return false;
+}
+
 /// Refuses what this server does not read: any request body but a plain POST body of announced length,
-/// and a header block that could be read two ways: with two lengths, or with a byte that ends a C string
-/// or a line inside a field.
-std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* method)
+/// and a header block that could be read two ways: with two lengths or two of a field that the server
+/// reads, with a name that is not a token, or with a byte that ends a C string or a line inside the
+/// request line or a field.
+std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* method, std::string_view target,
+                                    const char* version)
 {
     HeaderCheck check;
     MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CheckHeader, &check);
-    if (check.ContentLengths > 1 || check.ControlBytes || ValueCutShort(connection, method, check))
+    if (check.ContentLengths > 1 || check.Repeated || check.ControlBytes || check.BadName ||
+        RequestLineCutShort(method, target, version, check) || ValueCutShort(connection, method, check))
         return Refusal(Errors::INVALID_REQUEST, "The request is malformed");
     const std::string_view name = method;
     if (name == "GET" || name == "HEAD")
@@ -286,14 +341,19 @@ private:
     /// Each thread waits on its connections without blocking on any, so slow clients hold no thread.
     void Start(int listening)
     {
+        if (const char* found = MHD_get_version(); !found || found != MHD_TESTED_VERSION) {
+            ::close(listening);
+            throw std::runtime_error(fmt::format("The backend is tested with libmicrohttpd {}, not {}",
+                                                 MHD_TESTED_VERSION, found ? found : "unknown"));
+        }
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
-        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Listener::OnRequest, this,
-                                  MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
-                                  POLLING_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
-                                  MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
-                                  IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
-                                  MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
-                                  MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
+        daemon = MHD_start_daemon(
+            flags, 0, nullptr, nullptr, &Listener::OnRequest, this, MHD_OPTION_LISTEN_SOCKET, listening,
+            MHD_OPTION_THREAD_POOL_SIZE, POLLING_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
+            IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
+            MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this, MHD_OPTION_URI_LOG_CALLBACK,
+            &Listener::OnTarget, this, MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
         if (!daemon) {
             ::close(listening);
             throw std::runtime_error(fmt::format("Cannot serve on {}:{}", Options.Host, Options.Port));
@@ -305,6 +365,8 @@ private:
         MHD_socket Socket = MHD_INVALID_SOCKET;
         SteadyClock::time_point Deadline = SteadyClock::time_point::max();
         bool Closing = false;
+        /// The request's target as it came, in the library's buffer, until its header block has come.
+        std::string_view Target;
     };
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
@@ -337,6 +399,16 @@ private:
         }
     }
 
+    /// Keeps the target as it came, before the library cuts off its query and decodes it.
+    static void* OnTarget(void* self, const char* target, MHD_Connection* connection)
+    {
+        auto& listener = *static_cast<Listener*>(self);
+        const std::scoped_lock lock(listener.mutex);
+        if (const auto found = listener.watched.find(connection); found != listener.watched.end())
+            found->second.Target = target;
+        return nullptr;
+    }
+
     /// Cuts the connections whose header block or body is late; the library then closes them.
     void CloseLateConnections()
     {
@@ -355,7 +427,7 @@ private:
     }
 
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
-                                const char* /*version*/, const char* upload, std::size_t* uploadSize,
+                                const char* version, const char* upload, std::size_t* uploadSize,
                                 void** context)
     {
         auto& listener = *static_cast<Listener*>(self);
@@ -363,7 +435,7 @@ private:
         // Nothing may be thrown into the library: a request that cannot be handled loses its connection.
         try {
             if (!exchange)
-                return listener.Begin(connection, url, method, context);
+                return listener.Begin(connection, url, method, version, context);
             if (*uploadSize > 0) {
                 if (!exchange->Refused)
                     exchange->Body.append(upload, *uploadSize);
@@ -428,7 +500,8 @@ private:
     }
 
     /// The header block has come: the body now has a deadline of its own.
-    MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, void** context)
+    MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, const char* version,
+                     void** context)
     {
         auto* exchange =
             new Exchange{.Method = method,
@@ -440,7 +513,13 @@ private:
         *context = exchange;
         SetDeadline(connection, SteadyClock::now() + Options.BodyDeadline);
 
-        if (auto refusal = CheckFraming(connection, method)) {
+        std::string_view target;
+        {
+            const std::scoped_lock lock(mutex);
+            if (const auto found = watched.find(connection); found != watched.end())
+                target = std::exchange(found->second.Target, {});
+        }
+        if (auto refusal = CheckFraming(connection, method, target, version)) {
             Answering(connection, *exchange);
             return Send(connection, Refuse(*exchange, *refusal));
         }

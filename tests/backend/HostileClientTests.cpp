@@ -112,11 +112,58 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
         {"Content-Length: 2\r\n" + ticket + std::string(1, '\0') + "Z\n\n{}", 400},
         {ticket + "\r\nContent-Length: 2" + std::string(1, '\0') + "0\n\n{}", 400},
         {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+        // Whitespace before a colon makes a name of its own, which those who trim it read as the field.
+        {ticket + "\r\nContent-Length : 40\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nContent-Length\t: 40\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding : chunked\r\n\r\n{}", 400},
+        {ticket + "\nContent-Length: 2\nX-Padding\t : 1\n\n{}", 400},
+        {"X-Authorization : other\r\n" + ticket + "\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nX(Padding): 1\r\nContent-Length: 2\r\n\r\n{}", 400},
+        // A field that the server reads, given twice, could be read as either.
+        {ticket + "\r\n" + ticket + "\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nx-authorization: other\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nX-EntityToken: a\r\nX-EntityToken: b\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nX-ReportErrorAsSuccess: false\r\nX-ReportErrorAsSuccess: true\r\nContent-Length: "
+                  "2\r\n\r\n{}",
+         400},
+        // What the game sends, and a long block, are read as they are.
+        {ticket +
+             "\r\nX-ReportErrorAsSuccess: true\r\nX-PlayFabSDK: Tovrik\r\nContent-Type: application/json\r\n"
+             "Content-Length: 2\r\n\r\n{}",
+         200},
+        {ticket + "\r\n" + HEADER_LINE + HEADER_LINE + HEADER_LINE + HEADER_LINE +
+             "Content-Length: 2\r\n\r\n{}",
+         200},
     };
     for (const auto& [rest, status] : cases) {
         Wire wire(server->Port());
         ASSERT_TRUE(wire.Send(start + rest));
         EXPECT_EQ(StatusOf(wire.Read()), status) << rest.substr(ticket.size());
+    }
+}
+
+TEST_F(HostileClients, ARequestLineCutShortIsRefused)
+{
+    TestClient anna = Player("anna");
+    const std::string fields =
+        "\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket + "\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string nul(1, '\0');
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"POST /Client/GetTime HTTP/1.1" + fields, 200},
+        {"POST /Client/GetTime" + nul + "/x HTTP/1.1" + fields, 400},
+        {"POST" + nul + "X /Client/GetTime HTTP/1.1" + fields, 400},
+        // The query is split off and the path decoded where they lie, which must not be taken for a cut.
+        {"POST /Client/GetTime?x=1 HTTP/1.1" + fields, 200},
+        {"POST /Client/Get%54ime HTTP/1.1" + fields, 200},
+        {"GET /content/balance-1.json HTTP/1.0\r\n\r\n", 200},
+        {"GET /content/balance-1.json" + nul + "x HTTP/1.0\n\n", 400},
+    };
+    for (const auto& [request, status] : cases) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(request));
+        std::string shown = request.substr(0, request.find('\n'));
+        std::ranges::replace(shown, '\0', '@');
+        EXPECT_EQ(StatusOf(wire.Read()), status) << shown;
     }
 }
 
