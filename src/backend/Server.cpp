@@ -178,18 +178,26 @@ bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderC
 /// target to the log callback before it splits off the query and decodes it in place. So nothing but NULs
 /// and spaces may lie between the method and the target, the target and the version, and the version must
 /// be followed by a line's end.
-bool RequestLineCutShort(const char* method, std::string_view target, const char* version, HeaderCheck& check)
+bool RequestLineCutShort(MHD_Connection* connection, const char* method, std::string_view target,
+                         const char* version, HeaderCheck& check)
 {
-    const auto separator = [](const char* from, const char* to) {
-        return from < to && std::ranges::all_of(std::string_view(from, static_cast<std::size_t>(to - from)),
-                                                [](char c) { return c == '\0' || c == ' '; });
+    const MHD_ConnectionInfo* size =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    const auto at = [](const char* text) { return reinterpret_cast<std::uintptr_t>(text); };
+    const std::uintptr_t methodEnd = at(method) + std::strlen(method);
+    const std::uintptr_t targetEnd = at(target.data()) + target.size();
+    // Each lies after the one before it, within the block.
+    if (!size || target.empty() || at(target.data()) <= methodEnd || at(version) <= targetEnd ||
+        at(version) >= at(method) + size->header_size)
+        return true;
+    const auto separator = [](std::uintptr_t from, std::uintptr_t to) {
+        return std::ranges::all_of(std::string_view(reinterpret_cast<const char*>(from), to - from),
+                                   [](char c) { return c == '\0' || c == ' '; });
     };
-    if (target.empty() || !separator(method + std::strlen(method), target.data()) ||
-        !separator(target.data() + target.size(), version))
+    if (!separator(methodEnd, at(target.data())) || !separator(targetEnd, at(version)))
         return true;
     // The version is checked with the fields, as the first of them.
-    const auto start = reinterpret_cast<std::uintptr_t>(version);
-    check.Fields.insert(check.Fields.begin(), {start, start + std::strlen(version)});
+    check.Fields.insert(check.Fields.begin(), {at(version), at(version) + std::strlen(version)});
     return false;
 }
 
@@ -203,7 +211,8 @@ std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* meth
     HeaderCheck check;
     MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CheckHeader, &check);
     if (check.ContentLengths > 1 || check.Repeated || check.ControlBytes || check.BadName ||
-        RequestLineCutShort(method, target, version, check) || ValueCutShort(connection, method, check))
+        RequestLineCutShort(connection, method, target, version, check) ||
+        ValueCutShort(connection, method, check))
         return Refusal(Errors::INVALID_REQUEST, "The request is malformed");
     const std::string_view name = method;
     if (name == "GET" || name == "HEAD")

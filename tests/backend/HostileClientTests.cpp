@@ -117,6 +117,7 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
         {ticket + "\r\nContent-Length\t: 40\r\nContent-Length: 2\r\n\r\n{}", 400},
         {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding : chunked\r\n\r\n{}", 400},
         {ticket + "\nContent-Length: 2\nX-Padding\t : 1\n\n{}", 400},
+        {ticket + "\nX-Padding : 1\nContent-Length: 2\n\n{}", 400},
         {"X-Authorization : other\r\n" + ticket + "\r\nContent-Length: 2\r\n\r\n{}", 400},
         {ticket + "\r\nX(Padding): 1\r\nContent-Length: 2\r\n\r\n{}", 400},
         // A field that the server reads, given twice, could be read as either.
