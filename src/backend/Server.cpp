@@ -2,6 +2,7 @@
 
 #include "backend/Api.h"
 #include "backend/Database.h"
+#include "backend/Gate.h"
 #include "backend/Secrets.h"
 #include "backend/Telemetry.h"
 #include "backend/Title.h"
@@ -24,8 +25,8 @@
 #include <unordered_map>
 #include <vector>
 
-// The framing checks below read what the library leaves in its buffer, and the answer to a client that
-// shuts its side relies on the order in which it serves a connection: HostileClients pins both.
+// The answer to a client that shuts its side relies on the order in which the library serves a
+// connection: HostileClients pins it.
 static_assert(MHD_VERSION == 0x00097500, "The backend is tested with libmicrohttpd 0.9.75 only");
 
 namespace Tovrik::Backend {
@@ -39,10 +40,13 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{2} * 1024 * 1024;
 /// A body that is too large but not by much is read and dropped, so that its client hears why.
 constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
-/// Each connection's memory, which holds its header block: a longer block is answered 431.
+/// Each connection's memory, which holds its header block.
 constexpr std::size_t CONNECTION_MEMORY = std::size_t{64} * 1024;
-/// Threads that each wait on their share of the connections, reading requests and sending answers.
-constexpr unsigned POLLING_THREADS = 4;
+/// What the gate lets through to the library, well within that memory: a longer block is answered 431.
+constexpr std::size_t MAX_HEADER_BYTES = std::size_t{40} * 1024;
+constexpr std::size_t MAX_HEADER_FIELDS = 100;
+/// Connections that the gate holds until their header block has come.
+constexpr std::size_t MAX_PENDING = 512;
 /// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
 constexpr unsigned ANSWERING_THREADS = 16;
 constexpr unsigned MAX_CONNECTIONS = 768;
@@ -101,123 +105,15 @@ Answer Refuse(const Exchange& exchange, const Refusal& refusal)
     return {exchange.AsSuccess ? 200 : refusal.Code.HttpStatus, ErrorEnvelope(refusal)};
 }
 
-/// The fields whose value the server reads, besides the length.
-constexpr std::array<std::string_view, 5> READ_FIELDS = {"X-Authorization", "X-EntityToken", "Authorization",
-                                                         "X-ReportErrorAsSuccess", "Content-Type"};
-
-/// What the header block shows about the framing, which must be read one way only.
-struct HeaderCheck {
-    int ContentLengths = 0;
-    /// More than one of a field that the server reads, which could be read as either.
-    bool Repeated = false;
-    std::array<bool, READ_FIELDS.size()> Seen{};
-    bool ControlBytes = false;
-    /// A name that is not a token: whitespace before the colon, say, which hides the field from its readers.
-    bool BadName = false;
-    /// Where each field's name begins and its value ends, in the block that the library keeps.
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> Fields;
-};
-
-MHD_Result CheckHeader(void* check, MHD_ValueKind /*kind*/, const char* key, std::size_t keySize,
-                       const char* value, std::size_t valueSize)
+/// Refuses any request body but a plain POST body of announced length. The header block was checked by
+/// the gate as it came, before the library read it.
+std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* method)
 {
-    auto& found = *static_cast<HeaderCheck*>(check);
-    const std::string_view name(key, keySize);
-    const auto is = [name](std::string_view other) {
-        return name.size() == other.size() && strncasecmp(name.data(), other.data(), other.size()) == 0;
-    };
-    if (is("Content-Length"))
-        ++found.ContentLengths;
-    for (std::size_t i = 0; i < READ_FIELDS.size(); ++i) {
-        if (is(READ_FIELDS[i])) {
-            found.Repeated = found.Repeated || found.Seen[i];
-            found.Seen[i] = true;
-        }
-    }
-    const auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; };
-    const auto token = [](unsigned char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
-    };
-    found.ControlBytes = found.ControlBytes || std::ranges::any_of(name, control) ||
-                         std::ranges::any_of(std::string_view(value, valueSize), control);
-    found.BadName = found.BadName || name.empty() || !std::ranges::all_of(name, token);
-    found.Fields.emplace_back(reinterpret_cast<std::uintptr_t>(key),
-                              reinterpret_cast<std::uintptr_t>(value) + valueSize);
-    return MHD_YES;
-}
-
-/// Whether a field's value was cut short by a NUL byte. The library ends a value at the first NUL and
-/// keeps the block as it came, but for the line ends, which it overwrites with NULs. So only a line's end
-/// may lie between one value and the next name, and only a line's end and the empty line between the last
-/// value and the block's end, and nothing there may be left but NULs. A NUL just before a line's end of
-/// one byte cannot be told from it, but it hides nothing.
-bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderCheck& check)
-{
-    const MHD_ConnectionInfo* size =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-    if (!size || check.Fields.empty())
-        return false;
-    const auto lineEnd = [](std::uintptr_t from, std::uintptr_t to, std::uintptr_t shortest,
-                            std::uintptr_t longest) {
-        if (to < from || to - from < shortest || to - from > longest)
-            return false;
-        const std::string_view between(reinterpret_cast<const char*>(from), to - from);
-        return std::ranges::all_of(between, [](char c) { return c == '\0'; });
-    };
-    for (std::size_t i = 0; i + 1 < check.Fields.size(); ++i) {
-        if (!lineEnd(check.Fields[i].second, check.Fields[i + 1].first, 1, 2))
-            return true;
-    }
-    const std::uintptr_t blockEnd = reinterpret_cast<std::uintptr_t>(method) + size->header_size;
-    return !lineEnd(check.Fields.back().second, blockEnd, 2, 4);
-}
-
-/// Whether the method or the target was cut short by a NUL byte. The library keeps the request line as it
-/// came but for the spaces after the method and the target, which it overwrites with NULs, and gives the
-/// target to the log callback before it splits off the query and decodes it in place. So nothing but NULs
-/// and spaces may lie between the method and the target, the target and the version, and the version must
-/// be followed by a line's end.
-bool RequestLineCutShort(MHD_Connection* connection, const char* method, std::string_view target,
-                         const char* version, HeaderCheck& check)
-{
-    const MHD_ConnectionInfo* size =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-    const auto at = [](const char* text) { return reinterpret_cast<std::uintptr_t>(text); };
-    const std::uintptr_t methodEnd = at(method) + std::strlen(method);
-    const std::uintptr_t targetEnd = at(target.data()) + target.size();
-    // Each lies after the one before it, within the block.
-    if (!size || target.empty() || at(target.data()) <= methodEnd || at(version) <= targetEnd ||
-        at(version) >= at(method) + size->header_size)
-        return true;
-    const auto separator = [](std::uintptr_t from, std::uintptr_t to) {
-        return std::ranges::all_of(std::string_view(reinterpret_cast<const char*>(from), to - from),
-                                   [](char c) { return c == '\0' || c == ' '; });
-    };
-    if (!separator(methodEnd, at(target.data())) || !separator(targetEnd, at(version)))
-        return true;
-    // The version is checked with the fields, as the first of them.
-    check.Fields.insert(check.Fields.begin(), {at(version), at(version) + std::strlen(version)});
-    return false;
-}
-
-/// Refuses what this server does not read: any request body but a plain POST body of announced length,
-/// and a header block that could be read two ways: with two lengths or two of a field that the server
-/// reads, with a name that is not a token, or with a byte that ends a C string or a line inside the
-/// request line or a field.
-std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* method, std::string_view target,
-                                    const char* version)
-{
-    HeaderCheck check;
-    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CheckHeader, &check);
-    if (check.ContentLengths > 1 || check.Repeated || check.ControlBytes || check.BadName ||
-        RequestLineCutShort(connection, method, target, version, check) ||
-        ValueCutShort(connection, method, check))
-        return Refusal(Errors::INVALID_REQUEST, "The request is malformed");
     const std::string_view name = method;
     if (name == "GET" || name == "HEAD")
         return std::nullopt;
-    const bool bounded = name == "POST" && check.ContentLengths == 1 &&
+    const bool bounded = name == "POST" &&
+                         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length") &&
                          !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding") &&
                          !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Encoding") &&
                          !HeaderValue(connection, "Content-Type").starts_with("multipart/form-data");
@@ -311,6 +207,20 @@ public:
         auto [listening, port] = OpenListeningSocket(Options.Host, Options.Port);
         Options.Port = port;
         Start(listening);
+        try {
+            gate = std::make_unique<Gate>(listening,
+                                          GateLimits{.MaxHeaderBytes = MAX_HEADER_BYTES,
+                                                     .MaxFields = MAX_HEADER_FIELDS,
+                                                     .MaxPending = MAX_PENDING,
+                                                     .MaxPerAddress = Options.MaxConnectionsPerAddress,
+                                                     .HeaderDeadline = Options.HeaderDeadline},
+                                          [this](int socket, const sockaddr* address, socklen_t size) {
+                                              Admit(socket, address, size);
+                                          });
+        } catch (...) {
+            MHD_stop_daemon(daemon);
+            throw;
+        }
         watchdog = std::thread([this] { CloseLateConnections(); });
         for (unsigned i = 0; i < ANSWERING_THREADS; ++i)
             answerers.emplace_back([this] { MakeAnswers(); });
@@ -318,11 +228,12 @@ public:
 
     ~Listener()
     {
-        // New connections wait unanswered; the answers being made are finished and sent.
-        const MHD_socket listening = MHD_quiesce_daemon(daemon);
+        // New connections are refused; the requests handed to the library are read, and their answers made
+        // and sent.
+        gate->Stop();
         {
             std::unique_lock lock(mutex);
-            changed.wait_for(lock, STOP_GRACE, [this] { return answering == 0; });
+            changed.wait_for(lock, STOP_GRACE, [this] { return answering == 0 && unread <= 0; });
             stopping = true;
         }
         changed.notify_all();
@@ -332,8 +243,6 @@ public:
         for (std::thread& answerer : answerers)
             answerer.join();
         MHD_stop_daemon(daemon);
-        if (listening != MHD_INVALID_SOCKET)
-            ::close(listening);
     }
 
     const std::optional<std::filesystem::path>& SetAside() const { return db.SetAside(); }
@@ -355,14 +264,15 @@ private:
             throw std::runtime_error(fmt::format("The backend is tested with libmicrohttpd {}, not {}",
                                                  MHD_TESTED_VERSION, found ? found : "unknown"));
         }
-        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
-        daemon = MHD_start_daemon(
-            flags, 0, nullptr, nullptr, &Listener::OnRequest, this, MHD_OPTION_LISTEN_SOCKET, listening,
-            MHD_OPTION_THREAD_POOL_SIZE, POLLING_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
-            IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
-            MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this, MHD_OPTION_URI_LOG_CALLBACK,
-            &Listener::OnTarget, this, MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
+        // The gate accepts the connections and hands the library those whose header block is sound.
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
+                               MHD_USE_NO_LISTEN_SOCKET;
+        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Listener::OnRequest, this,
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
+                                  MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
+                                  IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
+                                  MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
         if (!daemon) {
             ::close(listening);
             throw std::runtime_error(fmt::format("Cannot serve on {}:{}", Options.Host, Options.Port));
@@ -374,9 +284,22 @@ private:
         MHD_socket Socket = MHD_INVALID_SOCKET;
         SteadyClock::time_point Deadline = SteadyClock::time_point::max();
         bool Closing = false;
-        /// The request's target as it came, in the library's buffer, until its header block has come.
-        std::string_view Target;
+        /// Whether its request has begun to be answered; until then a stop waits for it.
+        bool Begun = false;
     };
+
+    /// Called on the gate's thread.
+    void Admit(int socket, const sockaddr* address, socklen_t size)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            ++unread;
+        }
+        if (MHD_add_connection(daemon, socket, address, size) != MHD_YES) {
+            const std::scoped_lock lock(mutex);
+            --unread;
+        }
+    }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
     {
@@ -404,18 +327,11 @@ private:
             }
         } else {
             // The library closes the socket only after this returns, so it is never shut down once reused.
+            if (const auto found = listener.watched.find(connection);
+                found != listener.watched.end() && !found->second.Begun)
+                --listener.unread;
             listener.watched.erase(connection);
         }
-    }
-
-    /// Keeps the target as it came, before the library cuts off its query and decodes it.
-    static void* OnTarget(void* self, const char* target, MHD_Connection* connection)
-    {
-        auto& listener = *static_cast<Listener*>(self);
-        const std::scoped_lock lock(listener.mutex);
-        if (const auto found = listener.watched.find(connection); found != listener.watched.end())
-            found->second.Target = target;
-        return nullptr;
     }
 
     /// Cuts the connections whose header block or body is late; the library then closes them.
@@ -436,7 +352,7 @@ private:
     }
 
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
-                                const char* version, const char* upload, std::size_t* uploadSize,
+                                const char* /*version*/, const char* upload, std::size_t* uploadSize,
                                 void** context)
     {
         auto& listener = *static_cast<Listener*>(self);
@@ -444,7 +360,7 @@ private:
         // Nothing may be thrown into the library: a request that cannot be handled loses its connection.
         try {
             if (!exchange)
-                return listener.Begin(connection, url, method, version, context);
+                return listener.Begin(connection, url, method, context);
             if (*uploadSize > 0) {
                 if (!exchange->Refused)
                     exchange->Body.append(upload, *uploadSize);
@@ -509,8 +425,7 @@ private:
     }
 
     /// The header block has come: the body now has a deadline of its own.
-    MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, const char* version,
-                     void** context)
+    MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, void** context)
     {
         auto* exchange =
             new Exchange{.Method = method,
@@ -522,13 +437,14 @@ private:
         *context = exchange;
         SetDeadline(connection, SteadyClock::now() + Options.BodyDeadline);
 
-        std::string_view target;
         {
             const std::scoped_lock lock(mutex);
-            if (const auto found = watched.find(connection); found != watched.end())
-                target = std::exchange(found->second.Target, {});
+            if (const auto found = watched.find(connection); found != watched.end() && !found->second.Begun) {
+                found->second.Begun = true;
+                --unread;
+            }
         }
-        if (auto refusal = CheckFraming(connection, method, target, version)) {
+        if (auto refusal = CheckFraming(connection, method)) {
             Answering(connection, *exchange);
             return Send(connection, Refuse(*exchange, *refusal));
         }
@@ -642,12 +558,15 @@ private:
     Title title;
     Database db;
     MHD_Daemon* daemon = nullptr;
+    std::unique_ptr<Gate> gate;
 
     std::mutex mutex;
     std::condition_variable changed;
     std::unordered_map<MHD_Connection*, Watched> watched;
     /// Requests whose header block has come and whose answer is not yet sent.
     int answering = 0;
+    /// Connections handed to the library whose request it has not yet begun to read.
+    int unread = 0;
     bool stopping = false;
     std::thread watchdog;
     /// Calls whose connection is suspended until their answer is made.

@@ -26,6 +26,8 @@ struct ServerOptions {
     /// of its previous request, and then its body. A connection that is late is closed.
     std::chrono::milliseconds HeaderDeadline{10'000};
     std::chrono::milliseconds BodyDeadline{30'000};
+    /// Connections from one address that may wait for their header block at once; more are closed.
+    std::size_t MaxConnectionsPerAddress = 64;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <sys/socket.h>
+
+namespace Tovrik::Backend {
+
+struct GateLimits {
+    /// The longest header block, request line included: a longer one is answered 431.
+    std::size_t MaxHeaderBytes = 0;
+    /// The most fields in a block: more are answered 431.
+    std::size_t MaxFields = 0;
+    /// Connections held at once before their block is whole, and of those from one address.
+    std::size_t MaxPending = 0;
+    std::size_t MaxPerAddress = 0;
+    /// From the connection to the end of its header block.
+    std::chrono::milliseconds HeaderDeadline{0};
+};
+
+/// Takes the connections off the listening socket and holds each until its header block has come whole,
+/// looking at the bytes without taking them off the socket. A block that is sound is handed on with the
+/// socket, to be read again by whoever takes it; any other is refused here, once, in the error envelope,
+/// so that what takes the socket never has a block to refuse. A connection whose block is late, or that
+/// closes before it is whole, is closed.
+class Gate {
+public:
+    /// Takes a socket whose header block is whole and sound, and owns it from then on.
+    using Admit = std::function<void(int socket, const sockaddr* address, socklen_t size)>;
+
+    /// Owns `listening` (non-blocking) and waits on it on a thread of its own.
+    Gate(int listening, GateLimits limits, Admit admit);
+    /// Stops, as Stop() does.
+    ~Gate();
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    /// Accepts no more connections. A connection whose block is whole by then is refused with 503, since
+    /// nothing will answer it; the others are closed. Returns once the thread has ended.
+    void Stop();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop;
+};
+
+} // namespace Tovrik::Backend
