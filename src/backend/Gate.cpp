@@ -31,6 +31,7 @@ using namespace std::chrono_literals;
 constexpr ErrorCode HEADERS_TOO_LARGE{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 431};
 constexpr ErrorCode UNKNOWN_VERSION{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 505};
 constexpr ErrorCode STOPPING{Errors::INTERNAL.Name, Errors::INTERNAL.Number, 503};
+constexpr ErrorCode BUSY = STOPPING;
 
 /// After a look that found no whole block, the next waits this long, once more for each 16 KiB seen, so
 /// that a client that sends a byte at a time costs a look every few milliseconds rather than one a byte.
@@ -447,11 +448,13 @@ private:
             Refuse(socket, entry, *refusal, asSuccess);
             return;
         }
-        const sockaddr_storage address = entry.Address;
-        const socklen_t addressSize = entry.AddressSize;
-        Forget(socket);
+        if (!admit(socket, reinterpret_cast<const sockaddr*>(&entry.Address), entry.AddressSize)) {
+            Refuse(socket, entry, Refusal(BUSY, "The backend has no room for another connection"), asSuccess);
+            return;
+        }
+        // The socket is the library's now, and may already be closed.
         ::epoll_ctl(epoll, EPOLL_CTL_DEL, socket, nullptr);
-        admit(socket, reinterpret_cast<const sockaddr*>(&address), addressSize);
+        Forget(socket);
     }
 
     void Refuse(int socket, Pending& entry, const Refusal& refusal, bool asSuccess)

@@ -27,8 +27,9 @@ struct GateLimits {
 /// closes before it is whole, is closed.
 class Gate {
 public:
-    /// Takes a socket whose header block is whole and sound, and owns it from then on.
-    using Admit = std::function<void(int socket, const sockaddr* address, socklen_t size)>;
+    /// Takes a socket whose header block is whole and sound, and owns it from then on; or returns false,
+    /// when it has no room, and the gate answers 503.
+    using Admit = std::function<bool(int socket, const sockaddr* address, socklen_t size)>;
 
     /// Owns `listening` (non-blocking) and waits on it on a thread of its own.
     Gate(int listening, GateLimits limits, Admit admit);

@@ -215,7 +215,7 @@ public:
                                                      .MaxPerAddress = Options.MaxConnectionsPerAddress,
                                                      .HeaderDeadline = Options.HeaderDeadline},
                                           [this](int socket, const sockaddr* address, socklen_t size) {
-                                              Admit(socket, address, size);
+                                              return Admit(socket, address, size);
                                           });
         } catch (...) {
             MHD_stop_daemon(daemon);
@@ -288,17 +288,21 @@ private:
         bool Begun = false;
     };
 
-    /// Called on the gate's thread.
-    void Admit(int socket, const sockaddr* address, socklen_t size)
+    /// Called on the gate's thread. The library closes a connection that it has no room for unanswered, so
+    /// the gate refuses it instead.
+    bool Admit(int socket, const sockaddr* address, socklen_t size)
     {
         {
             const std::scoped_lock lock(mutex);
+            if (watched.size() + static_cast<std::size_t>(std::max(unread, 0)) >= MAX_CONNECTIONS)
+                return false;
             ++unread;
         }
         if (MHD_add_connection(daemon, socket, address, size) != MHD_YES) {
             const std::scoped_lock lock(mutex);
             --unread;
         }
+        return true;
     }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
