@@ -30,8 +30,7 @@ using namespace std::chrono_literals;
 
 constexpr ErrorCode HEADERS_TOO_LARGE{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 431};
 constexpr ErrorCode UNKNOWN_VERSION{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 505};
-constexpr ErrorCode STOPPING{Errors::INTERNAL.Name, Errors::INTERNAL.Number, 503};
-constexpr ErrorCode BUSY = STOPPING;
+constexpr ErrorCode BUSY{Errors::INTERNAL.Name, Errors::INTERNAL.Number, 503};
 
 /// After a look that found no whole block, the next waits this long, once more for each 16 KiB seen, so
 /// that a client that sends a byte at a time costs a look every few milliseconds rather than one a byte.
@@ -442,8 +441,6 @@ private:
         std::optional<Refusal> refusal = end == 0 || end > limits.MaxHeaderBytes
                                              ? Refusal(HEADERS_TOO_LARGE, "The header block is too large")
                                              : Check(lines, limits.MaxFields);
-        if (!refusal && stopping)
-            refusal = Refusal(STOPPING, "The backend is stopping");
         if (refusal) {
             Refuse(socket, entry, *refusal, asSuccess);
             return;

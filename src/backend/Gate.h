@@ -38,8 +38,8 @@ public:
     Gate(const Gate&) = delete;
     Gate& operator=(const Gate&) = delete;
 
-    /// Accepts no more connections. A connection whose block is whole by then is refused with 503, since
-    /// nothing will answer it; the others are closed. Returns once the thread has ended.
+    /// Accepts no more connections. A connection whose block is whole by then is handed on or refused as
+    /// ever; the others are closed. Returns once the thread has ended, within a second.
     void Stop();
 
 private:

@@ -228,8 +228,8 @@ public:
 
     ~Listener()
     {
-        // New connections are refused; the requests handed to the library are read, and their answers made
-        // and sent.
+        // New connections wait unaccepted; the requests whose header block has come are read, and their
+        // answers made and sent.
         gate->Stop();
         {
             std::unique_lock lock(mutex);

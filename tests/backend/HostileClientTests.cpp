@@ -266,6 +266,35 @@ TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShare)
     EXPECT_LT(Clock::now() - start, 2s);
 }
 
+TEST_F(HostileClients, AStopAnswersEveryRequestThatHasComeWhole)
+{
+    TestClient anna = Player("anna");
+    const std::string request =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
+        "\r\nContent-Length: 2\r\n\r\n{}";
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < 32; ++i) {
+        wires.push_back(std::make_unique<Wire>(server->Port()));
+        ASSERT_TRUE(wires.back()->Send(request.substr(0, 20)));
+    }
+    std::this_thread::sleep_for(100ms);
+    // The rest comes as the server stops: each is answered by the backend, or refused by the gate.
+    for (const auto& wire : wires)
+        ASSERT_TRUE(wire->Send(request.substr(20)));
+    const auto start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, 6s);
+    std::map<int, int> statuses;
+    for (const auto& wire : wires) {
+        const std::string answer = wire->Read(1s);
+        ++statuses[StatusOf(answer)];
+        EXPECT_TRUE(StatusOf(answer) == 200 || StatusOf(answer) == 503) << answer;
+    }
+    fmt::print("at a stop, 32 requests that came whole were answered 200 {} and 503 {} times\n",
+               statuses[200], statuses[503]);
+    Restart();
+}
+
 TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
 {
     TestClient anna = Player("anna");
