@@ -32,10 +32,13 @@ constexpr ErrorCode HEADERS_TOO_LARGE{Errors::INVALID_REQUEST.Name, Errors::INVA
 constexpr ErrorCode UNKNOWN_VERSION{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 505};
 constexpr ErrorCode BUSY{Errors::INTERNAL.Name, Errors::INTERNAL.Number, 503};
 
-/// After a look that found no whole block, the next waits this long, once more for each 16 KiB seen, so
-/// that a client that sends a byte at a time costs a look every few milliseconds rather than one a byte.
+/// Each look copies all that has come, and the kernel walks its segments, so a connection whose block is
+/// not whole is looked at again only once what has come has doubled, or once nothing more has come for a
+/// pause: this long, and once more for each 4 KiB seen. The socket is not waited on meanwhile, so a client
+/// that sends a byte at a time wakes the gate once a pause rather than once a byte.
 constexpr auto LOOK_PAUSE = 5ms;
-constexpr std::size_t LOOK_PAUSE_BYTES = std::size_t{16} * 1024;
+constexpr std::size_t RECEIVE_BUFFER = std::size_t{64} * 1024;
+constexpr std::size_t LOOK_PAUSE_BYTES = std::size_t{4} * 1024;
 /// A refused connection is read and dropped for this long, or this much, so that its client reads the
 /// answer before the connection is reset; then it is closed.
 constexpr auto LINGER = 1s;
@@ -256,8 +259,9 @@ private:
         /// How much the last look saw, and where the search for the block's end goes on.
         std::size_t Seen = 0;
         std::size_t Searched = 0;
-        /// Set while the socket is not waited on, until the next look.
+        /// Set while the socket is not waited on: when to count what has come again, and what had then.
         std::optional<SteadyClock::time_point> NextLook;
+        std::size_t Counted = 0;
         /// Refused: read and dropped until it closes.
         bool Lingering = false;
         std::size_t Drained = 0;
@@ -337,13 +341,31 @@ private:
                 Drop(socket);
                 continue;
             }
-            entry.NextLook.reset();
-            int queued = 0;
-            if (::ioctl(socket, FIONREAD, &queued) == 0 && static_cast<std::size_t>(queued) > entry.Seen)
+            const std::size_t queued = Queued(socket);
+            if (queued >= 2 * entry.Seen || (queued == entry.Counted && queued > entry.Seen)) {
+                entry.NextLook.reset();
                 Look(socket, entry, false);
-            else if (!WaitOn(socket))
-                Drop(socket);
+            } else if (queued == entry.Counted) {
+                entry.NextLook.reset();
+                if (!WaitOn(socket))
+                    Drop(socket);
+            } else {
+                Pause(entry, queued);
+            }
         }
+    }
+
+    static std::size_t Queued(int socket)
+    {
+        int queued = 0;
+        return ::ioctl(socket, FIONREAD, &queued) == 0 && queued > 0 ? static_cast<std::size_t>(queued) : 0;
+    }
+
+    static void Pause(Pending& entry, std::size_t queued)
+    {
+        entry.Counted = queued;
+        entry.NextLook =
+            SteadyClock::now() + LOOK_PAUSE * static_cast<int>(1 + entry.Seen / LOOK_PAUSE_BYTES);
     }
 
     void Accept()
@@ -366,6 +388,9 @@ private:
                 continue;
             }
             entry.Deadline = SteadyClock::now() + limits.HeaderDeadline;
+            // A small buffer makes the kernel merge a queue of small segments, so a look walks few of them.
+            const int buffer = static_cast<int>(RECEIVE_BUFFER);
+            ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
             if (!Watch(socket, static_cast<std::uint64_t>(socket), EPOLLIN | EPOLLRDHUP | EPOLLONESHOT,
                        EPOLL_CTL_ADD)) {
                 ::close(socket);
@@ -404,10 +429,15 @@ private:
 
     void Ready(int socket, Pending& entry, bool hungUp)
     {
-        if (entry.Lingering)
+        if (entry.Lingering) {
             Drain(socket, entry);
-        else
+            return;
+        }
+        const std::size_t queued = Queued(socket);
+        if (hungUp || entry.Seen == 0 || queued >= 2 * entry.Seen)
             Look(socket, entry, hungUp);
+        else
+            Pause(entry, queued);
     }
 
     /// Looks at what has come without taking it, and hands on, refuses or waits for more.
@@ -432,8 +462,8 @@ private:
             }
             entry.Seen = bytes.size();
             entry.Searched = bytes.size() >= 2 ? bytes.size() - 2 : 0;
-            entry.NextLook =
-                SteadyClock::now() + LOOK_PAUSE * static_cast<int>(1 + bytes.size() / LOOK_PAUSE_BYTES);
+            if (!WaitOn(socket))
+                Drop(socket);
             return;
         }
         const std::vector<std::string_view> lines = Lines(bytes.substr(0, end == 0 ? bytes.size() : end));
