@@ -14,6 +14,12 @@ using HostileClients = ServerFixture;
 constexpr std::size_t MiB = std::size_t{1} << 20;
 const std::string HEADER_LINE = "X-Filler: " + std::string(8000, 'f') + "\r\n";
 
+std::string GetTime(const TestClient& player)
+{
+    return "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + player.Ticket +
+           "\r\nContent-Length: 2\r\n\r\n{}";
+}
+
 TEST_F(HostileClients, AHeaderBlockWithoutEndIsCutShort)
 {
     Wire flood(server->Port());
@@ -233,9 +239,7 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
 TEST_F(HostileClients, AHeaderBlockThatComesAByteAtATimeIsAnswered)
 {
     TestClient anna = Player("anna");
-    const std::string request =
-        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
-        "\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string request = GetTime(anna);
     Wire wire(server->Port());
     for (const char byte : request) {
         ASSERT_TRUE(wire.Send(std::string(1, byte)));
@@ -260,8 +264,7 @@ TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShare)
 
     const auto start = Clock::now();
     Wire other(server->Port(), "127.0.0.2");
-    ASSERT_TRUE(other.Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " +
-                           anna.Ticket + "\r\nContent-Length: 2\r\n\r\n{}"));
+    ASSERT_TRUE(other.Send(GetTime(anna)));
     EXPECT_EQ(StatusOf(other.Read(2s)), 200);
     EXPECT_LT(Clock::now() - start, 2s);
 }
@@ -269,38 +272,28 @@ TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShare)
 TEST_F(HostileClients, AStopAnswersEveryRequestThatHasComeWhole)
 {
     TestClient anna = Player("anna");
-    const std::string request =
-        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
-        "\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string request = GetTime(anna);
     std::vector<std::unique_ptr<Wire>> wires;
     for (int i = 0; i < 32; ++i) {
         wires.push_back(std::make_unique<Wire>(server->Port()));
         ASSERT_TRUE(wires.back()->Send(request.substr(0, 20)));
     }
     std::this_thread::sleep_for(100ms);
-    // The rest comes as the server stops: each is answered by the backend, or refused by the gate.
+    // The rest comes as the server stops, while the gate holds the connections.
     for (const auto& wire : wires)
         ASSERT_TRUE(wire->Send(request.substr(20)));
     const auto start = Clock::now();
     server.reset();
     EXPECT_LT(Clock::now() - start, 6s);
-    std::map<int, int> statuses;
-    for (const auto& wire : wires) {
-        const std::string answer = wire->Read(1s);
-        ++statuses[StatusOf(answer)];
-        EXPECT_TRUE(StatusOf(answer) == 200 || StatusOf(answer) == 503) << answer;
-    }
-    fmt::print("at a stop, 32 requests that came whole were answered 200 {} and 503 {} times\n",
-               statuses[200], statuses[503]);
+    for (const auto& wire : wires)
+        EXPECT_EQ(StatusOf(wire->Read(1s)), 200);
     Restart();
 }
 
 TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
 {
     TestClient anna = Player("anna");
-    const std::string request =
-        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
-        "\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string request = GetTime(anna);
     // Connections that say nothing share the threads that wait on the calls.
     std::vector<std::unique_ptr<Wire>> silent;
     for (int i = 0; i < 8; ++i)
