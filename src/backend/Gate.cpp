@@ -417,7 +417,9 @@ private:
     void StopAccepting()
     {
         stopping = true;
+        // Both stay readable, and would wake the thread at once while the refused connections linger.
         ::epoll_ctl(epoll, EPOLL_CTL_DEL, listening, nullptr);
+        ::epoll_ctl(epoll, EPOLL_CTL_DEL, stop, nullptr);
         std::vector<int> sockets;
         for (const auto& [socket, entry] : pending) {
             if (!entry.Lingering)
