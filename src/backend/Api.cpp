@@ -112,8 +112,10 @@ std::string_view StatusName(int httpStatus)
     case 401: return "Unauthorized";
     case 404: return "NotFound";
     case 413: return "RequestEntityTooLarge";
+    case 431: return "RequestHeaderFieldsTooLarge";
     case 500: return "InternalServerError";
     case 503: return "ServiceUnavailable";
+    case 505: return "HttpVersionNotSupported";
     default: return "BadRequest";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "backend/Api.h"
 #include "backend/Database.h"
+#include "backend/Gate.h"
 #include "backend/Secrets.h"
 #include "backend/Telemetry.h"
 #include "backend/Title.h"
@@ -18,7 +19,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <regex>
-#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -26,18 +26,28 @@
 #include <unordered_map>
 #include <vector>
 
+// The answer to a client that shuts its side relies on the order in which the library serves a
+// connection: HostileClients pins it.
+static_assert(MHD_VERSION == 0x00097500, "The backend is tested with libmicrohttpd 0.9.75 only");
+
 namespace Tovrik::Backend {
 namespace {
+
+/// The library found at run time, which must be the one built against.
+constexpr std::string_view MHD_TESTED_VERSION = "0.9.75";
 
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{2} * 1024 * 1024;
 /// A body that is too large but not by much is read and dropped, so that its client hears why.
 constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
-/// Each connection's memory, which holds its header block: a longer block is answered 431.
+/// Each connection's memory, which holds its header block.
 constexpr std::size_t CONNECTION_MEMORY = std::size_t{64} * 1024;
-/// Threads that each wait on their share of the connections, reading requests and sending answers.
-constexpr unsigned POLLING_THREADS = 4;
+/// What the gate lets through to the library, well within that memory: a longer block is answered 431.
+constexpr std::size_t MAX_HEADER_BYTES = std::size_t{40} * 1024;
+constexpr std::size_t MAX_HEADER_FIELDS = 100;
+/// Connections that the gate holds until their header block has come.
+constexpr std::size_t MAX_PENDING = 512;
 /// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
 constexpr unsigned ANSWERING_THREADS = 16;
 constexpr unsigned MAX_CONNECTIONS = 768;
@@ -105,90 +115,35 @@ Answer Refuse(const Exchange& exchange, const Refusal& refusal)
     return {exchange.AsSuccess ? 200 : refusal.Code.HttpStatus, ErrorEnvelope(refusal)};
 }
 
-/// What the header block shows about the framing, which must be read one way only.
-struct HeaderCheck {
-    int ContentLengths = 0;
-    bool ControlBytes = false;
-    /// Where each field's name begins and its value ends, in the block that the library keeps.
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> Fields;
-};
-
-MHD_Result CheckHeader(void* check, MHD_ValueKind /*kind*/, const char* key, std::size_t keySize,
-                       const char* value, std::size_t valueSize)
+/// The body's length, when one is announced. The gate lets through only one `Content-Length`, of digits
+/// and within any size, and no `Transfer-Encoding`, so every body that the library reads has one.
+std::optional<std::size_t> AnnouncedLength(MHD_Connection* connection)
 {
-    auto& found = *static_cast<HeaderCheck*>(check);
-    const std::string_view name(key, keySize);
-    if (name.size() == 14 && strncasecmp(key, "Content-Length", 14) == 0)
-        ++found.ContentLengths;
-    const auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; };
-    found.ControlBytes = found.ControlBytes || std::ranges::any_of(name, control) ||
-                         std::ranges::any_of(std::string_view(value, valueSize), control);
-    found.Fields.emplace_back(reinterpret_cast<std::uintptr_t>(key),
-                              reinterpret_cast<std::uintptr_t>(value) + valueSize);
-    return MHD_YES;
+    const char* text = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
+    if (!text)
+        return std::nullopt;
+    std::size_t length = 0;
+    const std::string_view digits = text;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+    return error == std::errc() && end == digits.data() + digits.size() ? length : SIZE_MAX;
 }
 
-/// Whether a field's value was cut short by a NUL byte. The library ends a value at the first NUL and
-/// keeps the block as it came, but for the line ends, which it overwrites with NULs. So only a line's end
-/// may lie between one value and the next name, and only a line's end and the empty line between the last
-/// value and the block's end, and nothing there may be left but NULs. A NUL just before a line's end of
-/// one byte cannot be told from it, but it hides nothing.
-bool ValueCutShort(MHD_Connection* connection, const char* method, const HeaderCheck& check)
-{
-    const MHD_ConnectionInfo* size =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-    if (!size || check.Fields.empty())
-        return false;
-    const auto lineEnd = [](std::uintptr_t from, std::uintptr_t to, std::uintptr_t shortest,
-                            std::uintptr_t longest) {
-        if (to < from || to - from < shortest || to - from > longest)
-            return false;
-        const std::string_view between(reinterpret_cast<const char*>(from), to - from);
-        return std::ranges::all_of(between, [](char c) { return c == '\0'; });
-    };
-    for (std::size_t i = 0; i + 1 < check.Fields.size(); ++i) {
-        if (!lineEnd(check.Fields[i].second, check.Fields[i + 1].first, 1, 2))
-            return true;
-    }
-    const std::uintptr_t blockEnd = reinterpret_cast<std::uintptr_t>(method) + size->header_size;
-    return !lineEnd(check.Fields.back().second, blockEnd, 2, 4);
-}
-
-std::size_t AnnouncedLength(MHD_Connection* connection);
-
-/// Refuses what this server does not read: any request body but a plain POST body of announced length,
-/// and a header block that could be read two ways: with two lengths, or with a byte that ends a C string
-/// or a line inside a field.
+/// Refuses any request body but a plain POST body: nothing that is fetched needs one, so a GET or HEAD that
+/// announces one is refused before it is read. The header block was checked by the gate as it came.
 std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* method)
 {
-    HeaderCheck check;
-    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CheckHeader, &check);
-    if (check.ContentLengths > 1 || check.ControlBytes || ValueCutShort(connection, method, check))
-        return Refusal(Errors::INVALID_REQUEST, "The request is malformed");
     const std::string_view name = method;
     if (name == "GET" || name == "HEAD") {
-        // Nothing that is fetched needs a body, so none is read.
-        const bool body = (check.ContentLengths == 1 && AnnouncedLength(connection) != 0) ||
-                          MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding");
-        if (body)
+        if (AnnouncedLength(connection).value_or(0) != 0)
             return Refusal(Errors::INVALID_REQUEST, "A GET or HEAD carries no body");
         return std::nullopt;
     }
-    const bool bounded = name == "POST" && check.ContentLengths == 1 &&
-                         !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding") &&
-                         !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Encoding") &&
-                         !HeaderValue(connection, "Content-Type").starts_with("multipart/form-data");
-    if (!bounded)
+    const bool plain = name == "POST" && AnnouncedLength(connection) &&
+                       !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Encoding") &&
+                       !HeaderValue(connection, "Content-Type").starts_with("multipart/form-data");
+    if (!plain)
         return Refusal(Errors::INVALID_REQUEST, "Send a POST with a plain body and its length");
     return std::nullopt;
-}
-
-std::size_t AnnouncedLength(MHD_Connection* connection)
-{
-    const std::string text = HeaderValue(connection, "Content-Length");
-    std::size_t length = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-    return error == std::errc() && end == text.data() + text.size() ? length : SIZE_MAX;
 }
 
 /// Decodes %XX in the path, except a NUL byte, which would end it early.
@@ -216,23 +171,6 @@ std::size_t UnescapePath(void* /*unused*/, MHD_Connection* /*connection*/, char*
     }
     *out = '\0';
     return static_cast<std::size_t>(out - text);
-}
-
-/// What connections are counted under: an IPv4 address, or the /64 of an IPv6 one, which one peer is
-/// given whole. Empty for an address of another family.
-std::string AddressKey(const sockaddr* address)
-{
-    if (address && address->sa_family == AF_INET) {
-        const auto& bytes = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
-        return std::string(reinterpret_cast<const char*>(&bytes), sizeof bytes);
-    }
-    if (address && address->sa_family == AF_INET6) {
-        const auto& bytes = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-        if (IN6_IS_ADDR_V4MAPPED(&bytes))
-            return std::string(reinterpret_cast<const char*>(&bytes) + 12, 4);
-        return std::string(reinterpret_cast<const char*>(&bytes), 8) + '6';
-    }
-    return {};
 }
 
 /// Listens on the first address that the host name gives, without SO_REUSEPORT, which would let two
@@ -285,6 +223,20 @@ public:
         auto [listening, port] = OpenListeningSocket(Options.Host, Options.Port);
         Options.Port = port;
         Start(listening);
+        try {
+            gate =
+                std::make_unique<Gate>(listening,
+                                       GateLimits{.MaxHeaderBytes = MAX_HEADER_BYTES,
+                                                  .MaxFields = MAX_HEADER_FIELDS,
+                                                  .MaxPending = MAX_PENDING,
+                                                  .HeaderDeadline = Options.HeaderDeadline},
+                                       shares, [this](int socket, const sockaddr* address, socklen_t size) {
+                                           return Admit(socket, address, size);
+                                       });
+        } catch (...) {
+            MHD_stop_daemon(daemon);
+            throw;
+        }
         watchdog = std::thread([this] { CloseLateConnections(); });
         for (unsigned i = 0; i < ANSWERING_THREADS; ++i)
             answerers.emplace_back([this] { MakeAnswers(); });
@@ -292,11 +244,13 @@ public:
 
     ~Listener()
     {
-        // New connections wait unanswered; the answers being made are finished and sent.
-        const MHD_socket listening = MHD_quiesce_daemon(daemon);
+        // New connections wait unaccepted; the requests whose header block has come are read, and their
+        // answers made and sent.
+        gate->Stop();
         {
             std::unique_lock lock(mutex);
-            changed.wait_for(lock, STOP_GRACE, [this] { return answering == 0; });
+            // Those handed on are waited for until their request is begun, as the gate has taken them.
+            changed.wait_for(lock, STOP_GRACE, [this] { return answering == 0 && unread <= 0; });
             // From here on a request that is read is refused at once, and no connection is suspended.
             stopping = true;
         }
@@ -319,8 +273,6 @@ public:
                 changed.wait_until(lock, answering > 0 ? end : std::min(end, lastRead + STOP_QUIET));
         }
         MHD_stop_daemon(daemon);
-        if (listening != MHD_INVALID_SOCKET)
-            ::close(listening);
     }
 
     const std::optional<std::filesystem::path>& SetAside() const { return db.SetAside(); }
@@ -334,13 +286,20 @@ public:
     ServerOptions Options;
 
 private:
-    /// Each thread waits on its connections without blocking on any, so slow clients hold no thread.
+    /// One thread waits on all the connections without blocking on any, so slow clients hold no thread. A
+    /// daemon without a listening socket takes no thread pool.
     void Start(int listening)
     {
-        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
-        daemon = MHD_start_daemon(flags, 0, &Listener::OnAccept, this, &Listener::OnRequest, this,
-                                  MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_THREAD_POOL_SIZE,
-                                  POLLING_THREADS, MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
+        if (const char* found = MHD_get_version(); !found || found != MHD_TESTED_VERSION) {
+            ::close(listening);
+            throw std::runtime_error(fmt::format("The backend is tested with libmicrohttpd {}, not {}",
+                                                 MHD_TESTED_VERSION, found ? found : "unknown"));
+        }
+        // The gate accepts the connections and hands the library those whose header block is sound.
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
+                               MHD_USE_NO_LISTEN_SOCKET;
+        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Listener::OnRequest, this,
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
                                   MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
                                   IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
                                   MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
@@ -356,25 +315,29 @@ private:
         MHD_socket Socket = MHD_INVALID_SOCKET;
         SteadyClock::time_point Deadline = SteadyClock::time_point::max();
         bool Closing = false;
-        /// What the connection is counted under.
+        /// Its share, under AddressShares::Key, given back when it closes.
         std::string Address;
+        /// Whether its request has begun to be answered; until then a stop waits for it.
+        bool Begun = false;
     };
 
-    /// Refuses a connection from an address that holds all it may, before the library makes anything of it.
-    static MHD_Result OnAccept(void* self, const sockaddr* address, socklen_t /*size*/)
+    /// Called on the gate's thread. The library closes a connection that it has no room for unanswered, so
+    /// the gate refuses it instead.
+    bool Admit(int socket, const sockaddr* address, socklen_t size)
     {
-        auto& listener = *static_cast<Listener*>(self);
-        try {
-            const std::string key = AddressKey(address);
-            const std::scoped_lock lock(listener.mutex);
-            const auto found = listener.perAddress.find(key);
-            return found == listener.perAddress.end() ||
-                           found->second < listener.Options.MaxConnectionsPerAddress
-                       ? MHD_YES
-                       : MHD_NO;
-        } catch (const std::bad_alloc&) {
-            return MHD_NO;
+        {
+            const std::scoped_lock lock(mutex);
+            if (watched.size() + static_cast<std::size_t>(std::max(unread, 0)) >= MAX_CONNECTIONS)
+                return false;
+            ++unread;
         }
+        if (MHD_add_connection(daemon, socket, address, size) != MHD_YES) {
+            // Closed by the library before it was counted as one of its own.
+            shares.Give(AddressShares::Key(address));
+            const std::scoped_lock lock(mutex);
+            --unread;
+        }
+        return true;
     }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
@@ -394,26 +357,25 @@ private:
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
             const MHD_ConnectionInfo* from =
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+            // Its share was taken by the gate; the key is short enough to need no memory of its own.
+            std::string address = AddressShares::Key(from ? from->client_addr : nullptr);
             try {
-                Watched& entry = listener.watched[connection];
-                entry = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
-                         .Deadline = SteadyClock::now() + listener.Options.HeaderDeadline,
-                         .Address = AddressKey(from ? from->client_addr : nullptr)};
-                // Two accepted at once on two threads may both have passed the count.
-                if (++listener.perAddress[entry.Address] > listener.Options.MaxConnectionsPerAddress &&
-                    info) {
-                    ::shutdown(info->connect_fd, SHUT_RDWR);
-                    entry.Closing = true;
-                }
+                listener.watched[connection] = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
+                                                .Deadline =
+                                                    SteadyClock::now() + listener.Options.HeaderDeadline,
+                                                .Address = address};
             } catch (const std::bad_alloc&) {
-                // Out of memory: the connection is closed rather than left without its deadlines.
+                // Out of memory: the connection is closed rather than left without its deadlines, and it is
+                // counted no more.
+                listener.shares.Give(address);
+                --listener.unread;
                 if (info)
                     ::shutdown(info->connect_fd, SHUT_RDWR);
             }
         } else if (const auto found = listener.watched.find(connection); found != listener.watched.end()) {
-            if (const auto count = listener.perAddress.find(found->second.Address);
-                count != listener.perAddress.end() && --count->second <= 0)
-                listener.perAddress.erase(count);
+            listener.shares.Give(found->second.Address);
+            if (!found->second.Begun)
+                --listener.unread;
             // The library closes the socket only after this returns, so it is never shut down once reused.
             listener.watched.erase(found);
             listener.changed.notify_all();
@@ -454,11 +416,8 @@ private:
             if (!exchange)
                 return listener.Begin(connection, url, method, context);
             if (*uploadSize > 0) {
-                // Whatever the method and framing, no more than a call's body is kept.
-                if (!exchange->Refused && exchange->Body.size() + *uploadSize > MAX_BODY_BYTES) {
-                    exchange->Refused = Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
-                    std::string().swap(exchange->Body);
-                }
+                // Only a POST of a length no more than a call's body is not refused by then, so that is all
+                // that is ever kept.
                 if (!exchange->Refused) {
                     exchange->Body.append(upload, *uploadSize);
                     listener.receivedSinceTrim += *uploadSize;
@@ -552,12 +511,19 @@ private:
         *context = exchange;
         SetDeadline(connection, SteadyClock::now() + Options.BodyDeadline);
 
-        if (auto refusal = CheckFraming(connection, method)) {
-            Answering(connection, *exchange);
-            return Send(connection, Refuse(*exchange, *refusal));
+        {
+            const std::scoped_lock lock(mutex);
+            if (const auto found = watched.find(connection); found != watched.end() && !found->second.Begun) {
+                found->second.Begun = true;
+                --unread;
+            }
         }
-        if (const std::size_t length = AnnouncedLength(connection);
-            exchange->Method == "POST" && length > MAX_BODY_BYTES) {
+        if (auto refusal = CheckFraming(connection, method)) {
+            exchange->Refused = std::move(refusal);
+            Answering(connection, *exchange);
+            return Send(connection, Refuse(*exchange, *exchange->Refused));
+        }
+        if (const std::size_t length = AnnouncedLength(connection).value_or(0); length > MAX_BODY_BYTES) {
             exchange->Refused = Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
             if (length > MAX_DROPPED_BYTES) {
                 Answering(connection, *exchange);
@@ -707,12 +673,17 @@ private:
     Title title;
     Database db;
     MHD_Daemon* daemon = nullptr;
+    /// The connections of each address, in the gate and in the library.
+    AddressShares shares{Options.MaxConnectionsPerAddress};
+    std::unique_ptr<Gate> gate;
 
     std::mutex mutex;
     std::condition_variable changed;
     std::unordered_map<MHD_Connection*, Watched> watched;
     /// Requests whose header block has come and whose answer is not yet sent.
     int answering = 0;
+    /// Connections handed to the library whose request it has not yet begun to read.
+    int unread = 0;
     bool stopping = false;
     std::thread watchdog;
     /// Calls whose connection is suspended until their answer is made.
@@ -722,8 +693,6 @@ private:
     std::vector<std::thread> answerers;
     /// When a request was last read whole.
     SteadyClock::time_point lastRead;
-    /// The open connections of each address, under `AddressKey`.
-    std::unordered_map<std::string, int> perAddress;
     std::atomic<std::size_t> receivedSinceTrim = 0;
 
     /// The served files being sent, by path, with what they were when opened.

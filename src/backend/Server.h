@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,9 +27,10 @@ struct ServerOptions {
     /// of its previous request, and then its body. A connection that is late is closed.
     std::chrono::milliseconds HeaderDeadline{10'000};
     std::chrono::milliseconds BodyDeadline{30'000};
-    /// The connections that one address may hold open at once, of the server's 768; an IPv6 address counts
-    /// with the rest of its /64. A connection past it is closed as soon as it is accepted.
-    int MaxConnectionsPerAddress = 64;
+    /// The connections that one address may hold at once, from when they are accepted, while their header
+    /// block comes and while the request is read and answered, until they close; an IPv6 address counts with
+    /// the rest of its /64. A connection past it is closed as soon as it is accepted.
+    std::size_t MaxConnectionsPerAddress = 64;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

@@ -14,6 +14,12 @@ using HostileClients = ServerFixture;
 constexpr std::size_t MiB = std::size_t{1} << 20;
 const std::string HEADER_LINE = "X-Filler: " + std::string(8000, 'f') + "\r\n";
 
+std::string GetTime(const TestClient& player)
+{
+    return "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + player.Ticket +
+           "\r\nContent-Length: 2\r\n\r\n{}";
+}
+
 TEST_F(HostileClients, AHeaderBlockWithoutEndIsCutShort)
 {
     Wire flood(server->Port());
@@ -101,7 +107,7 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
     TestClient anna = Player("anna");
     const std::string start = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     const std::string ticket = "X-Authorization: " + anna.Ticket;
-    const std::vector<std::pair<std::string, int>> cases = {
+    std::vector<std::pair<std::string, int>> cases = {
         {ticket + "\r\nContent-Length: 2\r\n\r\n{}", 200},
         {ticket + "\r\nContent-Length: 2\r\nContent-Length: 40\r\n\r\n{}", 400},
         {ticket + "\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
@@ -112,7 +118,36 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
         {"Content-Length: 2\r\n" + ticket + std::string(1, '\0') + "Z\n\n{}", 400},
         {ticket + "\r\nContent-Length: 2" + std::string(1, '\0') + "0\n\n{}", 400},
         {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+        // Whitespace before a colon makes a name of its own, which those who trim it read as the field.
+        {ticket + "\r\nContent-Length : 40\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nContent-Length\t: 40\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding : chunked\r\n\r\n{}", 400},
+        {ticket + "\nContent-Length: 2\nX-Padding\t : 1\n\n{}", 400},
+        {ticket + "\nX-Padding : 1\nContent-Length: 2\n\n{}", 400},
+        {"X-Authorization : other\r\n" + ticket + "\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nX(Padding): 1\r\nContent-Length: 2\r\n\r\n{}", 400},
+        // A field that the server reads, given twice, could be read as either.
+        {ticket + "\r\n" + ticket + "\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nx-authorization: other\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nX-EntityToken: a\r\nX-EntityToken: b\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {ticket + "\r\nX-ReportErrorAsSuccess: false\r\nX-ReportErrorAsSuccess: true\r\nContent-Length: "
+                  "2\r\n\r\n{}",
+         400},
+        // What the game sends, and a long block, are read as they are.
+        {ticket +
+             "\r\nX-ReportErrorAsSuccess: true\r\nX-PlayFabSDK: Tovrik\r\nContent-Type: application/json\r\n"
+             "Content-Length: 2\r\n\r\n{}",
+         200},
+        {ticket + "\r\n" + HEADER_LINE + HEADER_LINE + HEADER_LINE + HEADER_LINE +
+             "Content-Length: 2\r\n\r\n{}",
+         200},
     };
+    // The longest block and the most fields that the gate lets through fit in what the library keeps.
+    std::string widest = ticket + "\r\n";
+    for (int field = 0; field < 97; ++field)
+        widest += fmt::format("X-Filler-{}: {}\r\n", field, std::string(400, 'f'));
+    cases.emplace_back(widest + "Content-Length: 2\r\n\r\n{}", 200);
+    cases.emplace_back(widest + "X-One-More: 1\r\nContent-Length: 2\r\n\r\n{}", 431);
     for (const auto& [rest, status] : cases) {
         Wire wire(server->Port());
         ASSERT_TRUE(wire.Send(start + rest));
@@ -120,12 +155,156 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
     }
 }
 
+TEST_F(HostileClients, ARequestLineCutShortIsRefused)
+{
+    TestClient anna = Player("anna");
+    const std::string fields =
+        "\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket + "\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string nul(1, '\0');
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"POST /Client/GetTime HTTP/1.1" + fields, 200},
+        {"POST /Client/GetTime" + nul + "/x HTTP/1.1" + fields, 400},
+        {"POST" + nul + "X /Client/GetTime HTTP/1.1" + fields, 400},
+        // The query is split off and the path decoded where they lie, which must not be taken for a cut.
+        {"POST /Client/GetTime?x=1 HTTP/1.1" + fields, 200},
+        {"POST /Client/Get%54ime HTTP/1.1" + fields, 200},
+        {"GET /content/balance-1.json HTTP/1.0\r\n\r\n", 200},
+        {"GET /content/balance-1.json" + nul + "x HTTP/1.0\n\n", 400},
+    };
+    for (const auto& [request, status] : cases) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(request));
+        std::string shown = request.substr(0, request.find('\n'));
+        std::ranges::replace(shown, '\0', '@');
+        EXPECT_EQ(StatusOf(wire.Read()), status) << shown;
+    }
+}
+
+TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
+{
+    using Lines = std::vector<std::string>;
+    const std::string post = "POST /Client/GetTime HTTP/1.1";
+    const std::string host = "Host: 127.0.0.1";
+    const Lines tooLong(8, HEADER_LINE.substr(0, HEADER_LINE.size() - 2));
+    const Lines tooMany(3000, "X-A: 1");
+    const auto with = [](Lines lines, const Lines& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    };
+    // The request line, the fields and the body; each is sent with both line ends.
+    const std::vector<std::tuple<Lines, std::string, int>> cases = {
+        {{post, host, "Content-Length: 2x"}, "{}", 400},
+        {{post, host, "Content-Length: -1"}, "{}", 400},
+        {{post, host, "Content-Length:"}, "{}", 400},
+        {{post, host, "Content-Length: 99999999999999999999999"}, "{}", 413},
+        {{post, host, "X-Filler", "Content-Length: 2"}, "{}", 400},
+        {{post, host, "X-Filler: a", " b", "Content-Length: 2"}, "{}", 400},
+        {{post, host, "\rX-Filler: a", "Content-Length: 2"}, "{}", 400},
+        {{post, "Content-Length: 2"}, "{}", 400},
+        {{post, host, host, "Content-Length: 2"}, "{}", 400},
+        {{"POST /Client/GetTime HTTP/2.0", host, "Content-Length: 2"}, "{}", 505},
+        {{"POST /Client/GetTime HTTP/1.1 x", host, "Content-Length: 2"}, "{}", 400},
+        {{"POST  /Client/GetTime HTTP/1.1", host, "Content-Length: 2"}, "{}", 400},
+        {{"POST /Client/GetTime", host, "Content-Length: 2"}, "{}", 400},
+        {{"\x01 nothing that reads", host}, "", 400},
+        {with({post, host}, tooLong), "", 431},
+        {with({post, host}, tooMany), "", 431},
+        {{"GET /content/balance-1.json HTTP/1.1", host, "Transfer-Encoding: chunked"}, "zz\r\n", 400},
+    };
+    for (const auto& [lines, body, status] : cases) {
+        for (const std::string end : {"\r\n", "\n"}) {
+            for (const bool asSuccess : {false, true}) {
+                std::string request = lines[0] + end;
+                if (asSuccess)
+                    request += "X-ReportErrorAsSuccess: true" + end;
+                for (std::size_t i = 1; i < lines.size(); ++i)
+                    request += lines[i] + end;
+                Wire wire(server->Port());
+                ASSERT_TRUE(wire.Send(request + end + body));
+                const std::string answer = wire.Read();
+                const std::string shown = fmt::format("{} {} {}", lines[0].substr(0, 40),
+                                                      lines.size() > 2 ? lines[2].substr(0, 40) : "",
+                                                      end.size() == 1 ? "LF" : "CRLF");
+                EXPECT_EQ(StatusOf(answer), asSuccess ? 200 : status) << shown;
+                const std::size_t bodyAt = answer.find("\r\n\r\n");
+                const Json envelope =
+                    Json::parse(answer.substr(bodyAt == std::string::npos ? 0 : bodyAt + 4), nullptr, false);
+                EXPECT_TRUE(envelope.is_object() && envelope.value("code", 0) == status) << shown << answer;
+                EXPECT_EQ(answer.find("\nHTTP/"), std::string::npos) << shown << answer;
+            }
+        }
+    }
+}
+
+TEST_F(HostileClients, AHeaderBlockThatComesAByteAtATimeIsAnswered)
+{
+    TestClient anna = Player("anna");
+    const std::string request = GetTime(anna);
+    Wire wire(server->Port());
+    for (const char byte : request) {
+        ASSERT_TRUE(wire.Send(std::string(1, byte)));
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(StatusOf(wire.Read(2s)), 200);
+}
+
+TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShareWaitingAndBeingReadTogether)
+{
+    ServerOptions options = Options();
+    options.MaxConnectionsPerAddress = 8;
+    Restart(std::move(options));
+    TestClient anna = Player("anna");
+    const char* const from = "127.0.0.3";
+    // Three whose header block has come, which the library holds while their body does not.
+    const std::string request = GetTime(anna);
+    std::vector<std::unique_ptr<Wire>> reading;
+    for (int i = 0; i < 3; ++i) {
+        reading.push_back(std::make_unique<Wire>(server->Port(), from));
+        ASSERT_TRUE(reading.back()->Send(request.substr(0, request.size() - 2)));
+    }
+    std::this_thread::sleep_for(200ms);
+    std::vector<std::unique_ptr<Wire>> silent;
+    for (int i = 0; i < 24; ++i)
+        silent.push_back(std::make_unique<Wire>(server->Port(), from));
+    std::string closed;
+    for (const auto& wire : silent)
+        closed += wire->ClosedWithin(50ms) ? 'x' : '.';
+    EXPECT_EQ(closed, std::string(5, '.') + std::string(19, 'x'));
+    for (const auto& wire : reading)
+        EXPECT_FALSE(wire->ClosedWithin(0ms));
+
+    const auto start = Clock::now();
+    Wire other(server->Port(), "127.0.0.2");
+    ASSERT_TRUE(other.Send(request));
+    EXPECT_EQ(StatusOf(other.Read(2s)), 200);
+    EXPECT_LT(Clock::now() - start, 2s);
+}
+
+TEST_F(HostileClients, AStopAnswersEveryRequestThatHasComeWhole)
+{
+    TestClient anna = Player("anna");
+    const std::string request = GetTime(anna);
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < 32; ++i) {
+        wires.push_back(std::make_unique<Wire>(server->Port()));
+        ASSERT_TRUE(wires.back()->Send(request.substr(0, 20)));
+    }
+    std::this_thread::sleep_for(100ms);
+    // The rest comes as the server stops, while the gate holds the connections.
+    for (const auto& wire : wires)
+        ASSERT_TRUE(wire->Send(request.substr(20)));
+    const auto start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, 6s);
+    for (const auto& wire : wires)
+        EXPECT_EQ(StatusOf(wire->Read(1s)), 200);
+    Restart();
+}
+
 TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
 {
     TestClient anna = Player("anna");
-    const std::string request =
-        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
-        "\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string request = GetTime(anna);
     // Connections that say nothing share the threads that wait on the calls.
     std::vector<std::unique_ptr<Wire>> silent;
     for (int i = 0; i < 8; ++i)

@@ -154,7 +154,7 @@ TEST_F(HostileClients, DownloadsAreSentFromTheirFiles)
     EXPECT_EQ(Stranger().Get("/content/bundles/theme").Status, 404);
 }
 
-TEST_F(HostileClients, OneAddressHoldsNoMoreThanItsShare)
+TEST_F(HostileClients, WhatAnAddressClosesIsGivenBackToItsShare)
 {
     AllowManyFiles();
     ServerOptions options = Options();
@@ -253,6 +253,53 @@ TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
     EXPECT_LT(after, rested + 16 * MiB);
     // A socket for each, and the file once.
     EXPECT_LE(heldFiles, files + 32 + 1);
+}
+
+TEST_F(HostilePeers, DownloadsAtOnceLeaveOtherCallsAnswered)
+{
+    constexpr std::size_t BUNDLE = std::size_t{17} * 1000 * 1000;
+    Write("share/served/bundles/theme", std::string(BUNDLE, 't'));
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::string get = "GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+    // One client that takes nothing until the others are done, beside 32 that take all they can.
+    Wire stalled(anna.Port, ANOTHER_PEER);
+    ASSERT_TRUE(stalled.Send(get));
+    const auto start = Clock::now();
+    std::vector<std::size_t> received(32, 0);
+    std::vector<Clock::duration> took(32);
+    Clock::duration slowest{};
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 0; i < received.size(); ++i) {
+            readers.emplace_back([&, i] {
+                // Four times over, so that they last while the calls are made.
+                for (int round = 0; round < 4; ++round) {
+                    Wire wire(anna.Port, ANOTHER_PEER);
+                    received[i] = wire.Send(get) ? wire.Read(30s).size() : 0;
+                }
+                took[i] = Clock::now() - start;
+            });
+        }
+        for (int i = 0; i < 20; ++i) {
+            const auto called = Clock::now();
+            EXPECT_EQ(anna.Call("GetTime").Status, 200);
+            slowest = std::max(slowest, Clock::now() - called);
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    for (const std::size_t size : received)
+        EXPECT_GT(size, BUNDLE);
+    EXPECT_GT(stalled.Read(10s).size(), BUNDLE);
+    const auto ms = [](Clock::duration span) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+    };
+    fmt::print("32 clients each downloading 17 MB four times beside one that reads nothing: the last done in "
+               "{} ms, the slowest of 20 calls beside them took {} ms\n",
+               ms(*std::ranges::max_element(took)), ms(slowest));
+    EXPECT_LT(slowest, 2s);
 }
 
 TEST_F(HostilePeers, StrangersBodiesLeaveItsMemoryWhereItRested)

@@ -19,26 +19,16 @@ int MillisecondsLeft(Clock::time_point end)
 
 } // namespace
 
-Wire::Wire(int port) : fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+Wire::Wire(int port, const char* source) : fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        closed = true;
-}
-
-Wire::Wire(int port, const char* from) : fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
-{
-    sockaddr_in source{};
-    source.sin_family = AF_INET;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+    if (::inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
         ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         closed = true;
 }

@@ -9,9 +9,8 @@ namespace Tovrik::Backend {
 /// A raw connection to a server on loopback, for what no well-behaved client sends.
 class Wire {
 public:
-    explicit Wire(int port);
-    /// From `from`, an address of the loopback range other than 127.0.0.1, so that it is another peer.
-    Wire(int port, const char* from);
+    /// From `source`, an address of the loopback range.
+    explicit Wire(int port, const char* source = "127.0.0.1");
     ~Wire();
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <sys/socket.h>
+#include <unordered_map>
+
+namespace Tovrik::Backend {
+
+struct GateLimits {
+    /// The longest header block, request line included: a longer one is answered 431.
+    std::size_t MaxHeaderBytes = 0;
+    /// The most fields in a block: more are answered 431.
+    std::size_t MaxFields = 0;
+    /// Connections held at once before their block is whole.
+    std::size_t MaxPending = 0;
+    /// From the connection to the end of its header block.
+    std::chrono::milliseconds HeaderDeadline{0};
+};
+
+/// The connections that each address holds, over their whole life: taken when the gate accepts one, and
+/// given back when the gate closes it or, once it has been handed on, when whoever took it closes it. An
+/// IPv4 address counts alone; an IPv6 address counts with the rest of its /64, which one peer is given whole.
+class AddressShares {
+public:
+    explicit AddressShares(std::size_t perAddress) : perAddress(perAddress) {}
+
+    /// What a connection from `address` is counted under; empty for a family that is neither.
+    static std::string Key(const sockaddr* address);
+
+    /// Counts one more connection under `key`; false, counting nothing, when it holds all it may.
+    bool Take(const std::string& key);
+    void Give(const std::string& key);
+
+private:
+    const std::size_t perAddress;
+    std::mutex mutex;
+    std::unordered_map<std::string, std::size_t> held;
+};
+
+/// Takes the connections off the listening socket and holds each until its header block has come whole,
+/// looking at the bytes without taking them off the socket. A block that is sound is handed on with the
+/// socket, to be read again by whoever takes it; any other is refused here, once, in the error envelope,
+/// so that what takes the socket never has a block to refuse. A connection whose block is late, or that
+/// closes before it is whole, is closed, and so is one from an address that holds all its `shares`.
+class Gate {
+public:
+    /// Takes a socket whose header block is whole and sound, and owns it and its share from then on; or
+    /// returns false, when it has no room, and the gate answers 503.
+    using Admit = std::function<bool(int socket, const sockaddr* address, socklen_t size)>;
+
+    /// Owns `listening` (non-blocking) and waits on it on a thread of its own.
+    Gate(int listening, GateLimits limits, AddressShares& shares, Admit admit);
+    /// Stops, as Stop() does.
+    ~Gate();
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    /// Accepts no more connections. A connection whose block is whole by then is handed on or refused as
+    /// ever; the others are closed. Returns once the thread has ended, within a second.
+    void Stop();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop;
+};
+
+} // namespace Tovrik::Backend
