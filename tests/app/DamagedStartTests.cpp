@@ -167,10 +167,22 @@ TEST_F(DamagedStart, ADeletedDeviceIdIsToldOfUnlessThisIsTheFirstStart)
     EXPECT_NE(PlayerId(), owner);
     EXPECT_GE(Crew().Value(), 1e9);
 
-    // A first start, whatever came before it, makes its id without a word.
+    // With the preferences gone too, the backend's file tells that the game had started here: the new account
+    // begins a new game, and the old one is still on the server.
+    const std::string second = PlayerId();
     Quit();
     for (const char* file : {"device-id", "preferences.sqlite"})
         fs::remove(folder / file);
+    BootAndExpectPopup({(folder / "preferences.sqlite").string(), "signs in to your account was missing",
+                        "old account is still kept by the game's server", "a new game begins"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("device id was missing with the preferences")));
+    EXPECT_NE(PlayerId(), second);
+    EXPECT_LT(Crew().Value(), 1e9);
+
+    // A first start, in an empty folder, makes its id without a word.
+    Quit();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        fs::remove_all(entry.path());
     Boot();
     Advance(3);
     EXPECT_FALSE(IsShown("PopupModal"));
