@@ -66,14 +66,19 @@ Game::Game(const LaunchOptions& options)
         ShowUnusable();
         return;
     }
+    // The embedded backend makes its file at a start after the preferences are opened, so a folder that has
+    // it without them has lost them, and the device id may have gone with them.
+    const bool backendWithoutPreferences = Preferences::WereMissing() && options.BackendUrl.empty() &&
+                                           std::filesystem::exists(Folders::Data() / "backend.sqlite");
     StartBackend(options.BackendUrl);
     // What an earlier run in this process found is no news to this one.
     std::ignore = TakeLostDeviceId();
-    // A first start has neither file; the device id alone left means that the preferences were lost.
+    // A first start has none of these files; the device id alone left means that the preferences were lost.
     filesSetAside = {.Preferences = Preferences::SetAside(),
                      .Backend = backend ? backend->SetAside() : std::nullopt,
                      .PreferencesWereMissing = Preferences::WereMissing() &&
-                                               std::filesystem::exists(Folders::Data() / "device-id")};
+                                               (std::filesystem::exists(Folders::Data() / "device-id") ||
+                                                backendWithoutPreferences)};
     LoggerBootstrap::EngineInitialize();
     Device::SetBackendUrl(address.Url);
     RegisterModuleComponents();

@@ -50,7 +50,8 @@ public:
         std::optional<std::filesystem::path> Preferences;
         /// Where a damaged `backend.sqlite` of the embedded backend is kept under another name.
         std::optional<std::filesystem::path> Backend;
-        /// `preferences.sqlite` was gone from a folder in which the game had signed in before.
+        /// `preferences.sqlite` was gone from a folder in which the game had started before: the device id or
+        /// the embedded backend's file was left.
         bool PreferencesWereMissing = false;
     };
     /// Once: a second call finds nothing.

@@ -178,6 +178,14 @@ void GameController::TellOfFilesSetAside()
         if (Get<RecoveryCodeSignIn>().Identity())
             paragraphs.push_back(Translate("account.recovery.relink"));
         serverCopyLost = true;
+    } else if (deviceCopyLost && !DeviceIdWasStored()) {
+        // The device id went with the preferences, and with both the record that this device had signed in:
+        // the new id makes a new account, while the backend still keeps the old one unless its file was lost
+        // too.
+        logger.Error("The device id was missing with the preferences, and a new one was made.");
+        paragraphs.push_back(Translate("account.device.missing"));
+        if (!files.Backend)
+            paragraphs.push_back(Translate("account.device.elsewhere"));
     }
 
     const ExternalDataModel& data = Get<DataService>().ExternalData;

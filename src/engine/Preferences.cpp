@@ -216,11 +216,17 @@ void Open(const fs::path& folder)
     opened.Lock = std::make_unique<FolderLock>(folder);
     wereMissing = !fs::exists(file);
     // What a power cut leaves of the file on some file systems. SQLite would take it for a new file, and the
-    // player would lose this device's progress without a word. A journal beside it may still restore it.
+    // player would lose this device's progress without a word. A journal beside an empty file is never played
+    // back, since SQLite takes it for the remnant of a file that was deleted and deletes it: what it holds of
+    // the pages before the last write is kept with the file.
     std::error_code error;
-    if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error &&
-        !fs::exists(file.string() + "-journal"))
+    if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error) {
         setAside = SetAsideDamaged(file);
+        const fs::path journal = file.string() + "-journal";
+        // Where it cannot be moved, SQLite deletes it as it would have.
+        if (fs::exists(journal))
+            fs::rename(journal, setAside->string() + "-journal", error);
+    }
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();

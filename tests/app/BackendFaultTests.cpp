@@ -649,6 +649,13 @@ TEST_F(BackendFaults, ARestoreThatTheBackendGotWrongKeepsOneWholeGameAndCanBeMad
         for (const char* file : {"device-id", "preferences.sqlite"})
             std::filesystem::remove(Folders::Data() / file);
         Boot();
+        // The other device plays in this folder, whose files look lost to the game: it says so, as it would
+        // here.
+        for (const std::string& problem : TakeProblems())
+            EXPECT_THAT(problem, HasSubstr("missing"));
+        WaitFor("PopupModal");
+        Tap("PopupModal/btn_Action");
+        WaitUntil([this] { return !IsShown("PopupModal"); });
         const std::string second = PlayerId();
         ASSERT_NE(second, first);
         OnHand("gold").Set(222);

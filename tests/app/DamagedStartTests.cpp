@@ -21,12 +21,15 @@ protected:
         Boot();
         Gold().Set(4321);
         Crew().Set(1e9);
+        TimeWarps().Set(2);
         Save();
     }
 
     // Gold is kept in the shared save, the crew in the game's.
     static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
     static ResourceOnHandQuantity& Crew() { return *Model().Resources->ById("comrade"); }
+    // Bought in the store, and kept in the shared save with the gold.
+    static ResourceOnHandQuantity& TimeWarps() { return *Model().Resources->ById("timehack_4"); }
 
     /// What the cloud holds under `key`, written as the game writes it.
     void WriteToCloud(const std::string& key, const std::string& text)
@@ -93,10 +96,11 @@ TEST_F(DamagedStart, WhenBothCopiesAreDamagedThePlayerIsToldBeforeANewGameBegins
     Kill();
     BootAndExpectPopup({"This computer's copy of your game", "The server's copy of your game",
                         (folder / "preferences.sqlite").string(), "starts over from the first rank",
-                        "Your gold, your progress in events and your Season Pass are kept"});
+                        "Your gold, your Time Warps, your progress in events and your Season Pass are kept"});
     EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
     EXPECT_LT(Crew().Value(), 1e9);
     EXPECT_EQ(Gold().Value(), 4321) << "from the shared save, which is sound";
+    EXPECT_EQ(TimeWarps().Value(), 2);
     EXPECT_EQ(Preferences::GetString("gameModel.damaged.local.1"), "local rubbish");
     EXPECT_EQ(Preferences::GetString("gameModel.damaged.cloud.1"), "cloud rubbish");
 }
@@ -163,10 +167,22 @@ TEST_F(DamagedStart, ADeletedDeviceIdIsToldOfUnlessThisIsTheFirstStart)
     EXPECT_NE(PlayerId(), owner);
     EXPECT_GE(Crew().Value(), 1e9);
 
-    // A first start, whatever came before it, makes its id without a word.
+    // With the preferences gone too, the backend's file tells that the game had started here: the new account
+    // begins a new game, and the old one is still on the server.
+    const std::string second = PlayerId();
     Quit();
     for (const char* file : {"device-id", "preferences.sqlite"})
         fs::remove(folder / file);
+    BootAndExpectPopup({(folder / "preferences.sqlite").string(), "signs in to your account was missing",
+                        "old account is still kept by the game's server", "a new game begins"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("device id was missing with the preferences")));
+    EXPECT_NE(PlayerId(), second);
+    EXPECT_LT(Crew().Value(), 1e9);
+
+    // A first start, in an empty folder, makes its id without a word.
+    Quit();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        fs::remove_all(entry.path());
     Boot();
     Advance(3);
     EXPECT_FALSE(IsShown("PopupModal"));
@@ -179,10 +195,11 @@ TEST_F(DamagedStart, WhenBothCopiesOfTheSharedSaveAreDamagedThePlayerHearsWhatSt
     Kill();
     BootAndExpectPopup({"This computer's copy of your gold and events",
                         "The server's copy of your gold and events",
-                        "your gold, your progress in events and your Season Pass start over",
+                        "your gold, your Time Warps, your progress in events and your Season Pass start over",
                         "Your rank, buildings, researchers and missions are kept"});
     EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
     EXPECT_EQ(Gold().Value(), 0);
+    EXPECT_EQ(TimeWarps().Value(), 0);
     EXPECT_GE(Crew().Value(), 1e9);
     EXPECT_EQ(Preferences::GetString("sharedGameModel.damaged.local.1"), "local rubbish");
 }

@@ -263,6 +263,12 @@ TEST_F(Lifecycle, RestoringDuringAnEventBringsTheOtherAccountsGameAndNothingOver
     for (const char* file : {"device-id", "preferences.sqlite"})
         std::filesystem::remove(Folders::Data() / file);
     Boot();
+    // The other device plays in this folder, whose files look lost to the game: it says so, as it would here.
+    for (const std::string& problem : TakeProblems())
+        EXPECT_THAT(problem, HasSubstr("missing"));
+    WaitFor("PopupModal");
+    Tap("PopupModal/btn_Action");
+    WaitUntil([this] { return !IsShown("PopupModal"); });
     ASSERT_NE(PlayerId(), owner);
     Model().SaveVersion = Model().SharedSaveVersion = 1000;
     Save();

@@ -175,6 +175,25 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), rubbish);
 }
 
+// A journal beside an emptied file, as a power cut in the middle of a write may leave, restores nothing of
+// it.
+TEST_F(PreferencesTest, AnEmptiedFileIsSetAsideWithItsJournal)
+{
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::Close();
+    fs::resize_file(folder / "preferences.sqlite", 0);
+    const std::string journal(4096, 'j');
+    Files::Write(folder / "preferences.sqlite-journal", journal);
+
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::SetAside(), folder / "preferences.sqlite.damaged-1");
+    EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), "");
+    EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1-journal"), journal);
+    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite-journal"));
+    EXPECT_FALSE(Preferences::HasKey("rank"));
+}
+
 // Even with a umask that lets everybody read, and over a draft that a crash left readable.
 TEST(Files, AnOwnerOnlyFileIsNeverReadableByOthers)
 {
