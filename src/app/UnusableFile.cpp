@@ -112,7 +112,7 @@ std::string UnusableFile::Describe() const
     case Problem::NotAFile:
         return fmt::format("[{}] is no ordinary file, where the game keeps one", Path.string());
     case Problem::NotAFolder:
-        return fmt::format("[{}] is neither a folder nor an ordinary file, where the game keeps a folder",
+        return fmt::format("[{}] is no folder and no ordinary file, where the game keeps a folder",
                            Path.string());
     case Problem::NoAccess: break;
     }
