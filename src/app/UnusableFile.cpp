@@ -33,6 +33,14 @@ std::optional<UnusableFile> BrokenLinkAt(const fs::path& path, Expected expected
     return broken;
 }
 
+/// Where the game keeps a folder: a socket or a pipe is no file either, and is told apart.
+UnusableFile NoFolderAt(const fs::path& path, const fs::file_status& status)
+{
+    if (fs::is_regular_file(status))
+        return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
+    return Unusable(UnusableFile::Problem::NotAFolder, path, "it is no folder and no ordinary file");
+}
+
 /// Why a folder could not be made: something in its way, or a folder above that may not be written.
 UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
 {
@@ -41,7 +49,7 @@ UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
             return *broken;
         std::error_code ignored;
         if (fs::exists(path, ignored) && !fs::is_directory(path, ignored))
-            return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
+            return NoFolderAt(path, fs::status(path, ignored));
     }
     return Unusable(UnusableFile::Problem::NoAccess, folder, error.message());
 }
@@ -61,7 +69,7 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
     if (expected == Expected::File && isFolder)
         return Unusable(UnusableFile::Problem::FolderInPlace, path, "it is a folder");
     if (expected == Expected::Folder && !isFolder)
-        return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
+        return NoFolderAt(path, status);
     // No rights let the game open a socket as a file, so they are not the remedy.
     if (expected == Expected::File && !fs::is_regular_file(status))
         return Unusable(UnusableFile::Problem::NotAFile, path, "it is no ordinary file");
@@ -103,6 +111,9 @@ std::string UnusableFile::Describe() const
         return fmt::format("[{}] is no folder, where the game keeps one", Path.string());
     case Problem::NotAFile:
         return fmt::format("[{}] is no ordinary file, where the game keeps one", Path.string());
+    case Problem::NotAFolder:
+        return fmt::format("[{}] is no folder and no ordinary file, where the game keeps a folder",
+                           Path.string());
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);

@@ -11,7 +11,7 @@ struct UnusableFile {
     enum class Problem {
         /// A folder stands where the game keeps a file.
         FolderInPlace,
-        /// A file, or anything else, stands where the game keeps a folder.
+        /// A file stands where the game keeps a folder.
         FileInPlace,
         /// A link to something that is not there, where the game keeps a file.
         BrokenLink,
@@ -19,6 +19,8 @@ struct UnusableFile {
         BrokenFolderLink,
         /// Something that is no file, such as a socket or a pipe, stands where the game keeps a file.
         NotAFile,
+        /// The same where the game keeps a folder.
+        NotAFolder,
         /// It may not be read and written, or the disk refuses it.
         NoAccess,
     };

@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "support/GameFixture.h"
+#include "support/Pipes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -284,6 +285,18 @@ TEST_F(Start, WhateverTakesTheCachedFilesPlacesIsSetAsideAndTheStartGoesOn)
     EXPECT_TRUE(fs::is_directory(cache / "qel"));
     EXPECT_EQ(Files::Read(cache / "qel.damaged-1"), "mine");
     TakeProblems();
+}
+
+// Nobody reads or writes a pipe that the player left in the place of the install's record: the start does
+// not wait on it.
+TEST_F(Start, APipeInThePlaceOfTheInstallsRecordHoldsNothingUp)
+{
+    Boot();
+    Kill();
+    Pipes pipes({folder / "attribution-install.json"});
+    Boot();
+    Kill();
+    EXPECT_FALSE(pipes.WasStuck());
 }
 
 // A start on a disk with room for the saves but not for another string table must not stop for it.

@@ -75,6 +75,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
          "something that is no file"},
         {"backend.sqlite", folderAt, "a folder has taken its place"},
         {"cache", fileAt, "a file has taken its place"},
+        {"cache", MakeSocket, "something that is no folder"},
+        {"state", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "something that is no folder"},
         {"state", linkAt, "keeps a folder behind this link"},
         {"preferences.sqlite", linkAt, "keeps a file behind this link"},
     };

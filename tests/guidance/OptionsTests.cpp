@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Screen.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
@@ -28,8 +29,10 @@ namespace Tovrik {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
+using ::testing::Optional;
 
 struct Options : GameFixture {
     void SetRank(int rank) { Model().Rank.Set(Resolve<RankCollection>()->Get(rank)); }
@@ -305,6 +308,19 @@ TEST_F(Reminders, ReachTheDesktopOnlyWithoutTheFocus)
     focus.OnNext(false);
     Advance(3);
     EXPECT_THAT(shown, ElementsAre("away"));
+}
+
+TEST_F(Reminders, AFolderInTheRecordsPlaceIsKeptAsideAndTheRemindersRecorded)
+{
+    Boot();
+    const std::filesystem::path record = Folders::State() / "notifications.json";
+    std::filesystem::remove_all(record);
+    Files::Write(record / "mine.txt", "mine");
+    Subject<bool> focus;
+    DesktopNotifications desktop(focus, [](const std::string&, const std::string&) {});
+    desktop.Schedule({.Id = 1, .Delay = TimeSpan::FromHours(1), .Message = "kept"});
+    EXPECT_THAT(Files::Read(record), Optional(HasSubstr("kept")));
+    EXPECT_EQ(Files::Read(record.string() + ".damaged-1/mine.txt"), "mine");
 }
 
 TEST_F(Options, AReviewIsRequestedTwiceAtQuietMoments)

@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Tovrik {
 namespace {
@@ -25,6 +27,18 @@ LogLevel LevelOf(EngineLogKind kind)
     case EngineLogKind::Exception: return LogLevel::Exception;
     default: return LogLevel::Debug;
     }
+}
+
+/// Without waiting: a pipe in the log's place that nobody reads would otherwise hold the game up for good.
+void AppendTo(const std::filesystem::path& file, std::string_view text)
+{
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0)
+        return;
+    if (::write(descriptor, text.data(), text.size()) < 0) {
+        // The line is lost; the log is only for whoever reads it later.
+    }
+    ::close(descriptor);
 }
 
 } // namespace
@@ -49,7 +63,7 @@ NativeLogPublisher::LineWriter NativeLogPublisher::WriterTo(std::filesystem::pat
         std::error_code error;
         if (std::filesystem::file_size(file, error) >= maxBytes && !error)
             std::filesystem::rename(file, file.string() + ".1", error);
-        std::ofstream(file, std::ios::app) << text;
+        AppendTo(file, text);
     };
 }
 

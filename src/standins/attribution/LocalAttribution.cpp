@@ -3,12 +3,14 @@
 #include "core/extensions/SimpleConfigFile.h"
 #include "engine/Device.h"
 #include "engine/Encoding.h"
+#include "engine/Files.h"
 #include "engine/Folders.h"
 #include "runtime/Scheduler.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Tovrik {
 namespace {
@@ -29,17 +31,28 @@ std::optional<nlohmann::json> CampaignOfThisInstall()
     return data;
 }
 
+// Whatever is no ordinary file, such as a pipe that nobody writes to, is not waited for: the install is
+// then a first launch again, as when the file cannot be read.
 std::optional<nlohmann::json> ReadInstall(const std::filesystem::path& path)
 {
-    std::ifstream in(path);
-    if (!in)
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text)
         return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object())
         return std::nullopt;
     return json;
+}
+
+void KeepInstall(const std::filesystem::path& path, const std::string& text)
+{
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0)
+        return;
+    if (::write(descriptor, text.data(), text.size()) < 0) {
+        // The next start counts as a first launch again.
+    }
+    ::close(descriptor);
 }
 
 } // namespace
@@ -75,7 +88,7 @@ void LocalAttribution::ReportInstall()
         data["is_first_launch"] = false;
     } else {
         data = CampaignOfThisInstall().value_or(nlohmann::json{{"af_status", "Organic"}});
-        std::ofstream(path) << data.dump();
+        KeepInstall(path, data.dump());
         data["is_first_launch"] = true;
     }
     if (!data.contains("campaign_id"))

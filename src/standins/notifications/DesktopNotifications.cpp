@@ -77,7 +77,12 @@ void DesktopNotifications::Record() const
                                {"Due", reminder.Due.ToString()},
                                {"Title", reminder.Title},
                                {"Message", reminder.Message}});
-        Files::Write(Folders::State() / RECORD_FILE, entries.dump(2), Files::Flush::No);
+        const std::filesystem::path file = Folders::State() / RECORD_FILE;
+        // The record is the game's own, made again at every change: a folder in its place is kept aside.
+        if (std::error_code error;
+            std::filesystem::is_directory(std::filesystem::symlink_status(file, error)))
+            Files::SetAside(file);
+        Files::Write(file, entries.dump(2), Files::Flush::No);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/Errors.h"
 #include "support/EngineFixture.h"
 #include "support/FakeHttp.h"
+#include "support/Pipes.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -183,6 +184,15 @@ TEST_F(LoggerTest, StartUpLogsToAFileThatStaysBounded)
 
     EXPECT_THAT(Files::Read(file), Optional(MatchesRegex("[^\n]* Tovrik.LoggerTest: Hello .7.\n")));
     EXPECT_THAT(QelLogger::GetLogHistory().at(0).CommonProperties, Contains(Pair("LogSession", SizeIs(36))));
+}
+
+// Nobody reads a pipe that the player left in the log's place: the game goes on without its log.
+TEST_F(LoggerTest, APipeInTheLogsPlaceHoldsNothingUp)
+{
+    const std::filesystem::path file = Folders::State() / "tovrik.log";
+    Pipes pipes({file});
+    NativeLogPublisher::WriterTo(file)(LogLevel::Info, "LoggerTest", "into the pipe");
+    EXPECT_FALSE(pipes.WasStuck());
 }
 
 TEST_F(LoggerTest, RemoteBatchesWaitForThePreviousAnswerAndAFailedOneIsDropped)
