@@ -319,10 +319,17 @@ TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
 {
     TestClient anna = Player("anna");
     const std::string request = GetTime(anna);
-    // Connections that say nothing share the threads that wait on the calls.
+    // Connections that say nothing share the threads that wait on the calls: in the gate before their
+    // header block has come, and in the library, idle longer than any call, while their body has not.
     std::vector<std::unique_ptr<Wire>> silent;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         silent.push_back(std::make_unique<Wire>(server->Port()));
+        if (i % 2 == 1) {
+            ASSERT_TRUE(
+                silent.back()->Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                                    "100\r\n\r\n"));
+        }
+    }
     int answered = 0;
     for (int call = 0; call < 24; ++call) {
         Wire wire(server->Port());
