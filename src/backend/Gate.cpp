@@ -78,12 +78,12 @@ bool SameName(std::string_view name, std::string_view other)
     return name.size() == other.size() && strncasecmp(name.data(), other.data(), other.size()) == 0;
 }
 
-std::string_view Trim(std::string_view text)
+/// A field's value as the library reads it: whitespace before it is dropped, but not whitespace after it,
+/// so a `Content-Length` of "2 " is refused here rather than by the library, which would answer it itself.
+std::string_view ValueOf(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 /// The lines of a block, each without its line end, CRLF or a lone LF; the empty line is not among them.
@@ -110,7 +110,7 @@ bool AsSuccess(const std::vector<std::string_view>& lines)
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::size_t colon = lines[i].find(':');
         if (colon != std::string_view::npos && SameName(lines[i].substr(0, colon), "X-ReportErrorAsSuccess"))
-            return Trim(lines[i].substr(colon + 1)) == "true";
+            return ValueOf(lines[i].substr(colon + 1)) == "true";
     }
     return false;
 }
@@ -171,7 +171,7 @@ std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::si
             !std::ranges::all_of(line.substr(0, colon), IsToken))
             return malformed();
         const std::string_view name = line.substr(0, colon);
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string_view value = ValueOf(line.substr(colon + 1));
         for (std::size_t field = 0; field < SINGLE_FIELDS.size(); ++field) {
             if (SameName(name, SINGLE_FIELDS[field])) {
                 if (seen[field])

@@ -207,6 +207,8 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
         {{post, host, "Content-Length: 2x"}, "{}", 400},
         {{post, host, "Content-Length: -1"}, "{}", 400},
         {{post, host, "Content-Length:"}, "{}", 400},
+        {{post, host, "Content-Length: 2 "}, "{}", 400},
+        {{"GET /content/balance-1.json HTTP/1.1", host, "Content-Length: 0\t"}, "", 400},
         {{post, host, "Content-Length: 99999999999999999999999"}, "{}", 413},
         {{post, host, "X-Filler", "Content-Length: 2"}, "{}", 400},
         {{post, host, "X-Filler: a", " b", "Content-Length: 2"}, "{}", 400},
