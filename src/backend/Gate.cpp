@@ -30,6 +30,14 @@ using namespace std::chrono_literals;
 
 constexpr ErrorCode HEADERS_TOO_LARGE{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 431};
 constexpr ErrorCode UNKNOWN_VERSION{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 505};
+constexpr ErrorCode TARGET_TOO_LONG{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 414};
+
+/// The library keeps an entry for each argument of the query and each cookie, and a copy of the cookies,
+/// in the memory of the connection that holds the header block: past these it has no room left, and would
+/// close the connection unanswered or refuse it itself. The backend reads neither.
+constexpr std::size_t MAX_ARGUMENTS = 100;
+constexpr std::size_t MAX_COOKIES = 100;
+constexpr std::size_t MAX_COOKIE_BYTES = std::size_t{4} * 1024;
 
 /// Each look copies all that has come, and the kernel walks its segments, so a connection whose block is
 /// not whole is looked at again only once what has come has doubled, or once nothing more has come for a
@@ -70,12 +78,12 @@ bool SameName(std::string_view name, std::string_view other)
     return name.size() == other.size() && strncasecmp(name.data(), other.data(), other.size()) == 0;
 }
 
-std::string_view Trim(std::string_view text)
+/// A field's value as the library reads it: whitespace before it is dropped, but not whitespace after it,
+/// so a `Content-Length` of "2 " is refused here rather than by the library, which would answer it itself.
+std::string_view ValueOf(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 /// The lines of a block, each without its line end, CRLF or a lone LF; the empty line is not among them.
@@ -102,7 +110,7 @@ bool AsSuccess(const std::vector<std::string_view>& lines)
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::size_t colon = lines[i].find(':');
         if (colon != std::string_view::npos && SameName(lines[i].substr(0, colon), "X-ReportErrorAsSuccess"))
-            return Trim(lines[i].substr(colon + 1)) == "true";
+            return ValueOf(lines[i].substr(colon + 1)) == "true";
     }
     return false;
 }
@@ -121,6 +129,10 @@ std::optional<Refusal> CheckRequestLine(std::string_view line)
     if (method.empty() || !std::ranges::all_of(method, IsToken) || target.empty() ||
         !std::ranges::all_of(target, inTarget))
         return Refusal(Errors::INVALID_REQUEST, "The request line is malformed");
+    if (const std::size_t query = target.find('?');
+        query != std::string_view::npos &&
+        static_cast<std::size_t>(std::ranges::count(target.substr(query), '&')) >= MAX_ARGUMENTS)
+        return Refusal(TARGET_TOO_LONG, "The query has too many arguments");
     if (version == "HTTP/1.1" || version == "HTTP/1.0")
         return std::nullopt;
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -134,7 +146,8 @@ std::optional<Refusal> CheckRequestLine(std::string_view line)
 /// it would refuse itself: a malformed request line or field line, an unknown version, a control byte
 /// (NUL, a lone CR) anywhere, a folded line, a name that is not a token (whitespace before the colon), two
 /// of a field that the backend reads, a `Content-Length` that is not a number or is beyond any size, a
-/// `Transfer-Encoding`, and HTTP/1.1 without `Host`.
+/// `Transfer-Encoding`, HTTP/1.1 without `Host`, and more query arguments or cookies than the library has
+/// room for.
 std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::size_t maxFields)
 {
     const auto malformed = [] { return Refusal(Errors::INVALID_REQUEST, "The request is malformed"); };
@@ -149,6 +162,8 @@ std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::si
     if (auto refusal = CheckRequestLine(lines.front()))
         return refusal;
     std::array<bool, SINGLE_FIELDS.size()> seen{};
+    std::size_t cookies = 0;
+    std::size_t cookieBytes = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::size_t colon = line.find(':');
@@ -156,13 +171,21 @@ std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::si
             !std::ranges::all_of(line.substr(0, colon), IsToken))
             return malformed();
         const std::string_view name = line.substr(0, colon);
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string_view value = ValueOf(line.substr(colon + 1));
         for (std::size_t field = 0; field < SINGLE_FIELDS.size(); ++field) {
             if (SameName(name, SINGLE_FIELDS[field])) {
                 if (seen[field])
                     return malformed();
                 seen[field] = true;
             }
+        }
+        if (SameName(name, "Cookie")) {
+            // Counted as if each separator began one.
+            cookies +=
+                1 + static_cast<std::size_t>(std::ranges::count(value, ';') + std::ranges::count(value, ','));
+            cookieBytes += value.size() + 1;
+            if (cookies > MAX_COOKIES || cookieBytes > MAX_COOKIE_BYTES)
+                return Refusal(HEADERS_TOO_LARGE, "The cookies are too many or too large");
         }
         if (SameName(name, "Transfer-Encoding"))
             return Refusal(Errors::INVALID_REQUEST, "Send a body of announced length");
@@ -187,6 +210,7 @@ std::string_view Reason(int status)
     switch (status) {
     case 200: return "OK";
     case 413: return "Content Too Large";
+    case 414: return "URI Too Long";
     case 431: return "Request Header Fields Too Large";
     case 503: return "Service Unavailable";
     case 505: return "HTTP Version Not Supported";

@@ -168,6 +168,10 @@ TEST_F(HostileClients, ARequestLineCutShortIsRefused)
         // The query is split off and the path decoded where they lie, which must not be taken for a cut.
         {"POST /Client/GetTime?x=1 HTTP/1.1" + fields, 200},
         {"POST /Client/Get%54ime HTTP/1.1" + fields, 200},
+        {"POST /Client/GetTime?" + std::string(199, '&') + " HTTP/1.1" + fields, 414},
+        {"POST /Client/GetTime?" + std::string(99, '&') + " HTTP/1.1\r\nCookie: " + std::string(99, ';') +
+             std::string(3900, 'c') + fields,
+         200},
         {"GET /content/balance-1.json HTTP/1.0\r\n\r\n", 200},
         {"GET /content/balance-1.json" + nul + "x HTTP/1.0\n\n", 400},
     };
@@ -187,6 +191,13 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
     const std::string host = "Host: 127.0.0.1";
     const Lines tooLong(8, HEADER_LINE.substr(0, HEADER_LINE.size() - 2));
     const Lines tooMany(3000, "X-A: 1");
+    // The library keeps each query argument and cookie, and a copy of the cookies, beside the block.
+    std::string arguments = "?a";
+    std::string cookies = "Cookie: c0=1";
+    for (int i = 1; i < 1000; ++i) {
+        arguments += "&a";
+        cookies += fmt::format("; c{}=1", i);
+    }
     const auto with = [](Lines lines, const Lines& more) {
         lines.insert(lines.end(), more.begin(), more.end());
         return lines;
@@ -196,6 +207,8 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
         {{post, host, "Content-Length: 2x"}, "{}", 400},
         {{post, host, "Content-Length: -1"}, "{}", 400},
         {{post, host, "Content-Length:"}, "{}", 400},
+        {{post, host, "Content-Length: 2 "}, "{}", 400},
+        {{"GET /content/balance-1.json HTTP/1.1", host, "Content-Length: 0\t"}, "", 400},
         {{post, host, "Content-Length: 99999999999999999999999"}, "{}", 413},
         {{post, host, "X-Filler", "Content-Length: 2"}, "{}", 400},
         {{post, host, "X-Filler: a", " b", "Content-Length: 2"}, "{}", 400},
@@ -209,6 +222,9 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
         {{"\x01 nothing that reads", host}, "", 400},
         {with({post, host}, tooLong), "", 431},
         {with({post, host}, tooMany), "", 431},
+        {{"POST /Client/GetTime" + arguments + " HTTP/1.1", host, "Content-Length: 2"}, "{}", 414},
+        {{post, host, cookies, "Content-Length: 2"}, "{}", 431},
+        {{post, host, "Cookie: c=" + std::string(39000, 'c'), "Content-Length: 2"}, "{}", 431},
         {{"GET /content/balance-1.json HTTP/1.1", host, "Transfer-Encoding: chunked"}, "zz\r\n", 400},
     };
     for (const auto& [lines, body, status] : cases) {
@@ -305,10 +321,17 @@ TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
 {
     TestClient anna = Player("anna");
     const std::string request = GetTime(anna);
-    // Connections that say nothing share the threads that wait on the calls.
+    // Connections that say nothing share the threads that wait on the calls: in the gate before their
+    // header block has come, and in the library, idle longer than any call, while their body has not.
     std::vector<std::unique_ptr<Wire>> silent;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         silent.push_back(std::make_unique<Wire>(server->Port()));
+        if (i % 2 == 1) {
+            ASSERT_TRUE(
+                silent.back()->Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                                    "100\r\n\r\n"));
+        }
+    }
     int answered = 0;
     for (int call = 0; call < 24; ++call) {
         Wire wire(server->Port());
