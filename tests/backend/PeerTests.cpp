@@ -469,5 +469,53 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
     }
 }
 
+TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
+{
+    AllowManyFiles();
+    constexpr int CONNECTIONS = 200;
+    // The last bytes all at once just before the stop, and a moment after it: those the library has not yet
+    // read when the stop begins are read and answered or refused all the same.
+    for (const auto lateBy : {0ms, 20ms}) {
+        for (int trial = 0; trial < 3; ++trial) {
+            BackendProgram running = Serve();
+            const int port = running.ReadPort();
+            TestClient player{port};
+            player.LogIn("player");
+            const std::size_t files = OpenFiles(running.Pid());
+            const std::string request = Post("/Client/GetTime", player.Ticket, "{}");
+            std::vector<std::unique_ptr<Wire>> wires;
+            for (int i = 0; i < CONNECTIONS; ++i) {
+                wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i % 4).c_str()));
+                ASSERT_TRUE(wires.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+            }
+            for (const auto end = Clock::now() + 5s;
+                 OpenFiles(running.Pid()) < files + CONNECTIONS && Clock::now() < end;)
+                std::this_thread::sleep_for(10ms);
+            // Long after the last request read, as in a quiet hour.
+            std::this_thread::sleep_for(300ms);
+
+            if (lateBy > 0ms) {
+                kill(running.Pid(), SIGTERM);
+                std::this_thread::sleep_for(lateBy);
+            }
+            for (const auto& wire : wires)
+                wire->Send(std::string_view(request).substr(request.size() - 1));
+            if (lateBy == 0ms)
+                kill(running.Pid(), SIGTERM);
+
+            int unanswered = 0;
+            for (const auto& wire : wires) {
+                const int answer = StatusOf(wire->Read(10s));
+                EXPECT_TRUE(answer == 200 || answer == 503) << answer;
+                unanswered += answer == 0 ? 1 : 0;
+            }
+            const int status = running.Wait();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(unanswered, 0) << "a stop " << lateBy / 1ms << " ms before the last bytes, trial "
+                                     << trial;
+        }
+    }
+}
+
 } // namespace
 } // namespace Tovrik::Backend
