@@ -344,6 +344,44 @@ TEST_F(HostilePeers, StrangersBodiesLeaveItsMemoryWhereItRested)
     EXPECT_LT(after, rested + 16 * MiB);
 }
 
+TEST_F(HostilePeers, StrangersLoginsLeaveOtherCallsAnswered)
+{
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+
+    // Logins need no ticket, so their bodies are parsed: half an address's share at once, of as many values
+    // as a body may hold, which an unoptimised build parses in a third of a second each.
+    std::string values = R"(["a value of twenty-eight bytes")";
+    while (values.size() < 2 * MiB - 1024)
+        values += R"(,"a value of twenty-eight bytes")";
+    values += "]";
+    const std::string request =
+        Post("/Client/LoginWithAndroidDeviceID", "",
+             R"({"AndroidDeviceId": "a-device-of-sixteen", "CreateAccount": true, "x": )" + values + "}");
+    std::vector<std::unique_ptr<Wire>> strangers;
+    for (int i = 0; i < 32; ++i) {
+        strangers.push_back(std::make_unique<Wire>(anna.Port, ANOTHER_PEER));
+        ASSERT_TRUE(strangers.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+    }
+    for (const auto& wire : strangers)
+        wire->Send(std::string_view(request).substr(request.size() - 1));
+    // Until their bodies are read and their calls wait for the answering threads.
+    std::this_thread::sleep_for(500ms);
+    Clock::duration slowest{};
+    for (int call = 0; call < 10; ++call) {
+        const auto start = Clock::now();
+        EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(call)}}}}).Status, 200);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    int answered = 0;
+    for (const auto& wire : strangers)
+        answered += StatusOf(wire->Read(30s)) == 200 ? 1 : 0;
+    EXPECT_EQ(answered, 32);
+    fmt::print("beside 32 strangers' logins of 2 MiB, the slowest of 10 saves took {} ms\n", slowest / 1ms);
+    EXPECT_LT(slowest, 2s);
+}
+
 TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
 {
     AllowManyFiles();
