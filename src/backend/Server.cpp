@@ -249,6 +249,9 @@ public:
         gate->Stop();
         {
             std::unique_lock lock(mutex);
+            // The quiet is counted from the stop as well: a request that came whole with it may not have been
+            // read yet, and would otherwise be closed unanswered when nothing was read for a while before.
+            lastRead = SteadyClock::now();
             // Those handed on are waited for until their request is begun, as the gate has taken them.
             changed.wait_for(lock, STOP_GRACE, [this] { return answering == 0 && unread <= 0; });
             // From here on a request that is read is refused at once, and no connection is suspended.

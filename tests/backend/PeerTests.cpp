@@ -344,6 +344,44 @@ TEST_F(HostilePeers, StrangersBodiesLeaveItsMemoryWhereItRested)
     EXPECT_LT(after, rested + 16 * MiB);
 }
 
+TEST_F(HostilePeers, StrangersLoginsLeaveOtherCallsAnswered)
+{
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+
+    // Logins need no ticket, so their bodies are parsed: half an address's share at once, of as many values
+    // as a body may hold, which an unoptimised build parses in a third of a second each.
+    std::string values = R"(["a value of twenty-eight bytes")";
+    while (values.size() < 2 * MiB - 1024)
+        values += R"(,"a value of twenty-eight bytes")";
+    values += "]";
+    const std::string request =
+        Post("/Client/LoginWithAndroidDeviceID", "",
+             R"({"AndroidDeviceId": "a-device-of-sixteen", "CreateAccount": true, "x": )" + values + "}");
+    std::vector<std::unique_ptr<Wire>> strangers;
+    for (int i = 0; i < 32; ++i) {
+        strangers.push_back(std::make_unique<Wire>(anna.Port, ANOTHER_PEER));
+        ASSERT_TRUE(strangers.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+    }
+    for (const auto& wire : strangers)
+        wire->Send(std::string_view(request).substr(request.size() - 1));
+    // Until their bodies are read and their calls wait for the answering threads.
+    std::this_thread::sleep_for(500ms);
+    Clock::duration slowest{};
+    for (int call = 0; call < 10; ++call) {
+        const auto start = Clock::now();
+        EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(call)}}}}).Status, 200);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    int answered = 0;
+    for (const auto& wire : strangers)
+        answered += StatusOf(wire->Read(30s)) == 200 ? 1 : 0;
+    EXPECT_EQ(answered, 32);
+    fmt::print("beside 32 strangers' logins of 2 MiB, the slowest of 10 saves took {} ms\n", slowest / 1ms);
+    EXPECT_LT(slowest, 2s);
+}
+
 TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
 {
     AllowManyFiles();
@@ -466,6 +504,54 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
         }
         fmt::print("a stop after {} of {} requests: {} answered, {} refused, {} closed unanswered\n", stopAt,
                    CONNECTIONS, answered, refused, CONNECTIONS - answered - refused);
+    }
+}
+
+TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
+{
+    AllowManyFiles();
+    constexpr int CONNECTIONS = 200;
+    // The last bytes all at once just before the stop, and a moment after it: those the library has not yet
+    // read when the stop begins are read and answered or refused all the same.
+    for (const auto lateBy : {0ms, 20ms}) {
+        for (int trial = 0; trial < 3; ++trial) {
+            BackendProgram running = Serve();
+            const int port = running.ReadPort();
+            TestClient player{port};
+            player.LogIn("player");
+            const std::size_t files = OpenFiles(running.Pid());
+            const std::string request = Post("/Client/GetTime", player.Ticket, "{}");
+            std::vector<std::unique_ptr<Wire>> wires;
+            for (int i = 0; i < CONNECTIONS; ++i) {
+                wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i % 4).c_str()));
+                ASSERT_TRUE(wires.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+            }
+            for (const auto end = Clock::now() + 5s;
+                 OpenFiles(running.Pid()) < files + CONNECTIONS && Clock::now() < end;)
+                std::this_thread::sleep_for(10ms);
+            // Long after the last request read, as in a quiet hour.
+            std::this_thread::sleep_for(300ms);
+
+            if (lateBy > 0ms) {
+                kill(running.Pid(), SIGTERM);
+                std::this_thread::sleep_for(lateBy);
+            }
+            for (const auto& wire : wires)
+                wire->Send(std::string_view(request).substr(request.size() - 1));
+            if (lateBy == 0ms)
+                kill(running.Pid(), SIGTERM);
+
+            int unanswered = 0;
+            for (const auto& wire : wires) {
+                const int answer = StatusOf(wire->Read(10s));
+                EXPECT_TRUE(answer == 200 || answer == 503) << answer;
+                unanswered += answer == 0 ? 1 : 0;
+            }
+            const int status = running.Wait();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(unanswered, 0) << "a stop " << lateBy / 1ms << " ms before the last bytes, trial "
+                                     << trial;
+        }
     }
 }
 
