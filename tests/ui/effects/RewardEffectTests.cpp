@@ -185,6 +185,17 @@ TEST_F(RewardEffects, KindsOfGainStandApartAndTheOldestMakesRoom)
     apart();
     Advance(1.1);
     EXPECT_TRUE(gains.Labels().empty());
+
+    // One that grows past the room as it takes in an arrival stays, and an older one of another kind makes
+    // room.
+    gains.Show(area, "gain", 1, with("+"), 40);
+    gains.Show(area, "spent", 10'000, with("-"), 40);
+    ASSERT_EQ(gains.Labels().size(), 2u);
+    const Handle<Label> grown = gains.Show(area, "gain", 99'999, with("+"), 40);
+    ASSERT_EQ(gains.Labels().size(), 1u);
+    EXPECT_EQ(gains.Labels()[0]->Text(), "+100,000");
+    EXPECT_EQ(gains.Labels()[0], grown) << "the label handed back is the one shown";
+    apart();
 }
 
 TEST_F(RewardEffects, AFastStreamFloatsWhatCameInAMomentAndNeverLingers)
