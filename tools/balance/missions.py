@@ -250,7 +250,13 @@ FURTHER_NAMES = {
 
 
 def numeral(place):
-    return ("", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII")[place]
+    """The place in Roman numerals, as "III"."""
+    written = ""
+    for value, letters in ((1000, "M"), (900, "CM"), (500, "D"), (400, "CD"), (100, "C"), (90, "XC"), (50, "L"),
+                           (40, "XL"), (10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I")):
+        count, place = divmod(place, value)
+        written += letters * count
+    return written
 
 
 def describe_further(world, rows):
