@@ -27,10 +27,10 @@ Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::s
         // Added to one that has just appeared; it keeps its life, so that it never floats on.
         found->Amount += amount;
         Fit(*found, format, fontSize);
-        const Handle<Label> shown = found->Text;
-        Arrange();
-        if (const auto kept = std::ranges::find(gains, shown, &Gain::Text); kept != gains.end())
-            Place(*kept, kept->Age);
+        Handle<Label> shown = found->Text;
+        Arrange(shown);
+        const Gain& kept = *std::ranges::find(gains, shown, &Gain::Text);
+        Place(kept, kept.Age);
         return shown;
     }
     if (found != gains.end())
@@ -43,10 +43,9 @@ Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::s
     object.SetScale(1);
     object.SetActive(true);
     Fit(gain, format, fontSize);
-    const Handle<Label> shown = gain.Text;
-    Arrange();
-    if (const auto kept = std::ranges::find(gains, shown, &Gain::Text); kept != gains.end())
-        Play(*kept);
+    Handle<Label> shown = gain.Text;
+    Arrange(shown);
+    Play(*std::ranges::find(gains, shown, &Gain::Text));
     return shown;
 }
 
@@ -122,7 +121,7 @@ Rect FloatingGains::StillArea(SceneObject& text) const
     return {corner.X, corner.Y, room.Width / bounce, room.Height / bounce};
 }
 
-void FloatingGains::Arrange()
+void FloatingGains::Arrange(const Handle<Label>& shown)
 {
     const float room = area ? area->Width() : 0;
     const auto width = [this] {
@@ -131,8 +130,9 @@ void FloatingGains::Arrange()
             total += gain.Text->Object().Width() + 2 * pad + GAP;
         return total;
     };
+    // The oldest of the others goes, never the one that has just taken in an arrival.
     while (gains.size() > 1 && width() > room)
-        Remove(0);
+        Remove(gains.front().Text == shown ? 1 : 0);
     float left = -width() / 2;
     for (Gain& gain : gains) {
         const float own = gain.Text->Object().Width();

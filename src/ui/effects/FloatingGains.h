@@ -59,7 +59,8 @@ private:
     void Play(Gain& gain);
     void Place(const Gain& gain, float seconds) const;
     Rect StillArea(SceneObject& text) const;
-    void Arrange();
+    /// Makes room for `shown`, which stays.
+    void Arrange(const Handle<Label>& shown);
     void Remove(std::size_t index);
 
     TakeLabel take;

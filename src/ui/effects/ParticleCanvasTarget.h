@@ -38,6 +38,9 @@ struct ParticleCanvasSparkSettings {
 class ParticleCanvasTarget final : public Component {
 public:
     static constexpr float TEXT_ANIMATION_DURATION = 1.5f;
+    /// How long an amount in a `textArea` takes to appear. It is whole from then until half its life, since
+    /// its chip fades with it and lets the ground through until then.
+    static constexpr float AREA_TEXT_FADE_IN = 0.15f;
     /// How far the chip of `Prefabs/Effects/GainText` reaches beyond its text at each side.
     static constexpr float CHIP_PAD = 10;
 
@@ -85,7 +88,7 @@ private:
                             label->SetActive(false);
                             textPool->Release(label);
                         },
-                        TEXT_ANIMATION_DURATION, TEXT_ANIMATION_DURATION / 2, CHIP_PAD};
+                        TEXT_ANIMATION_DURATION, AREA_TEXT_FADE_IN, CHIP_PAD};
 };
 
 } // namespace Tovrik

@@ -129,6 +129,29 @@ TEST_F(RewardEffects, QuickGainsAddUpInsideTheirArea)
     EXPECT_FALSE(IsShown("GainText"));
 }
 
+TEST_F(RewardEffects, ACountersGainIsWholeOnItsChipForTheFirstHalfOfItsLife)
+{
+    // The chip fades with its text: until the gain is whole, the ground under it shows through both.
+    LoadText(R"(Item { x: 500; y: 20; width: 200; height: 60
+        Behaviour { type: "ParticleCanvasTarget"; property string animationPackage: "Gold"; property string targetId: "TopBarGold"
+                    property Item textArea: area_Gain; property string textTemplate: "Prefabs/Effects/GainText" }
+        Item { id: area_Gain; y: 60; width: 200; height: 40 } })");
+    const auto target = ParticleCanvasTarget::TryGetTarget("TopBarGold");
+    target->Animate("+5", 5);
+    constexpr double LIFE = ParticleCanvasTarget::TEXT_ANIMATION_DURATION;
+    double faded = 0;
+    for (double age = 0; age < LIFE / 2; age += 0.05) {
+        const std::vector<Handle<Label>> shown = target->FloatingTexts();
+        ASSERT_EQ(shown.size(), 1u) << age;
+        if (shown[0]->Object().GroupAlpha() < 1)
+            faded = age;
+        Advance(0.05);
+    }
+    EXPECT_LE(faded, 0.25) << "still fading in at " << faded << " s of " << LIFE;
+    Advance(LIFE / 2 + 0.1);
+    EXPECT_TRUE(target->FloatingTexts().empty());
+}
+
 TEST_F(RewardEffects, KindsOfGainStandApartAndTheOldestMakesRoom)
 {
     const auto area = LoadText("Item { x: 100; y: 300; width: 240; height: 50 }");
@@ -162,6 +185,17 @@ TEST_F(RewardEffects, KindsOfGainStandApartAndTheOldestMakesRoom)
     apart();
     Advance(1.1);
     EXPECT_TRUE(gains.Labels().empty());
+
+    // One that grows past the room as it takes in an arrival stays, and an older one of another kind makes
+    // room.
+    gains.Show(area, "gain", 1, with("+"), 40);
+    gains.Show(area, "spent", 10'000, with("-"), 40);
+    ASSERT_EQ(gains.Labels().size(), 2u);
+    const Handle<Label> grown = gains.Show(area, "gain", 99'999, with("+"), 40);
+    ASSERT_EQ(gains.Labels().size(), 1u);
+    EXPECT_EQ(gains.Labels()[0]->Text(), "+100,000");
+    EXPECT_EQ(gains.Labels()[0], grown) << "the label handed back is the one shown";
+    apart();
 }
 
 TEST_F(RewardEffects, AFastStreamFloatsWhatCameInAMomentAndNeverLingers)
