@@ -191,8 +191,10 @@ void GameController::TellOfFilesSetAside()
     const ExternalDataModel& data = Get<DataService>().ExternalData;
     bool gameCopyKept = false;
     bool sharedCopyKept = false;
+    bool gameCopyKeptLocally = false;
     for (const ExternalDataModel::CopySetAside& copy : data.CopiesSetAside) {
         const bool isLocal = copy.KeptAs.find(".damaged.local.") != std::string::npos;
+        gameCopyKeptLocally = gameCopyKeptLocally || (isLocal && !copy.IsShared);
         tell("save.damaged", Translate(Format("save.damaged.{0}.{1}", isLocal ? "local" : "cloud",
                                               copy.IsShared ? "shared" : "game")));
         (copy.IsShared ? sharedCopyKept : gameCopyKept) = true;
@@ -222,6 +224,10 @@ void GameController::TellOfFilesSetAside()
     };
     if (deviceCopyLost || serverCopyLost || gameCopyKept || sharedCopyKept)
         paragraphs.push_back(goesOn());
+    // What starts over is told above; the game itself goes on from the copy that was not lost.
+    if (sharedCopyKept && !hasShared && hasGame && (gameCopyKept || deviceCopyLost || serverCopyLost))
+        paragraphs.push_back(Format(
+            Translate(deviceCopyLost || gameCopyKeptLocally ? "save.from.server" : "save.from.device"), ago));
 
     if (paragraphs.empty())
         return;

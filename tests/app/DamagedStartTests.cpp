@@ -188,20 +188,37 @@ TEST_F(DamagedStart, ADeletedDeviceIdIsToldOfUnlessThisIsTheFirstStart)
     EXPECT_FALSE(IsShown("PopupModal"));
 }
 
+// With one copy of the game damaged too, the player hears which copy the game goes on from, and from when.
 TEST_F(DamagedStart, WhenBothCopiesOfTheSharedSaveAreDamagedThePlayerHearsWhatStartsOverAndWhatIsKept)
 {
-    WriteToCloud(SHARED_GAME_MODEL, "cloud rubbish");
-    Preferences::SetString(SHARED_GAME_MODEL, "local rubbish");
-    Kill();
-    BootAndExpectPopup({"This computer's copy of your gold and events",
-                        "The server's copy of your gold and events",
-                        "your gold, your Time Warps, your progress in events and your Season Pass start over",
-                        "Your rank, buildings, researchers and missions are kept"});
-    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
-    EXPECT_EQ(Gold().Value(), 0);
-    EXPECT_EQ(TimeWarps().Value(), 0);
-    EXPECT_GE(Crew().Value(), 1e9);
-    EXPECT_EQ(Preferences::GetString("sharedGameModel.damaged.local.1"), "local rubbish");
+    for (const std::string gameCopy : {"", "cloud", "local"}) {
+        SCOPED_TRACE(gameCopy.empty() ? "the game's copies sound" : gameCopy);
+        Save();
+        WriteToCloud(SHARED_GAME_MODEL, "cloud rubbish");
+        Preferences::SetString(SHARED_GAME_MODEL, "local rubbish");
+        if (gameCopy == "cloud")
+            WriteToCloud(GAME_MODEL, "cloud rubbish");
+        if (gameCopy == "local")
+            Preferences::SetString(GAME_MODEL, "local rubbish");
+        Kill(TimeSpan::FromMinutes(20));
+        std::vector<std::string> texts = {
+            "This computer's copy of your gold and events", "The server's copy of your gold and events",
+            "your gold, your Time Warps, your progress in events and your Season Pass start over",
+            "Your rank, buildings, researchers and missions are kept"};
+        if (gameCopy == "cloud")
+            texts.emplace_back("goes on from this computer's copy of your progress, saved 20m");
+        if (gameCopy == "local")
+            texts.emplace_back("goes on from the copy of your progress on the game's server, saved 20m");
+        BootAndExpectPopup(texts);
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("is damaged")));
+        EXPECT_EQ(Gold().Value(), 0);
+        EXPECT_EQ(TimeWarps().Value(), 0);
+        EXPECT_GE(Crew().Value(), 1e9);
+        EXPECT_EQ(Preferences::GetString("sharedGameModel.damaged.local.1"), "local rubbish");
+        Preferences::DeleteKey("sharedGameModel.damaged.local.1");
+        Preferences::DeleteKey("sharedGameModel.damaged.cloud.1");
+        Preferences::DeleteKey("gameModel.damaged." + gameCopy + ".1");
+    }
 }
 
 TEST_F(DamagedStart, WhenNoCopyCanBePlayedByThisVersionThePlayerHearsSoAndEveryCopyIsKept)

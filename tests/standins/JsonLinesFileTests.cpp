@@ -58,5 +58,28 @@ TEST(JsonLinesFile, AppendsWholeLinesOrNoneAndKeepsALineThatACrashCutOnALineOfIt
     Folders::UseDataDir({});
 }
 
+// The records are the game's own, appended to at every turn: a folder in the place of the file, or of the
+// one it is moved to once full, is kept aside rather than lose each record from then on.
+TEST(JsonLinesFile, AFolderInTheRecordsPlaceIsKeptAsideAndTheRecordAppended)
+{
+    const TemporaryFolder folder;
+    Folders::UseDataDir(folder.Path());
+    const JsonLinesFile log("social");
+    const fs::path file = Folders::State() / "social.jsonl";
+    Files::Write(file / "mine.txt", "mine");
+    log.Append(R"({"a":1})");
+    EXPECT_EQ(Files::Read(file), "{\"a\":1}\n");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1/mine.txt"), "mine");
+
+    const fs::path older = Folders::State() / "social.1.jsonl";
+    Files::Write(older / "mine.txt", "older");
+    Files::Write(file, std::string(JsonLinesFile::MAX_BYTES - 4, 'x') + "\n");
+    log.Append(R"({"b":2})");
+    EXPECT_EQ(Files::Read(file), "{\"b\":2}\n");
+    EXPECT_EQ(fs::file_size(older), JsonLinesFile::MAX_BYTES - 3);
+    EXPECT_EQ(Files::Read(older.string() + ".damaged-1/mine.txt"), "older");
+    Folders::UseDataDir({});
+}
+
 } // namespace
 } // namespace Tovrik

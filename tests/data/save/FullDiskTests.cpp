@@ -1,6 +1,9 @@
 #include "data/PreferenceKeys.h"
 #include "data/save/ISaveService.h"
+#include "data/save/StorageNotice.h"
 #include "engine/Files.h"
+#include "engine/Folders.h"
+#include "engine/Storage.h"
 #include "model/GameModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "support/FullDisk.h"
@@ -8,6 +11,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+
+#include <sys/resource.h>
 
 namespace Tovrik {
 namespace {
@@ -227,6 +233,56 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
             break;
     }
     EXPECT_GT(popups, 0);
+}
+
+// Whichever write of the start fails, the game's folder is named as the game's and the cache as the cache,
+// not the folder of that write.
+TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderOrItsCacheWhateverWriteFailed)
+{
+    Boot();
+    namespace fs = std::filesystem;
+    const fs::path cache = Folders::Cache();
+    const auto shortOfRoom = [](const std::function<void()>& write) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit tight = before;
+        tight.rlim_cur = 1 << 10;
+        setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_THROW(write(), fs::filesystem_error);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    };
+    const std::string big(4 << 10, 'b');
+    const struct {
+        const char* Write;
+        std::function<void()> Fail;
+        std::string Says;
+    } cases[] = {
+        {"a full disk under the cache",
+         [&] { shortOfRoom([&] { Files::WriteCached(cache / "qel" / "bundle", big); }); },
+         "the disk that holds the game's folder, " + folder.Path().string() + ". Your"},
+        {"a full disk under the game's folder",
+         [&] { shortOfRoom([&] { Files::Write(folder / "saves" / "big", big); }); },
+         "the disk that holds the game's folder, " + folder.Path().string() + ". Your"},
+        {"a refusal in the cache",
+         [&] {
+             Files::Write(cache / "plain", "a file");
+             EXPECT_THROW(Files::Write(cache / "plain" / "below", "none"), fs::filesystem_error);
+         },
+         "The game cannot write to its cache, " + cache.string() + ". Your"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Write);
+        const std::uint64_t reports = Storage::Reports();
+        test.Fail();
+        const std::optional<StorageProblem> problem = Storage::ReportedSince(reports);
+        ASSERT_TRUE(problem);
+        std::string message = StorageNotice::ForStart(*problem).Message;
+        for (std::size_t joiner; (joiner = message.find("\u2060")) != message.npos;)
+            message.erase(joiner, std::string_view("\u2060").size());
+        EXPECT_THAT(message, HasSubstr(test.Says));
+    }
 }
 
 } // namespace
