@@ -256,6 +256,14 @@ TEST_F(MainScreen, EachRowsTextsHangInItsOwnRowAndSayWhatCameApart)
     Tap("farmer/btn_Buy");
     Step();
     EXPECT_EQ(shown("farmer"), (std::vector<std::string>{"+2", "+4", "+1"}));
+    // The critical yield stands out by its size too, although the row is too low for either at its own size.
+    const std::vector<Handle<Label>> floating = probe->Find("farmer/trn_ParticleTarget")
+                                                    ->GetInChildren<GeneratorParticlePresenter>()
+                                                    ->FloatingTexts();
+    const Rect plain = floating[0]->Object().WorldRect();
+    const Rect critical = floating[1]->Object().WorldRect();
+    EXPECT_GT(critical.Height, plain.Height * 1.15f) << plain.Height << " " << critical.Height;
+    EXPECT_GT(floating[1]->FontSize(), floating[0]->FontSize() * 1.15f);
 }
 
 TEST_F(MainScreen, EachIndustryKeepsItsScrollPositionAndItsTutorialTargets)

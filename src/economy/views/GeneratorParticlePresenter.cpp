@@ -62,7 +62,8 @@ void GeneratorParticlePresenter::CreateTextParticle(const std::string& kind, con
     if (!Object().IsActive() || !area)
         return;
     const auto format = [&sign](double sum) { return sign + CurrencyString(sum); };
-    const Handle<Label> label = gains.Show(area, kind, amount, format, fontSize);
+    // A low row makes every text smaller, and the critical yield stays the larger.
+    const Handle<Label> label = gains.Show(area, kind, amount, format, fontSize, CRITICAL_FONT_SIZE);
     RichTextThemeExtensions::SetColorsFromTheme(*label, color);
 }
 

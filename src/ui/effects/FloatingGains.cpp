@@ -17,7 +17,7 @@ FloatingGains::FloatingGains(TakeLabel take, ReleaseLabel release, float duratio
 {}
 
 Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::string& kind, double amount,
-                                  const Formatter& format, float fontSize)
+                                  const Formatter& format, float fontSize, float largestSize)
 {
     if (area != place)
         Clear();
@@ -26,7 +26,7 @@ Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::s
     if (found != gains.end() && found->Age <= gather) {
         // Added to one that has just appeared; it keeps its life, so that it never floats on.
         found->Amount += amount;
-        Fit(*found, format, fontSize);
+        Fit(*found, format, fontSize, largestSize);
         Handle<Label> shown = found->Text;
         Arrange(shown);
         const Gain& kept = *std::ranges::find(gains, shown, &Gain::Text);
@@ -42,21 +42,23 @@ Handle<Label> FloatingGains::Show(const Handle<SceneObject>& place, const std::s
     object.SetGroupAlpha(0);
     object.SetScale(1);
     object.SetActive(true);
-    Fit(gain, format, fontSize);
+    Fit(gain, format, fontSize, largestSize);
     Handle<Label> shown = gain.Text;
     Arrange(shown);
     Play(*std::ranges::find(gains, shown, &Gain::Text));
     return shown;
 }
 
-void FloatingGains::Fit(const Gain& gain, const Formatter& format, float fontSize) const
+void FloatingGains::Fit(const Gain& gain, const Formatter& format, float fontSize, float largestSize) const
 {
     const Handle<Label>& label = gain.Text;
     label->SetText(format(gain.Amount));
     label->SetFontSize(fontSize);
     Vector2 size = label->PreferredSize();
     const Vector2 room = area->Size() - Vector2{2 * pad, 0};
-    const float fit = std::min({1.0f, room.X / std::max(size.X, 1.0f), room.Y / std::max(size.Y, 1.0f)});
+    // A line is as high as its size: one of the largest size would be this much higher.
+    const float tallest = size.Y * std::max(largestSize, fontSize) / std::max(fontSize, 1.0f);
+    const float fit = std::min({1.0f, room.X / std::max(size.X, 1.0f), room.Y / std::max(tallest, 1.0f)});
     if (fit < 1) {
         label->SetFontSize(fontSize * fit * FIT_MARGIN);
         size = label->PreferredSize();

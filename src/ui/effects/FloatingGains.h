@@ -35,9 +35,11 @@ public:
 
     /// Floats `amount` in `area`, or adds it to the amount of that kind that appeared there a moment ago. The
     /// label is the caller's to colour; the one that it took is set afresh, whatever it last showed. A text
-    /// too wide for the area is made smaller.
+    /// too wide for the area is made smaller. `largestSize` is the largest size that the area shows: where
+    /// the area is too low for it, a smaller size is made as much smaller, so that the sizes still tell the
+    /// kinds apart.
     Handle<Label> Show(const Handle<SceneObject>& area, const std::string& kind, double amount,
-                       const Formatter& format, float fontSize);
+                       const Formatter& format, float fontSize, float largestSize = 0);
     /// Ends them all at once.
     void Clear();
     /// Those that float now, oldest first.
@@ -55,7 +57,7 @@ private:
         Tween Life;
     };
 
-    void Fit(const Gain& gain, const Formatter& format, float fontSize) const;
+    void Fit(const Gain& gain, const Formatter& format, float fontSize, float largestSize) const;
     void Play(Gain& gain);
     void Place(const Gain& gain, float seconds) const;
     Rect StillArea(SceneObject& text) const;
