@@ -12,12 +12,16 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t MEGABYTE = 1 << 20;
 
-/// A path as the player reads it, which may break after its separators, but not after the first.
+/// A path as the player reads it, which may break after its separators, but not after the first, nor at a
+/// hyphen in a name.
 std::string Shown(const fs::path& path)
 {
-    std::string text = RichText::Escape(path.string());
-    if (text.starts_with('/'))
-        text.insert(1, "\u2060");
+    std::string text;
+    for (const char c : RichText::Escape(path.string())) {
+        text += c;
+        if (c == '-' || (c == '/' && text.size() == 1))
+            text += "\u2060";
+    }
     return text;
 }
 

@@ -307,14 +307,16 @@ TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderAndNoRefusedCacheWriteElse
 TEST_F(FullDiskSaves, APathInANoticeBreaksOnlyAfterItsSeparators)
 {
     Boot();
-    const std::string name(24, 'n');
-    const std::string message =
-        StorageNotice::ForStart({StorageFault::Unwritable, "/games/" + name + "-" + name}).Message;
-    const Handle<Label> label = probe->Find("MainScreen")->GetAllInChildren<Label>().front();
-    label->SetText(name + "-");
-    const float half = label->PreferredSize(1).X;
-    label->SetText(message);
-    EXPECT_GT(label->PreferredSize(1).X, 1.8f * half) << "the name is one word";
+    disk.FillAfter(0);
+    Advance(61);
+    TakeProblems();
+    const Handle<Label> label = probe->Find("PopupModal/txt_Message")->GetAllInChildren<Label>().front();
+    const std::string half(24, 'n');
+    label->SetText(half + 'n' + half);
+    const float word = label->PreferredSize(1).X;
+    label->SetText(StorageNotice::ForSave({StorageFault::Unwritable, "/games/" + half + '-' + half}).Message);
+    EXPECT_GT(label->PreferredSize(1).X, 0.9f * word) << "its narrowest is the name whole";
+    disk.MakeRoom();
 }
 
 } // namespace
