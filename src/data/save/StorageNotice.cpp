@@ -12,17 +12,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t MEGABYTE = 1 << 20;
 
-/// A path as the player reads it, which may break after its separators, but not after the first, nor at a
-/// hyphen in a name.
 std::string Shown(const fs::path& path)
 {
-    std::string text;
-    for (const char c : RichText::Escape(path.string())) {
-        text += c;
-        if (c == '-' || (c == '/' && text.size() == 1))
-            text += "\u2060";
-    }
-    return text;
+    return RichText::EscapePath(path.string());
 }
 
 /// The game's own cache, when it lies on the full disk and holds enough of it to be worth deleting.

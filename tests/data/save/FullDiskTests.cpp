@@ -30,14 +30,8 @@ protected:
     }
     static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
 
-    /// What the player reads in the popups and toasts on screen, without the joiners that keep a path whole.
-    std::string Shown(std::string_view target) const
-    {
-        std::string text = IsShown(target) ? TextOf(target) : "";
-        for (std::size_t joiner; (joiner = text.find("\u2060")) != text.npos;)
-            text.erase(joiner, std::string_view("\u2060").size());
-        return text;
-    }
+    /// What the player reads in the popups and toasts on screen.
+    std::string Shown(std::string_view target) const { return IsShown(target) ? TextOf(target) : ""; }
 
     /// Starts a game with 777 gold saved and 888 played, and quits on a full disk until the quit asks.
     void QuitUntilItAsks()
