@@ -15,6 +15,7 @@
 #include "data/save/SaveTables.h"
 #include "economy/views/WelcomeBackModal.h"
 #include "engine/Folders.h"
+#include "engine/widgets/RichText.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
 #include "events/track/ISpecOpsRewardService.h"
@@ -144,17 +145,20 @@ void GameController::TellOfFilesSetAside()
     bool deviceCopyLost = false;
     if (files.Preferences) {
         logger.Error("Damaged files were kept aside: {0}", files.Preferences->string());
-        tell("files.damaged", Format(Translate("files.damaged.preferences"), files.Preferences->string()));
+        tell("files.damaged", Format(Translate("files.damaged.preferences"),
+                                     RichText::EscapePath(files.Preferences->string())));
         deviceCopyLost = true;
     } else if (files.PreferencesWereMissing) {
         logger.Error("The preferences were missing from a folder that had signed in before.");
         tell("files.missing.preferences.header",
-             Format(Translate("files.missing.preferences"), (folder / "preferences.sqlite").string()));
+             Format(Translate("files.missing.preferences"),
+                    RichText::EscapePath((folder / "preferences.sqlite").string())));
         deviceCopyLost = true;
     }
     if (files.Backend) {
         logger.Error("Damaged files were kept aside: {0}", files.Backend->string());
-        tell("files.damaged", Format(Translate("account.server.damaged"), files.Backend->string()));
+        tell("files.damaged",
+             Format(Translate("account.server.damaged"), RichText::EscapePath(files.Backend->string())));
     }
 
     const auto& login = Get<IPlatformAccount>().LastLoginResult();
@@ -163,7 +167,8 @@ void GameController::TellOfFilesSetAside()
         const bool isNewAccount = !login || login->NewlyCreated;
         if (lost->KeptAs) {
             logger.Error("Damaged files were kept aside: {0}", lost->KeptAs->string());
-            tell("files.damaged", Format(Translate("account.device.damaged"), lost->KeptAs->string()));
+            tell("files.damaged",
+                 Format(Translate("account.device.damaged"), RichText::EscapePath(lost->KeptAs->string())));
         } else {
             logger.Error("The device id was missing, and a new one was made.");
             tell("account.device.lost", Translate("account.device.missing"));
@@ -200,8 +205,8 @@ void GameController::TellOfFilesSetAside()
         (copy.IsShared ? sharedCopyKept : gameCopyKept) = true;
     }
     if (gameCopyKept || sharedCopyKept)
-        paragraphs.push_back(
-            Format(Translate("save.damaged.kept"), (folder / "preferences.sqlite").string()));
+        paragraphs.push_back(Format(Translate("save.damaged.kept"),
+                                    RichText::EscapePath((folder / "preferences.sqlite").string())));
 
     // What the game goes on from, and from when.
     const bool hasGame = data.SaveGameModel->save_version() > 0;

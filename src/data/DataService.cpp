@@ -230,10 +230,7 @@ Task<> DataService::LoadStrings()
         co_await Download<LocalizationDownloadException>(logger, "localization data", url->second)
             .Retry(DOWNLOAD_ATTEMPTS);
     logger.Trace("Processing localization data: [{0}]", table);
-    Reported("DownloadLocalizationStream", [&] {
-        LocalizationService::StoreTable(language, table);
-        localization.SetLanguage(language);
-    });
+    Reported("DownloadLocalizationStream", [&] { localization.SetDownloadedLanguage(language, table); });
 }
 
 Observable<Unit> DataService::LoadSchedule()

@@ -37,11 +37,57 @@ std::FILE* OpenDraft(const std::filesystem::path& draft, Access access)
     return stream;
 }
 
+using Refusal = void (*)(const std::filesystem::path& file, const std::error_code& error);
+
 /// For a full disk or a folder that refuses the write.
 void ReportRefusal(const std::filesystem::path& file, const std::error_code& error)
 {
     if (const auto fault = Storage::FaultOfError(error.value()))
         Storage::Report({*fault, std::filesystem::absolute(file).parent_path()});
+}
+
+/// The game goes on without a file of its cache, so a refused write there is the cause of nothing that fails
+/// later, and is not reported; but a full disk that also holds the game's folder leaves its own files short
+/// of room too.
+void ReportCacheRefusal(const std::filesystem::path& file, const std::error_code& error)
+{
+    if (Storage::FaultOfError(error.value()) != StorageFault::Full)
+        return;
+    std::filesystem::path data;
+    try {
+        data = Folders::Data();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (Storage::OnOneDisk(std::filesystem::absolute(file).parent_path(), data))
+        ReportRefusal(file, error);
+}
+
+void Replace(const std::filesystem::path& file, std::string_view bytes, Flush flush, Access access,
+             Refusal refused)
+{
+    if (file.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error) {
+            refused(file, error);
+            throw std::filesystem::filesystem_error("Unable to make the folder", file.parent_path(), error);
+        }
+    }
+
+    std::filesystem::path draft = file;
+    draft += ".part" + std::to_string(getpid());
+    File stream(OpenDraft(draft, access));
+    const bool written =
+        stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+        std::fflush(stream.get()) == 0 && (flush == Flush::No || fsync(fileno(stream.get())) == 0) &&
+        std::fclose(stream.release()) == 0 && std::rename(draft.c_str(), file.c_str()) == 0;
+    if (!written) {
+        const std::error_code error(errno, std::generic_category());
+        std::remove(draft.c_str());
+        refused(file, error);
+        throw std::filesystem::filesystem_error("Unable to write", file, error);
+    }
 }
 
 } // namespace
@@ -61,28 +107,7 @@ std::optional<std::string> Read(const std::filesystem::path& file)
 
 void Write(const std::filesystem::path& file, std::string_view bytes, Flush flush, Access access)
 {
-    if (file.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        if (error) {
-            ReportRefusal(file, error);
-            throw std::filesystem::filesystem_error("Unable to make the folder", file.parent_path(), error);
-        }
-    }
-
-    std::filesystem::path draft = file;
-    draft += ".part" + std::to_string(getpid());
-    File stream(OpenDraft(draft, access));
-    const bool written =
-        stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-        std::fflush(stream.get()) == 0 && (flush == Flush::No || fsync(fileno(stream.get())) == 0) &&
-        std::fclose(stream.release()) == 0 && std::rename(draft.c_str(), file.c_str()) == 0;
-    if (!written) {
-        const std::error_code error(errno, std::generic_category());
-        std::remove(draft.c_str());
-        ReportRefusal(file, error);
-        throw std::filesystem::filesystem_error("Unable to write", file, error);
-    }
+    Replace(file, bytes, flush, access, ReportRefusal);
 }
 
 bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flush flush)
@@ -106,14 +131,14 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
         try {
             SetAside(path);
         } catch (const fs::filesystem_error& failure) {
-            ReportRefusal(file, failure.code());
+            ReportCacheRefusal(file, failure.code());
             throw;
         }
         break;
     }
     if (Read(file) == bytes)
         return false;
-    Write(file, bytes, flush);
+    Replace(file, bytes, flush, Access::Usual, ReportCacheRefusal);
     return true;
 }
 

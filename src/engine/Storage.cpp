@@ -4,12 +4,25 @@
 #include <mutex>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace Tovrik::Storage {
 namespace {
 
 std::mutex mutex;
 std::uint64_t reported = 0;
 std::optional<StorageProblem> last;
+
+std::optional<dev_t> DiskOf(std::filesystem::path folder)
+{
+    for (struct stat status{}; !folder.empty(); folder = folder.parent_path()) {
+        if (::stat(folder.c_str(), &status) == 0)
+            return status.st_dev;
+        if (folder == folder.parent_path())
+            break;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -57,6 +70,12 @@ std::optional<StorageProblem> ReportedSince(std::uint64_t reports)
 {
     const std::scoped_lock lock(mutex);
     return reported > reports ? last : std::nullopt;
+}
+
+bool OnOneDisk(const std::filesystem::path& folder, const std::filesystem::path& other)
+{
+    const std::optional<dev_t> disk = DiskOf(folder);
+    return disk && disk == DiskOf(other);
 }
 
 } // namespace Tovrik::Storage

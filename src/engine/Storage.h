@@ -40,4 +40,7 @@ std::uint64_t Reports();
 /// The last problem reported, if any was after the first `reports`.
 std::optional<StorageProblem> ReportedSince(std::uint64_t reports);
 
+/// Whether two folders lie on one disk, or the nearest folders above them that are there.
+bool OnOneDisk(const std::filesystem::path& folder, const std::filesystem::path& other);
+
 } // namespace Tovrik::Storage

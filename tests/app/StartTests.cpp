@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 #include "data/save/SaveBuffer.h"
+#include "engine/BundleFormat.h"
 #include "engine/Encoding.h"
 #include "engine/Files.h"
 #include "platform/backend/IPlayFabWrapper.h"
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tovrik {
 namespace {
@@ -392,6 +394,35 @@ TEST_F(StartWithOwnBackend, ASecondStartNeedsNoBalanceOrBundleFromTheServer)
         if (entry.is_directory())
             fs::remove_all(entry);
     Restart();
+}
+
+// The game goes on without whatever its cache cannot take, so a refused write there neither stops a start nor
+// is what one that stops is put down to. A folder in the place of the string table's draft refuses its
+// writes, whoever runs the game.
+TEST_F(StartWithOwnBackend, ACacheThatRefusesItsWritesNeitherStopsTheStartNorTakesTheBlameForOneThatDoes)
+{
+    // The drafts of the string table and of the balance's copy.
+    const std::string draft = ".part" + std::to_string(getpid());
+    const std::string balance = index["Balance"]["evergreen"].get<std::string>();
+    for (const fs::path& file : {folder / "cache/english.localization",
+                                 folder / "cache/qel" / balance.substr(0, balance.rfind('.'))})
+        Files::Write(file.string() + draft + "/mine", "not empty, so never removed");
+    const fs::path schedule = home / "served" / index["LteScheduleUrl"].get<std::string>();
+    const std::string scheduled = Files::Read(schedule).value();
+    fs::remove(schedule);
+    ExpectLockOut("Download failed");
+
+    Files::Write(schedule, scheduled);
+    const std::string served = index["LocalizationConfig"]["English"].get<std::string>();
+    std::string table = Encoding::GzipInflate(Files::Read(home / "served" / served).value(), 1 << 24).value();
+    table.replace(table.find("=Harbour tip"), 12, "=Quay tip");
+    const std::string name = "strings-english-" + BundleFormat::ContentHash(table) + ".txt.gz";
+    Files::Write(home / "served" / name, Encoding::GzipCompress(table));
+    index["LocalizationConfig"]["English"] = name;
+    Serve();
+    Boot();
+    EXPECT_EQ(Translate("loading.tip.title"), "Quay tip {0}") << "the downloaded table, from memory";
+    EXPECT_FALSE(fs::exists(LocalizationService::GetPathForLanguage(DeviceLanguage::English)));
 }
 
 TEST_F(StartWithOwnBackend, AnOutdatedGameIsToldToUpdate)

@@ -133,9 +133,13 @@ protected:
     void Advance(double seconds) { probe->Advance(TimeSpan::FromSeconds(seconds)); }
     void Tap(std::string_view target) { probe->Tap(target); }
     bool IsShown(std::string_view target) const { return !probe->FindAll(target).empty(); }
+    /// As the player reads it: without the joiners that keep a word whole.
     std::string TextOf(std::string_view target) const
     {
-        return fmt::format("{}", fmt::join(probe->Texts(*probe->Find(target)), " "));
+        std::string text = fmt::format("{}", fmt::join(probe->Texts(*probe->Find(target)), " "));
+        for (std::size_t joiner; (joiner = text.find("\u2060")) != text.npos;)
+            text.erase(joiner, std::string_view("\u2060").size());
+        return text;
     }
 
     /// Throws after a minute and a half of game time.

@@ -114,6 +114,17 @@ std::string RichText::Escape(std::string_view text)
     return escaped;
 }
 
+std::string RichText::EscapePath(std::string_view path)
+{
+    std::string text;
+    for (const char character : Escape(path)) {
+        text += character;
+        if (character == '-' || (character == '/' && text.size() == 1))
+            text += "\u2060";
+    }
+    return text;
+}
+
 std::string RichText::StripTags(std::string_view markup)
 {
     std::string text;

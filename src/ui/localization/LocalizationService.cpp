@@ -75,6 +75,8 @@ bool LocalizationService::LanguageNotLatinFont() const
 void LocalizationService::SetLanguage(DeviceLanguage language)
 {
     language = Choose(language);
+    if (const auto kept = unstored.find(language); kept != unstored.end())
+        return Apply(language, kept->second);
     InitLanguage(language);
     // A full or read-only disk must not leave the player without words.
     std::optional<std::string> table = ReadTable(language);
@@ -114,6 +116,20 @@ void LocalizationService::StoreTable(DeviceLanguage language, std::string_view t
     Files::WriteCached(
         GetPathForLanguage(language),
         std::string(HASH_LINE).append(BundleFormat::ContentHash(table)).append("\n").append(table));
+}
+
+void LocalizationService::SetDownloadedLanguage(DeviceLanguage language, std::string_view table)
+{
+    try {
+        StoreTable(language, table);
+        unstored.erase(language);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The game goes on without its cache, and the next start downloads the table again.
+        Logger().Warning("Unable to keep the downloaded string table [{0}]: [{1}]. It serves from memory",
+                         EnumName(language), error.what());
+        unstored[language] = std::string(table);
+    }
+    SetLanguage(language);
 }
 
 void LocalizationService::OnGameVersionChanged()

@@ -40,6 +40,9 @@ public:
     /// Writes the table to that path, headed by a comment with its hash: a table that no longer matches it
     /// is damaged, and the packaged one takes its place. Throws `std::filesystem::filesystem_error`.
     static void StoreTable(DeviceLanguage language, std::string_view table);
+    /// Stores a downloaded table, then loads its language. A table that the cache cannot take is kept in
+    /// memory and serves its language in its place, until a later download is stored.
+    void SetDownloadedLanguage(DeviceLanguage language, std::string_view table);
     /// Replaces the tables that an older version left in the cache. Call it before any is downloaded.
     void OnGameVersionChanged();
 
@@ -71,6 +74,7 @@ private:
     void Apply(DeviceLanguage language, const std::optional<std::string>& table);
 
     std::unordered_map<std::string, std::string> localizations;
+    std::unordered_map<DeviceLanguage, std::string> unstored;
     DeviceLanguage currentLanguage = DeviceLanguage::English;
     bool initialized = false;
     Subject<Unit> localizationChangedFirst;

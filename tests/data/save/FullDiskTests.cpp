@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Storage.h"
+#include "engine/widgets/Label.h"
 #include "model/GameModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "support/FullDisk.h"
@@ -14,6 +15,7 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace Tovrik {
 namespace {
@@ -28,14 +30,8 @@ protected:
     }
     static ResourceOnHandQuantity& Gold() { return *Model().Resources->ById("gold"); }
 
-    /// What the player reads in the popups and toasts on screen, without the joiners that keep a path whole.
-    std::string Shown(std::string_view target) const
-    {
-        std::string text = IsShown(target) ? TextOf(target) : "";
-        for (std::size_t joiner; (joiner = text.find("\u2060")) != text.npos;)
-            text.erase(joiner, std::string_view("\u2060").size());
-        return text;
-    }
+    /// What the player reads in the popups and toasts on screen.
+    std::string Shown(std::string_view target) const { return IsShown(target) ? TextOf(target) : ""; }
 
     /// Starts a game with 777 gold saved and 888 played, and quits on a full disk until the quit asks.
     void QuitUntilItAsks()
@@ -235,9 +231,10 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
     EXPECT_GT(popups, 0);
 }
 
-// Whichever write of the start fails, the game's folder is named as the game's and the cache as the cache,
-// not the folder of that write.
-TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderOrItsCacheWhateverWriteFailed)
+// Whichever write of the start finds the disk full, the game's folder is named, not the folder of that write.
+// A refused write of the cache, which the game goes on without, is told only for a full disk that also holds
+// the game's folder.
+TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderAndNoRefusedCacheWriteElse)
 {
     Boot();
     namespace fs = std::filesystem;
@@ -254,11 +251,12 @@ TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderOrItsCacheWhateverWriteFai
         std::signal(SIGXFSZ, SIG_DFL);
     };
     const std::string big(4 << 10, 'b');
-    const struct {
+    struct Case {
         const char* Write;
         std::function<void()> Fail;
-        std::string Says;
-    } cases[] = {
+        std::optional<std::string> Says;
+    };
+    std::vector<Case> cases{
         {"a full disk under the cache",
          [&] { shortOfRoom([&] { Files::WriteCached(cache / "qel" / "bundle", big); }); },
          "the disk that holds the game's folder, " + folder.Path().string() + ". Your"},
@@ -267,22 +265,52 @@ TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderOrItsCacheWhateverWriteFai
          "the disk that holds the game's folder, " + folder.Path().string() + ". Your"},
         {"a refusal in the cache",
          [&] {
-             Files::Write(cache / "plain", "a file");
-             EXPECT_THROW(Files::Write(cache / "plain" / "below", "none"), fs::filesystem_error);
+             Files::Write(cache / ("plain.part" + std::to_string(getpid())) / "mine", "a folder in the way");
+             EXPECT_THROW(Files::WriteCached(cache / "plain", "none"), fs::filesystem_error);
          },
-         "The game cannot write to its cache, " + cache.string() + ". Your"},
+         std::nullopt},
     };
+    // Only where this machine has another disk at hand.
+    const fs::path elsewhere = "/dev/shm";
+    if (fs::is_directory(elsewhere) && !Storage::OnOneDisk(elsewhere, folder.Path()))
+        cases.push_back({"a full disk under a cache on another disk",
+                         [&] {
+                             const fs::path away = elsewhere / folder.Path().filename();
+                             fs::create_directories(away);
+                             fs::create_directory_symlink(away, cache / "away");
+                             shortOfRoom([&] { Files::WriteCached(cache / "away" / "bundle", big); });
+                             fs::remove_all(away);
+                         },
+                         std::nullopt});
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Write);
         const std::uint64_t reports = Storage::Reports();
         test.Fail();
         const std::optional<StorageProblem> problem = Storage::ReportedSince(reports);
-        ASSERT_TRUE(problem);
+        ASSERT_EQ(problem.has_value(), test.Says.has_value());
+        if (!problem)
+            continue;
         std::string message = StorageNotice::ForStart(*problem).Message;
         for (std::size_t joiner; (joiner = message.find("\u2060")) != message.npos;)
             message.erase(joiner, std::string_view("\u2060").size());
-        EXPECT_THAT(message, HasSubstr(test.Says));
+        EXPECT_THAT(message, HasSubstr(*test.Says));
     }
+}
+
+// A path in a notice breaks only after its separators, never at a hyphen in a name.
+TEST_F(FullDiskSaves, APathInANoticeBreaksOnlyAfterItsSeparators)
+{
+    Boot();
+    disk.FillAfter(0);
+    Advance(61);
+    TakeProblems();
+    const Handle<Label> label = probe->Find("PopupModal/txt_Message")->GetAllInChildren<Label>().front();
+    const std::string half(24, 'n');
+    label->SetText(half + 'n' + half);
+    const float word = label->PreferredSize(1).X;
+    label->SetText(StorageNotice::ForSave({StorageFault::Unwritable, "/games/" + half + '-' + half}).Message);
+    EXPECT_GT(label->PreferredSize(1).X, 0.9f * word) << "its narrowest is the name whole";
+    disk.MakeRoom();
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <ranges>
 
+#include <unistd.h>
+
 namespace Tovrik {
 namespace {
 
@@ -121,6 +123,27 @@ TEST_F(Localization, ADownloadedTableServesUntilTheGameIsUpdated)
 
     Speak(English, "fresh = 1");
     EXPECT_TRUE(strings.HasToken("fresh"));
+}
+
+// The game goes on without its cache: a downloaded table that it cannot take serves its language from memory
+// until a later download is stored. A folder in the place of the table's draft refuses the write.
+TEST_F(Localization, ADownloadedTableThatTheCacheCannotTakeServesFromMemory)
+{
+    const auto file = LocalizationService::GetPathForLanguage(German);
+    const std::filesystem::path obstacle = file.string() + ".part" + std::to_string(getpid());
+    Files::Write(obstacle / "mine", "a folder in the way");
+    strings.SetDownloadedLanguage(German, "unstored = 1");
+    strings.SetLanguage(English);
+    EXPECT_FALSE(strings.HasToken("unstored"));
+    strings.SetLanguage(German);
+    EXPECT_TRUE(strings.HasToken("unstored"));
+
+    std::filesystem::remove_all(obstacle);
+    strings.SetDownloadedLanguage(German, "stored = 1");
+    strings.SetLanguage(English);
+    strings.SetLanguage(German);
+    EXPECT_TRUE(strings.HasToken("stored"));
+    EXPECT_FALSE(strings.HasToken("unstored"));
 }
 
 TEST_F(Localization, ThePackagedTableServesWhenTheCacheIsClearedOrBroken)
