@@ -96,6 +96,8 @@ struct Exchange {
     std::string Ticket;
     std::string EntityToken;
     std::string Authorization;
+    /// Its connection's share, under AddressShares::Key, which bounds the threads that answer for it.
+    std::string Address;
     /// Set when the request is refused before its body is read, or dropped because of its size.
     std::optional<Refusal> Refused;
     bool Answering = false;
@@ -469,16 +471,40 @@ private:
         return true;
     }
 
+    /// The next call to answer: the first of those from the address with the fewest answers being made, of
+    /// the addresses that have fewer than their share at work; any once the server is stopping.
+    std::deque<std::pair<MHD_Connection*, Exchange*>>::iterator NextCall()
+    {
+        const std::size_t share = std::max<std::size_t>(Options.MaxAnsweringPerAddress, 1);
+        auto next = waiting.end();
+        std::size_t fewest = SIZE_MAX;
+        for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
+            const auto found = working.find(call->second->Address);
+            const std::size_t atWork = found == working.end() ? 0 : found->second;
+            if (atWork < fewest && (atWork < share || stopping)) {
+                next = call;
+                fewest = atWork;
+            }
+        }
+        return next;
+    }
+
     /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
     void MakeAnswers()
     {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return (stopping && suspending == 0) || !waiting.empty(); });
-            if (waiting.empty())
+            auto next = waiting.end();
+            changed.wait(lock, [&] {
+                next = NextCall();
+                return next != waiting.end() || (stopping && suspending == 0 && waiting.empty());
+            });
+            if (next == waiting.end())
                 return;
-            const auto [connection, exchange] = waiting.front();
-            waiting.pop_front();
+            const auto [connection, exchange] = *next;
+            waiting.erase(next);
+            const std::string address = exchange->Address;
+            ++working[address];
             lock.unlock();
             exchange->Made = Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
@@ -486,6 +512,10 @@ private:
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
             lock.lock();
+            if (const auto found = working.find(address); found != working.end() && --found->second == 0)
+                working.erase(found);
+            // A call of the same address may be waiting for this one.
+            changed.notify_all();
         }
     }
 
@@ -516,9 +546,12 @@ private:
 
         {
             const std::scoped_lock lock(mutex);
-            if (const auto found = watched.find(connection); found != watched.end() && !found->second.Begun) {
-                found->second.Begun = true;
-                --unread;
+            if (const auto found = watched.find(connection); found != watched.end()) {
+                exchange->Address = found->second.Address;
+                if (!found->second.Begun) {
+                    found->second.Begun = true;
+                    --unread;
+                }
             }
         }
         if (auto refusal = CheckFraming(connection, method)) {
@@ -691,6 +724,8 @@ private:
     std::thread watchdog;
     /// Calls whose connection is suspended until their answer is made.
     std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
+    /// The answers being made for each address that has any.
+    std::unordered_map<std::string, std::size_t> working;
     /// Calls between their check of `stopping` and their place in `waiting`.
     int suspending = 0;
     std::vector<std::thread> answerers;
