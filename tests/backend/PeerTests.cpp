@@ -245,6 +245,34 @@ TEST_F(HostileClients, OneAddressIsAnsweredByNoMoreThanItsShareOfTheThreads)
     EXPECT_EQ(answered, 25);
 }
 
+TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
+{
+    AllowManyFiles();
+    // Eight silent addresses, each holding its whole share of connections, are as many as the gate waits on.
+    std::vector<std::unique_ptr<Wire>> silent;
+    for (int address = 0; address < 8; ++address) {
+        for (int i = 0; i < 64; ++i)
+            silent.push_back(
+                std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 10 + address).c_str()));
+    }
+    // Until the gate has accepted them.
+    std::this_thread::sleep_for(500ms);
+    for (int call = 0; call < 4; ++call) {
+        Wire another(server->Port(), "127.0.0.3");
+        const auto start = Clock::now();
+        ASSERT_TRUE(
+            another.Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}"));
+        EXPECT_EQ(StatusOf(another.Read(5s)), 401);
+        EXPECT_LT(Clock::now() - start, 2s);
+    }
+    // Those that gave way were their addresses' longest waiting, one for each call.
+    std::this_thread::sleep_for(200ms);
+    const auto closed =
+        std::ranges::count_if(silent, [](const auto& wire) { return wire->ClosedWithin(0ms); });
+    EXPECT_GE(closed, 1);
+    EXPECT_LE(closed, 8);
+}
+
 TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
 {
     if (!MemoryIsMeasured())
