@@ -429,7 +429,8 @@ private:
     }
 
     /// Closes the connection that has waited longest of the address that holds the most places; of those
-    /// that hold as many, the one whose connection has waited longest.
+    /// that hold as many, the one whose connection has waited longest. One that has sent more since it was
+    /// last looked at is looked at first, and keeps its place if its block has come whole meanwhile.
     void GiveWay()
     {
         const std::set<std::pair<std::uint64_t, int>>* most = nullptr;
@@ -438,8 +439,17 @@ private:
                 (sockets.size() == most->size() && *sockets.begin() < *most->begin()))
                 most = &sockets;
         }
-        if (most)
-            Drop(most->begin()->second);
+        if (!most)
+            return;
+        const int socket = most->begin()->second;
+        Pending& entry = pending.at(socket);
+        if (!entry.Lingering && Queued(socket) > entry.Seen) {
+            entry.NextLook.reset();
+            Look(socket, entry, false);
+            if (pending.size() <= limits.MaxPending || !pending.contains(socket))
+                return;
+        }
+        Drop(socket);
     }
 
     void PauseAccepting()
