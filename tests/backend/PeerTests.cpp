@@ -2,6 +2,7 @@
 #include "backend/Wire.h"
 #include "support/BackendProgram.h"
 
+#include <array>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -248,29 +249,55 @@ TEST_F(HostileClients, OneAddressIsAnsweredByNoMoreThanItsShareOfTheThreads)
 TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
 {
     AllowManyFiles();
-    // Eight silent addresses, each holding its whole share of connections, are as many as the gate waits on.
-    std::vector<std::unique_ptr<Wire>> silent;
-    for (int address = 0; address < 8; ++address) {
-        for (int i = 0; i < 64; ++i)
-            silent.push_back(
-                std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 10 + address).c_str()));
+    // Silent, eight addresses that hold their whole share of connections are as many as the gate waits on;
+    // sending a body slowly or reading nothing of a download, twelve are as many as the server serves.
+    struct Case {
+        const char* Name;
+        int Addresses;
+        const char* Sent;
+        /// Whether the connections are seen to close, which reads what they are sent.
+        bool Watched = true;
+    };
+    const std::array<Case, 3> cases = {{
+        {"silent", 8, ""},
+        {"sending a body", 12,
+         "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{"},
+        {"reading nothing", 12, "GET /content/bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+    }};
+    Write("share/served/bundles/large", std::string(8 * MiB, 'x'));
+    for (const Case& attack : cases) {
+        Restart();
+        std::vector<std::unique_ptr<Wire>> held;
+        for (int address = 0; address < attack.Addresses; ++address) {
+            for (int i = 0; i < 64; ++i) {
+                held.push_back(
+                    std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 10 + address).c_str()));
+                ASSERT_TRUE(held.back()->Send(attack.Sent));
+            }
+        }
+        // Until the server has taken them all.
+        std::this_thread::sleep_for(500ms);
+        const auto closed = [&] {
+            return attack.Watched
+                       ? std::ranges::count_if(held, [](const auto& wire) { return wire->ClosedWithin(0ms); })
+                       : 0;
+        };
+        const auto before = closed();
+        for (int call = 0; call < 4; ++call) {
+            Wire another(server->Port(), "127.0.0.3");
+            const auto start = Clock::now();
+            ASSERT_TRUE(another.Send(
+                "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}"));
+            EXPECT_EQ(StatusOf(another.Read(5s)), 401) << attack.Name;
+            EXPECT_LT(Clock::now() - start, 2s) << attack.Name;
+        }
+        // Those that gave way were their addresses' longest waiting, one for each call at most.
+        if (attack.Watched) {
+            std::this_thread::sleep_for(200ms);
+            EXPECT_GE(closed() - before, 1) << attack.Name;
+            EXPECT_LE(closed() - before, 4) << attack.Name;
+        }
     }
-    // Until the gate has accepted them.
-    std::this_thread::sleep_for(500ms);
-    for (int call = 0; call < 4; ++call) {
-        Wire another(server->Port(), "127.0.0.3");
-        const auto start = Clock::now();
-        ASSERT_TRUE(
-            another.Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}"));
-        EXPECT_EQ(StatusOf(another.Read(5s)), 401);
-        EXPECT_LT(Clock::now() - start, 2s);
-    }
-    // Those that gave way were their addresses' longest waiting, one for each call.
-    std::this_thread::sleep_for(200ms);
-    const auto closed =
-        std::ranges::count_if(silent, [](const auto& wire) { return wire->ClosedWithin(0ms); });
-    EXPECT_GE(closed, 1);
-    EXPECT_LE(closed, 8);
 }
 
 TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
