@@ -51,7 +51,7 @@ constexpr std::size_t MAX_PENDING = 512;
 /// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
 constexpr unsigned ANSWERING_THREADS = 16;
 constexpr unsigned MAX_CONNECTIONS = 768;
-/// Past them the library takes a few more, while as many whose body is still coming are being closed to make
+/// Past them the library takes a few more, while as many that wait for their clients are being closed to make
 /// room.
 constexpr unsigned GIVING_WAY = 64;
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
