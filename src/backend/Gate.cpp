@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <strings.h>
@@ -50,6 +51,8 @@ constexpr std::size_t LOOK_PAUSE_BYTES = std::size_t{4} * 1024;
 /// answer before the connection is reset; then it is closed.
 constexpr auto LINGER = 1s;
 constexpr std::size_t LINGER_BYTES = std::size_t{1024} * 1024;
+/// The most connections accepted at once before the others waiting are looked at.
+constexpr int ACCEPTS = 64;
 /// How long accepting rests when the process has no descriptor left.
 constexpr auto ACCEPT_REST = 100ms;
 constexpr int EVENTS = 64;
@@ -268,6 +271,8 @@ private:
         socklen_t AddressSize = sizeof Address;
         /// Its share, under AddressShares::Key.
         std::string Peer;
+        /// When it was accepted, counted in connections.
+        std::uint64_t Order = 0;
         SteadyClock::time_point Deadline;
         /// How much the last look saw, and where the search for the block's end goes on.
         std::size_t Seen = 0;
@@ -324,6 +329,7 @@ private:
             ::close(socket);
         }
         pending.clear();
+        byPeer.clear();
     }
 
     /// Until the earliest deadline or look.
@@ -383,9 +389,12 @@ private:
             SteadyClock::now() + LOOK_PAUSE * static_cast<int>(1 + entry.Seen / LOOK_PAUSE_BYTES);
     }
 
+    /// Takes what connections have come. When the places are full, the connection that has waited longest of
+    /// the address that holds the most places gives way to the one accepted, so that a few addresses that
+    /// hold all they may, and stay silent, cannot keep out another.
     void Accept()
     {
-        while (pending.size() < limits.MaxPending) {
+        for (int accepted = 0; accepted < ACCEPTS; ++accepted) {
             Pending entry;
             const int socket = ::accept4(listening, reinterpret_cast<sockaddr*>(&entry.Address),
                                          &entry.AddressSize, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -402,6 +411,7 @@ private:
                 continue;
             }
             entry.Deadline = SteadyClock::now() + limits.HeaderDeadline;
+            entry.Order = ++accepts;
             // A small buffer makes the kernel merge a queue of small segments, so a look walks few of them.
             const int buffer = static_cast<int>(RECEIVE_BUFFER);
             ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
@@ -411,9 +421,35 @@ private:
                 ::close(socket);
                 continue;
             }
+            byPeer[entry.Peer].emplace(entry.Order, socket);
             pending.emplace(socket, std::move(entry));
+            if (pending.size() > limits.MaxPending)
+                GiveWay();
         }
-        PauseAccepting();
+    }
+
+    /// Closes the connection that has waited longest of the address that holds the most places; of those
+    /// that hold as many, the one whose connection has waited longest. One that has sent more since it was
+    /// last looked at is looked at first, and keeps its place if its block has come whole meanwhile.
+    void GiveWay()
+    {
+        const std::set<std::pair<std::uint64_t, int>>* most = nullptr;
+        for (const auto& [peer, sockets] : byPeer) {
+            if (!most || sockets.size() > most->size() ||
+                (sockets.size() == most->size() && *sockets.begin() < *most->begin()))
+                most = &sockets;
+        }
+        if (!most)
+            return;
+        const int socket = most->begin()->second;
+        Pending& entry = pending.at(socket);
+        if (!entry.Lingering && Queued(socket) > entry.Seen) {
+            entry.NextLook.reset();
+            Look(socket, entry, false);
+            if (pending.size() <= limits.MaxPending || !pending.contains(socket))
+                return;
+        }
+        Drop(socket);
     }
 
     void PauseAccepting()
@@ -542,7 +578,13 @@ private:
 
     void Forget(int socket)
     {
-        pending.erase(socket);
+        const auto found = pending.find(socket);
+        if (const auto peer = byPeer.find(found->second.Peer); peer != byPeer.end()) {
+            peer->second.erase({found->second.Order, socket});
+            if (peer->second.empty())
+                byPeer.erase(peer);
+        }
+        pending.erase(found);
         ResumeAccepting();
     }
 
@@ -561,6 +603,9 @@ private:
     int stop;
     std::vector<char> look;
     std::unordered_map<int, Pending> pending;
+    /// The sockets in `pending` of each address, in the order they were accepted.
+    std::unordered_map<std::string, std::set<std::pair<std::uint64_t, int>>> byPeer;
+    std::uint64_t accepts = 0;
     /// Whether the listening socket is waited on.
     bool accepting = true;
     std::optional<SteadyClock::time_point> acceptRest;

@@ -16,7 +16,8 @@ struct GateLimits {
     std::size_t MaxHeaderBytes = 0;
     /// The most fields in a block: more are answered 431.
     std::size_t MaxFields = 0;
-    /// Connections held at once before their block is whole.
+    /// Connections held at once before their block is whole. One more is still accepted, and the one that
+    /// has waited longest of the address that holds the most of them is closed.
     std::size_t MaxPending = 0;
     /// From the connection to the end of its header block.
     std::chrono::milliseconds HeaderDeadline{0};

@@ -51,6 +51,9 @@ constexpr std::size_t MAX_PENDING = 512;
 /// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
 constexpr unsigned ANSWERING_THREADS = 16;
 constexpr unsigned MAX_CONNECTIONS = 768;
+/// Past them the library takes a few more, while as many that wait for their clients are being closed to make
+/// room.
+constexpr unsigned GIVING_WAY = 64;
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
 /// too.
 constexpr unsigned IDLE_SECONDS = 30;
@@ -96,6 +99,8 @@ struct Exchange {
     std::string Ticket;
     std::string EntityToken;
     std::string Authorization;
+    /// Its connection's share, under AddressShares::Key, which bounds the threads that answer for it.
+    std::string Address;
     /// Set when the request is refused before its body is read, or dropped because of its size.
     std::optional<Refusal> Refused;
     bool Answering = false;
@@ -301,12 +306,12 @@ private:
         // The gate accepts the connections and hands the library those whose header block is sound.
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
                                MHD_USE_NO_LISTEN_SOCKET;
-        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Listener::OnRequest, this,
-                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
-                                  MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
-                                  IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
-                                  MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
-                                  MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
+        daemon = MHD_start_daemon(
+            flags, 0, nullptr, nullptr, &Listener::OnRequest, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS + GIVING_WAY,
+            MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION,
+            &Listener::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
+            MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
         if (!daemon) {
             ::close(listening);
             throw std::runtime_error(fmt::format("Cannot serve on {}:{}", Options.Host, Options.Port));
@@ -322,15 +327,26 @@ private:
         std::string Address;
         /// Whether its request has begun to be answered; until then a stop waits for it.
         bool Begun = false;
+        /// When it was handed to the library, counted in connections.
+        std::uint64_t Order = 0;
+        /// Whether its answer is being sent.
+        bool Sending = false;
     };
 
     /// Called on the gate's thread. The library closes a connection that it has no room for unanswered, so
-    /// the gate refuses it instead.
+    /// the gate refuses it instead. When the connections are all taken, the one that has waited longest for
+    /// its client, of the address that has most waiting for their clients, gives way.
     bool Admit(int socket, const sockaddr* address, socklen_t size)
     {
         {
             const std::scoped_lock lock(mutex);
-            if (watched.size() + static_cast<std::size_t>(std::max(unread, 0)) >= MAX_CONNECTIONS)
+            std::size_t held = watched.size() + static_cast<std::size_t>(std::max(unread, 0));
+            // Those that the library has taken but not begun to read are counted in both.
+            if (held >= MAX_CONNECTIONS)
+                held -= std::min(held - watched.size(),
+                                 static_cast<std::size_t>(std::ranges::count_if(
+                                     watched, [](const auto& entry) { return !entry.second.Begun; })));
+            if (held >= MAX_CONNECTIONS && (held >= MAX_CONNECTIONS + GIVING_WAY || !GiveWay()))
                 return false;
             ++unread;
         }
@@ -340,6 +356,40 @@ private:
             const std::scoped_lock lock(mutex);
             --unread;
         }
+        return true;
+    }
+
+    /// Cuts the connection that has waited longest for its client, whose body is coming or whose answer is
+    /// being sent, of the address that has most such; the library then closes it. False when there is none.
+    /// Called with the mutex held.
+    bool GiveWay()
+    {
+        const auto coming = [](const Watched& entry) {
+            return entry.Begun && !entry.Closing && entry.Socket != MHD_INVALID_SOCKET &&
+                   (entry.Deadline != SteadyClock::time_point::max() || entry.Sending);
+        };
+        // Each address's count and its longest coming.
+        std::unordered_map<std::string_view, std::pair<std::size_t, Watched*>> byAddress;
+        for (auto& [connection, entry] : watched) {
+            if (!coming(entry))
+                continue;
+            auto& [count, oldest] = byAddress[entry.Address];
+            ++count;
+            if (!oldest || entry.Order < oldest->Order)
+                oldest = &entry;
+        }
+        Watched* cut = nullptr;
+        std::size_t most = 0;
+        for (const auto& [key, found] : byAddress) {
+            if (found.first > most || (found.first == most && found.second->Order < cut->Order)) {
+                most = found.first;
+                cut = found.second;
+            }
+        }
+        if (!cut)
+            return false;
+        ::shutdown(cut->Socket, SHUT_RDWR);
+        cut->Closing = true;
         return true;
     }
 
@@ -366,7 +416,8 @@ private:
                 listener.watched[connection] = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
                                                 .Deadline =
                                                     SteadyClock::now() + listener.Options.HeaderDeadline,
-                                                .Address = address};
+                                                .Address = address,
+                                                .Order = ++listener.handedOn};
             } catch (const std::bad_alloc&) {
                 // Out of memory: the connection is closed rather than left without its deadlines, and it is
                 // counted no more.
@@ -428,8 +479,10 @@ private:
                 *uploadSize = 0;
                 return MHD_YES;
             }
-            if (exchange->Ready.load(std::memory_order_acquire))
+            if (exchange->Ready.load(std::memory_order_acquire)) {
+                listener.Sending(connection);
                 return Send(connection, exchange->Made);
+            }
             listener.Answering(connection, *exchange);
             if (exchange->Refused)
                 return Send(connection, Refuse(*exchange, *exchange->Refused));
@@ -469,16 +522,40 @@ private:
         return true;
     }
 
+    /// The next call to answer: the first of those from the address with the fewest answers being made, of
+    /// the addresses that have fewer than their share at work; any once the server is stopping.
+    std::deque<std::pair<MHD_Connection*, Exchange*>>::iterator NextCall()
+    {
+        const std::size_t share = std::max<std::size_t>(Options.MaxAnsweringPerAddress, 1);
+        auto next = waiting.end();
+        std::size_t fewest = SIZE_MAX;
+        for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
+            const auto found = working.find(call->second->Address);
+            const std::size_t atWork = found == working.end() ? 0 : found->second;
+            if (atWork < fewest && (atWork < share || stopping)) {
+                next = call;
+                fewest = atWork;
+            }
+        }
+        return next;
+    }
+
     /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
     void MakeAnswers()
     {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return (stopping && suspending == 0) || !waiting.empty(); });
-            if (waiting.empty())
+            auto next = waiting.end();
+            changed.wait(lock, [&] {
+                next = NextCall();
+                return next != waiting.end() || (stopping && suspending == 0 && waiting.empty());
+            });
+            if (next == waiting.end())
                 return;
-            const auto [connection, exchange] = waiting.front();
-            waiting.pop_front();
+            const auto [connection, exchange] = *next;
+            waiting.erase(next);
+            const std::string address = exchange->Address;
+            ++working[address];
             lock.unlock();
             exchange->Made = Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
@@ -486,7 +563,18 @@ private:
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
             lock.lock();
+            if (const auto found = working.find(address); found != working.end() && --found->second == 0)
+                working.erase(found);
+            // A call of the same address may be waiting for this one.
+            changed.notify_all();
         }
+    }
+
+    void Sending(MHD_Connection* connection)
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = watched.find(connection); found != watched.end())
+            found->second.Sending = true;
     }
 
     /// The request is read: its answer has no deadline, and a stop waits for it.
@@ -516,9 +604,12 @@ private:
 
         {
             const std::scoped_lock lock(mutex);
-            if (const auto found = watched.find(connection); found != watched.end() && !found->second.Begun) {
-                found->second.Begun = true;
-                --unread;
+            if (const auto found = watched.find(connection); found != watched.end()) {
+                exchange->Address = found->second.Address;
+                if (!found->second.Begun) {
+                    found->second.Begun = true;
+                    --unread;
+                }
             }
         }
         if (auto refusal = CheckFraming(connection, method)) {
@@ -683,6 +774,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::unordered_map<MHD_Connection*, Watched> watched;
+    std::uint64_t handedOn = 0;
     /// Requests whose header block has come and whose answer is not yet sent.
     int answering = 0;
     /// Connections handed to the library whose request it has not yet begun to read.
@@ -691,6 +783,8 @@ private:
     std::thread watchdog;
     /// Calls whose connection is suspended until their answer is made.
     std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
+    /// The answers being made for each address that has any.
+    std::unordered_map<std::string, std::size_t> working;
     /// Calls between their check of `stopping` and their place in `waiting`.
     int suspending = 0;
     std::vector<std::thread> answerers;

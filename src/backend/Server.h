@@ -31,6 +31,10 @@ struct ServerOptions {
     /// block comes and while the request is read and answered, until they close; an IPv6 address counts with
     /// the rest of its /64. A connection past it is closed as soon as it is accepted.
     std::size_t MaxConnectionsPerAddress = 64;
+    /// The answering threads that may make the answers of one address at once, of the 16 there are; its
+    /// further requests wait, read but not yet looked at, until one of its own is answered. An address with
+    /// fewer at work goes first. At least one.
+    std::size_t MaxAnsweringPerAddress = 4;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

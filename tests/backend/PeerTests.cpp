@@ -2,8 +2,12 @@
 #include "backend/Wire.h"
 #include "support/BackendProgram.h"
 
+#include <array>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sys/resource.h>
 #include <thread>
 
@@ -186,6 +190,114 @@ TEST_F(HostileClients, WhatAnAddressClosesIsGivenBackToItsShare)
             break;
     }
     EXPECT_EQ(open(), 16);
+}
+
+TEST_F(HostileClients, OneAddressIsAnsweredByNoMoreThanItsShareOfTheThreads)
+{
+    // Each call reads the clock once as it is answered: here the clock holds every call until it is let go,
+    // and counts those it holds, which is the answering threads at work.
+    struct Held {
+        std::mutex Mutex;
+        std::condition_variable Changed;
+        int Now = 0;
+        bool Holding = true;
+    };
+    const auto held = std::make_shared<Held>();
+    ServerOptions options = Options();
+    const auto share = static_cast<int>(options.MaxAnsweringPerAddress);
+    options.Clock = [held, clock = options.Clock] {
+        std::unique_lock lock(held->Mutex);
+        ++held->Now;
+        held->Changed.notify_all();
+        held->Changed.wait_for(lock, 20s, [&] { return !held->Holding; });
+        --held->Now;
+        return clock();
+    };
+    Restart(std::move(options));
+    const auto holdsWithin = [&](int count, std::chrono::milliseconds patience) {
+        std::unique_lock lock(held->Mutex);
+        return held->Changed.wait_for(lock, patience, [&] { return held->Now >= count; });
+    };
+
+    // More calls from one address than there are threads, all read whole.
+    const std::string call =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < 24; ++i) {
+        wires.push_back(std::make_unique<Wire>(server->Port(), ANOTHER_PEER));
+        ASSERT_TRUE(wires.back()->Send(call));
+    }
+    EXPECT_TRUE(holdsWithin(share, 5s));
+    EXPECT_FALSE(holdsWithin(share + 1, 1s)) << "one address took more than its share of the threads";
+    // Another address is answered beside it.
+    wires.push_back(std::make_unique<Wire>(server->Port(), "127.0.0.3"));
+    ASSERT_TRUE(wires.back()->Send(call));
+    EXPECT_TRUE(holdsWithin(share + 1, 5s)) << "another address found no thread";
+
+    {
+        const std::scoped_lock lock(held->Mutex);
+        held->Holding = false;
+    }
+    held->Changed.notify_all();
+    // The calls that waited are answered as ever, here refused for want of a ticket.
+    int answered = 0;
+    for (const auto& wire : wires)
+        answered += StatusOf(wire->Read(10s)) == 401 ? 1 : 0;
+    EXPECT_EQ(answered, 25);
+}
+
+TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
+{
+    AllowManyFiles();
+    // Silent, eight addresses that hold their whole share of connections are as many as the gate waits on;
+    // sending a body slowly or reading nothing of a download, twelve are as many as the server serves.
+    struct Case {
+        const char* Name;
+        int Addresses;
+        const char* Sent;
+        /// Whether the connections are seen to close, which reads what they are sent.
+        bool Watched = true;
+    };
+    const std::array<Case, 3> cases = {{
+        {"silent", 8, ""},
+        {"sending a body", 12,
+         "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{"},
+        {"reading nothing", 12, "GET /content/bundles/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+    }};
+    Write("share/served/bundles/large", std::string(8 * MiB, 'x'));
+    for (const Case& attack : cases) {
+        Restart();
+        std::vector<std::unique_ptr<Wire>> held;
+        for (int address = 0; address < attack.Addresses; ++address) {
+            for (int i = 0; i < 64; ++i) {
+                held.push_back(
+                    std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 10 + address).c_str()));
+                ASSERT_TRUE(held.back()->Send(attack.Sent));
+            }
+        }
+        // Until the server has taken them all.
+        std::this_thread::sleep_for(500ms);
+        const auto closed = [&] {
+            return attack.Watched
+                       ? std::ranges::count_if(held, [](const auto& wire) { return wire->ClosedWithin(0ms); })
+                       : 0;
+        };
+        const auto before = closed();
+        for (int call = 0; call < 4; ++call) {
+            Wire another(server->Port(), "127.0.0.3");
+            const auto start = Clock::now();
+            ASSERT_TRUE(another.Send(
+                "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}"));
+            EXPECT_EQ(StatusOf(another.Read(5s)), 401) << attack.Name;
+            EXPECT_LT(Clock::now() - start, 2s) << attack.Name;
+        }
+        // Those that gave way were their addresses' longest waiting, one for each call at most.
+        if (attack.Watched) {
+            std::this_thread::sleep_for(200ms);
+            EXPECT_GE(closed() - before, 1) << attack.Name;
+            EXPECT_LE(closed() - before, 4) << attack.Name;
+        }
+    }
 }
 
 TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
