@@ -96,6 +96,8 @@ struct Exchange {
     std::string Ticket;
     std::string EntityToken;
     std::string Authorization;
+    /// The caller's address, as its connections are counted.
+    std::string Peer;
     /// Set when the request is refused before its body is read, or dropped because of its size.
     std::optional<Refusal> Refused;
     bool Answering = false;
@@ -504,13 +506,16 @@ private:
     /// The header block has come: the body now has a deadline of its own.
     MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, void** context)
     {
+        const MHD_ConnectionInfo* from =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         auto* exchange =
             new Exchange{.Method = method,
                          .Path = url,
                          .AsSuccess = HeaderValue(connection, "X-ReportErrorAsSuccess") == "true",
                          .Ticket = HeaderValue(connection, "X-Authorization"),
                          .EntityToken = HeaderValue(connection, "X-EntityToken"),
-                         .Authorization = HeaderValue(connection, "Authorization")};
+                         .Authorization = HeaderValue(connection, "Authorization"),
+                         .Peer = AddressShares::Key(from ? from->client_addr : nullptr)};
         *context = exchange;
         SetDeadline(connection, SteadyClock::now() + Options.BodyDeadline);
 
@@ -598,7 +603,9 @@ private:
                                   .Ticket = exchange.Ticket,
                                   .EntityToken = exchange.EntityToken,
                                   .BaseUrl = Options.PublicUrl.empty() ? Url() : Options.PublicUrl,
-                                  .Now = Now()};
+                                  .Now = Now(),
+                                  .Peer = exchange.Peer,
+                                  .Limits = &limits};
             return {200, AnswerCall(db, title, call)};
         }
         throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
@@ -675,6 +682,10 @@ private:
 
     Title title;
     Database db;
+    Bounds limits{.NewAccounts = Allowance(Options.NewAccountsPerAddress),
+                  .AuthCodes = Allowance(Options.AuthCodesPerAddress),
+                  .MaxSessionsPerAccount = Options.MaxSessionsPerAccount,
+                  .MaxDevicesPerAccount = Options.MaxDevicesPerAccount};
     MHD_Daemon* daemon = nullptr;
     /// The connections of each address, in the gate and in the library.
     AddressShares shares{Options.MaxConnectionsPerAddress};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/Allowance.h"
+
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -31,6 +33,16 @@ struct ServerOptions {
     /// block comes and while the request is read and answered, until they close; an IPv6 address counts with
     /// the rest of its /64. A connection past it is closed as soon as it is accepted.
     std::size_t MaxConnectionsPerAddress = 64;
+    /// The accounts that one address may make, in any kind of login, and the authorisation codes that it may
+    /// ask for, counted by address as connections are. Neither is ever removed by its maker, and a login
+    /// needs no ticket, so without these one address could fill the disk. A call past them is refused with
+    /// 429.
+    Rate NewAccountsPerAddress{.Burst = 10, .Interval = std::chrono::minutes(10)};
+    Rate AuthCodesPerAddress{.Burst = 10, .Interval = std::chrono::minutes(1)};
+    /// The sessions that one account keeps: a login past it ends the least recently used one.
+    std::size_t MaxSessionsPerAccount = 8;
+    /// The device ids that may be linked to one account.
+    std::size_t MaxDevicesPerAccount = 16;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

@@ -2,13 +2,20 @@
 #include "backend/Server.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fmt/format.h>
 #include <malloc.h>
 
 namespace {
 
 using namespace Tovrik::Backend;
+
+std::int64_t Seconds(const Rate& rate)
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(rate.Interval).count();
+}
 
 struct Arguments {
     std::string DataDir;
@@ -18,6 +25,9 @@ struct Arguments {
     std::string Name;
     std::string Value;
     int Amount = 1;
+    /// The intervals of the server's rates, in seconds.
+    std::int64_t NewAccountSeconds = Seconds(ServerOptions{}.NewAccountsPerAddress);
+    std::int64_t AuthCodeSeconds = Seconds(ServerOptions{}.AuthCodesPerAddress);
 };
 
 std::string FromEnvironment(const char* name)
@@ -41,6 +51,8 @@ void Serve(const Arguments& arguments)
 
     ServerOptions options = arguments.Server;
     options.DataDir = arguments.DataDir;
+    options.NewAccountsPerAddress.Interval = std::chrono::seconds(arguments.NewAccountSeconds);
+    options.AuthCodesPerAddress.Interval = std::chrono::seconds(arguments.AuthCodeSeconds);
     options.ShareDir = arguments.ShareDir;
     if (options.ShareDir.empty())
         options.ShareDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/tovrik";
@@ -106,6 +118,32 @@ void AddCommands(CLI::App& app, Arguments& args)
                       "The address that players use, if not the one listened on");
     serve->add_option("--share-dir", args.ShareDir,
                       "The packed content, if not the one built with this program");
+    serve
+        ->add_option("--new-accounts", args.Server.NewAccountsPerAddress.Burst,
+                     "The accounts that one address may make at once")
+        ->capture_default_str();
+    serve
+        ->add_option("--new-account-interval", args.NewAccountSeconds,
+                     "Seconds after which one address may make one more; 0 bounds nothing")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    serve
+        ->add_option("--auth-codes", args.Server.AuthCodesPerAddress.Burst,
+                     "The authorisation codes that one address may ask for at once")
+        ->capture_default_str();
+    serve
+        ->add_option("--auth-code-interval", args.AuthCodeSeconds,
+                     "Seconds after which one address may ask for one more; 0 bounds nothing")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    serve
+        ->add_option("--sessions-per-account", args.Server.MaxSessionsPerAccount,
+                     "The sessions that one account keeps; a login past them ends the least recently used")
+        ->capture_default_str();
+    serve
+        ->add_option("--devices-per-account", args.Server.MaxDevicesPerAccount,
+                     "The device ids that may be linked to one account")
+        ->capture_default_str();
 
     command("players", "List the players", [&args] { ListPlayers(args); });
 
