@@ -41,9 +41,13 @@ private:
 struct Bounds {
     Allowance NewAccounts{Rate{}};
     Allowance AuthCodes{Rate{}};
+    /// Leaderboards are opened by the first look at them, under any name.
+    Allowance NewLeaderboards{Rate{}};
     /// Zero: no bound.
     std::size_t MaxSessionsPerAccount = 0;
     std::size_t MaxDevicesPerAccount = 0;
+    /// The receipts of calls that took something: past it the oldest is dropped.
+    std::size_t MaxReceiptsPerAccount = 0;
 };
 
 } // namespace Tovrik::Backend

@@ -684,8 +684,10 @@ private:
     Database db;
     Bounds limits{.NewAccounts = Allowance(Options.NewAccountsPerAddress),
                   .AuthCodes = Allowance(Options.AuthCodesPerAddress),
+                  .NewLeaderboards = Allowance(Options.NewLeaderboardsPerAddress),
                   .MaxSessionsPerAccount = Options.MaxSessionsPerAccount,
-                  .MaxDevicesPerAccount = Options.MaxDevicesPerAccount};
+                  .MaxDevicesPerAccount = Options.MaxDevicesPerAccount,
+                  .MaxReceiptsPerAccount = Options.MaxReceiptsPerAccount};
     MHD_Daemon* daemon = nullptr;
     /// The connections of each address, in the gate and in the library.
     AddressShares shares{Options.MaxConnectionsPerAddress};

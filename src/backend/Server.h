@@ -43,6 +43,10 @@ struct ServerOptions {
     std::size_t MaxSessionsPerAccount = 8;
     /// The device ids that may be linked to one account.
     std::size_t MaxDevicesPerAccount = 16;
+    /// The leaderboards that one address may open, by naming one that nobody has named before.
+    Rate NewLeaderboardsPerAddress{.Burst = 100, .Interval = std::chrono::minutes(1)};
+    /// The receipts that one account keeps of calls that took something; past it the oldest is dropped.
+    std::size_t MaxReceiptsPerAccount = 10'000;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

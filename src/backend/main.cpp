@@ -28,6 +28,7 @@ struct Arguments {
     /// The intervals of the server's rates, in seconds.
     std::int64_t NewAccountSeconds = Seconds(ServerOptions{}.NewAccountsPerAddress);
     std::int64_t AuthCodeSeconds = Seconds(ServerOptions{}.AuthCodesPerAddress);
+    std::int64_t LeaderboardSeconds = Seconds(ServerOptions{}.NewLeaderboardsPerAddress);
 };
 
 std::string FromEnvironment(const char* name)
@@ -53,6 +54,7 @@ void Serve(const Arguments& arguments)
     options.DataDir = arguments.DataDir;
     options.NewAccountsPerAddress.Interval = std::chrono::seconds(arguments.NewAccountSeconds);
     options.AuthCodesPerAddress.Interval = std::chrono::seconds(arguments.AuthCodeSeconds);
+    options.NewLeaderboardsPerAddress.Interval = std::chrono::seconds(arguments.LeaderboardSeconds);
     options.ShareDir = arguments.ShareDir;
     if (options.ShareDir.empty())
         options.ShareDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/tovrik";
@@ -137,12 +139,25 @@ void AddCommands(CLI::App& app, Arguments& args)
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     serve
+        ->add_option("--new-leaderboards", args.Server.NewLeaderboardsPerAddress.Burst,
+                     "The leaderboards that one address may open at once")
+        ->capture_default_str();
+    serve
+        ->add_option("--new-leaderboard-interval", args.LeaderboardSeconds,
+                     "Seconds after which one address may open one more; 0 bounds nothing")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    serve
         ->add_option("--sessions-per-account", args.Server.MaxSessionsPerAccount,
                      "The sessions that one account keeps; a login past them ends the least recently used")
         ->capture_default_str();
     serve
         ->add_option("--devices-per-account", args.Server.MaxDevicesPerAccount,
                      "The device ids that may be linked to one account")
+        ->capture_default_str();
+    serve
+        ->add_option("--receipts-per-account", args.Server.MaxReceiptsPerAccount,
+                     "The receipts of taking calls that one account keeps; past them the oldest is dropped")
         ->capture_default_str();
 
     command("players", "List the players", [&args] { ListPlayers(args); });

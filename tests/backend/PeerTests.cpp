@@ -281,6 +281,64 @@ TEST_F(HostileClients, LoginsKeepAsManySessionsOfAnAccountAsItMay)
     EXPECT_EQ(logins.back().Call("GetTime").Status, 200);
 }
 
+TEST_F(HostileClients, OneAddressOpensAsManyLeaderboardsAsItMay)
+{
+    ServerOptions options = Options();
+    options.NewLeaderboardsPerAddress = {.Burst = 3, .Interval = 1min};
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    const auto look = [&](const std::string& name) {
+        return anna.Function("GetPlayerLeaderboardScoreNew", {{"LeaderboardId", name}});
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(look(fmt::format("board-{}", i)).Status, 200) << i;
+    const Reply refused = anna.Function("UpdatePlayersLeaderboardScore",
+                                        {{"StatisticName", "board-3"}, {"UpdatedScoreValue", 5}});
+    EXPECT_EQ(refused.Status, 429);
+    EXPECT_EQ(refused.Error(), "TooManyRequests");
+    // What is open stays open to it, and another address opens its own.
+    EXPECT_EQ(anna.Function("UpdatePlayersLeaderboardScore",
+                            {{"StatisticName", "board-1"}, {"UpdatedScoreValue", 5}})
+                  .Status,
+              200);
+    const Answered bo =
+        CallFrom(server->Port(), ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
+    const std::string ticket = bo.Envelope["data"].value("SessionTicket", "");
+    EXPECT_EQ(CallFrom(server->Port(), ANOTHER_PEER, "/Client/ExecuteCloudScript",
+                       {{"FunctionName", "GetPlayerLeaderboardScoreNew"},
+                        {"FunctionParameter", {{"LeaderboardId", "board-3"}}}},
+                       ticket)
+                  .Status,
+              200);
+    EXPECT_EQ(look("board-4").Status, 429);
+    Advance(1min);
+    EXPECT_EQ(look("board-4").Status, 200);
+    EXPECT_EQ(look("board-5").Status, 429);
+}
+
+TEST_F(HostileClients, AnAccountKeepsItsNewestReceipts)
+{
+    ServerOptions options = Options();
+    options.MaxReceiptsPerAccount = 5;
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    Admin().GrantCurrency(anna.Id, "CG", 250);
+    const auto consume = [&](int id) {
+        return anna.Function("ConsumeCompensationGold", {{"RequestId", fmt::format("request-{}", id)}})
+            .Data()["FunctionResult"]["GO"];
+    };
+    EXPECT_EQ(consume(0), 250);
+    for (int id = 1; id < 20; ++id) {
+        Advance(1s);
+        EXPECT_EQ(consume(id), 0);
+    }
+    Database db(root / "data");
+    Transaction transaction(db);
+    EXPECT_EQ(db.First("SELECT count(*) FROM receipts")->Int(0), 5);
+    EXPECT_FALSE(db.First("SELECT 1 FROM receipts WHERE request_id = 'request-0'"));
+    EXPECT_TRUE(db.First("SELECT 1 FROM receipts WHERE request_id = 'request-19'"));
+}
+
 TEST_F(HostileClients, AnAccountLinksAsManyDevicesAsItMay)
 {
     TestClient anna = Player("anna");
