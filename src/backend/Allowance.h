@@ -48,6 +48,8 @@ struct Bounds {
     std::size_t MaxDevicesPerAccount = 0;
     /// The receipts of calls that took something: past it the oldest is dropped.
     std::size_t MaxReceiptsPerAccount = 0;
+    /// The bytes of the values that an account's game keeps (its saves among them).
+    std::size_t MaxDataBytesPerAccount = 0;
 };
 
 } // namespace Tovrik::Backend

@@ -687,7 +687,8 @@ private:
                   .NewLeaderboards = Allowance(Options.NewLeaderboardsPerAddress),
                   .MaxSessionsPerAccount = Options.MaxSessionsPerAccount,
                   .MaxDevicesPerAccount = Options.MaxDevicesPerAccount,
-                  .MaxReceiptsPerAccount = Options.MaxReceiptsPerAccount};
+                  .MaxReceiptsPerAccount = Options.MaxReceiptsPerAccount,
+                  .MaxDataBytesPerAccount = Options.MaxDataBytesPerAccount};
     MHD_Daemon* daemon = nullptr;
     /// The connections of each address, in the gate and in the library.
     AddressShares shares{Options.MaxConnectionsPerAddress};

@@ -37,7 +37,7 @@ struct ServerOptions {
     /// ask for, counted by address as connections are. Neither is ever removed by its maker, and a login
     /// needs no ticket, so without these one address could fill the disk. A call past them is refused with
     /// 429.
-    Rate NewAccountsPerAddress{.Burst = 10, .Interval = std::chrono::minutes(10)};
+    Rate NewAccountsPerAddress{.Burst = 10, .Interval = std::chrono::hours(1)};
     Rate AuthCodesPerAddress{.Burst = 10, .Interval = std::chrono::minutes(1)};
     /// The sessions that one account keeps: a login past it ends the least recently used one.
     std::size_t MaxSessionsPerAccount = 8;
@@ -47,6 +47,9 @@ struct ServerOptions {
     Rate NewLeaderboardsPerAddress{.Burst = 100, .Interval = std::chrono::minutes(1)};
     /// The receipts that one account keeps of calls that took something; past it the oldest is dropped.
     std::size_t MaxReceiptsPerAccount = 10'000;
+    /// The bytes of the values that one account's game may keep, its saves among them: room for three saves
+    /// of the largest body and more.
+    std::size_t MaxDataBytesPerAccount = std::size_t{8} << 20;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

@@ -159,6 +159,10 @@ void AddCommands(CLI::App& app, Arguments& args)
         ->add_option("--receipts-per-account", args.Server.MaxReceiptsPerAccount,
                      "The receipts of taking calls that one account keeps; past them the oldest is dropped")
         ->capture_default_str();
+    serve
+        ->add_option("--data-bytes-per-account", args.Server.MaxDataBytesPerAccount,
+                     "The bytes of the values, saves among them, that one account's game may keep")
+        ->capture_default_str();
 
     command("players", "List the players", [&args] { ListPlayers(args); });
 

@@ -250,7 +250,7 @@ TEST_F(HostileClients, OneAddressMakesAsManyAccountsAndCodesAsItMay)
                   .Status,
               429);
 
-    Advance(10min);
+    Advance(1h);
     EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(30)).Status, 200);
     EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(31)).Status, 429);
 }
@@ -337,6 +337,24 @@ TEST_F(HostileClients, AnAccountKeepsItsNewestReceipts)
     EXPECT_EQ(db.First("SELECT count(*) FROM receipts")->Int(0), 5);
     EXPECT_FALSE(db.First("SELECT 1 FROM receipts WHERE request_id = 'request-0'"));
     EXPECT_TRUE(db.First("SELECT 1 FROM receipts WHERE request_id = 'request-19'"));
+}
+
+TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
+{
+    ServerOptions options = Options();
+    options.MaxDataBytesPerAccount = 100;
+    Restart(std::move(options));
+    TestClient anna = Player("anna");
+    const auto save = [&](const char* key, std::size_t bytes) {
+        return anna.Call("UpdateUserData", {{"Data", {{key, std::string(bytes, 's')}}}});
+    };
+    EXPECT_EQ(save("gameModel", 60).Status, 200);
+    EXPECT_EQ(save("gameModelLte", 60).Error(), "InvalidParams");
+    // A save that replaces another counts once, and a refused one changes nothing.
+    EXPECT_EQ(save("gameModel", 90).Status, 200);
+    EXPECT_EQ(anna.LogIn("anna")["UserData"].size(), 1);
+    EXPECT_EQ(save("gameModel", 101).Error(), "InvalidParams");
+    EXPECT_EQ(anna.LogIn("anna")["UserData"]["gameModel"]["Value"], std::string(90, 's'));
 }
 
 TEST_F(HostileClients, AnAccountLinksAsManyDevicesAsItMay)
