@@ -120,49 +120,31 @@ void AddCommands(CLI::App& app, Arguments& args)
                       "The address that players use, if not the one listened on");
     serve->add_option("--share-dir", args.ShareDir,
                       "The packed content, if not the one built with this program");
-    serve
-        ->add_option("--new-accounts", args.Server.NewAccountsPerAddress.Burst,
-                     "The accounts that one address may make at once")
-        ->capture_default_str();
-    serve
-        ->add_option("--new-account-interval", args.NewAccountSeconds,
-                     "Seconds after which one address may make one more; 0 bounds nothing")
-        ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
-    serve
-        ->add_option("--auth-codes", args.Server.AuthCodesPerAddress.Burst,
-                     "The authorisation codes that one address may ask for at once")
-        ->capture_default_str();
-    serve
-        ->add_option("--auth-code-interval", args.AuthCodeSeconds,
-                     "Seconds after which one address may ask for one more; 0 bounds nothing")
-        ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
-    serve
-        ->add_option("--new-leaderboards", args.Server.NewLeaderboardsPerAddress.Burst,
-                     "The leaderboards that one address may open at once")
-        ->capture_default_str();
-    serve
-        ->add_option("--new-leaderboard-interval", args.LeaderboardSeconds,
-                     "Seconds after which one address may open one more; 0 bounds nothing")
-        ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
-    serve
-        ->add_option("--sessions-per-account", args.Server.MaxSessionsPerAccount,
-                     "The sessions that one account keeps; a login past them ends the least recently used")
-        ->capture_default_str();
-    serve
-        ->add_option("--devices-per-account", args.Server.MaxDevicesPerAccount,
-                     "The device ids that may be linked to one account")
-        ->capture_default_str();
-    serve
-        ->add_option("--receipts-per-account", args.Server.MaxReceiptsPerAccount,
-                     "The receipts of taking calls that one account keeps; past them the oldest is dropped")
-        ->capture_default_str();
-    serve
-        ->add_option("--data-bytes-per-account", args.Server.MaxDataBytesPerAccount,
-                     "The bytes of the values, saves among them, that one account's game may keep")
-        ->capture_default_str();
+    // A rate is two flags: how many at once, and the seconds after which one more.
+    const auto rate = [serve](const std::string& name, std::size_t& burst, std::int64_t& seconds,
+                              const std::string& what) {
+        serve->add_option("--" + name + "s", burst, "The " + what + " that one address may make at once")
+            ->capture_default_str();
+        serve
+            ->add_option("--" + name + "-interval", seconds,
+                         "Seconds after which it may make one more; 0 bounds nothing")
+            ->capture_default_str()
+            ->check(CLI::NonNegativeNumber);
+    };
+    rate("new-account", args.Server.NewAccountsPerAddress.Burst, args.NewAccountSeconds, "new accounts");
+    rate("auth-code", args.Server.AuthCodesPerAddress.Burst, args.AuthCodeSeconds, "authorisation codes");
+    rate("new-leaderboard", args.Server.NewLeaderboardsPerAddress.Burst, args.LeaderboardSeconds,
+         "new leaderboards");
+    const auto most = [serve](const std::string& name, std::size_t& bound, const std::string& what) {
+        serve->add_option("--" + name + "-per-account", bound, what)->capture_default_str();
+    };
+    most("sessions", args.Server.MaxSessionsPerAccount,
+         "The sessions that one account keeps; a login past them ends the least recently used");
+    most("devices", args.Server.MaxDevicesPerAccount, "The device ids that may be linked to one account");
+    most("receipts", args.Server.MaxReceiptsPerAccount,
+         "The receipts of taking calls that one account keeps; past them the oldest is dropped");
+    most("data-bytes", args.Server.MaxDataBytesPerAccount,
+         "The bytes of the values, saves among them, that one account's game may keep");
 
     command("players", "List the players", [&args] { ListPlayers(args); });
 
