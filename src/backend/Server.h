@@ -46,7 +46,7 @@ struct ServerOptions {
     /// The leaderboards that one address may open, by naming one that nobody has named before.
     Rate NewLeaderboardsPerAddress{.Burst = 100, .Interval = std::chrono::minutes(1)};
     /// The receipts that one account keeps of calls that took something; past it the oldest is dropped.
-    std::size_t MaxReceiptsPerAccount = 10'000;
+    std::size_t MaxReceiptsPerAccount = 1'000;
     /// The bytes of the values that one account's game may keep, its saves among them: room for three saves
     /// of the largest body and more.
     std::size_t MaxDataBytesPerAccount = std::size_t{8} << 20;
