@@ -1,5 +1,6 @@
 #include "backend/Accounts.h"
 
+#include "backend/Allowance.h"
 #include "backend/Database.h"
 #include "backend/Inventory.h"
 #include "backend/Players.h"
@@ -7,6 +8,7 @@
 #include "backend/Title.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace Tovrik::Backend::Accounts {
 namespace {
@@ -56,6 +58,9 @@ std::string CreatePlayer(const Call& call)
 {
     if (!call.Body.Flag("CreateAccount"))
         throw Refusal(Errors::ACCOUNT_NOT_FOUND, "User not found");
+    // Accounts are never removed, so one address must not be able to fill the disk with them.
+    if (!call.Limits.NewAccounts.Take(call.Peer, call.Now))
+        throw Refusal(Errors::TOO_MANY_REQUESTS, "This address has made as many accounts as it may for now");
     std::string player = RandomHex(8);
     call.Db.Execute("INSERT INTO players(id, entity_id, created, last_login) VALUES(?1, ?2, ?3, ?3)",
                     {player, RandomHex(8), call.Now});
@@ -92,6 +97,12 @@ Json OpenSession(const Call& call, const std::string& player, bool newlyCreated)
     const Timestamp expires = call.Now + SESSION_LIFE;
 
     call.Db.Execute("DELETE FROM sessions WHERE expires <= ?", {call.Now});
+    // Anyone who knows a device id may log in with it as often as they like, so a new session replaces the
+    // account's least recently used one once it has as many as it may.
+    if (const std::size_t most = call.Limits.MaxSessionsPerAccount; most > 0)
+        call.Db.Execute("DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ? "
+                        "ORDER BY expires DESC, rowid DESC LIMIT -1 OFFSET ?)",
+                        {player, static_cast<std::int64_t>(most - 1)});
     call.Db.Execute("INSERT INTO sessions VALUES(?, ?, ?, ?)",
                     {HashSecret(ticket), HashSecret(entityToken), player, expires});
     call.Db.Execute("UPDATE players SET last_login = ? WHERE id = ?", {call.Now, player});
@@ -131,6 +142,9 @@ Json IssueAuthCode(const Call& call)
     const std::string identity = HashCredential(call, "RecoveryCode");
     const std::string code = NewSecret();
     call.Db.Execute("DELETE FROM auth_codes WHERE expires <= ?", {call.Now});
+    if (!call.Limits.AuthCodes.Take(call.Peer, call.Now))
+        throw Refusal(Errors::TOO_MANY_REQUESTS,
+                      "This address has asked for as many authorisation codes as it may for now");
     call.Db.Execute("INSERT INTO auth_codes VALUES(?, ?, ?)",
                     {HashSecret(code), identity, call.Now + AUTH_CODE_LIFE});
     return {{"ServerAuthCode", code}};
@@ -164,6 +178,14 @@ Json LinkDevice(const Call& call)
     if (!call.Body.Flag("ForceLink") &&
         call.Db.First("SELECT 1 FROM devices WHERE device_hash = ? AND player <> ?", {device, call.Player}))
         throw Refusal(Errors::LINKED_DEVICE_ALREADY_CLAIMED, "The device belongs to another account");
+    if (const std::size_t most = call.Limits.MaxDevicesPerAccount;
+        most > 0 &&
+        !call.Db.First("SELECT 1 FROM devices WHERE device_hash = ? AND player = ?", {device, call.Player})) {
+        const auto held =
+            call.Db.First("SELECT count(*) FROM devices WHERE player = ?", {call.Player})->Int(0);
+        if (std::cmp_greater_equal(held, most))
+            throw Refusal(Errors::INVALID_PARAMS, "The account has as many devices as it may");
+    }
     call.Db.Execute("INSERT OR REPLACE INTO devices VALUES(?, ?)", {device, call.Player});
     return Json::object();
 }

@@ -64,7 +64,8 @@ Json ExecuteFunction(const Call& call)
         throw Refusal(Errors::UNKNOWN_FUNCTION, "There is no server function " + name);
 
     const Call inner{call.Db,      call.Title,  call.Now,
-                     call.BaseUrl, call.Player, call.Body.Object("FunctionParameter")};
+                     call.BaseUrl, call.Player, call.Body.Object("FunctionParameter"),
+                     call.Limits,  call.Peer};
     return {{"FunctionName", name}, {"FunctionResult", function->second(inner)}, {"Logs", Json::array()}};
 }
 
@@ -113,6 +114,7 @@ std::string_view StatusName(int httpStatus)
     case 401: return "Unauthorized";
     case 404: return "NotFound";
     case 413: return "RequestEntityTooLarge";
+    case 429: return "TooManyRequests";
     case 431: return "RequestHeaderFieldsTooLarge";
     case 500: return "InternalServerError";
     case 503: return "ServiceUnavailable";
@@ -138,7 +140,9 @@ std::string AnswerCall(Database& db, const Title& title, const ApiRequest& reque
         // Parsing a body costs far more than a look at the session, so a stranger's body is never parsed.
         const std::string player = Authenticate(db, route.Needs, request);
         const Json body = parsed ? std::move(*parsed) : ParseUntrusted(request.Body);
-        envelope["data"] = route.Handle({db, title, request.Now, request.BaseUrl, player, Fields(body)});
+        static Bounds unbounded;
+        envelope["data"] = route.Handle({db, title, request.Now, request.BaseUrl, player, Fields(body),
+                                         request.Limits ? *request.Limits : unbounded, request.Peer});
         transaction.Commit();
     }
     return ToText(envelope);

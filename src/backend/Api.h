@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/Allowance.h"
 #include "backend/Call.h"
 
 namespace Tovrik::Backend {
@@ -11,6 +12,10 @@ struct ApiRequest {
     std::string EntityToken;
     std::string BaseUrl;
     Timestamp Now;
+    /// The caller's address, as its connections are counted.
+    std::string Peer;
+    /// None: nothing is bounded.
+    Bounds* Limits = nullptr;
 };
 
 /// Finds the call that the request names, checks its session and runs it in one transaction. Returns

@@ -11,6 +11,7 @@
 
 namespace Tovrik::Backend {
 
+struct Bounds;
 class Database;
 class Title;
 using Json = nlohmann::json;
@@ -43,6 +44,7 @@ constexpr ErrorCode BODY_TOO_LARGE{"BodyTooLarge", 1068, 413};
 constexpr ErrorCode INVALID_REQUEST{"InvalidRequest", 1071};
 constexpr ErrorCode NOT_AUTHENTICATED{"NotAuthenticated", 1074, 401};
 constexpr ErrorCode NO_REMAINING_USES{"NoRemainingUses", 1105};
+constexpr ErrorCode TOO_MANY_REQUESTS{"TooManyRequests", 1199, 429};
 constexpr ErrorCode INTERNAL{"InternalServerError", 1110, 500};
 constexpr ErrorCode SERVICE_UNAVAILABLE{"ServiceUnavailable", 1123, 503};
 constexpr ErrorCode LINKED_DEVICE_ALREADY_CLAIMED{"LinkedDeviceAlreadyClaimed", 1118};
@@ -108,6 +110,10 @@ struct Call {
     /// The owner of the ticket: the only player whom the call may read or change. Empty in a login.
     std::string Player;
     Fields Body;
+    /// What the caller's address may still make the server keep.
+    Bounds& Limits;
+    /// The caller's address, as its connections are counted.
+    std::string Peer;
 };
 
 } // namespace Tovrik::Backend

@@ -54,6 +54,10 @@ constexpr std::array MIGRATIONS = {R"sql(
 )sql",
                                    R"sql(
     ALTER TABLE players ADD COLUMN value_to_date INTEGER NOT NULL DEFAULT 0;
+)sql",
+                                   R"sql(
+    CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player, expires);
+    CREATE INDEX IF NOT EXISTS devices_by_player ON devices(player);
 )sql"};
 
 /// SQLite gives its side files the mode of the main one. The file is made without being opened,

@@ -1,5 +1,6 @@
 #include "backend/Inventory.h"
 
+#include "backend/Allowance.h"
 #include "backend/Database.h"
 #include "backend/Secrets.h"
 
@@ -42,6 +43,11 @@ Json Once(const Call& call, const std::string& what, Take take)
     call.Db.Execute("DELETE FROM receipts WHERE made < ?", {call.Now - RECEIPT_LIFETIME});
     call.Db.Execute("INSERT INTO receipts VALUES(?, ?, ?, ?, ?)",
                     {call.Player, requestId, what, call.Now, ToText(answer)});
+    // A call that takes nothing still leaves a receipt, so a player's receipts are bounded in number too.
+    if (const std::size_t most = call.Limits.MaxReceiptsPerAccount; most > 0)
+        call.Db.Execute("DELETE FROM receipts WHERE rowid IN (SELECT rowid FROM receipts WHERE player = ? "
+                        "ORDER BY made DESC, rowid DESC LIMIT -1 OFFSET ?)",
+                        {call.Player, static_cast<std::int64_t>(most)});
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "backend/Leaderboards.h"
 
+#include "backend/Allowance.h"
 #include "backend/Database.h"
 #include "backend/Title.h"
 #include "runtime/Time.h"
@@ -13,7 +14,10 @@ namespace {
 
 void Open(const Call& call, const std::string& leaderboard)
 {
-    call.Db.Execute("INSERT OR IGNORE INTO leaderboards VALUES(?, ?)", {leaderboard, call.Now});
+    if (call.Db.Execute("INSERT OR IGNORE INTO leaderboards VALUES(?, ?)", {leaderboard, call.Now}) > 0 &&
+        !call.Limits.NewLeaderboards.Take(call.Peer, call.Now))
+        throw Refusal(Errors::TOO_MANY_REQUESTS,
+                      "This address has opened as many leaderboards as it may for now");
 }
 
 /// An event's id ends in its start date. Counting from there, the rivals finish when the event does, and a

@@ -1,5 +1,6 @@
 #include "backend/Players.h"
 
+#include "backend/Allowance.h"
 #include "backend/Database.h"
 
 #include <array>
@@ -93,10 +94,14 @@ Json UpdateUserData(const Call& call)
             throw Refusal(Errors::INVALID_PARAMS, "The values of Data must be texts");
     }
 
-    const auto keys =
-        call.Db.First("SELECT count(*) FROM player_data WHERE player = ? AND read_only = 0", {call.Player});
+    const auto keys = call.Db.First("SELECT count(*), total(length(CAST(value AS BLOB))) FROM player_data "
+                                    "WHERE player = ? AND read_only = 0",
+                                    {call.Player});
     if (std::cmp_greater(keys->Int(0), MAX_KEYS))
         throw Refusal(Errors::INVALID_PARAMS, "The player would have too many keys");
+    if (const std::size_t most = call.Limits.MaxDataBytesPerAccount;
+        most > 0 && std::cmp_greater(keys->Int(1), most))
+        throw Refusal(Errors::INVALID_PARAMS, "The player's data would take more room than it may");
 
     const auto version = call.Db.First(
         "UPDATE players SET data_version = data_version + 1 WHERE id = ? RETURNING data_version",

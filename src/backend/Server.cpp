@@ -99,7 +99,8 @@ struct Exchange {
     std::string Ticket;
     std::string EntityToken;
     std::string Authorization;
-    /// Its connection's share, under AddressShares::Key, which bounds the threads that answer for it.
+    /// Its connection's share, under AddressShares::Key, which bounds the threads that answer for it and what
+    /// it may make the server keep.
     std::string Address;
     /// Set when the request is refused before its body is read, or dropped because of its size.
     std::optional<Refusal> Refused;
@@ -592,13 +593,16 @@ private:
     /// The header block has come: the body now has a deadline of its own.
     MHD_Result Begin(MHD_Connection* connection, const char* url, const char* method, void** context)
     {
+        const MHD_ConnectionInfo* from =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         auto* exchange =
             new Exchange{.Method = method,
                          .Path = url,
                          .AsSuccess = HeaderValue(connection, "X-ReportErrorAsSuccess") == "true",
                          .Ticket = HeaderValue(connection, "X-Authorization"),
                          .EntityToken = HeaderValue(connection, "X-EntityToken"),
-                         .Authorization = HeaderValue(connection, "Authorization")};
+                         .Authorization = HeaderValue(connection, "Authorization"),
+                         .Address = AddressShares::Key(from ? from->client_addr : nullptr)};
         *context = exchange;
         SetDeadline(connection, SteadyClock::now() + Options.BodyDeadline);
 
@@ -689,7 +693,9 @@ private:
                                   .Ticket = exchange.Ticket,
                                   .EntityToken = exchange.EntityToken,
                                   .BaseUrl = Options.PublicUrl.empty() ? Url() : Options.PublicUrl,
-                                  .Now = Now()};
+                                  .Now = Now(),
+                                  .Peer = exchange.Address,
+                                  .Limits = &limits};
             return {200, AnswerCall(db, title, call)};
         }
         throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
@@ -766,6 +772,13 @@ private:
 
     Title title;
     Database db;
+    Bounds limits{.NewAccounts = Allowance(Options.NewAccountsPerAddress),
+                  .AuthCodes = Allowance(Options.AuthCodesPerAddress),
+                  .NewLeaderboards = Allowance(Options.NewLeaderboardsPerAddress),
+                  .MaxSessionsPerAccount = Options.MaxSessionsPerAccount,
+                  .MaxDevicesPerAccount = Options.MaxDevicesPerAccount,
+                  .MaxReceiptsPerAccount = Options.MaxReceiptsPerAccount,
+                  .MaxDataBytesPerAccount = Options.MaxDataBytesPerAccount};
     MHD_Daemon* daemon = nullptr;
     /// The connections of each address, in the gate and in the library.
     AddressShares shares{Options.MaxConnectionsPerAddress};

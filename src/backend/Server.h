@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/Allowance.h"
+
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -35,6 +37,23 @@ struct ServerOptions {
     /// further requests wait, read but not yet looked at, until one of its own is answered. An address with
     /// fewer at work goes first. At least one.
     std::size_t MaxAnsweringPerAddress = 4;
+    /// The accounts that one address may make, in any kind of login, and the authorisation codes that it may
+    /// ask for, counted by address as connections are. Neither is ever removed by its maker, and a login
+    /// needs no ticket, so without these one address could fill the disk. A call past them is refused with
+    /// 429.
+    Rate NewAccountsPerAddress{.Burst = 10, .Interval = std::chrono::hours(1)};
+    Rate AuthCodesPerAddress{.Burst = 10, .Interval = std::chrono::minutes(1)};
+    /// The sessions that one account keeps: a login past it ends the least recently used one.
+    std::size_t MaxSessionsPerAccount = 8;
+    /// The device ids that may be linked to one account.
+    std::size_t MaxDevicesPerAccount = 16;
+    /// The leaderboards that one address may open, by naming one that nobody has named before.
+    Rate NewLeaderboardsPerAddress{.Burst = 100, .Interval = std::chrono::minutes(1)};
+    /// The receipts that one account keeps of calls that took something; past it the oldest is dropped.
+    std::size_t MaxReceiptsPerAccount = 1'000;
+    /// The bytes of the values that one account's game may keep, its saves among them: room for three saves
+    /// of the largest body and more.
+    std::size_t MaxDataBytesPerAccount = std::size_t{8} << 20;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

@@ -2,13 +2,20 @@
 #include "backend/Server.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fmt/format.h>
 #include <malloc.h>
 
 namespace {
 
 using namespace Tovrik::Backend;
+
+std::int64_t Seconds(const Rate& rate)
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(rate.Interval).count();
+}
 
 struct Arguments {
     std::string DataDir;
@@ -18,6 +25,10 @@ struct Arguments {
     std::string Name;
     std::string Value;
     int Amount = 1;
+    /// The intervals of the server's rates, in seconds.
+    std::int64_t NewAccountSeconds = Seconds(ServerOptions{}.NewAccountsPerAddress);
+    std::int64_t AuthCodeSeconds = Seconds(ServerOptions{}.AuthCodesPerAddress);
+    std::int64_t LeaderboardSeconds = Seconds(ServerOptions{}.NewLeaderboardsPerAddress);
 };
 
 std::string FromEnvironment(const char* name)
@@ -41,6 +52,9 @@ void Serve(const Arguments& arguments)
 
     ServerOptions options = arguments.Server;
     options.DataDir = arguments.DataDir;
+    options.NewAccountsPerAddress.Interval = std::chrono::seconds(arguments.NewAccountSeconds);
+    options.AuthCodesPerAddress.Interval = std::chrono::seconds(arguments.AuthCodeSeconds);
+    options.NewLeaderboardsPerAddress.Interval = std::chrono::seconds(arguments.LeaderboardSeconds);
     options.ShareDir = arguments.ShareDir;
     if (options.ShareDir.empty())
         options.ShareDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/tovrik";
@@ -106,6 +120,31 @@ void AddCommands(CLI::App& app, Arguments& args)
                       "The address that players use, if not the one listened on");
     serve->add_option("--share-dir", args.ShareDir,
                       "The packed content, if not the one built with this program");
+    // A rate is two flags: how many at once, and the seconds after which one more.
+    const auto rate = [serve](const std::string& name, std::size_t& burst, std::int64_t& seconds,
+                              const std::string& what) {
+        serve->add_option("--" + name + "s", burst, "The " + what + " that one address may make at once")
+            ->capture_default_str();
+        serve
+            ->add_option("--" + name + "-interval", seconds,
+                         "Seconds after which it may make one more; 0 bounds nothing")
+            ->capture_default_str()
+            ->check(CLI::NonNegativeNumber);
+    };
+    rate("new-account", args.Server.NewAccountsPerAddress.Burst, args.NewAccountSeconds, "new accounts");
+    rate("auth-code", args.Server.AuthCodesPerAddress.Burst, args.AuthCodeSeconds, "authorisation codes");
+    rate("new-leaderboard", args.Server.NewLeaderboardsPerAddress.Burst, args.LeaderboardSeconds,
+         "new leaderboards");
+    const auto most = [serve](const std::string& name, std::size_t& bound, const std::string& what) {
+        serve->add_option("--" + name + "-per-account", bound, what)->capture_default_str();
+    };
+    most("sessions", args.Server.MaxSessionsPerAccount,
+         "The sessions that one account keeps; a login past them ends the least recently used");
+    most("devices", args.Server.MaxDevicesPerAccount, "The device ids that may be linked to one account");
+    most("receipts", args.Server.MaxReceiptsPerAccount,
+         "The receipts of taking calls that one account keeps; past them the oldest is dropped");
+    most("data-bytes", args.Server.MaxDataBytesPerAccount,
+         "The bytes of the values, saves among them, that one account's game may keep");
 
     command("players", "List the players", [&args] { ListPlayers(args); });
 

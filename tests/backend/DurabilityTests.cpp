@@ -28,9 +28,9 @@ protected:
         return fmt::format("{} --data-dir '{}' {}", name, (root / "data").string(), rest);
     }
 
-    std::string Serve() const
+    std::string Serve(const std::string& rest = "") const
     {
-        return Command("serve", fmt::format("--share-dir '{}'", (root / "share").string()));
+        return Command("serve", fmt::format("--share-dir '{}' {}", (root / "share").string(), rest));
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(BackendProgram, ThirtyTwoClientsSavingAtOnceLoseNothing)
         return std::to_string(number) + std::string(std::size_t{16} * 1024, 'x');
     };
 
-    Program running(Serve());
+    Program running(Serve("--new-account-interval 0"));
     std::vector<TestClient> clients(CLIENTS, {running.ReadPort()});
     for (int i = 0; i < CLIENTS; ++i)
         clients[i].LogIn(std::to_string(i));

@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
 #include "support/BackendProgram.h"
@@ -56,6 +57,28 @@ std::string Post(const std::string& path, const std::string& ticket, const std::
         ticket, body.size(), body);
 }
 
+/// One call over a connection of its own from `source`; the envelope's error name, or "" after a success.
+struct Answered {
+    int Status = 0;
+    Json Envelope;
+};
+
+Answered CallFrom(int port, const char* source, const std::string& path, const Json& body,
+                  const std::string& ticket = "")
+{
+    Wire wire(port, source);
+    wire.Send(Post(path, ticket, body.dump()));
+    const std::string answer = wire.Read();
+    const auto start = answer.find("\r\n\r\n");
+    return {StatusOf(answer),
+            start == std::string::npos ? Json() : Json::parse(answer.substr(start + 4), nullptr, false)};
+}
+
+Json NewDevice(int number)
+{
+    return {{"AndroidDeviceId", fmt::format("a-device-of-a-stranger-{}", number)}, {"CreateAccount", true}};
+}
+
 /// `tovrik-backend serve` over the fixture's folders, as players meet it.
 class HostilePeers : public ServerFixture {
 protected:
@@ -71,11 +94,11 @@ protected:
 #endif
     }
 
-    BackendProgram Serve() const
+    BackendProgram Serve(const std::string& rest = "") const
     {
         return BackendProgram(TOVRIK_BACKEND_PROGRAM,
-                              fmt::format("serve --data-dir '{}' --share-dir '{}'", (root / "data").string(),
-                                          (root / "share").string()));
+                              fmt::format("serve --data-dir '{}' --share-dir '{}' {}",
+                                          (root / "data").string(), (root / "share").string(), rest));
     }
 };
 
@@ -298,6 +321,170 @@ TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
             EXPECT_LE(closed() - before, 4) << attack.Name;
         }
     }
+}
+
+TEST_F(HostileClients, OneAddressMakesAsManyAccountsAndCodesAsItMay)
+{
+    const int port = server->Port();
+    // As many as one address may make at once, then nothing until its budget grows again.
+    std::vector<std::string> made;
+    for (int i = 0; i < 30; ++i) {
+        const Answered login = CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(i));
+        if (i < 10) {
+            EXPECT_EQ(login.Status, 200) << i;
+            made.push_back(login.Envelope["data"].value("PlayFabId", ""));
+        } else {
+            EXPECT_EQ(login.Status, 429) << i;
+            EXPECT_EQ(login.Envelope.value("code", 0), 429) << i;
+            EXPECT_EQ(login.Envelope.value("error", ""), "TooManyRequests") << i;
+        }
+    }
+    EXPECT_EQ(Admin().Players().size(), 10);
+    // Neither the accounts it made nor another address are refused anything.
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(3))
+                  .Envelope["data"]
+                  .value("PlayFabId", ""),
+              made[3]);
+    EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+    for (int i = 0; i < 30; ++i) {
+        const Answered code = CallFrom(port, ANOTHER_PEER, "/SignIn/GetAuthCode",
+                                       {{"RecoveryCode", fmt::format("a-recovery-code-{}", i)}});
+        EXPECT_EQ(code.Status, i < 10 ? 200 : 429) << i;
+    }
+    EXPECT_FALSE(Stranger().AuthCode("a-recovery-code-of-anna").empty());
+    // A code spent on a new account counts as an account too.
+    Advance(1min);
+    const Json code =
+        CallFrom(port, ANOTHER_PEER, "/SignIn/GetAuthCode", {{"RecoveryCode", "a-recovery-code-x"}})
+            .Envelope["data"]["ServerAuthCode"];
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithGoogleAccount",
+                       {{"ServerAuthCode", code}, {"CreateAccount", true}})
+                  .Status,
+              429);
+
+    Advance(1h);
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(30)).Status, 200);
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(31)).Status, 429);
+}
+
+TEST_F(HostileClients, LoginsKeepAsManySessionsOfAnAccountAsItMay)
+{
+    const auto sessions = [this] {
+        Database db(root / "data");
+        Transaction transaction(db);
+        return db.First("SELECT count(*) FROM sessions")->Int(0);
+    };
+    // A session in use is renewed, so the one that a running game holds is kept.
+    TestClient kept = Player("anna");
+    const TestClient unused = Player("anna");
+    Advance(2h);
+    EXPECT_EQ(kept.Call("GetTime").Status, 200);
+    std::vector<TestClient> logins;
+    for (int i = 0; i < 7; ++i)
+        logins.push_back(Player("anna"));
+    EXPECT_EQ(kept.Call("GetTime").Status, 200);
+    EXPECT_EQ(unused.Call("GetTime").Error(), "NotAuthenticated");
+    EXPECT_EQ(sessions(), 8);
+
+    for (int i = 0; i < 40; ++i)
+        logins.push_back(Player("anna"));
+    EXPECT_EQ(sessions(), 8);
+    EXPECT_EQ(logins.front().Call("GetTime").Error(), "NotAuthenticated");
+    EXPECT_EQ(logins.back().Call("GetTime").Status, 200);
+}
+
+TEST_F(HostileClients, OneAddressOpensAsManyLeaderboardsAsItMay)
+{
+    ServerOptions options = Options();
+    options.NewLeaderboardsPerAddress = {.Burst = 3, .Interval = 1min};
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    const auto look = [&](const std::string& name) {
+        return anna.Function("GetPlayerLeaderboardScoreNew", {{"LeaderboardId", name}});
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(look(fmt::format("board-{}", i)).Status, 200) << i;
+    const Reply refused = anna.Function("UpdatePlayersLeaderboardScore",
+                                        {{"StatisticName", "board-3"}, {"UpdatedScoreValue", 5}});
+    EXPECT_EQ(refused.Status, 429);
+    EXPECT_EQ(refused.Error(), "TooManyRequests");
+    // What is open stays open to it, and another address opens its own.
+    EXPECT_EQ(anna.Function("UpdatePlayersLeaderboardScore",
+                            {{"StatisticName", "board-1"}, {"UpdatedScoreValue", 5}})
+                  .Status,
+              200);
+    const Answered bo =
+        CallFrom(server->Port(), ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
+    const std::string ticket = bo.Envelope["data"].value("SessionTicket", "");
+    EXPECT_EQ(CallFrom(server->Port(), ANOTHER_PEER, "/Client/ExecuteCloudScript",
+                       {{"FunctionName", "GetPlayerLeaderboardScoreNew"},
+                        {"FunctionParameter", {{"LeaderboardId", "board-3"}}}},
+                       ticket)
+                  .Status,
+              200);
+    EXPECT_EQ(look("board-4").Status, 429);
+    Advance(1min);
+    EXPECT_EQ(look("board-4").Status, 200);
+    EXPECT_EQ(look("board-5").Status, 429);
+}
+
+TEST_F(HostileClients, AnAccountKeepsItsNewestReceipts)
+{
+    ServerOptions options = Options();
+    options.MaxReceiptsPerAccount = 5;
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    Admin().GrantCurrency(anna.Id, "CG", 250);
+    const auto consume = [&](int id) {
+        return anna.Function("ConsumeCompensationGold", {{"RequestId", fmt::format("request-{}", id)}})
+            .Data()["FunctionResult"]["GO"];
+    };
+    EXPECT_EQ(consume(0), 250);
+    for (int id = 1; id < 20; ++id) {
+        Advance(1s);
+        EXPECT_EQ(consume(id), 0);
+    }
+    Database db(root / "data");
+    Transaction transaction(db);
+    EXPECT_EQ(db.First("SELECT count(*) FROM receipts")->Int(0), 5);
+    EXPECT_FALSE(db.First("SELECT 1 FROM receipts WHERE request_id = 'request-0'"));
+    EXPECT_TRUE(db.First("SELECT 1 FROM receipts WHERE request_id = 'request-19'"));
+}
+
+TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
+{
+    ServerOptions options = Options();
+    options.MaxDataBytesPerAccount = 100;
+    Restart(std::move(options));
+    TestClient anna = Player("anna");
+    const auto save = [&](const char* key, std::size_t bytes) {
+        return anna.Call("UpdateUserData", {{"Data", {{key, std::string(bytes, 's')}}}});
+    };
+    EXPECT_EQ(save("gameModel", 60).Status, 200);
+    EXPECT_EQ(save("gameModelLte", 60).Error(), "InvalidParams");
+    // A save that replaces another counts once, and a refused one changes nothing.
+    EXPECT_EQ(save("gameModel", 90).Status, 200);
+    EXPECT_EQ(anna.LogIn("anna")["UserData"].size(), 1);
+    EXPECT_EQ(save("gameModel", 101).Error(), "InvalidParams");
+    EXPECT_EQ(anna.LogIn("anna")["UserData"]["gameModel"]["Value"], std::string(90, 's'));
+}
+
+TEST_F(HostileClients, AnAccountLinksAsManyDevicesAsItMay)
+{
+    TestClient anna = Player("anna");
+    for (int i = 1; i < 16; ++i)
+        EXPECT_EQ(anna.Call("LinkAndroidDeviceID", {{"AndroidDeviceId", fmt::format("another-device-{}", i)}})
+                      .Status,
+                  200);
+    const Reply refused = anna.Call("LinkAndroidDeviceID", {{"AndroidDeviceId", "one-device-too-many"}});
+    EXPECT_EQ(refused.Error(), "InvalidParams");
+    // One already linked is linked again.
+    EXPECT_EQ(anna.Call("LinkAndroidDeviceID", {{"AndroidDeviceId", "another-device-3"}}).Status, 200);
+    EXPECT_EQ(Stranger()
+                  .Call("LoginWithAndroidDeviceID", {{"AndroidDeviceId", "another-device-15"}})
+                  .Data()
+                  .value("PlayFabId", ""),
+              anna.Id);
 }
 
 TEST_F(HostilePeers, BodiesOnAGetLeaveItsMemoryWhereItRested)
@@ -541,7 +728,7 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
     constexpr int CONNECTIONS = 400;
     constexpr int SENDERS = 4;
     for (int trial = 0; trial < 12; ++trial) {
-        BackendProgram running = Serve();
+        BackendProgram running = Serve("--new-account-interval 0");
         const int port = running.ReadPort();
         std::vector<TestClient> players(PLAYERS, TestClient{port});
         for (int i = 0; i < PLAYERS; ++i)

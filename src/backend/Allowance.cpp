@@ -1,0 +1,26 @@
+#include "backend/Allowance.h"
+
+#include <algorithm>
+
+namespace Tovrik::Backend {
+
+bool Allowance::Take(const std::string& address, std::int64_t now)
+{
+    const std::int64_t interval = rate.Interval.count();
+    if (interval <= 0)
+        return true;
+
+    const std::scoped_lock lock(mutex);
+    if (wholeAt.size() >= SWEEP_AT)
+        std::erase_if(wholeAt, [now](const auto& known) { return known.second <= now; });
+    const auto known = wholeAt.find(address);
+    // Each thing taken moves the time at which the budget is whole one interval later; the budget is
+    // spent while that time is more than `Burst` intervals away.
+    const std::int64_t from = known == wholeAt.end() ? now : std::max(known->second, now);
+    if (from + interval - now > static_cast<std::int64_t>(rate.Burst) * interval)
+        return false;
+    wholeAt[address] = from + interval;
+    return true;
+}
+
+} // namespace Tovrik::Backend

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace Tovrik::Backend {
+
+/// How many of something that the server keeps one address may have it make: `Burst` at once, and one more
+/// each `Interval` after that. A zero interval bounds nothing.
+struct Rate {
+    std::size_t Burst = 0;
+    std::chrono::milliseconds Interval{0};
+};
+
+/// The budgets of every address for one kind of thing, kept in memory only, so that they start whole again
+/// with the server. Safe to use from several threads.
+class Allowance {
+public:
+    explicit Allowance(Rate rate) : rate(rate) {}
+
+    /// Takes one from the budget of `address` at `now` (milliseconds since 1970); false, taking nothing,
+    /// when it is spent.
+    bool Take(const std::string& address, std::int64_t now);
+
+private:
+    /// An address whose budget is whole again is forgotten when this many are known.
+    static constexpr std::size_t SWEEP_AT = 1024;
+
+    const Rate rate;
+    std::mutex mutex;
+    /// When the budget of each address will be whole again.
+    std::unordered_map<std::string, std::int64_t> wholeAt;
+};
+
+/// What callers may make the server keep beyond the rows of the accounts they hold tickets of, and what
+/// one account may hold of the rows that anyone may add to it by logging in.
+struct Bounds {
+    Allowance NewAccounts{Rate{}};
+    Allowance AuthCodes{Rate{}};
+    /// Leaderboards are opened by the first look at them, under any name.
+    Allowance NewLeaderboards{Rate{}};
+    /// Zero: no bound.
+    std::size_t MaxSessionsPerAccount = 0;
+    std::size_t MaxDevicesPerAccount = 0;
+    /// The receipts of calls that took something: past it the oldest is dropped.
+    std::size_t MaxReceiptsPerAccount = 0;
+    /// The bytes of the values that an account's game keeps (its saves among them).
+    std::size_t MaxDataBytesPerAccount = 0;
+};
+
+} // namespace Tovrik::Backend
