@@ -11,6 +11,7 @@
 #include "support/GameFixture.h"
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -206,11 +207,25 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
     Boot();
     Quit();
     int popups = 0;
+    int windows = 0;
     for (int room = 0;; ++room) {
         SCOPED_TRACE(room);
         disk.FillAfter(room);
         Launch();
-        WaitUntil([this] { return IsShown("DefaultPopupModal") || IsShown("MainScreen"); });
+        WaitUntil([this] {
+            return IsShown("DefaultPopupModal") || IsShown("MainScreen") || IsShown("UnusableFileWindow");
+        });
+        // With no room for the embedded backend's shared memory, the game cannot open its window at all.
+        if (IsShown("UnusableFileWindow")) {
+            ++windows;
+            std::string text = TextOf("UnusableFileWindow");
+            for (std::size_t space; (space = text.find("\u200B")) != text.npos;)
+                text.erase(space, std::strlen("\u200B"));
+            EXPECT_THAT(text, AllOf(HasSubstr("no room left on the disk"), HasSubstr(folder.Path().string()),
+                                    HasSubstr("Free some room on the disk")));
+            Tap("btn_Quit");
+            WaitUntil(Application::HasQuit);
+        }
         if (IsShown("DefaultPopupModal")) {
             ++popups;
             EXPECT_EQ(Shown("DefaultPopupModal/txt_Header"), "Disk full");
@@ -228,6 +243,7 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
         if (!filled)
             break;
     }
+    EXPECT_GT(windows, 0);
     EXPECT_GT(popups, 0);
 }
 
