@@ -314,18 +314,25 @@ TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderAndNoRefusedCacheWriteElse
 }
 
 // A path in a notice breaks only after its separators, never at a hyphen in a name.
-TEST_F(FullDiskSaves, APathInANoticeBreaksOnlyAfterItsSeparators)
+// A name such as tovrik-qW6gUB or device-id.damaged-1 stays whole; one too long for a line breaks after its
+// hyphens, which would otherwise shrink the whole notice to fit it on one line, or let it run out of its box.
+TEST_F(FullDiskSaves, APathInANoticeBreaksOnlyAfterItsSeparatorsAndALongNameAfterItsHyphensToo)
 {
     Boot();
     disk.FillAfter(0);
     Advance(61);
     TakeProblems();
     const Handle<Label> label = probe->Find("PopupModal/txt_Message")->GetAllInChildren<Label>().front();
-    const std::string half(24, 'n');
-    label->SetText(half + 'n' + half);
-    const float word = label->PreferredSize(1).X;
-    label->SetText(StorageNotice::ForSave({StorageFault::Unwritable, "/games/" + half + '-' + half}).Message);
-    EXPECT_GT(label->PreferredSize(1).X, 0.9f * word) << "its narrowest is the name whole";
+    // The narrowest that the notice of a folder with this name can be, against that of the name unhyphenated.
+    const auto narrowest = [&](const std::string& half) {
+        const auto width = [&](const std::string& name) {
+            label->SetText(StorageNotice::ForSave({StorageFault::Unwritable, "/games/" + name}).Message);
+            return label->PreferredSize(1).X;
+        };
+        return width(half + '-' + half) / width(half + 'n' + half);
+    };
+    EXPECT_GT(narrowest(std::string(8, 'n')), 0.9f) << "its narrowest is the name whole";
+    EXPECT_LT(narrowest(std::string(24, 'n')), 0.6f) << "its narrowest is half the name";
     disk.MakeRoom();
 }
 
