@@ -1,5 +1,6 @@
 #include "app/UnusableFileWindow.h"
 
+#include "data/save/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Template.h"
 #include "engine/widgets/RichText.h"
@@ -58,7 +59,10 @@ void UnusableFileWindow::Fill(const UnusableFile& file)
         file.Kind == UnusableFile::Problem::BrokenFolderLink)
         path += "\n→ " + Breakable(file.Target);
     txt_Path->SetText(path);
-    txt_Remedy->SetText(Translate(remedy + ".remedy"));
+    std::string remedyText = Translate(remedy + ".remedy");
+    if (file.Kind == UnusableFile::Problem::NoRoom)
+        remedyText += StorageNotice::CacheOnTheDisk(file.Path);
+    txt_Remedy->SetText(remedyText);
 }
 
 } // namespace Tovrik

@@ -206,6 +206,8 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
 {
     Boot();
     Quit();
+    // Enough for the notices to say that it may be deleted.
+    Files::Write(folder / "cache" / "pictures" / "drawn.argb", std::string(3 << 20, 'p'));
     int popups = 0;
     int windows = 0;
     for (int room = 0;; ++room) {
@@ -222,7 +224,9 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
             for (std::size_t space; (space = text.find("\u200B")) != text.npos;)
                 text.erase(space, std::strlen("\u200B"));
             EXPECT_THAT(text, AllOf(HasSubstr("no room left on the disk"), HasSubstr(folder.Path().string()),
-                                    HasSubstr("Free some room on the disk")));
+                                    HasSubstr("Free some room on the disk"),
+                                    HasSubstr("The game's own cache, " + (folder / "cache").string())));
+            EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
             Tap("btn_Quit");
             WaitUntil(Application::HasQuit);
         }
