@@ -70,7 +70,22 @@ Game::Game(const LaunchOptions& options)
     // it without them has lost them, and the device id may have gone with them.
     const bool backendWithoutPreferences = Preferences::WereMissing() && options.BackendUrl.empty() &&
                                            std::filesystem::exists(Folders::Data() / "backend.sqlite");
-    StartBackend(options.BackendUrl);
+    const std::uint64_t reports = Storage::Reports();
+    try {
+        StartBackend(options.BackendUrl);
+    } catch (const std::exception& error) {
+        // The embedded backend cannot open its file on a disk with no room for its shared memory, and the
+        // game cannot start without it: the player is told so in the game's own window.
+        const std::optional<StorageProblem> problem = Storage::ReportedSince(reports);
+        if (!problem)
+            throw;
+        files.Unusable =
+            problem->Fault == StorageFault::Full
+                ? UnusableFile{UnusableFile::Problem::NoRoom, Folders::Data(), {}, error.what()}
+                : UnusableFile{UnusableFile::Problem::NoAccess, problem->Folder, {}, error.what()};
+        ShowUnusable();
+        return;
+    }
     // What an earlier run in this process found is no news to this one.
     std::ignore = TakeLostDeviceId();
     // A first start has none of these files; the device id alone left means that the preferences were lost.

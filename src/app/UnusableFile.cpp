@@ -114,6 +114,7 @@ std::string UnusableFile::Describe() const
     case Problem::NotAFolder:
         return fmt::format("[{}] is no folder and no ordinary file, where the game keeps a folder",
                            Path.string());
+    case Problem::NoRoom: return fmt::format("the disk that holds [{}] is full: {}", Path.string(), Reason);
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);

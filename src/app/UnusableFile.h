@@ -23,6 +23,8 @@ struct UnusableFile {
         NotAFolder,
         /// It may not be read and written, or the disk refuses it.
         NoAccess,
+        /// The disk that holds it has no room left for what every start writes.
+        NoRoom,
     };
 
     Problem Kind = Problem::NoAccess;

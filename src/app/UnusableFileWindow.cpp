@@ -1,5 +1,6 @@
 #include "app/UnusableFileWindow.h"
 
+#include "data/save/StorageNotice.h"
 #include "engine/Application.h"
 #include "engine/Template.h"
 #include "engine/widgets/RichText.h"
@@ -19,6 +20,7 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::BrokenFolderLink: return {"files.unusable.folderlink", "files.unusable.link"};
     case UnusableFile::Problem::NotAFile: return {"files.unusable.special", "files.unusable.special"};
     case UnusableFile::Problem::NotAFolder: return {"files.unusable.specialfolder", "files.unusable.special"};
+    case UnusableFile::Problem::NoRoom: return {"files.unusable.full", "files.unusable.full"};
     case UnusableFile::Problem::NoAccess: break;
     }
     return {"files.unusable.access", "files.unusable.access"};
@@ -57,7 +59,10 @@ void UnusableFileWindow::Fill(const UnusableFile& file)
         file.Kind == UnusableFile::Problem::BrokenFolderLink)
         path += "\n→ " + Breakable(file.Target);
     txt_Path->SetText(path);
-    txt_Remedy->SetText(Translate(remedy + ".remedy"));
+    std::string remedyText = Translate(remedy + ".remedy");
+    if (file.Kind == UnusableFile::Problem::NoRoom)
+        remedyText += StorageNotice::CacheOnTheDisk(file.Path);
+    txt_Remedy->SetText(remedyText);
 }
 
 } // namespace Tovrik

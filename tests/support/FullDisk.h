@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -100,6 +101,20 @@ private:
 
     static int Close(sqlite3_file* file) { return Forward<&sqlite3_io_methods::xClose>(file); }
 
+    /// Growing the shared memory of a database in WAL mode writes to its file, which a full disk refuses
+    /// as it refuses the system's own write.
+    static int ShmMap(sqlite3_file* file, int page, int pageSize, int extend, void volatile** memory)
+    {
+        const int status = Forward<&sqlite3_io_methods::xShmMap>(file, page, pageSize, 0, memory);
+        if (status != SQLITE_OK || *memory || !extend)
+            return status;
+        if (Of(file).Disk->IsFull()) {
+            errno = ENOSPC;
+            return SQLITE_IOERR_SHMSIZE;
+        }
+        return Forward<&sqlite3_io_methods::xShmMap>(file, page, pageSize, extend, memory);
+    }
+
     static constexpr sqlite3_io_methods METHODS = {
         1,
         Close,
@@ -129,7 +144,7 @@ private:
         METHODS.xFileControl,
         METHODS.xSectorSize,
         METHODS.xDeviceCharacteristics,
-        Forward<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+        ShmMap,
         Forward<&sqlite3_io_methods::xShmLock, int, int, int>,
         [](sqlite3_file* file) {
             sqlite3_file* real = Of(file).Real();

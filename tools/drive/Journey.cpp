@@ -56,7 +56,10 @@ int PlaySession(const std::string& name, const std::vector<ScriptLine>& lines, c
 {
     std::optional<Session> session;
     try {
-        session.emplace(options, Allowances(lines, progress.Line));
+        // `disk none` first leaves no room from the launch on, so that even the embedded backend cannot open.
+        const bool noRoom = progress.Line < lines.size() && lines[progress.Line].Command == "disk" &&
+                            lines[progress.Line].Arguments.at(0) == "none";
+        session.emplace(options, Allowances(lines, progress.Line), noRoom);
         for (; progress.Line < lines.size() && !Restarts(lines[progress.Line]); ++progress.Line)
             session->Run(lines[progress.Line]);
         session->Quit();

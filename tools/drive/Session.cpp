@@ -161,7 +161,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          [](Session&, Line l) {
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
-        {"disk", {"full|locked|room"}, [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
+        {"disk", {"full|none|locked|room"}, [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
         // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
         {"restart", {}, nullptr},
@@ -192,17 +192,19 @@ void Session::Check(const ScriptLine& line)
             Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
-        else if (usage[i] == "full|locked|room" && line.Arguments[i] != "full" &&
-                 line.Arguments[i] != "locked" && line.Arguments[i] != "room")
-            throw JourneyError("expected: disk full, disk locked or disk room");
+        else if (usage[i] == "full|none|locked|room" && line.Arguments[i] != "full" &&
+                 line.Arguments[i] != "none" && line.Arguments[i] != "locked" && line.Arguments[i] != "room")
+            throw JourneyError("expected: disk full, disk none, disk locked or disk room");
     }
     if (line.Command == "spoil")
         Arrange::CheckSpoil(line.Rest());
 }
 
-Session::Session(const LaunchOptions& options, std::vector<std::string> excused)
+Session::Session(const LaunchOptions& options, std::vector<std::string> excused, bool noRoom)
     : seed(options.Engine.Seed.value_or(1)), allowed(std::move(excused))
 {
+    if (noRoom)
+        disk.FillAfter(0);
     EngineLog::Messages()
         .Subscribe([this](const EngineLogMessage& message) {
             if (message.Kind != EngineLogKind::Info)
@@ -261,7 +263,7 @@ void Session::SetDisk(const std::string& state)
     disk.MakeRoom();
     if (std::filesystem::is_directory(journal))
         std::filesystem::remove(journal);
-    if (state == "full")
+    if (state == "full" || state == "none")
         disk.FillAfter(0);
     else if (state == "locked")
         std::filesystem::create_directory(journal);

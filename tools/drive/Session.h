@@ -14,7 +14,8 @@ namespace Tovrik {
 class Session {
 public:
     /// `allowed` holds the fragments of the complaints that the journey has excused so far.
-    Session(const LaunchOptions& options, std::vector<std::string> allowed);
+    /// With `noRoom` the disk is full from the launch, before the game opens any file.
+    Session(const LaunchOptions& options, std::vector<std::string> allowed, bool noRoom = false);
 
     /// Throws `JourneyError` if the line is no command or its arguments do not fit.
     static void Check(const ScriptLine& line);

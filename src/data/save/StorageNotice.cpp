@@ -17,8 +17,38 @@ std::string Shown(const fs::path& path)
     return RichText::EscapePath(path.string());
 }
 
-/// The game's own cache, when it lies on the full disk and holds enough of it to be worth deleting.
-std::string CacheOnTheDisk(const fs::path& folder)
+/// What a write that failed in `problem.Folder` is told as: the game's folder is named as the game's,
+/// whichever folder of it on the full disk the write was in.
+StorageNotice Notice(const char* header, const StorageProblem& problem, const char* full,
+                     const char* unwritable)
+{
+    if (problem.Fault == StorageFault::Full) {
+        fs::path data;
+        try {
+            data = Folders::Data();
+        } catch (const fs::filesystem_error&) {
+        }
+        const std::string more = StorageNotice::CacheOnTheDisk(problem.Folder);
+        if (!data.empty() && Storage::OnOneDisk(problem.Folder, data))
+            return {Translate(header), Format(Translate(full), Shown(data)) + more};
+        return {Translate(header), Format(Translate(full), Shown(problem.Folder)) + more};
+    }
+    return {Translate(header), Format(Translate(unwritable), Shown(problem.Folder))};
+}
+
+} // namespace
+
+StorageNotice StorageNotice::ForSave(const StorageProblem& problem)
+{
+    return Notice("storage.save.header", problem, "storage.save.full", "storage.save.unwritable");
+}
+
+StorageNotice StorageNotice::ForQuit(const StorageProblem& problem)
+{
+    return Notice("storage.save.header", problem, "storage.quit.full", "storage.quit.unwritable");
+}
+
+std::string StorageNotice::CacheOnTheDisk(const std::filesystem::path& folder)
 {
     fs::path cache;
     try {
@@ -37,37 +67,6 @@ std::string CacheOnTheDisk(const fs::path& folder)
     if (bytes < MEGABYTE)
         return {};
     return "\n\n" + Format(Translate("storage.full.cache"), Shown(cache), (bytes + MEGABYTE - 1) / MEGABYTE);
-}
-
-/// What a write that failed in `problem.Folder` is told as: the game's folder is named as the game's,
-/// whichever folder of it on the full disk the write was in.
-StorageNotice Notice(const char* header, const StorageProblem& problem, const char* full,
-                     const char* unwritable)
-{
-    if (problem.Fault == StorageFault::Full) {
-        fs::path data;
-        try {
-            data = Folders::Data();
-        } catch (const fs::filesystem_error&) {
-        }
-        const std::string more = CacheOnTheDisk(problem.Folder);
-        if (!data.empty() && Storage::OnOneDisk(problem.Folder, data))
-            return {Translate(header), Format(Translate(full), Shown(data)) + more};
-        return {Translate(header), Format(Translate(full), Shown(problem.Folder)) + more};
-    }
-    return {Translate(header), Format(Translate(unwritable), Shown(problem.Folder))};
-}
-
-} // namespace
-
-StorageNotice StorageNotice::ForSave(const StorageProblem& problem)
-{
-    return Notice("storage.save.header", problem, "storage.save.full", "storage.save.unwritable");
-}
-
-StorageNotice StorageNotice::ForQuit(const StorageProblem& problem)
-{
-    return Notice("storage.save.header", problem, "storage.quit.full", "storage.quit.unwritable");
 }
 
 StorageNotice StorageNotice::ForStart(const StorageProblem& problem)

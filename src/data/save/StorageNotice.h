@@ -18,6 +18,9 @@ struct StorageNotice {
     static StorageNotice ForQuit(const StorageProblem& problem);
     /// A start, or the sign-in, could not go on.
     static StorageNotice ForStart(const StorageProblem& problem);
+    /// A paragraph on the game's own cache, when it lies on the full disk that holds `folder` and takes
+    /// enough of it to be worth deleting; otherwise nothing.
+    static std::string CacheOnTheDisk(const std::filesystem::path& folder);
 };
 
 } // namespace Tovrik

@@ -116,13 +116,23 @@ std::string RichText::Escape(std::string_view text)
 
 std::string RichText::EscapePath(std::string_view path)
 {
+    // A longer name could not stand whole on a line of a popup: the text would shrink to fit it, or it would
+    // run out of its box.
+    constexpr std::size_t LONGEST_WHOLE_NAME = 32;
     std::string text;
-    for (const char character : Escape(path)) {
-        text += character;
-        if (character == '-' || (character == '/' && text.size() == 1))
-            text += "\u2060";
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        for (const char character : Escape(name)) {
+            text += character;
+            if (character == '-' && name.size() <= LONGEST_WHOLE_NAME)
+                text += "\u2060";
+        }
+        if (end == path.size())
+            return text;
+        text += end == 0 ? "/\u2060" : "/";
+        start = end + 1;
     }
-    return text;
 }
 
 std::string RichText::StripTags(std::string_view markup)

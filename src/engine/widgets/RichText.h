@@ -98,7 +98,7 @@ void Reset();
 /// Makes text from outside, such as a player's name, show as it is whatever tags it holds.
 std::string Escape(std::string_view text);
 /// The same for a path, which may then break after its separators, but not after the first, nor at a hyphen
-/// in a name.
+/// in a name short enough to stand whole on a line.
 std::string EscapePath(std::string_view path);
 /// What a label would show of this markup.
 std::string StripTags(std::string_view markup);

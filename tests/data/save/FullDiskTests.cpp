@@ -11,6 +11,7 @@
 #include "support/GameFixture.h"
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -205,12 +206,30 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
 {
     Boot();
     Quit();
+    // Enough for the notices to say that it may be deleted.
+    Files::Write(folder / "cache" / "pictures" / "drawn.argb", std::string(3 << 20, 'p'));
     int popups = 0;
+    int windows = 0;
     for (int room = 0;; ++room) {
         SCOPED_TRACE(room);
         disk.FillAfter(room);
         Launch();
-        WaitUntil([this] { return IsShown("DefaultPopupModal") || IsShown("MainScreen"); });
+        WaitUntil([this] {
+            return IsShown("DefaultPopupModal") || IsShown("MainScreen") || IsShown("UnusableFileWindow");
+        });
+        // With no room for the embedded backend's shared memory, the game cannot open its window at all.
+        if (IsShown("UnusableFileWindow")) {
+            ++windows;
+            std::string text = TextOf("UnusableFileWindow");
+            for (std::size_t space; (space = text.find("\u200B")) != text.npos;)
+                text.erase(space, std::strlen("\u200B"));
+            EXPECT_THAT(text, AllOf(HasSubstr("no room left on the disk"), HasSubstr(folder.Path().string()),
+                                    HasSubstr("Free some room on the disk"),
+                                    HasSubstr("The game's own cache, " + (folder / "cache").string())));
+            EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
+            Tap("btn_Quit");
+            WaitUntil(Application::HasQuit);
+        }
         if (IsShown("DefaultPopupModal")) {
             ++popups;
             EXPECT_EQ(Shown("DefaultPopupModal/txt_Header"), "Disk full");
@@ -228,6 +247,7 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
         if (!filled)
             break;
     }
+    EXPECT_GT(windows, 0);
     EXPECT_GT(popups, 0);
 }
 
@@ -298,18 +318,25 @@ TEST_F(FullDiskSaves, AStartsNoticeNamesTheGamesFolderAndNoRefusedCacheWriteElse
 }
 
 // A path in a notice breaks only after its separators, never at a hyphen in a name.
-TEST_F(FullDiskSaves, APathInANoticeBreaksOnlyAfterItsSeparators)
+// A name such as tovrik-qW6gUB or device-id.damaged-1 stays whole; one too long for a line breaks after its
+// hyphens, which would otherwise shrink the whole notice to fit it on one line, or let it run out of its box.
+TEST_F(FullDiskSaves, APathInANoticeBreaksOnlyAfterItsSeparatorsAndALongNameAfterItsHyphensToo)
 {
     Boot();
     disk.FillAfter(0);
     Advance(61);
     TakeProblems();
     const Handle<Label> label = probe->Find("PopupModal/txt_Message")->GetAllInChildren<Label>().front();
-    const std::string half(24, 'n');
-    label->SetText(half + 'n' + half);
-    const float word = label->PreferredSize(1).X;
-    label->SetText(StorageNotice::ForSave({StorageFault::Unwritable, "/games/" + half + '-' + half}).Message);
-    EXPECT_GT(label->PreferredSize(1).X, 0.9f * word) << "its narrowest is the name whole";
+    // The narrowest that the notice of a folder with this name can be, against that of the name unhyphenated.
+    const auto narrowest = [&](const std::string& half) {
+        const auto width = [&](const std::string& name) {
+            label->SetText(StorageNotice::ForSave({StorageFault::Unwritable, "/games/" + name}).Message);
+            return label->PreferredSize(1).X;
+        };
+        return width(half + '-' + half) / width(half + 'n' + half);
+    };
+    EXPECT_GT(narrowest(std::string(8, 'n')), 0.9f) << "its narrowest is the name whole";
+    EXPECT_LT(narrowest(std::string(24, 'n')), 0.6f) << "its narrowest is half the name";
     disk.MakeRoom();
 }
 
