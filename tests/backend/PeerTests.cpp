@@ -3,7 +3,9 @@
 #include "backend/Wire.h"
 #include "support/BackendProgram.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -679,6 +681,50 @@ TEST_F(HostilePeers, StrangersLoginsLeaveOtherCallsAnswered)
     EXPECT_EQ(answered, 32);
     fmt::print("beside 32 strangers' logins of 2 MiB, the slowest of 10 saves took {} ms\n", slowest / 1ms);
     EXPECT_LT(slowest, 2s);
+}
+
+TEST_F(HostilePeers, SavesOfTheLargestBodiesLeaveOtherCallsAnswered)
+{
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const Answered login =
+        CallFrom(anna.Port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
+    ASSERT_EQ(login.Status, 200);
+    const std::string ticket = login.Envelope["data"]["SessionTicket"];
+
+    // A player of its own making saves one value of nearly the largest body again and again, on more
+    // connections than its share of the answering threads, while another player saves as the game does.
+    const std::string save = Post("/Client/UpdateUserData", ticket,
+                                  Json{{"Data", {{"big", std::string(2 * MiB - 1024, 's')}}}}.dump());
+    std::atomic<bool> done = false;
+    std::atomic<int> saved = 0;
+    std::vector<std::jthread> peer;
+    for (int i = 0; i < 16; ++i) {
+        peer.emplace_back([&] {
+            for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
+                Wire wire(anna.Port, ANOTHER_PEER);
+                if (wire.Send(save, 5s) && StatusOf(wire.Read(10s)) == 200)
+                    ++saved;
+            }
+        });
+    }
+    std::this_thread::sleep_for(2s);
+    std::vector<Clock::duration> took;
+    for (int call = 0; call < 21; ++call) {
+        const auto start = Clock::now();
+        EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(call)}}}}).Status, 200);
+        took.push_back(Clock::now() - start);
+        std::this_thread::sleep_for(50ms);
+    }
+    done = true;
+    peer.clear();
+    std::ranges::sort(took);
+    fmt::print("beside one player's {} saves of 2 MiB, 21 saves took {} ms at the median, {} ms at most\n",
+               saved.load(), took[10] / 1ms, took.back() / 1ms);
+    EXPECT_GT(saved, 0);
+    // Each waits at most for the few of those being written when it comes, not for their bodies to be read.
+    EXPECT_LT(took[10], 150ms);
 }
 
 TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
