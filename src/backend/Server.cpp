@@ -264,6 +264,7 @@ public:
             stopping = true;
         }
         changed.notify_all();
+        callsChanged.notify_all();
         watchdog.join();
         // Each call waiting is still made, so that no connection stays suspended, which the library forbids
         // at a stop.
@@ -515,11 +516,14 @@ private:
         } catch (...) {
             lock.unlock();
             changed.notify_all();
+            callsChanged.notify_all();
             MHD_resume_connection(connection);
             throw;
         }
         lock.unlock();
         changed.notify_all();
+        // One call more is waiting, so one thread at most can take it.
+        callsChanged.notify_one();
         return true;
     }
 
@@ -547,12 +551,15 @@ private:
         std::unique_lock lock(mutex);
         while (true) {
             auto next = waiting.end();
-            changed.wait(lock, [&] {
+            callsChanged.wait(lock, [&] {
                 next = NextCall();
                 return next != waiting.end() || (stopping && suspending == 0 && waiting.empty());
             });
-            if (next == waiting.end())
+            if (next == waiting.end()) {
+                // The others may be waiting for the same end.
+                callsChanged.notify_all();
                 return;
+            }
             const auto [connection, exchange] = *next;
             waiting.erase(next);
             const std::string address = exchange->Address;
@@ -566,8 +573,11 @@ private:
             lock.lock();
             if (const auto found = working.find(address); found != working.end() && --found->second == 0)
                 working.erase(found);
-            // A call of the same address may be waiting for this one.
+            // A call of the same address may be waiting for this one, and this thread takes it next; while
+            // the server is stopping, any thread may.
             changed.notify_all();
+            if (stopping)
+                callsChanged.notify_all();
         }
     }
 
@@ -786,6 +796,8 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
+    /// Wakes the answering threads, apart from the others, which are woken by every connection that closes.
+    std::condition_variable callsChanged;
     std::unordered_map<MHD_Connection*, Watched> watched;
     std::uint64_t handedOn = 0;
     /// Requests whose header block has come and whose answer is not yet sent.

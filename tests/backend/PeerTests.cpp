@@ -9,10 +9,13 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Tovrik::Backend {
 namespace {
@@ -35,6 +38,22 @@ std::size_t Memory(pid_t pid, const std::string& field)
     }
     ADD_FAILURE() << "No " << field << " for " << pid;
     return 0;
+}
+
+/// The processor time that a process has taken, its own and the system's for it.
+std::chrono::microseconds ProcessorTime(pid_t pid)
+{
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long long ticks = 0;
+    // The state is the first field after the name; its own time is the twelfth, the system's the thirteenth.
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12)
+            ticks += std::stoll(field);
+    }
+    return std::chrono::microseconds(ticks * 1'000'000 / sysconf(_SC_CLK_TCK));
 }
 
 std::size_t OpenFiles(pid_t pid)
@@ -725,6 +744,33 @@ TEST_F(HostilePeers, SavesOfTheLargestBodiesLeaveOtherCallsAnswered)
     EXPECT_GT(saved, 0);
     // Each waits at most for the few of those being written when it comes, not for their bodies to be read.
     EXPECT_LT(took[10], 150ms);
+}
+
+TEST_F(HostilePeers, ACallWithoutATicketCostsLittleProcessorTime)
+{
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    // A download, a call refused for its ticket, and one refused by the gate, one after another as a peer
+    // that sends them without pause would.
+    const std::array<std::string, 3> requests = {
+        "GET /content/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        Post("/Client/GetTime", "", "{}"),
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length : 2\r\n\r\n{}",
+    };
+    constexpr int CALLS = 300;
+    for (const std::string& request : requests) {
+        const auto before = ProcessorTime(running.Pid());
+        for (int call = 0; call < CALLS; ++call) {
+            Wire wire(port, ANOTHER_PEER);
+            ASSERT_TRUE(wire.Send(request));
+            ASSERT_NE(StatusOf(wire.Read()), 0);
+        }
+        const auto each = (ProcessorTime(running.Pid()) - before) / CALLS;
+        fmt::print("{} took {} us of processor time each\n", request.substr(0, request.find(" HTTP")),
+                   each.count());
+        // Each call woke every answering thread when a call came and its connection closed.
+        EXPECT_LT(each, 1ms);
+    }
 }
 
 TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
