@@ -74,6 +74,10 @@ constexpr auto STOP_REFUSING = std::chrono::seconds(2);
 constexpr std::size_t TRIM_AFTER_BYTES = std::size_t{8} * 1024 * 1024;
 /// Longer than any route takes.
 constexpr std::size_t MAX_PATH_BYTES = 2048;
+/// The bytes of the answers made for one address and not yet sent whole: past them its further calls wait
+/// to be made until some are, so that clients that read nothing cannot make the server hold an answer of
+/// the largest data on each of their connections. Room for several answers of the largest data.
+constexpr std::size_t MAX_UNSENT_BYTES_PER_ADDRESS = std::size_t{64} << 20;
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
 const std::regex DOWNLOAD_ROUTE(std::string(Title::DOWNLOAD_PATH) + "(.{1,1024})");
@@ -107,6 +111,8 @@ struct Exchange {
     bool Answering = false;
     /// Made on an answering thread while the connection is suspended.
     Answer Made;
+    /// The bytes of its body, counted among its address's answers not yet sent until the request ends.
+    std::size_t Unsent = 0;
     std::atomic<bool> Ready = false;
 };
 
@@ -483,7 +489,10 @@ private:
             }
             if (exchange->Ready.load(std::memory_order_acquire)) {
                 listener.Sending(connection);
-                return Send(connection, exchange->Made);
+                const MHD_Result sent = Send(connection, exchange->Made);
+                // The library keeps a copy of its own until it is sent.
+                std::string().swap(exchange->Made.Body);
+                return sent;
             }
             listener.Answering(connection, *exchange);
             if (exchange->Refused)
@@ -528,7 +537,8 @@ private:
     }
 
     /// The next call to answer: the first of those from the address with the fewest answers being made, of
-    /// the addresses that have fewer than their share at work; any once the server is stopping.
+    /// the addresses that have fewer than their share at work and fewer answers than they may not yet sent;
+    /// any once the server is stopping.
     std::deque<std::pair<MHD_Connection*, Exchange*>>::iterator NextCall()
     {
         const std::size_t share = std::max<std::size_t>(Options.MaxAnsweringPerAddress, 1);
@@ -537,7 +547,9 @@ private:
         for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
             const auto found = working.find(call->second->Address);
             const std::size_t atWork = found == working.end() ? 0 : found->second;
-            if (atWork < fewest && (atWork < share || stopping)) {
+            const auto held = unsent.find(call->second->Address);
+            const bool room = held == unsent.end() || held->second < MAX_UNSENT_BYTES_PER_ADDRESS;
+            if (atWork < fewest && ((atWork < share && room) || stopping)) {
                 next = call;
                 fewest = atWork;
             }
@@ -568,17 +580,41 @@ private:
             exchange->Made = Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
             std::string().swap(exchange->Body);
+            if (const std::size_t size = exchange->Made.Body.size(); size > 0) {
+                // Before the connection is resumed, after which the exchange may end at any time.
+                const std::scoped_lock counting(mutex);
+                exchange->Unsent = size;
+                unsent[address] += size;
+            }
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
             lock.lock();
             if (const auto found = working.find(address); found != working.end() && --found->second == 0)
                 working.erase(found);
+
             // A call of the same address may be waiting for this one, and this thread takes it next; while
             // the server is stopping, any thread may.
             changed.notify_all();
             if (stopping)
                 callsChanged.notify_all();
         }
+    }
+
+    /// Gives back the bytes that the exchange's answer counted among its address's unsent ones; true when the
+    /// address has room again for its waiting calls.
+    bool GiveBackUnsent(const Exchange& exchange)
+    {
+        const std::scoped_lock lock(mutex);
+        const std::size_t size = exchange.Unsent;
+        const auto found = size == 0 ? unsent.end() : unsent.find(exchange.Address);
+        if (found == unsent.end())
+            return false;
+        const bool full = found->second >= MAX_UNSENT_BYTES_PER_ADDRESS;
+        found->second -= std::min(found->second, size);
+        const bool room = found->second < MAX_UNSENT_BYTES_PER_ADDRESS;
+        if (found->second == 0)
+            unsent.erase(found);
+        return full && room;
     }
 
     void Sending(MHD_Connection* connection)
@@ -651,6 +687,8 @@ private:
             const std::scoped_lock lock(listener.mutex);
             --listener.answering;
         }
+        if (exchange && listener.GiveBackUnsent(*exchange))
+            listener.callsChanged.notify_all();
         listener.changed.notify_all();
     }
 
@@ -810,6 +848,8 @@ private:
     std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
     /// The answers being made for each address that has any.
     std::unordered_map<std::string, std::size_t> working;
+    /// The bytes of the answers made for each address and not yet sent whole, for those that have any.
+    std::unordered_map<std::string, std::size_t> unsent;
     /// Calls between their check of `stopping` and their place in `waiting`.
     int suspending = 0;
     std::vector<std::thread> answerers;

@@ -575,6 +575,41 @@ TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
     EXPECT_LE(heldFiles, files + 32 + 1);
 }
 
+TEST_F(HostilePeers, UnreadAnswersOfTheLargestDataLeaveItsMemoryWhereItRested)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    // A player of its own making keeps all the data it may, and logs in again on each connection that its
+    // address may hold, asking for that data and reading nothing of the answers.
+    const Answered login =
+        CallFrom(anna.Port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
+    ASSERT_EQ(login.Status, 200);
+    const std::string ticket = login.Envelope["data"]["SessionTicket"];
+    for (int key = 0; key < 4; ++key) {
+        const Json save = {{"Data", {{fmt::format("k{}", key), std::string(2 * MiB - 1024, 'd')}}}};
+        ASSERT_EQ(CallFrom(anna.Port, ANOTHER_PEER, "/Client/UpdateUserData", save, ticket).Status, 200);
+    }
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+    Json again = NewDevice(0);
+    again["InfoRequestParameters"] = {{"GetUserData", true}};
+    std::vector<std::unique_ptr<Wire>> unread;
+    for (int i = 0; i < 64; ++i) {
+        unread.push_back(std::make_unique<Wire>(anna.Port, ANOTHER_PEER));
+        ASSERT_TRUE(unread.back()->Send(Post("/Client/LoginWithAndroidDeviceID", "", again.dump())));
+    }
+    std::size_t held = 0;
+    for (const auto end = Clock::now() + 3s; Clock::now() < end; std::this_thread::sleep_for(50ms))
+        held = std::max(held, Memory(running.Pid(), "VmRSS"));
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
+    fmt::print("resident memory {} MiB at rest, at most {} MiB beside 64 unread answers of 8 MiB\n",
+               rested / MiB, held / MiB);
+    // What the address may hold unsent, and the few answers being made for it.
+    EXPECT_LT(held, rested + 256 * MiB);
+}
+
 TEST_F(HostilePeers, DownloadsAtOnceLeaveOtherCallsAnswered)
 {
     constexpr std::size_t BUNDLE = std::size_t{17} * 1000 * 1000;
