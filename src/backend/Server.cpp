@@ -547,9 +547,7 @@ private:
         for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
             const auto found = working.find(call->second->Address);
             const std::size_t atWork = found == working.end() ? 0 : found->second;
-            const auto held = unsent.find(call->second->Address);
-            const bool room = held == unsent.end() || held->second < MAX_UNSENT_BYTES_PER_ADDRESS;
-            if (atWork < fewest && ((atWork < share && room) || stopping)) {
+            if (atWork < fewest && ((atWork < share && HasRoom(call->second->Address)) || stopping)) {
                 next = call;
                 fewest = atWork;
             }
@@ -576,8 +574,12 @@ private:
             waiting.erase(next);
             const std::string address = exchange->Address;
             ++working[address];
+            // A stop does not wait for the answers not yet sent, which its clients may never read.
+            const bool refused = !HasRoom(address);
             lock.unlock();
-            exchange->Made = Respond(*exchange);
+            exchange->Made = refused
+                                 ? Refuse(*exchange, {Errors::SERVICE_UNAVAILABLE, "The backend is stopping"})
+                                 : Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
             std::string().swap(exchange->Body);
             if (const std::size_t size = exchange->Made.Body.size(); size > 0) {
@@ -598,6 +600,13 @@ private:
             if (stopping)
                 callsChanged.notify_all();
         }
+    }
+
+    /// Whether the answers not yet sent for `address` leave room for another. Called with the mutex held.
+    bool HasRoom(const std::string& address) const
+    {
+        const auto held = unsent.find(address);
+        return held == unsent.end() || held->second < MAX_UNSENT_BYTES_PER_ADDRESS;
     }
 
     /// Gives back the bytes that the exchange's answer counted among its address's unsent ones; true when the

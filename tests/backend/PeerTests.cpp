@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -604,10 +605,30 @@ TEST_F(HostilePeers, UnreadAnswersOfTheLargestDataLeaveItsMemoryWhereItRested)
     for (const auto end = Clock::now() + 3s; Clock::now() < end; std::this_thread::sleep_for(50ms))
         held = std::max(held, Memory(running.Pid(), "VmRSS"));
     EXPECT_EQ(anna.Call("GetTime").Status, 200);
-    fmt::print("resident memory {} MiB at rest, at most {} MiB beside 64 unread answers of 8 MiB\n",
-               rested / MiB, held / MiB);
+
+    // A stop refuses the calls that wait for those answers rather than making them all at once.
+    std::atomic<bool> stopped = false;
+    std::size_t stopping = 0;
+    std::jthread watch([&] {
+        for (const auto end = Clock::now() + 20s; !stopped && Clock::now() < end;
+             std::this_thread::sleep_for(20ms)) {
+            // Read leniently: the process ends meanwhile.
+            std::ifstream status(fmt::format("/proc/{}/status", running.Pid()));
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("VmRSS:"))
+                    stopping = std::max<std::size_t>(stopping, std::stoull(line.substr(6)) * 1024);
+            }
+        }
+    });
+    EXPECT_EQ(running.Stop(SIGTERM), 0);
+    stopped = true;
+    watch.join();
+    fmt::print("resident memory {} MiB at rest, at most {} MiB beside 64 unread answers of 8 MiB, at most {} "
+               "MiB while stopping\n",
+               rested / MiB, held / MiB, stopping / MiB);
     // What the address may hold unsent, and the few answers being made for it.
     EXPECT_LT(held, rested + 256 * MiB);
+    EXPECT_LT(stopping, rested + 256 * MiB);
 }
 
 TEST_F(HostilePeers, DownloadsAtOnceLeaveOtherCallsAnswered)
