@@ -593,7 +593,6 @@ private:
             lock.lock();
             if (const auto found = working.find(address); found != working.end() && --found->second == 0)
                 working.erase(found);
-
             // A call of the same address may be waiting for this one, and this thread takes it next; while
             // the server is stopping, any thread may.
             changed.notify_all();

@@ -101,6 +101,14 @@ Json NewDevice(int number)
     return {{"AndroidDeviceId", fmt::format("a-device-of-a-stranger-{}", number)}, {"CreateAccount", true}};
 }
 
+/// The ticket of a player that another peer makes for itself, with the device of NewDevice(0).
+std::string StrangersTicket(int port)
+{
+    const Answered login = CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
+    EXPECT_EQ(login.Status, 200);
+    return login.Envelope["data"].value("SessionTicket", "");
+}
+
 /// `tovrik-backend serve` over the fixture's folders, as players meet it.
 class HostilePeers : public ServerFixture {
 protected:
@@ -585,10 +593,7 @@ TEST_F(HostilePeers, UnreadAnswersOfTheLargestDataLeaveItsMemoryWhereItRested)
     anna.LogIn("anna");
     // A player of its own making keeps all the data it may, and logs in again on each connection that its
     // address may hold, asking for that data and reading nothing of the answers.
-    const Answered login =
-        CallFrom(anna.Port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
-    ASSERT_EQ(login.Status, 200);
-    const std::string ticket = login.Envelope["data"]["SessionTicket"];
+    const std::string ticket = StrangersTicket(anna.Port);
     for (int key = 0; key < 4; ++key) {
         const Json save = {{"Data", {{fmt::format("k{}", key), std::string(2 * MiB - 1024, 'd')}}}};
         ASSERT_EQ(CallFrom(anna.Port, ANOTHER_PEER, "/Client/UpdateUserData", save, ticket).Status, 200);
@@ -763,10 +768,7 @@ TEST_F(HostilePeers, SavesOfTheLargestBodiesLeaveOtherCallsAnswered)
     BackendProgram running = Serve();
     TestClient anna{running.ReadPort()};
     anna.LogIn("anna");
-    const Answered login =
-        CallFrom(anna.Port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
-    ASSERT_EQ(login.Status, 200);
-    const std::string ticket = login.Envelope["data"]["SessionTicket"];
+    const std::string ticket = StrangersTicket(anna.Port);
 
     // A player of its own making saves one value of nearly the largest body again and again, on more
     // connections than its share of the answering threads, while another player saves as the game does.
