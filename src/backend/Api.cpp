@@ -130,16 +130,19 @@ std::string AnswerCall(Database& db, const Title& title, const ApiRequest& reque
     const Route& route = FindRoute(request.Path);
 
     Json envelope = {{"code", 200}, {"status", "OK"}};
-    // A call that needs no proof has its body parsed before the database is taken, so that the bodies of
-    // strangers' logins are parsed side by side rather than one at a time while every other call waits.
-    std::optional<Json> parsed;
-    if (route.Needs == Proof::None)
-        parsed = ParseUntrusted(request.Body);
+    // Every body is parsed while the database is not held, so that bodies are parsed side by side rather
+    // than one at a time while every other call waits. Parsing a body costs far more than a look at the
+    // session, so a stranger's body is never parsed: its session is looked at first, and again with the
+    // call, for it may have ended meanwhile.
+    if (route.Needs != Proof::None) {
+        Transaction transaction(db);
+        Authenticate(db, route.Needs, request);
+        transaction.Commit();
+    }
+    const Json body = ParseUntrusted(request.Body);
     {
         Transaction transaction(db);
-        // Parsing a body costs far more than a look at the session, so a stranger's body is never parsed.
         const std::string player = Authenticate(db, route.Needs, request);
-        const Json body = parsed ? std::move(*parsed) : ParseUntrusted(request.Body);
         static Bounds unbounded;
         envelope["data"] = route.Handle({db, title, request.Now, request.BaseUrl, player, Fields(body),
                                          request.Limits ? *request.Limits : unbounded, request.Peer});

@@ -74,6 +74,10 @@ constexpr auto STOP_REFUSING = std::chrono::seconds(2);
 constexpr std::size_t TRIM_AFTER_BYTES = std::size_t{8} * 1024 * 1024;
 /// Longer than any route takes.
 constexpr std::size_t MAX_PATH_BYTES = 2048;
+/// The bytes of the answers made for one address and not yet sent whole: past them its further calls wait
+/// to be made until some are, so that clients that read nothing cannot make the server hold an answer of
+/// the largest data on each of their connections. Room for several answers of the largest data.
+constexpr std::size_t MAX_UNSENT_BYTES_PER_ADDRESS = std::size_t{64} << 20;
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
 const std::regex DOWNLOAD_ROUTE(std::string(Title::DOWNLOAD_PATH) + "(.{1,1024})");
@@ -107,6 +111,8 @@ struct Exchange {
     bool Answering = false;
     /// Made on an answering thread while the connection is suspended.
     Answer Made;
+    /// The bytes of its body, counted among its address's answers not yet sent until the request ends.
+    std::size_t Unsent = 0;
     std::atomic<bool> Ready = false;
 };
 
@@ -264,6 +270,7 @@ public:
             stopping = true;
         }
         changed.notify_all();
+        callsChanged.notify_all();
         watchdog.join();
         // Each call waiting is still made, so that no connection stays suspended, which the library forbids
         // at a stop.
@@ -482,7 +489,10 @@ private:
             }
             if (exchange->Ready.load(std::memory_order_acquire)) {
                 listener.Sending(connection);
-                return Send(connection, exchange->Made);
+                const MHD_Result sent = Send(connection, exchange->Made);
+                // The library keeps a copy of its own until it is sent.
+                std::string().swap(exchange->Made.Body);
+                return sent;
             }
             listener.Answering(connection, *exchange);
             if (exchange->Refused)
@@ -515,16 +525,20 @@ private:
         } catch (...) {
             lock.unlock();
             changed.notify_all();
+            callsChanged.notify_all();
             MHD_resume_connection(connection);
             throw;
         }
         lock.unlock();
         changed.notify_all();
+        // One call more is waiting, so one thread at most can take it.
+        callsChanged.notify_one();
         return true;
     }
 
     /// The next call to answer: the first of those from the address with the fewest answers being made, of
-    /// the addresses that have fewer than their share at work; any once the server is stopping.
+    /// the addresses that have fewer than their share at work and fewer answers than they may not yet sent;
+    /// any once the server is stopping.
     std::deque<std::pair<MHD_Connection*, Exchange*>>::iterator NextCall()
     {
         const std::size_t share = std::max<std::size_t>(Options.MaxAnsweringPerAddress, 1);
@@ -533,7 +547,7 @@ private:
         for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
             const auto found = working.find(call->second->Address);
             const std::size_t atWork = found == working.end() ? 0 : found->second;
-            if (atWork < fewest && (atWork < share || stopping)) {
+            if (atWork < fewest && ((atWork < share && HasRoom(call->second->Address)) || stopping)) {
                 next = call;
                 fewest = atWork;
             }
@@ -547,28 +561,68 @@ private:
         std::unique_lock lock(mutex);
         while (true) {
             auto next = waiting.end();
-            changed.wait(lock, [&] {
+            callsChanged.wait(lock, [&] {
                 next = NextCall();
                 return next != waiting.end() || (stopping && suspending == 0 && waiting.empty());
             });
-            if (next == waiting.end())
+            if (next == waiting.end()) {
+                // The others may be waiting for the same end.
+                callsChanged.notify_all();
                 return;
+            }
             const auto [connection, exchange] = *next;
             waiting.erase(next);
             const std::string address = exchange->Address;
             ++working[address];
+            // A stop does not wait for the answers not yet sent, which its clients may never read.
+            const bool refused = !HasRoom(address);
             lock.unlock();
-            exchange->Made = Respond(*exchange);
+            exchange->Made = refused
+                                 ? Refuse(*exchange, {Errors::SERVICE_UNAVAILABLE, "The backend is stopping"})
+                                 : Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
             std::string().swap(exchange->Body);
+            if (const std::size_t size = exchange->Made.Body.size(); size > 0) {
+                // Before the connection is resumed, after which the exchange may end at any time.
+                const std::scoped_lock counting(mutex);
+                exchange->Unsent = size;
+                unsent[address] += size;
+            }
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
             lock.lock();
             if (const auto found = working.find(address); found != working.end() && --found->second == 0)
                 working.erase(found);
-            // A call of the same address may be waiting for this one.
+            // A call of the same address may be waiting for this one, and this thread takes it next; while
+            // the server is stopping, any thread may.
             changed.notify_all();
+            if (stopping)
+                callsChanged.notify_all();
         }
+    }
+
+    /// Whether the answers not yet sent for `address` leave room for another. Called with the mutex held.
+    bool HasRoom(const std::string& address) const
+    {
+        const auto held = unsent.find(address);
+        return held == unsent.end() || held->second < MAX_UNSENT_BYTES_PER_ADDRESS;
+    }
+
+    /// Gives back the bytes that the exchange's answer counted among its address's unsent ones; true when the
+    /// address has room again for its waiting calls.
+    bool GiveBackUnsent(const Exchange& exchange)
+    {
+        const std::scoped_lock lock(mutex);
+        const std::size_t size = exchange.Unsent;
+        const auto found = size == 0 ? unsent.end() : unsent.find(exchange.Address);
+        if (found == unsent.end())
+            return false;
+        const bool full = found->second >= MAX_UNSENT_BYTES_PER_ADDRESS;
+        found->second -= std::min(found->second, size);
+        const bool room = found->second < MAX_UNSENT_BYTES_PER_ADDRESS;
+        if (found->second == 0)
+            unsent.erase(found);
+        return full && room;
     }
 
     void Sending(MHD_Connection* connection)
@@ -641,6 +695,8 @@ private:
             const std::scoped_lock lock(listener.mutex);
             --listener.answering;
         }
+        if (exchange && listener.GiveBackUnsent(*exchange))
+            listener.callsChanged.notify_all();
         listener.changed.notify_all();
     }
 
@@ -786,6 +842,8 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
+    /// Wakes the answering threads, apart from the others, which are woken by every connection that closes.
+    std::condition_variable callsChanged;
     std::unordered_map<MHD_Connection*, Watched> watched;
     std::uint64_t handedOn = 0;
     /// Requests whose header block has come and whose answer is not yet sent.
@@ -798,6 +856,8 @@ private:
     std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
     /// The answers being made for each address that has any.
     std::unordered_map<std::string, std::size_t> working;
+    /// The bytes of the answers made for each address and not yet sent whole, for those that have any.
+    std::unordered_map<std::string, std::size_t> unsent;
     /// Calls between their check of `stopping` and their place in `waiting`.
     int suspending = 0;
     std::vector<std::thread> answerers;

@@ -3,14 +3,20 @@
 #include "backend/Wire.h"
 #include "support/BackendProgram.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Tovrik::Backend {
 namespace {
@@ -33,6 +39,22 @@ std::size_t Memory(pid_t pid, const std::string& field)
     }
     ADD_FAILURE() << "No " << field << " for " << pid;
     return 0;
+}
+
+/// The processor time that a process has taken, its own and the system's for it.
+std::chrono::microseconds ProcessorTime(pid_t pid)
+{
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long long ticks = 0;
+    // The state is the first field after the name; its own time is the twelfth, the system's the thirteenth.
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12)
+            ticks += std::stoll(field);
+    }
+    return std::chrono::microseconds(ticks * 1'000'000 / sysconf(_SC_CLK_TCK));
 }
 
 std::size_t OpenFiles(pid_t pid)
@@ -77,6 +99,14 @@ Answered CallFrom(int port, const char* source, const std::string& path, const J
 Json NewDevice(int number)
 {
     return {{"AndroidDeviceId", fmt::format("a-device-of-a-stranger-{}", number)}, {"CreateAccount", true}};
+}
+
+/// The ticket of a player that another peer makes for itself, with the device of NewDevice(0).
+std::string StrangersTicket(int port)
+{
+    const Answered login = CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(0));
+    EXPECT_EQ(login.Status, 200);
+    return login.Envelope["data"].value("SessionTicket", "");
 }
 
 /// `tovrik-backend serve` over the fixture's folders, as players meet it.
@@ -554,6 +584,58 @@ TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
     EXPECT_LE(heldFiles, files + 32 + 1);
 }
 
+TEST_F(HostilePeers, UnreadAnswersOfTheLargestDataLeaveItsMemoryWhereItRested)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    // A player of its own making keeps all the data it may, and logs in again on each connection that its
+    // address may hold, asking for that data and reading nothing of the answers.
+    const std::string ticket = StrangersTicket(anna.Port);
+    for (int key = 0; key < 4; ++key) {
+        const Json save = {{"Data", {{fmt::format("k{}", key), std::string(2 * MiB - 1024, 'd')}}}};
+        ASSERT_EQ(CallFrom(anna.Port, ANOTHER_PEER, "/Client/UpdateUserData", save, ticket).Status, 200);
+    }
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+    Json again = NewDevice(0);
+    again["InfoRequestParameters"] = {{"GetUserData", true}};
+    std::vector<std::unique_ptr<Wire>> unread;
+    for (int i = 0; i < 64; ++i) {
+        unread.push_back(std::make_unique<Wire>(anna.Port, ANOTHER_PEER));
+        ASSERT_TRUE(unread.back()->Send(Post("/Client/LoginWithAndroidDeviceID", "", again.dump())));
+    }
+    std::size_t held = 0;
+    for (const auto end = Clock::now() + 3s; Clock::now() < end; std::this_thread::sleep_for(50ms))
+        held = std::max(held, Memory(running.Pid(), "VmRSS"));
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
+
+    // A stop refuses the calls that wait for those answers rather than making them all at once.
+    std::atomic<bool> stopped = false;
+    std::size_t stopping = 0;
+    std::jthread watch([&] {
+        for (const auto end = Clock::now() + 20s; !stopped && Clock::now() < end;
+             std::this_thread::sleep_for(20ms)) {
+            // Read leniently: the process ends meanwhile.
+            std::ifstream status(fmt::format("/proc/{}/status", running.Pid()));
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("VmRSS:"))
+                    stopping = std::max<std::size_t>(stopping, std::stoull(line.substr(6)) * 1024);
+            }
+        }
+    });
+    EXPECT_EQ(running.Stop(SIGTERM), 0);
+    stopped = true;
+    watch.join();
+    fmt::print("resident memory {} MiB at rest, at most {} MiB beside 64 unread answers of 8 MiB, at most {} "
+               "MiB while stopping\n",
+               rested / MiB, held / MiB, stopping / MiB);
+    // What the address may hold unsent, and the few answers being made for it.
+    EXPECT_LT(held, rested + 256 * MiB);
+    EXPECT_LT(stopping, rested + 256 * MiB);
+}
+
 TEST_F(HostilePeers, DownloadsAtOnceLeaveOtherCallsAnswered)
 {
     constexpr std::size_t BUNDLE = std::size_t{17} * 1000 * 1000;
@@ -679,6 +761,74 @@ TEST_F(HostilePeers, StrangersLoginsLeaveOtherCallsAnswered)
     EXPECT_EQ(answered, 32);
     fmt::print("beside 32 strangers' logins of 2 MiB, the slowest of 10 saves took {} ms\n", slowest / 1ms);
     EXPECT_LT(slowest, 2s);
+}
+
+TEST_F(HostilePeers, SavesOfTheLargestBodiesLeaveOtherCallsAnswered)
+{
+    BackendProgram running = Serve();
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::string ticket = StrangersTicket(anna.Port);
+
+    // A player of its own making saves one value of nearly the largest body again and again, on more
+    // connections than its share of the answering threads, while another player saves as the game does.
+    const std::string save = Post("/Client/UpdateUserData", ticket,
+                                  Json{{"Data", {{"big", std::string(2 * MiB - 1024, 's')}}}}.dump());
+    std::atomic<bool> done = false;
+    std::atomic<int> saved = 0;
+    std::vector<std::jthread> peer;
+    for (int i = 0; i < 16; ++i) {
+        peer.emplace_back([&] {
+            for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
+                Wire wire(anna.Port, ANOTHER_PEER);
+                if (wire.Send(save, 5s) && StatusOf(wire.Read(10s)) == 200)
+                    ++saved;
+            }
+        });
+    }
+    std::this_thread::sleep_for(2s);
+    std::vector<Clock::duration> took;
+    for (int call = 0; call < 21; ++call) {
+        const auto start = Clock::now();
+        EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(call)}}}}).Status, 200);
+        took.push_back(Clock::now() - start);
+        std::this_thread::sleep_for(50ms);
+    }
+    done = true;
+    peer.clear();
+    std::ranges::sort(took);
+    fmt::print("beside one player's {} saves of 2 MiB, 21 saves took {} ms at the median, {} ms at most\n",
+               saved.load(), took[10] / 1ms, took.back() / 1ms);
+    EXPECT_GT(saved, 0);
+    // Each waits at most for the few of those being written when it comes, not for their bodies to be read.
+    EXPECT_LT(took[10], 150ms);
+}
+
+TEST_F(HostilePeers, ACallWithoutATicketCostsLittleProcessorTime)
+{
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    // A download, a call refused for its ticket, and one refused by the gate, one after another as a peer
+    // that sends them without pause would.
+    const std::array<std::string, 3> requests = {
+        "GET /content/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        Post("/Client/GetTime", "", "{}"),
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length : 2\r\n\r\n{}",
+    };
+    constexpr int CALLS = 300;
+    for (const std::string& request : requests) {
+        const auto before = ProcessorTime(running.Pid());
+        for (int call = 0; call < CALLS; ++call) {
+            Wire wire(port, ANOTHER_PEER);
+            ASSERT_TRUE(wire.Send(request));
+            ASSERT_NE(StatusOf(wire.Read()), 0);
+        }
+        const auto each = (ProcessorTime(running.Pid()) - before) / CALLS;
+        fmt::print("{} took {} us of processor time each\n", request.substr(0, request.find(" HTTP")),
+                   each.count());
+        // Each call woke every answering thread when a call came and its connection closed.
+        EXPECT_LT(each, 1ms);
+    }
 }
 
 TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
