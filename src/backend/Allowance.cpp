@@ -23,4 +23,25 @@ bool Allowance::Take(const std::string& address, std::int64_t now)
     return true;
 }
 
+void Allowance::GiveBack(const std::string& address)
+{
+    const std::scoped_lock lock(mutex);
+    if (const auto known = wholeAt.find(address); known != wholeAt.end())
+        known->second -= rate.Interval.count();
+}
+
+Ledger::~Ledger()
+{
+    for (const auto& [allowance, address] : taken)
+        allowance->GiveBack(address);
+}
+
+bool Ledger::Take(Allowance& allowance, const std::string& address, std::int64_t now)
+{
+    if (!allowance.Take(address, now))
+        return false;
+    taken.emplace_back(&allowance, address);
+    return true;
+}
+
 } // namespace Tovrik::Backend

@@ -458,6 +458,40 @@ TEST_F(HostileClients, OneAddressOpensAsManyLeaderboardsAsItMay)
     EXPECT_EQ(look("board-5").Status, 429);
 }
 
+TEST_F(HostileClients, ACallThatMakesNothingSpendsNothingOfItsAddresssBudget)
+{
+    ServerOptions options = Options();
+    options.NewAccountsPerAddress = {.Burst = 1, .Interval = 1h};
+    options.NewLeaderboardsPerAddress = {.Burst = 1, .Interval = 1h};
+    Restart(std::move(options));
+    const int port = server->Port();
+    // Each is refused after it has taken from the budget, so its account or leaderboard is undone.
+    Json login = NewDevice(0);
+    login["InfoRequestParameters"] = {{"GetTitleData", true}, {"TitleDataKeys", 5}};
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", login).Status, 400);
+    EXPECT_TRUE(Admin().Players().empty());
+    const Answered made = CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(1));
+    ASSERT_EQ(made.Status, 200);
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(2)).Status, 429);
+
+    const std::string ticket = made.Envelope["data"].value("SessionTicket", "");
+    const auto score = [&](const Json& value) {
+        return CallFrom(port, ANOTHER_PEER, "/Client/ExecuteCloudScript",
+                        {{"FunctionName", "UpdatePlayersLeaderboardScore"},
+                         {"FunctionParameter", {{"StatisticName", "a-board"}, {"UpdatedScoreValue", value}}}},
+                        ticket)
+            .Status;
+    };
+    EXPECT_EQ(score("high"), 400);
+    EXPECT_EQ(score(5), 200);
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/ExecuteCloudScript",
+                       {{"FunctionName", "GetPlayerLeaderboardScoreNew"},
+                        {"FunctionParameter", {{"LeaderboardId", "another-board"}}}},
+                       ticket)
+                  .Status,
+              429);
+}
+
 TEST_F(HostileClients, AnAccountKeepsItsNewestReceipts)
 {
     ServerOptions options = Options();
