@@ -31,13 +31,15 @@ public:
     void GiveBack(const std::string& address);
 
 private:
-    /// An address whose budget is whole again is forgotten when this many are known.
+    /// The addresses whose budgets are whole again are forgotten when at least this many are known, and
+    /// twice as many as after the last time.
     static constexpr std::size_t SWEEP_AT = 1024;
 
     const Rate rate;
     std::mutex mutex;
     /// When the budget of each address will be whole again.
     std::unordered_map<std::string, std::int64_t> wholeAt;
+    std::size_t sweepAt = SWEEP_AT;
 };
 
 /// What one call has taken from the budgets of its address. A call that is refused or fails makes nothing,

@@ -1,3 +1,4 @@
+#include "backend/Allowance.h"
 #include "backend/Database.h"
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
@@ -490,6 +491,18 @@ TEST_F(HostileClients, ACallThatMakesNothingSpendsNothingOfItsAddresssBudget)
                        ticket)
                   .Status,
               429);
+}
+
+TEST_F(HostileClients, ManyAddressesCostEachTakeOfABudgetLittle)
+{
+    // As a peer holding many IPv6 /64s could have: every budget still spent, so nothing can be forgotten.
+    Allowance allowance({.Burst = 10, .Interval = 1h});
+    constexpr int ADDRESSES = 40'000;
+    const auto start = Clock::now();
+    for (int i = 0; i < ADDRESSES; ++i)
+        ASSERT_TRUE(allowance.Take(fmt::format("address-{}", i), 0));
+    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_TRUE(allowance.Take("address-0", 0));
 }
 
 TEST_F(HostileClients, AnAccountKeepsItsNewestReceipts)
