@@ -36,8 +36,8 @@ Json Data(Database& db, const std::string& player, Access access)
 void SetData(Database& db, const std::string& player, Access access, std::string_view key,
              std::string_view value, Timestamp now)
 {
-    db.Execute("INSERT OR REPLACE INTO player_data VALUES(?, ?, ?, ?, ?)",
-               {player, ReadOnlyColumn(access), key, now, value});
+    db.Execute("INSERT OR REPLACE INTO player_data VALUES(?, ?, ?, ?, ?, ?)",
+               {player, ReadOnlyColumn(access), key, now, value, static_cast<std::int64_t>(value.size())});
 }
 
 void RemoveData(Database& db, const std::string& player, Access access, std::string_view key)
@@ -94,9 +94,10 @@ Json UpdateUserData(const Call& call)
             throw Refusal(Errors::INVALID_PARAMS, "The values of Data must be texts");
     }
 
-    const auto keys = call.Db.First("SELECT count(*), total(length(CAST(value AS BLOB))) FROM player_data "
-                                    "WHERE player = ? AND read_only = 0",
-                                    {call.Player});
+    // Counted from the sizes kept beside the values, in an index of their own, since reading the values
+    // would cost each save of a few bytes a read of all that the account keeps.
+    const auto keys = call.Db.First(
+        "SELECT count(*), total(bytes) FROM player_data WHERE player = ? AND read_only = 0", {call.Player});
     if (std::cmp_greater(keys->Int(0), MAX_KEYS))
         throw Refusal(Errors::INVALID_PARAMS, "The player would have too many keys");
     if (const std::size_t most = call.Limits.MaxDataBytesPerAccount;

@@ -544,6 +544,51 @@ TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
     EXPECT_EQ(anna.LogIn("anna")["UserData"].size(), 1);
     EXPECT_EQ(save("gameModel", 101).Error(), "InvalidParams");
     EXPECT_EQ(anna.LogIn("anna")["UserData"]["gameModel"]["Value"], std::string(90, 's'));
+
+    // What a database of the version before holds counts too.
+    server.reset();
+    {
+        Database db(root / "data");
+        Transaction transaction(db);
+        db.Execute("DROP INDEX player_data_bytes");
+        db.Execute("ALTER TABLE player_data DROP COLUMN bytes");
+        db.Execute("PRAGMA user_version = 4");
+        transaction.Commit();
+    }
+    options = Options();
+    options.MaxDataBytesPerAccount = 100;
+    Restart(std::move(options));
+    anna.Port = server->Port();
+    EXPECT_EQ(save("gameModelLte", 20).Error(), "InvalidParams");
+    EXPECT_EQ(save("gameModelLte", 10).Status, 200);
+}
+
+TEST_F(HostileClients, ASmallSaveCostsLittleWhateverTheAccountKeeps)
+{
+    ServerOptions options = Options();
+    options.MaxDataBytesPerAccount = 64 * MiB;
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    const TestClient bo = Player("bo");
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(anna.Call("UpdateUserData",
+                            {{"Data", {{fmt::format("key-{}", i), std::string(MiB * 3 / 2, 's')}}}})
+                      .Status,
+                  200);
+    // The median of a few saves of a few bytes, of an account keeping 18 MiB and of one keeping nothing.
+    const auto median = [](const TestClient& player) {
+        std::vector<Clock::duration> took;
+        for (int i = 0; i < 21; ++i) {
+            const auto start = Clock::now();
+            EXPECT_EQ(player.Call("UpdateUserData", {{"Data", {{"small", std::to_string(i)}}}}).Status, 200);
+            took.push_back(Clock::now() - start);
+        }
+        std::ranges::nth_element(took, took.begin() + 10);
+        return std::chrono::duration<double, std::milli>(took[10]).count();
+    };
+    const double small = median(bo);
+    const double large = median(anna);
+    EXPECT_LT(large, small * 2 + 4) << large << " ms against " << small << " ms";
 }
 
 TEST_F(HostileClients, AnAccountLinksAsManyDevicesAsItMay)
