@@ -61,7 +61,7 @@ constexpr std::array MIGRATIONS = {R"sql(
 )sql",
                                    R"sql(
     ALTER TABLE player_data ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
-    UPDATE player_data SET bytes = length(CAST(value AS BLOB));
+    UPDATE player_data SET bytes = length(CAST(json_quote(value) AS BLOB)) - 2;
     CREATE INDEX player_data_bytes ON player_data(player, read_only, bytes);
 )sql"};
 

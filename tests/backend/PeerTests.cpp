@@ -544,6 +544,13 @@ TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
     EXPECT_EQ(anna.LogIn("anna")["UserData"].size(), 1);
     EXPECT_EQ(save("gameModel", 101).Error(), "InvalidParams");
     EXPECT_EQ(anna.LogIn("anna")["UserData"]["gameModel"]["Value"], std::string(90, 's'));
+    // A value counts as it is answered: a control character as six bytes, a quote as two.
+    const auto saveText = [&](const std::string& text) {
+        return anna.Call("UpdateUserData", {{"Data", {{"gameModel", text}}}});
+    };
+    EXPECT_EQ(saveText(std::string(17, '\x01')).Error(), "InvalidParams");
+    EXPECT_EQ(saveText(std::string(51, '"')).Error(), "InvalidParams");
+    EXPECT_EQ(saveText(std::string(16, '\x01')).Status, 200);
 
     // What a database of the version before holds counts too.
     server.reset();
@@ -559,8 +566,8 @@ TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
     options.MaxDataBytesPerAccount = 100;
     Restart(std::move(options));
     anna.Port = server->Port();
-    EXPECT_EQ(save("gameModelLte", 20).Error(), "InvalidParams");
-    EXPECT_EQ(save("gameModelLte", 10).Status, 200);
+    EXPECT_EQ(save("gameModelLte", 5).Error(), "InvalidParams");
+    EXPECT_EQ(save("gameModelLte", 4).Status, 200);
 }
 
 TEST_F(HostileClients, ASmallSaveCostsLittleWhateverTheAccountKeeps)
