@@ -59,7 +59,7 @@ std::string CreatePlayer(const Call& call)
     if (!call.Body.Flag("CreateAccount"))
         throw Refusal(Errors::ACCOUNT_NOT_FOUND, "User not found");
     // Accounts are never removed, so one address must not be able to fill the disk with them.
-    if (!call.Limits.NewAccounts.Take(call.Peer, call.Now))
+    if (!call.Spent.Take(call.Limits.NewAccounts, call.Peer, call.Now))
         throw Refusal(Errors::TOO_MANY_REQUESTS, "This address has made as many accounts as it may for now");
     std::string player = RandomHex(8);
     call.Db.Execute("INSERT INTO players(id, entity_id, created, last_login) VALUES(?1, ?2, ?3, ?3)",
@@ -142,7 +142,7 @@ Json IssueAuthCode(const Call& call)
     const std::string identity = HashCredential(call, "RecoveryCode");
     const std::string code = NewSecret();
     call.Db.Execute("DELETE FROM auth_codes WHERE expires <= ?", {call.Now});
-    if (!call.Limits.AuthCodes.Take(call.Peer, call.Now))
+    if (!call.Spent.Take(call.Limits.AuthCodes, call.Peer, call.Now))
         throw Refusal(Errors::TOO_MANY_REQUESTS,
                       "This address has asked for as many authorisation codes as it may for now");
     call.Db.Execute("INSERT INTO auth_codes VALUES(?, ?, ?)",

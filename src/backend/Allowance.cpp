@@ -11,8 +11,12 @@ bool Allowance::Take(const std::string& address, std::int64_t now)
         return true;
 
     const std::scoped_lock lock(mutex);
-    if (wholeAt.size() >= SWEEP_AT)
+    // Swept only when it has doubled since the last sweep, so that many addresses whose budgets are all
+    // still spent cost each take a look at a few entries rather than at all of them.
+    if (wholeAt.size() >= sweepAt) {
         std::erase_if(wholeAt, [now](const auto& known) { return known.second <= now; });
+        sweepAt = std::max(SWEEP_AT, 2 * wholeAt.size());
+    }
     const auto known = wholeAt.find(address);
     // Each thing taken moves the time at which the budget is whole one interval later; the budget is
     // spent while that time is more than `Burst` intervals away.
@@ -20,6 +24,27 @@ bool Allowance::Take(const std::string& address, std::int64_t now)
     if (from + interval - now > static_cast<std::int64_t>(rate.Burst) * interval)
         return false;
     wholeAt[address] = from + interval;
+    return true;
+}
+
+void Allowance::GiveBack(const std::string& address)
+{
+    const std::scoped_lock lock(mutex);
+    if (const auto known = wholeAt.find(address); known != wholeAt.end())
+        known->second -= rate.Interval.count();
+}
+
+Ledger::~Ledger()
+{
+    for (const auto& [allowance, address] : taken)
+        allowance->GiveBack(address);
+}
+
+bool Ledger::Take(Allowance& allowance, const std::string& address, std::int64_t now)
+{
+    if (!allowance.Take(address, now))
+        return false;
+    taken.emplace_back(&allowance, address);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Tovrik::Backend {
 
@@ -25,15 +27,37 @@ public:
     /// Takes one from the budget of `address` at `now` (milliseconds since 1970); false, taking nothing,
     /// when it is spent.
     bool Take(const std::string& address, std::int64_t now);
+    /// Gives back one that `Take` took from the budget of `address`.
+    void GiveBack(const std::string& address);
 
 private:
-    /// An address whose budget is whole again is forgotten when this many are known.
+    /// The addresses whose budgets are whole again are forgotten when at least this many are known, and
+    /// twice as many as after the last time.
     static constexpr std::size_t SWEEP_AT = 1024;
 
     const Rate rate;
     std::mutex mutex;
     /// When the budget of each address will be whole again.
     std::unordered_map<std::string, std::int64_t> wholeAt;
+    std::size_t sweepAt = SWEEP_AT;
+};
+
+/// What one call has taken from the budgets of its address. A call that is refused or fails makes nothing,
+/// so what it took is given back unless `Keep` is reached.
+class Ledger {
+public:
+    Ledger() = default;
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+    ~Ledger();
+
+    /// As `Allowance::Take`, remembering what was taken.
+    bool Take(Allowance& allowance, const std::string& address, std::int64_t now);
+    /// The call's changes are kept: so is what it took.
+    void Keep() { taken.clear(); }
+
+private:
+    std::vector<std::pair<Allowance*, std::string>> taken;
 };
 
 /// What callers may make the server keep beyond the rows of the accounts they hold tickets of, and what

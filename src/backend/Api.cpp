@@ -65,7 +65,7 @@ Json ExecuteFunction(const Call& call)
 
     const Call inner{call.Db,      call.Title,  call.Now,
                      call.BaseUrl, call.Player, call.Body.Object("FunctionParameter"),
-                     call.Limits,  call.Peer};
+                     call.Limits,  call.Peer,   call.Spent};
     return {{"FunctionName", name}, {"FunctionResult", function->second(inner)}, {"Logs", Json::array()}};
 }
 
@@ -144,9 +144,11 @@ std::string AnswerCall(Database& db, const Title& title, const ApiRequest& reque
         Transaction transaction(db);
         const std::string player = Authenticate(db, route.Needs, request);
         static Bounds unbounded;
+        Ledger spent;
         envelope["data"] = route.Handle({db, title, request.Now, request.BaseUrl, player, Fields(body),
-                                         request.Limits ? *request.Limits : unbounded, request.Peer});
+                                         request.Limits ? *request.Limits : unbounded, request.Peer, spent});
         transaction.Commit();
+        spent.Keep();
     }
     return ToText(envelope);
 }

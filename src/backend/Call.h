@@ -12,6 +12,7 @@
 namespace Tovrik::Backend {
 
 struct Bounds;
+class Ledger;
 class Database;
 class Title;
 using Json = nlohmann::json;
@@ -114,6 +115,8 @@ struct Call {
     Bounds& Limits;
     /// The caller's address, as its connections are counted.
     std::string Peer;
+    /// What the call has taken from the budgets of `Peer`, given back if the call's changes are undone.
+    Ledger& Spent;
 };
 
 } // namespace Tovrik::Backend

@@ -58,6 +58,11 @@ constexpr std::array MIGRATIONS = {R"sql(
                                    R"sql(
     CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player, expires);
     CREATE INDEX IF NOT EXISTS devices_by_player ON devices(player);
+)sql",
+                                   R"sql(
+    ALTER TABLE player_data ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+    UPDATE player_data SET bytes = length(CAST(json_quote(value) AS BLOB)) - 2;
+    CREATE INDEX player_data_bytes ON player_data(player, read_only, bytes);
 )sql"};
 
 /// SQLite gives its side files the mode of the main one. The file is made without being opened,

@@ -15,7 +15,7 @@ namespace {
 void Open(const Call& call, const std::string& leaderboard)
 {
     if (call.Db.Execute("INSERT OR IGNORE INTO leaderboards VALUES(?, ?)", {leaderboard, call.Now}) > 0 &&
-        !call.Limits.NewLeaderboards.Take(call.Peer, call.Now))
+        !call.Spent.Take(call.Limits.NewLeaderboards, call.Peer, call.Now))
         throw Refusal(Errors::TOO_MANY_REQUESTS,
                       "This address has opened as many leaderboards as it may for now");
 }

@@ -20,6 +20,25 @@ std::int64_t ReadOnlyColumn(Access access)
     return access == Access::ReadOnly ? 1 : 0;
 }
 
+/// The bytes of `value` as a text in an answer: a quote, a backslash or a control character takes more.
+std::int64_t AnsweredSize(std::string_view value)
+{
+    std::int64_t size = 0;
+    for (const char c : value) {
+        switch (c) {
+        case '"':
+        case '\\':
+        case '\b':
+        case '\f':
+        case '\n':
+        case '\r':
+        case '\t': size += 2; break;
+        default: size += static_cast<unsigned char>(c) < 0x20 ? 6 : 1;
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 Json Data(Database& db, const std::string& player, Access access)
@@ -36,8 +55,8 @@ Json Data(Database& db, const std::string& player, Access access)
 void SetData(Database& db, const std::string& player, Access access, std::string_view key,
              std::string_view value, Timestamp now)
 {
-    db.Execute("INSERT OR REPLACE INTO player_data VALUES(?, ?, ?, ?, ?)",
-               {player, ReadOnlyColumn(access), key, now, value});
+    db.Execute("INSERT OR REPLACE INTO player_data VALUES(?, ?, ?, ?, ?, ?)",
+               {player, ReadOnlyColumn(access), key, now, value, AnsweredSize(value)});
 }
 
 void RemoveData(Database& db, const std::string& player, Access access, std::string_view key)
@@ -94,9 +113,11 @@ Json UpdateUserData(const Call& call)
             throw Refusal(Errors::INVALID_PARAMS, "The values of Data must be texts");
     }
 
-    const auto keys = call.Db.First("SELECT count(*), total(length(CAST(value AS BLOB))) FROM player_data "
-                                    "WHERE player = ? AND read_only = 0",
-                                    {call.Player});
+    // Counted as the values are answered, so that a value of control characters, which takes six times
+    // as much in an answer, costs as much; and from the sizes kept beside the values, in an index of their
+    // own, since reading the values would cost each save of a few bytes a read of all the account keeps.
+    const auto keys = call.Db.First(
+        "SELECT count(*), total(bytes) FROM player_data WHERE player = ? AND read_only = 0", {call.Player});
     if (std::cmp_greater(keys->Int(0), MAX_KEYS))
         throw Refusal(Errors::INVALID_PARAMS, "The player would have too many keys");
     if (const std::size_t most = call.Limits.MaxDataBytesPerAccount;

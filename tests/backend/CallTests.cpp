@@ -145,6 +145,8 @@ TEST_F(BackendCalls, ADatabaseOfTheVersionBeforeStartsTheValueToDateOfItsPlayers
         Database db(root / "data");
         Transaction transaction(db);
         db.Execute("ALTER TABLE players DROP COLUMN value_to_date");
+        db.Execute("DROP INDEX player_data_bytes");
+        db.Execute("ALTER TABLE player_data DROP COLUMN bytes");
         db.Execute("PRAGMA user_version = 2");
         transaction.Commit();
     }

@@ -1,3 +1,4 @@
+#include "backend/Allowance.h"
 #include "backend/Database.h"
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
@@ -458,6 +459,52 @@ TEST_F(HostileClients, OneAddressOpensAsManyLeaderboardsAsItMay)
     EXPECT_EQ(look("board-5").Status, 429);
 }
 
+TEST_F(HostileClients, ACallThatMakesNothingSpendsNothingOfItsAddresssBudget)
+{
+    ServerOptions options = Options();
+    options.NewAccountsPerAddress = {.Burst = 1, .Interval = 1h};
+    options.NewLeaderboardsPerAddress = {.Burst = 1, .Interval = 1h};
+    Restart(std::move(options));
+    const int port = server->Port();
+    // Each is refused after it has taken from the budget, so its account or leaderboard is undone.
+    Json login = NewDevice(0);
+    login["InfoRequestParameters"] = {{"GetTitleData", true}, {"TitleDataKeys", 5}};
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", login).Status, 400);
+    EXPECT_TRUE(Admin().Players().empty());
+    const Answered made = CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(1));
+    ASSERT_EQ(made.Status, 200);
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/LoginWithAndroidDeviceID", NewDevice(2)).Status, 429);
+
+    const std::string ticket = made.Envelope["data"].value("SessionTicket", "");
+    const auto score = [&](const Json& value) {
+        return CallFrom(port, ANOTHER_PEER, "/Client/ExecuteCloudScript",
+                        {{"FunctionName", "UpdatePlayersLeaderboardScore"},
+                         {"FunctionParameter", {{"StatisticName", "a-board"}, {"UpdatedScoreValue", value}}}},
+                        ticket)
+            .Status;
+    };
+    EXPECT_EQ(score("high"), 400);
+    EXPECT_EQ(score(5), 200);
+    EXPECT_EQ(CallFrom(port, ANOTHER_PEER, "/Client/ExecuteCloudScript",
+                       {{"FunctionName", "GetPlayerLeaderboardScoreNew"},
+                        {"FunctionParameter", {{"LeaderboardId", "another-board"}}}},
+                       ticket)
+                  .Status,
+              429);
+}
+
+TEST_F(HostileClients, ManyAddressesCostEachTakeOfABudgetLittle)
+{
+    // As a peer holding many IPv6 /64s could have: every budget still spent, so nothing can be forgotten.
+    Allowance allowance({.Burst = 10, .Interval = 1h});
+    constexpr int ADDRESSES = 40'000;
+    const auto start = Clock::now();
+    for (int i = 0; i < ADDRESSES; ++i)
+        ASSERT_TRUE(allowance.Take(fmt::format("address-{}", i), 0));
+    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_TRUE(allowance.Take("address-0", 0));
+}
+
 TEST_F(HostileClients, AnAccountKeepsItsNewestReceipts)
 {
     ServerOptions options = Options();
@@ -497,6 +544,58 @@ TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
     EXPECT_EQ(anna.LogIn("anna")["UserData"].size(), 1);
     EXPECT_EQ(save("gameModel", 101).Error(), "InvalidParams");
     EXPECT_EQ(anna.LogIn("anna")["UserData"]["gameModel"]["Value"], std::string(90, 's'));
+    // A value counts as it is answered: a control character as six bytes, a quote as two.
+    const auto saveText = [&](const std::string& text) {
+        return anna.Call("UpdateUserData", {{"Data", {{"gameModel", text}}}});
+    };
+    EXPECT_EQ(saveText(std::string(17, '\x01')).Error(), "InvalidParams");
+    EXPECT_EQ(saveText(std::string(51, '"')).Error(), "InvalidParams");
+    EXPECT_EQ(saveText(std::string(16, '\x01')).Status, 200);
+
+    // What a database of the version before holds counts too.
+    server.reset();
+    {
+        Database db(root / "data");
+        Transaction transaction(db);
+        db.Execute("DROP INDEX player_data_bytes");
+        db.Execute("ALTER TABLE player_data DROP COLUMN bytes");
+        db.Execute("PRAGMA user_version = 4");
+        transaction.Commit();
+    }
+    options = Options();
+    options.MaxDataBytesPerAccount = 100;
+    Restart(std::move(options));
+    anna.Port = server->Port();
+    EXPECT_EQ(save("gameModelLte", 5).Error(), "InvalidParams");
+    EXPECT_EQ(save("gameModelLte", 4).Status, 200);
+}
+
+TEST_F(HostileClients, ASmallSaveCostsLittleWhateverTheAccountKeeps)
+{
+    ServerOptions options = Options();
+    options.MaxDataBytesPerAccount = 64 * MiB;
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    const TestClient bo = Player("bo");
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(anna.Call("UpdateUserData",
+                            {{"Data", {{fmt::format("key-{}", i), std::string(MiB * 3 / 2, 's')}}}})
+                      .Status,
+                  200);
+    // The median of a few saves of a few bytes, of an account keeping 18 MiB and of one keeping nothing.
+    const auto median = [](const TestClient& player) {
+        std::vector<Clock::duration> took;
+        for (int i = 0; i < 21; ++i) {
+            const auto start = Clock::now();
+            EXPECT_EQ(player.Call("UpdateUserData", {{"Data", {{"small", std::to_string(i)}}}}).Status, 200);
+            took.push_back(Clock::now() - start);
+        }
+        std::ranges::nth_element(took, took.begin() + 10);
+        return std::chrono::duration<double, std::milli>(took[10]).count();
+    };
+    const double small = median(bo);
+    const double large = median(anna);
+    EXPECT_LT(large, small * 2 + 4) << large << " ms against " << small << " ms";
 }
 
 TEST_F(HostileClients, AnAccountLinksAsManyDevicesAsItMay)
