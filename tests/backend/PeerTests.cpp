@@ -58,6 +58,19 @@ std::chrono::microseconds ProcessorTime(pid_t pid)
     return std::chrono::microseconds(ticks * 1'000'000 / sysconf(_SC_CLK_TCK));
 }
 
+/// How many times the threads of a process have slept and been woken, all of them together.
+long long WakeUps(pid_t pid)
+{
+    long long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", pid))) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                total += std::stoll(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
 std::size_t OpenFiles(pid_t pid)
 {
     const auto files = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid));
@@ -917,16 +930,19 @@ TEST_F(HostilePeers, ACallWithoutATicketCostsLittleProcessorTime)
     constexpr int CALLS = 300;
     for (const std::string& request : requests) {
         const auto before = ProcessorTime(running.Pid());
+        const long long wokenBefore = WakeUps(running.Pid());
         for (int call = 0; call < CALLS; ++call) {
             Wire wire(port, ANOTHER_PEER);
             ASSERT_TRUE(wire.Send(request));
             ASSERT_NE(StatusOf(wire.Read()), 0);
         }
         const auto each = (ProcessorTime(running.Pid()) - before) / CALLS;
-        fmt::print("{} took {} us of processor time each\n", request.substr(0, request.find(" HTTP")),
-                   each.count());
-        // Each call woke every answering thread when a call came and its connection closed.
-        EXPECT_LT(each, 1ms);
+        const double woken = static_cast<double>(WakeUps(running.Pid()) - wokenBefore) / CALLS;
+        fmt::print("{} took {} us of processor time and {} wake-ups each\n",
+                   request.substr(0, request.find(" HTTP")), each.count(), woken);
+        // Each call woke every answering thread when a call came and its connection closed. The wake-ups
+        // are counted rather than the time, which other programs on a busy machine make dearer.
+        EXPECT_LT(woken, 20.0);
     }
 }
 
