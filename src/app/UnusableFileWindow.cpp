@@ -6,6 +6,7 @@
 #include "engine/widgets/RichText.h"
 #include "model/Translate.h"
 #include "runtime/Format.h"
+#include "ui/localization/LocalizedText.h"
 
 namespace Tovrik {
 namespace {
@@ -53,6 +54,9 @@ void UnusableFileWindow::Start()
 void UnusableFileWindow::Fill(const UnusableFile& file)
 {
     const auto [problem, remedy] = TokensOf(file.Kind);
+    // The files are whole on a full disk; what keeps the game from starting is the disk.
+    if (file.Kind == UnusableFile::Problem::NoRoom)
+        txt_Header->Require<LocalizedText>()->SetToken("storage.start.full.header");
     txt_Problem->SetText(Translate(problem + ".problem"));
     std::string path = Breakable(file.Path);
     if (file.Kind == UnusableFile::Problem::BrokenLink ||

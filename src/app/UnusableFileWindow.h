@@ -20,6 +20,7 @@ private:
     void Start() override;
     void Fill(const UnusableFile& file);
 
+    Ref<Label> txt_Header{this, "go_Frame/txt_Header"};
     Ref<Label> txt_Problem{this, "txt_Problem"};
     Ref<Label> txt_Path{this, "txt_Path"};
     Ref<Label> txt_Remedy{this, "txt_Remedy"};

@@ -22,6 +22,7 @@ Item {
     }
 
     ModalFrame {
+        id: go_Frame
         anchors.fill: parent
         token: "files.unusable.title"
         closable: false

@@ -226,6 +226,8 @@ TEST_F(FullDiskSaves, AStartThatTheDiskStopsSaysThatTheDiskIsFull)
             EXPECT_THAT(text, AllOf(HasSubstr("no room left on the disk"), HasSubstr(folder.Path().string()),
                                     HasSubstr("Free some room on the disk"),
                                     HasSubstr("The game's own cache, " + (folder / "cache").string())));
+            EXPECT_EQ(Shown("UnusableFileWindow/txt_Header"), "Disk full")
+                << "the files themselves are whole";
             EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
             Tap("btn_Quit");
             WaitUntil(Application::HasQuit);
