@@ -93,8 +93,8 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         spoilt.Spoil(path);
 
         const std::string text = WindowText();
-        EXPECT_THAT(
-            text, AllOf(HasSubstr(spoilt.Says), HasSubstr(path.string()), HasSubstr("start the game again")));
+        EXPECT_THAT(text, AllOf(HasSubstr("Your files cannot be used"), HasSubstr(spoilt.Says),
+                                HasSubstr(path.string()), HasSubstr("start the game again")));
         EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
 
         fs::remove_all(path);

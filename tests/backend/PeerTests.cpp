@@ -916,7 +916,7 @@ TEST_F(HostilePeers, SavesOfTheLargestBodiesLeaveOtherCallsAnswered)
     EXPECT_LT(took[10], 150ms);
 }
 
-TEST_F(HostilePeers, ACallWithoutATicketCostsLittleProcessorTime)
+TEST_F(HostilePeers, ACallWithoutATicketWakesFewOfTheServersThreads)
 {
     BackendProgram running = Serve();
     const int port = running.ReadPort();
