@@ -100,8 +100,8 @@ struct Exchange {
     std::string Ticket;
     std::string EntityToken;
     std::string Authorization;
-    /// Its connection's share, under AddressShares::Key, which bounds the threads that answer for it and what
-    /// it may make the server keep.
+    /// Its connection's share, under AddressShares::Key of its client (the peer, or the client that a trusted
+    /// proxy names), which bounds the threads that answer for it and what it may make the server keep.
     std::string Address;
     /// Set when the request is refused before its body is read, or dropped because of its size.
     std::optional<Refusal> Refused;
