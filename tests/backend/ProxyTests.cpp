@@ -498,9 +498,13 @@ http {{
         server 127.0.0.1:{2};
         keepalive 8;
     }}
+    limit_conn_zone $binary_remote_addr zone=players:10m;
     server {{
         listen 127.0.0.1:{1};
         client_max_body_size 2m;
+        client_header_timeout 10s;
+        client_body_timeout 30s;
+        limit_conn players 64;
         location / {{
             proxy_pass http://tovrik;
             proxy_http_version 1.1;
