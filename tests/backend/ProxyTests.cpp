@@ -567,7 +567,9 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
     EXPECT_EQ(longest.Stop(SIGTERM), 0);
 }
 
-TEST_F(ServeFlags, TwelveFriendsSignInThroughARealProxyAndForgedAddressesChangeNothing)
+using BehindNginx = ServeFlags;
+
+TEST_F(BehindNginx, TwelveFriendsSignInAndForgedAddressesChangeNothing)
 {
     BackendProgram running = Serve(fmt::format("--trusted-proxy {}", NGINX));
     const int backend = running.ReadPort();
