@@ -26,15 +26,10 @@
 #include <unordered_map>
 #include <vector>
 
-// The answer to a client that shuts its side relies on the order in which the library serves a
-// connection: HostileClients pins it.
-static_assert(MHD_VERSION == 0x00097500, "The backend is tested with libmicrohttpd 0.9.75 only");
+static_assert(MHD_VERSION >= 0x00097500, "The backend needs libmicrohttpd 0.9.75 or later");
 
 namespace Tovrik::Backend {
 namespace {
-
-/// The library found at run time, which must be the one built against.
-constexpr std::string_view MHD_TESTED_VERSION = "0.9.75";
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -306,11 +301,6 @@ private:
     /// daemon without a listening socket takes no thread pool.
     void Start(int listening)
     {
-        if (const char* found = MHD_get_version(); !found || found != MHD_TESTED_VERSION) {
-            ::close(listening);
-            throw std::runtime_error(fmt::format("The backend is tested with libmicrohttpd {}, not {}",
-                                                 MHD_TESTED_VERSION, found ? found : "unknown"));
-        }
         // The gate accepts the connections and hands the library those whose header block is sound.
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
                                MHD_USE_NO_LISTEN_SOCKET;

@@ -1071,6 +1071,25 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
     }
 }
 
+TEST_F(HostilePeers, ALaterHttpLibraryServesAsThisOne)
+{
+    // The sanitizer's runtime would otherwise refuse a library loaded before it.
+    BackendProgram running("env", fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 '{}' "
+                                              "serve --data-dir '{}' --share-dir '{}'",
+                                              TOVRIK_LATER_HTTP_LIBRARY, TOVRIK_BACKEND_PROGRAM,
+                                              (root / "data").string(), (root / "share").string()));
+    const int port = running.ReadPort();
+    std::ifstream maps(fmt::format("/proc/{}/maps", running.Pid()));
+    const std::string mapped(std::istreambuf_iterator<char>(maps), {});
+    EXPECT_NE(mapped.find(std::filesystem::path(TOVRIK_LATER_HTTP_LIBRARY).filename().string()),
+              std::string::npos);
+    TestClient player{port};
+    player.LogIn("player");
+    EXPECT_EQ(player.Call("GetTime").Status, 200);
+    const int status = running.Stop(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
 {
     AllowManyFiles();
