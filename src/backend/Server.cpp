@@ -19,6 +19,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <regex>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -26,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+// Any later library serves: the backend leans on nothing that it does not document.
 static_assert(MHD_VERSION >= 0x00097500, "The backend needs libmicrohttpd 0.9.75 or later");
 
 namespace Tovrik::Backend {
@@ -111,10 +113,19 @@ struct Exchange {
     std::atomic<bool> Ready = false;
 };
 
+/// A field's value without the whitespace around it, which is no part of it, however the library keeps it.
+std::string Trimmed(std::string_view value)
+{
+    const std::size_t first = value.find_first_not_of(" \t");
+    return first == std::string_view::npos
+               ? std::string()
+               : std::string(value.substr(first, value.find_last_not_of(" \t") + 1 - first));
+}
+
 std::string HeaderValue(MHD_Connection* connection, const char* name)
 {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
-    return value ? value : "";
+    return value ? Trimmed(value) : "";
 }
 
 Answer Refuse(const Exchange& exchange, const Refusal& refusal)
@@ -123,14 +134,15 @@ Answer Refuse(const Exchange& exchange, const Refusal& refusal)
 }
 
 /// The body's length, when one is announced. The gate lets through only one `Content-Length`, of digits
-/// and within any size, and no `Transfer-Encoding`, so every body that the library reads has one.
+/// with no whitespace after them and within any size, and no `Transfer-Encoding`, so every body that the
+/// library reads has one.
 std::optional<std::size_t> AnnouncedLength(MHD_Connection* connection)
 {
     const char* text = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
     if (!text)
         return std::nullopt;
     std::size_t length = 0;
-    const std::string_view digits = text;
+    const std::string digits = Trimmed(text);
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
     return error == std::errc() && end == digits.data() + digits.size() ? length : SIZE_MAX;
 }
@@ -151,6 +163,18 @@ std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* meth
     if (!plain)
         return Refusal(Errors::INVALID_REQUEST, "Send a POST with a plain body and its length");
     return std::nullopt;
+}
+
+/// The refusal that the request gets whatever its body holds, as Route() would make it; none when its body
+/// must be read to tell.
+std::optional<Refusal> RefusalOfAnyBody(const Exchange& exchange)
+{
+    if (exchange.Path.size() > MAX_PATH_BYTES)
+        return Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
+    if (std::regex_match(exchange.Path, LOGS_ROUTE) || std::regex_match(exchange.Path, ANALYTICS_ROUTE))
+        return std::nullopt;
+    return RefusalOfAnyBody(
+        ApiRequest{.Path = exchange.Path, .Ticket = exchange.Ticket, .EntityToken = exchange.EntityToken});
 }
 
 /// Decodes %XX in the path, except a NUL byte, which would end it early.
@@ -665,12 +689,18 @@ private:
             Answering(connection, *exchange);
             return Send(connection, Refuse(*exchange, *exchange->Refused));
         }
-        if (const std::size_t length = AnnouncedLength(connection).value_or(0); length > MAX_BODY_BYTES) {
+        const std::size_t length = AnnouncedLength(connection).value_or(0);
+        // A client that waits to be told to send its body is answered at once, before it sends any, when
+        // the body would be refused whatever it holds. The answer comes before the body is asked for.
+        const bool waits =
+            length > 0 && strcasecmp(Trimmed(HeaderValue(connection, "Expect")).c_str(), "100-continue") == 0;
+        if (length > MAX_BODY_BYTES)
             exchange->Refused = Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
-            if (length > MAX_DROPPED_BYTES) {
-                Answering(connection, *exchange);
-                return Send(connection, Refuse(*exchange, *exchange->Refused));
-            }
+        else if (waits)
+            exchange->Refused = RefusalOfAnyBody(*exchange);
+        if (exchange->Refused && (waits || length > MAX_DROPPED_BYTES)) {
+            Answering(connection, *exchange);
+            return Send(connection, Refuse(*exchange, *exchange->Refused));
         }
         return MHD_YES;
     }
