@@ -272,6 +272,12 @@ public:
         Close();
     }
 
+    void WithoutAccepting(const std::function<void()>& work)
+    {
+        const std::scoped_lock lock(acceptMutex);
+        work();
+    }
+
     void Stop()
     {
         if (!thread.joinable())
@@ -412,8 +418,10 @@ private:
     {
         for (int accepted = 0; accepted < ACCEPTS; ++accepted) {
             Pending entry;
+            std::unique_lock lock(acceptMutex);
             const int socket = ::accept4(listening, reinterpret_cast<sockaddr*>(&entry.Address),
                                          &entry.AddressSize, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            lock.unlock();
             if (socket < 0) {
                 if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                     PauseAccepting();
@@ -627,6 +635,8 @@ private:
     std::uint64_t accepts = 0;
     /// Whether the listening socket is waited on.
     bool accepting = true;
+    /// Held while a connection is accepted.
+    std::mutex acceptMutex;
     std::optional<SteadyClock::time_point> acceptRest;
     bool stopping = false;
     std::thread thread;
@@ -676,6 +686,11 @@ Gate::~Gate() = default;
 void Gate::Stop()
 {
     loop->Stop();
+}
+
+void Gate::WithoutAccepting(const std::function<void()>& work)
+{
+    loop->WithoutAccepting(work);
 }
 
 } // namespace Tovrik::Backend

@@ -65,6 +65,10 @@ public:
     /// ever; the others are closed. Returns once the thread has ended, within a second.
     void Stop();
 
+    /// Runs `work` while the gate accepts no connection, so that no descriptor that `work` looks at becomes
+    /// a new socket meanwhile.
+    void WithoutAccepting(const std::function<void()>& work);
+
 private:
     class Loop;
     std::unique_ptr<Loop> loop;

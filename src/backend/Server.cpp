@@ -51,6 +51,10 @@ constexpr unsigned MAX_CONNECTIONS = 768;
 /// Past them the library takes a few more, while as many that wait for their clients are being closed to make
 /// room.
 constexpr unsigned GIVING_WAY = 64;
+/// The library's own bound, far past the server's, which is the one that holds: the library may go on
+/// counting a connection for a while after it says that it closed, and would close one past its bound
+/// unanswered.
+constexpr unsigned LIBRARY_CONNECTION_LIMIT = 4 * (MAX_CONNECTIONS + GIVING_WAY);
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
 /// too.
 constexpr unsigned IDLE_SECONDS = 30;
@@ -307,6 +311,12 @@ public:
             while (!quiet() && SteadyClock::now() < end)
                 changed.wait_until(lock, answering > 0 ? end : std::min(end, lastRead + STOP_QUIET));
         }
+        // What is still open is cut here, whatever the library's stop would send of it or wait for.
+        {
+            const std::scoped_lock lock(mutex);
+            for (auto& [connection, entry] : watched)
+                Cut(entry);
+        }
         MHD_stop_daemon(daemon);
     }
 
@@ -330,7 +340,7 @@ private:
                                MHD_USE_NO_LISTEN_SOCKET;
         daemon = MHD_start_daemon(
             flags, 0, nullptr, nullptr, &Listener::OnRequest, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS + GIVING_WAY,
+            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT, LIBRARY_CONNECTION_LIMIT,
             MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION,
             &Listener::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
             MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
@@ -343,6 +353,9 @@ private:
     /// A connection's socket and when it must have sent what it is sending.
     struct Watched {
         MHD_socket Socket = MHD_INVALID_SOCKET;
+        /// What the socket was when the library took it, to tell it from one that later takes its number.
+        dev_t Device = 0;
+        ino_t Inode = 0;
         SteadyClock::time_point Deadline = SteadyClock::time_point::max();
         bool Closing = false;
         /// Its share, under AddressShares::Key, given back when it closes.
@@ -410,9 +423,22 @@ private:
         }
         if (!cut)
             return false;
-        ::shutdown(cut->Socket, SHUT_RDWR);
-        cut->Closing = true;
+        Cut(*cut);
         return true;
+    }
+
+    /// Shuts the connection's socket, on which the library then closes it. The library may close the
+    /// descriptor before it says that the connection is closed, and the gate may accept another socket under
+    /// the same number meanwhile, so the descriptor is shut only while it is still the same socket and no
+    /// other can be accepted: on the gate's thread, or while the gate accepts none. Called with the mutex
+    /// held.
+    static void Cut(Watched& entry)
+    {
+        struct stat now {};
+        if (!entry.Closing && entry.Socket != MHD_INVALID_SOCKET && ::fstat(entry.Socket, &now) == 0 &&
+            now.st_dev == entry.Device && now.st_ino == entry.Inode)
+            ::shutdown(entry.Socket, SHUT_RDWR);
+        entry.Closing = true;
     }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
@@ -434,8 +460,13 @@ private:
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             // Its share was taken by the gate; the key is short enough to need no memory of its own.
             std::string address = AddressShares::Key(from ? from->client_addr : nullptr);
+            struct stat socket {};
+            if (!info || ::fstat(info->connect_fd, &socket) != 0)
+                info = nullptr;
             try {
                 listener.watched[connection] = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
+                                                .Device = socket.st_dev,
+                                                .Inode = socket.st_ino,
                                                 .Deadline =
                                                     SteadyClock::now() + listener.Options.HeaderDeadline,
                                                 .Address = address,
@@ -452,7 +483,6 @@ private:
             listener.shares.Give(found->second.Address);
             if (!found->second.Begun)
                 --listener.unread;
-            // The library closes the socket only after this returns, so it is never shut down once reused.
             listener.watched.erase(found);
             listener.changed.notify_all();
         }
@@ -466,12 +496,12 @@ private:
         std::unique_lock lock(mutex);
         while (!changed.wait_for(lock, period, [this] { return stopping; })) {
             const auto now = SteadyClock::now();
-            for (auto& [connection, entry] : watched) {
-                if (entry.Deadline < now && !entry.Closing && entry.Socket != MHD_INVALID_SOCKET) {
-                    ::shutdown(entry.Socket, SHUT_RDWR);
-                    entry.Closing = true;
+            gate->WithoutAccepting([&] {
+                for (auto& [connection, entry] : watched) {
+                    if (entry.Deadline < now)
+                        Cut(entry);
                 }
-            }
+            });
             if (answering == 0 && receivedSinceTrim.load() >= TRIM_AFTER_BYTES) {
                 receivedSinceTrim = 0;
                 lock.unlock();
