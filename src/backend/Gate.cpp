@@ -33,13 +33,6 @@ constexpr ErrorCode HEADERS_TOO_LARGE{Errors::INVALID_REQUEST.Name, Errors::INVA
 constexpr ErrorCode UNKNOWN_VERSION{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 505};
 constexpr ErrorCode TARGET_TOO_LONG{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 414};
 
-/// The library keeps an entry for each argument of the query and each cookie, and a copy of the cookies,
-/// in the memory of the connection that holds the header block: past these it has no room left, and would
-/// close the connection unanswered or refuse it itself. The backend reads neither.
-constexpr std::size_t MAX_ARGUMENTS = 100;
-constexpr std::size_t MAX_COOKIES = 100;
-constexpr std::size_t MAX_COOKIE_BYTES = std::size_t{4} * 1024;
-
 /// Each look copies all that has come, and the kernel walks its segments, so a connection whose block is
 /// not whole is looked at again only once what has come has doubled, or once nothing more has come for a
 /// pause: this long, and once more for each 4 KiB seen. The socket is not waited on meanwhile, so a client
@@ -134,7 +127,7 @@ std::optional<Refusal> CheckRequestLine(std::string_view line)
         return Refusal(Errors::INVALID_REQUEST, "The request line is malformed");
     if (const std::size_t query = target.find('?');
         query != std::string_view::npos &&
-        static_cast<std::size_t>(std::ranges::count(target.substr(query), '&')) >= MAX_ARGUMENTS)
+        static_cast<std::size_t>(std::ranges::count(target.substr(query), '&')) >= MAX_QUERY_ARGUMENTS)
         return Refusal(TARGET_TOO_LONG, "The query has too many arguments");
     if (version == "HTTP/1.1" || version == "HTTP/1.0")
         return std::nullopt;

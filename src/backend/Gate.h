@@ -11,6 +11,12 @@
 
 namespace Tovrik::Backend {
 
+/// The most query arguments and cookies that a header block may carry, and the bytes of its cookies: past
+/// them it is answered 414 or 431. The backend reads neither; the HTTP library keeps each beside the block.
+constexpr std::size_t MAX_QUERY_ARGUMENTS = 100;
+constexpr std::size_t MAX_COOKIES = 100;
+constexpr std::size_t MAX_COOKIE_BYTES = std::size_t{4} * 1024;
+
 struct GateLimits {
     /// The longest header block, request line included: a longer one is answered 431.
     std::size_t MaxHeaderBytes = 0;

@@ -38,11 +38,16 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{2} * 1024 * 1024;
 /// A body that is too large but not by much is read and dropped, so that its client hears why.
 constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
-/// Each connection's memory, which holds its header block.
-constexpr std::size_t CONNECTION_MEMORY = std::size_t{64} * 1024;
-/// What the gate lets through to the library, well within that memory: a longer block is answered 431.
+/// What the gate lets through to the library: a longer block is answered 431.
 constexpr std::size_t MAX_HEADER_BYTES = std::size_t{40} * 1024;
 constexpr std::size_t MAX_HEADER_FIELDS = 100;
+/// Each connection's memory, which holds its header block. The library reads and writes in about half of
+/// it, and keeps beside the block a copy of its cookies and, for each field, query argument and cookie, an
+/// entry of a few pointers and sizes: the memory has room for the largest block that the gate lets
+/// through, twice over, with 64 bytes an entry, however the library lays them out.
+constexpr std::size_t CONNECTION_MEMORY = std::size_t{128} * 1024;
+static_assert(CONNECTION_MEMORY >= 2 * (MAX_HEADER_BYTES + MAX_COOKIE_BYTES +
+                                        (MAX_HEADER_FIELDS + MAX_QUERY_ARGUMENTS + MAX_COOKIES) * 64));
 /// Connections that the gate holds until their header block has come.
 constexpr std::size_t MAX_PENDING = 512;
 /// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
