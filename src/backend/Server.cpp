@@ -254,7 +254,7 @@ std::pair<int, int> OpenListeningSocket(const std::string& host, int port)
 class Server::Listener {
 public:
     explicit Listener(ServerOptions serverOptions)
-        : Options(std::move(serverOptions)), title(Options.ShareDir), db(Options.DataDir)
+        : Options(std::move(serverOptions)), title(Options.ShareDir)
     {
         for (std::string* secret : {&Options.HubKey, &Options.LogToken}) {
             if (secret->empty())
@@ -263,6 +263,14 @@ public:
         auto [listening, port] = OpenListeningSocket(Options.Host, Options.Port);
         Options.Port = port;
         Start(listening);
+        try {
+            // Opened once the library serves, so that a start that cannot serve leaves the file as it was.
+            db.emplace(Options.DataDir);
+        } catch (...) {
+            ::close(listening);
+            MHD_stop_daemon(daemon);
+            throw;
+        }
         try {
             gate =
                 std::make_unique<Gate>(listening,
@@ -325,7 +333,7 @@ public:
         MHD_stop_daemon(daemon);
     }
 
-    const std::optional<std::filesystem::path>& SetAside() const { return db.SetAside(); }
+    const std::optional<std::filesystem::path>& SetAside() const { return db->SetAside(); }
 
     std::string Url() const
     {
@@ -807,7 +815,7 @@ private:
                                   .Now = Now(),
                                   .Peer = exchange.Address,
                                   .Limits = &limits};
-            return {200, AnswerCall(db, title, call)};
+            return {200, AnswerCall(*db, title, call)};
         }
         throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
     }
@@ -865,8 +873,8 @@ private:
     {
         if (!SecretsMatch(token, Options.LogToken))
             throw Refusal(Errors::NOT_AUTHENTICATED, "The log token is wrong");
-        Transaction transaction(db);
-        Telemetry::ReceiveLogs(db, body);
+        Transaction transaction(*db);
+        Telemetry::ReceiveLogs(*db, body);
         transaction.Commit();
         return {200, R"({"response":"ok"})"};
     }
@@ -875,14 +883,14 @@ private:
     {
         if (!Telemetry::IsValidHubToken(authorization, Options.HubKey, Now()))
             throw Refusal(Errors::NOT_AUTHENTICATED, "The hub token is wrong or has expired");
-        Transaction transaction(db);
-        Telemetry::ReceiveAnalytics(db, body);
+        Transaction transaction(*db);
+        Telemetry::ReceiveAnalytics(*db, body);
         transaction.Commit();
         return {201, ""};
     }
 
     Title title;
-    Database db;
+    std::optional<Database> db;
     Bounds limits{.NewAccounts = Allowance(Options.NewAccountsPerAddress),
                   .AuthCodes = Allowance(Options.AuthCodesPerAddress),
                   .NewLeaderboards = Allowance(Options.NewLeaderboardsPerAddress),

@@ -1090,6 +1090,20 @@ TEST_F(HostilePeers, ALaterHttpLibraryServesAsThisOne)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+TEST_F(HostilePeers, AStartThatCannotServeLeavesTheFilesAsTheyWere)
+{
+    const std::filesystem::path data = root / "fresh";
+    BackendProgram running("env", fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 '{}' "
+                                              "serve --port 0 --data-dir '{}' --share-dir '{}'",
+                                              TOVRIK_FAILING_HTTP_LIBRARY, TOVRIK_BACKEND_PROGRAM,
+                                              data.string(), (root / "share").string()));
+    const std::string said = running.ReadLine();
+    EXPECT_TRUE(said.starts_with("tovrik-backend: Cannot serve on 127.0.0.1:")) << said;
+    const int status = running.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_FALSE(std::filesystem::exists(data / "backend.sqlite"));
+}
+
 TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
 {
     AllowManyFiles();
