@@ -65,8 +65,10 @@ constexpr unsigned LIBRARY_CONNECTION_LIMIT = 4 * (MAX_CONNECTIONS + GIVING_WAY)
 constexpr unsigned IDLE_SECONDS = 30;
 /// The same for a connection whose request is read, a little shorter so that it differs. The library
 /// closes a connection whose client has shut its side (after a whole request, say) if it reads that end
-/// before an answer is queued. It reads a resumed connection before it asks for the answer, unless that
-/// connection has a time-out of its own or is the one idle longest on its thread: those it asks first.
+/// before an answer is queued. 0.9.75 reads a resumed connection before it asks for the answer, unless
+/// that connection has a time-out of its own or is the one idle longest on its thread: those it asks
+/// first. That order is not documented, and only a connection of the server's own between the client and
+/// the library would keep the client's end from it, so HostileClients fails if a library serves otherwise.
 constexpr unsigned ANSWERING_IDLE_SECONDS = IDLE_SECONDS - 1;
 constexpr int LISTEN_BACKLOG = 512;
 /// How long a stop waits for the answers being made.

@@ -144,6 +144,16 @@ protected:
                               fmt::format("serve --data-dir '{}' --share-dir '{}' {}",
                                           (root / "data").string(), (root / "share").string(), rest));
     }
+
+    /// The same over `data`, with `library` loaded before all others.
+    BackendProgram ServePreloading(const char* library, const std::filesystem::path& data) const
+    {
+        // The sanitizer's runtime would otherwise refuse to come after another library.
+        return BackendProgram("env", fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 '{}' "
+                                                 "serve --port 0 --data-dir '{}' --share-dir '{}'",
+                                                 library, TOVRIK_BACKEND_PROGRAM, data.string(),
+                                                 (root / "share").string()));
+    }
 };
 
 TEST_F(HostileClients, ABodyIsReadOnlyForAPost)
@@ -1073,11 +1083,7 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
 
 TEST_F(HostilePeers, ALaterHttpLibraryServesAsThisOne)
 {
-    // The sanitizer's runtime would otherwise refuse a library loaded before it.
-    BackendProgram running("env", fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 '{}' "
-                                              "serve --data-dir '{}' --share-dir '{}'",
-                                              TOVRIK_LATER_HTTP_LIBRARY, TOVRIK_BACKEND_PROGRAM,
-                                              (root / "data").string(), (root / "share").string()));
+    BackendProgram running = ServePreloading(TOVRIK_LATER_HTTP_LIBRARY, root / "data");
     const int port = running.ReadPort();
     std::ifstream maps(fmt::format("/proc/{}/maps", running.Pid()));
     const std::string mapped(std::istreambuf_iterator<char>(maps), {});
@@ -1093,10 +1099,7 @@ TEST_F(HostilePeers, ALaterHttpLibraryServesAsThisOne)
 TEST_F(HostilePeers, AStartThatCannotServeLeavesTheFilesAsTheyWere)
 {
     const std::filesystem::path data = root / "fresh";
-    BackendProgram running("env", fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 '{}' "
-                                              "serve --port 0 --data-dir '{}' --share-dir '{}'",
-                                              TOVRIK_FAILING_HTTP_LIBRARY, TOVRIK_BACKEND_PROGRAM,
-                                              data.string(), (root / "share").string()));
+    BackendProgram running = ServePreloading(TOVRIK_FAILING_HTTP_LIBRARY, data);
     const std::string said = running.ReadLine();
     EXPECT_TRUE(said.starts_with("tovrik-backend: Cannot serve on 127.0.0.1:")) << said;
     const int status = running.Wait();
