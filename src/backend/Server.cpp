@@ -444,9 +444,10 @@ private:
 
     /// Shuts the connection's socket, on which the library then closes it. The library may close the
     /// descriptor before it says that the connection is closed, and the gate may accept another socket under
-    /// the same number meanwhile, so the descriptor is shut only while it is still the same socket and no
-    /// other can be accepted: on the gate's thread, or while the gate accepts none. Called with the mutex
-    /// held.
+    /// the same number meanwhile, so the descriptor is shut only while it is still the same socket, and
+    /// while the gate accepts none: on the gate's thread, or within Gate::WithoutAccepting. (Inside the game,
+    /// a socket of the game's own could still take the number between the look and the shutdown.) Called
+    /// with the mutex held.
     static void Cut(Watched& entry)
     {
         struct stat now {};
