@@ -388,6 +388,8 @@ private:
     /// its client, of the address that has most waiting for their clients, gives way.
     bool Admit(int socket, const sockaddr* address, socklen_t size)
     {
+        struct stat handed {};
+        const bool known = ::fstat(socket, &handed) == 0;
         {
             const std::scoped_lock lock(mutex);
             std::size_t held = watched.size() + static_cast<std::size_t>(std::max(unread, 0));
@@ -399,13 +401,18 @@ private:
             if (held >= MAX_CONNECTIONS && (held >= MAX_CONNECTIONS + GIVING_WAY || !GiveWay()))
                 return false;
             ++unread;
+            if (known)
+                adding = Adding{.Device = handed.st_dev, .Inode = handed.st_ino};
         }
-        if (MHD_add_connection(daemon, socket, address, size) != MHD_YES) {
-            // Closed by the library before it was counted as one of its own.
+        const bool added = MHD_add_connection(daemon, socket, address, size) == MHD_YES;
+        const std::scoped_lock lock(mutex);
+        // The library closes a connection that it cannot take. Unless it said that it had taken it, and so
+        // says that it closed it, as of any other, it is counted no more here.
+        if (!added && !(adding && adding->Started)) {
             shares.Give(AddressShares::Key(address));
-            const std::scoped_lock lock(mutex);
             --unread;
         }
+        adding.reset();
         return true;
     }
 
@@ -479,6 +486,9 @@ private:
             struct stat socket {};
             if (!info || ::fstat(info->connect_fd, &socket) != 0)
                 info = nullptr;
+            if (info && listener.adding && listener.adding->Device == socket.st_dev &&
+                listener.adding->Inode == socket.st_ino)
+                listener.adding->Started = true;
             try {
                 listener.watched[connection] = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
                                                 .Device = socket.st_dev,
@@ -912,6 +922,14 @@ private:
     std::condition_variable callsChanged;
     std::unordered_map<MHD_Connection*, Watched> watched;
     std::uint64_t handedOn = 0;
+    /// The socket that the gate's thread is handing to the library, while it does, and whether the library
+    /// has said that it took it.
+    struct Adding {
+        dev_t Device = 0;
+        ino_t Inode = 0;
+        bool Started = false;
+    };
+    std::optional<Adding> adding;
     /// Requests whose header block has come and whose answer is not yet sent.
     int answering = 0;
     /// Connections handed to the library whose request it has not yet begun to read.
