@@ -105,25 +105,6 @@ TEST_F(DamagedStart, WhenBothCopiesAreDamagedThePlayerIsToldBeforeANewGameBegins
     EXPECT_EQ(Preferences::GetString("gameModel.damaged.cloud.1"), "cloud rubbish");
 }
 
-TEST_F(DamagedStart, ASaveAtARankThatTheBalanceLacksIsKeptAsideAndTheOtherCopyLoads)
-{
-    // Sound to read, but no game could have written it.
-    auto beyond = std::make_shared<RankModel>(*Model().Rank.Value());
-    beyond->Rank = 4'000'000;
-    Model().Rank.Set(beyond);
-    Save(SaveLocation::Local);
-    TakeProblems();
-    const std::string unplayable = Preferences::GetString(GAME_MODEL);
-    Kill();
-
-    BootAndExpectPopup({"This computer's copy of your game", "other copy"});
-    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
-    EXPECT_GE(Crew().Value(), 1e9);
-    EXPECT_EQ(Preferences::GetString("gameModel.damaged.local.1"), unplayable);
-    Restart();
-    EXPECT_GE(Crew().Value(), 1e9);
-}
-
 TEST_F(DamagedStart, ADamagedDeviceIdIsKeptAsideAndThePlayerHearsOfTheNewAccount)
 {
     const std::string owner = PlayerId();
@@ -221,26 +202,43 @@ TEST_F(DamagedStart, WhenBothCopiesOfTheSharedSaveAreDamagedThePlayerHearsWhatSt
     }
 }
 
-TEST_F(DamagedStart, WhenNoCopyCanBePlayedByThisVersionThePlayerHearsSoAndEveryCopyIsKept)
+// A copy that another version saved at a rank that this one lacks is the player's newest progress, whether
+// the other copy is older or saved by that version too: playing on from an older copy would save over it.
+TEST_F(DamagedStart, WhenTheNewestCopyIsOfAVersionWithMoreRanksThePlayerHearsSoAndEveryCopyIsKept)
 {
-    auto beyond = std::make_shared<RankModel>(*Model().Rank.Value());
-    beyond->Rank = 4'000'000;
-    Model().Rank.Set(beyond);
-    Save();
-    TakeProblems();
-    const std::string unplayable = Preferences::GetString(GAME_MODEL);
-    Kill();
+    const std::string owner = PlayerId();
+    const std::string playable = Preferences::GetString(GAME_MODEL);
+    for (const SaveLocation where : {SaveLocation::All, SaveLocation::Local, SaveLocation::Remote}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        Boot();
+        auto beyond = std::make_shared<RankModel>(*Model().Rank.Value());
+        beyond->Rank = 4'000'000;
+        Model().Rank.Set(beyond);
+        Save(where);
+        TakeProblems();
+        const std::string local = Preferences::GetString(GAME_MODEL);
+        const std::optional<std::string> cloud = Operator().UserData(owner, GAME_MODEL);
+        Kill();
 
-    Launch();
-    WaitFor("DefaultPopupModal");
-    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Progress from another version"));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("It is kept as it was"));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Play on with the version that saved it"));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Download")));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Generic")));
-    EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
-    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
-    EXPECT_EQ(Preferences::GetString(GAME_MODEL), unplayable);
+        Launch();
+        WaitFor("DefaultPopupModal");
+        EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Progress from another version"));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("It is kept as it was"));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Play on with the version that saved it"));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Download")));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Generic")));
+        EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
+        // Both main copies as they were, where the version that saved the newer will find it.
+        EXPECT_EQ(Preferences::GetString(GAME_MODEL), local);
+        EXPECT_EQ(Operator().UserData(owner, GAME_MODEL), cloud);
+        EXPECT_FALSE(Preferences::HasKey("gameModel.damaged.local.1"));
+        EXPECT_FALSE(Preferences::HasKey("gameModel.damaged.cloud.1"));
+        // As this version left them, for the next case.
+        Preferences::SetString(GAME_MODEL, playable);
+        Operator().SetUserData(owner, GAME_MODEL, playable);
+        Kill();
+    }
 }
 
 TEST_F(DamagedStart, EmptiedOrDeletedPreferencesAreToldOfAndTheGameGoesOnFromTheServersCopy)
