@@ -5,6 +5,8 @@
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/GameFixture.h"
 
+#include <sqlite3.h>
+
 namespace Tovrik {
 namespace {
 
@@ -52,6 +54,16 @@ protected:
         EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
         Tap("PopupModal/btn_Action");
         WaitUntil([this] { return !IsShown("PopupModal"); });
+    }
+
+    /// As a tool that the player or a helper runs on one of the files might.
+    static void ExecuteIn(const fs::path& file, const char* sql)
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
     }
 
     void LinkRecoveryCode()
@@ -243,28 +255,39 @@ TEST_F(DamagedStart, WhenTheNewestCopyIsOfAVersionWithMoreRanksThePlayerHearsSoA
 
 TEST_F(DamagedStart, EmptiedOrDeletedPreferencesAreToldOfAndTheGameGoesOnFromTheServersCopy)
 {
-    for (const bool emptied : {true, false}) {
-        SCOPED_TRACE(emptied ? "emptied" : "deleted");
+    const fs::path file = folder / "preferences.sqlite";
+    struct Case {
+        const char* Loss;
+        std::function<void()> Spoil;
+        /// Where it is kept aside; nothing for a file that is gone.
+        const char* KeptAs;
+    };
+    for (const auto& [loss, spoil, keptAs] : {
+             Case{"emptied", [&] { fs::resize_file(file, 0); }, "preferences.sqlite.damaged-1"},
+             Case{"deleted", [&] { fs::remove(file); }, nullptr},
+             // A sound database, as a tool or a broken disk may leave it.
+             Case{"without its rows", [&] { ExecuteIn(file, "DELETE FROM preferences"); },
+                  "preferences.sqlite.damaged-2"},
+             Case{"without its table", [&] { ExecuteIn(file, "DROP TABLE preferences"); },
+                  "preferences.sqlite.damaged-3"},
+         }) {
+        SCOPED_TRACE(loss);
         // This device's copy is newer than the server's, and is lost.
         Save();
         Crew().Set(2e9);
         Save(SaveLocation::Local);
         Kill(TimeSpan::FromHours(3));
-        if (emptied)
-            fs::resize_file(folder / "preferences.sqlite", 0);
-        else
-            fs::remove(folder / "preferences.sqlite");
-        BootAndExpectPopup({emptied ? "was empty or damaged" : "was missing",
-                            emptied ? (folder / "preferences.sqlite.damaged-1").string()
-                                    : (folder / "preferences.sqlite").string(),
+        spoil();
+        BootAndExpectPopup({keptAs ? "was empty or damaged" : "was missing",
+                            (folder / (keptAs ? keptAs : "preferences.sqlite")).string(),
                             "goes on from the copy of your progress on the game's server, saved 3h"});
-        EXPECT_THAT(TakeProblems(), Contains(HasSubstr(emptied ? "Damaged files were kept aside"
-                                                               : "preferences were missing")));
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr(keptAs ? "Damaged files were kept aside"
+                                                              : "preferences were missing")));
         EXPECT_GE(Crew().Value(), 1e9);
         EXPECT_LT(Crew().Value(), 2e9);
         EXPECT_EQ(Gold().Value(), 4321);
+        EXPECT_TRUE(!keptAs || fs::exists(folder / keptAs));
     }
-    EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-1"));
     Restart();
     EXPECT_FALSE(IsShown("PopupModal"));
 }
