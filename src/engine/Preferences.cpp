@@ -90,6 +90,8 @@ public:
     /// Whether the file is a sound database that held the game's values and has lost them all: its table is
     /// gone, or it has been written since its table was made and holds no row. A file that the game made and
     /// never wrote to has its table and no row.
+    const fs::path& Path() const { return file; }
+
     bool HasLostItsRows(const Values& loaded) const
     {
         return !hadTable || (loaded.empty() && ChangeCounter() > 1);
@@ -298,6 +300,20 @@ void Open(const fs::path& folder)
 std::optional<fs::path> SetAside()
 {
     return setAside;
+}
+
+fs::path KeepCopyAside()
+{
+    if (!store.Disk)
+        throw PreferencesError("The preferences are not open");
+    const fs::path& file = store.Disk->Path();
+    fs::path kept;
+    int number = 0;
+    do
+        kept = file.string() + ".damaged-" + std::to_string(++number);
+    while (fs::exists(fs::symlink_status(kept)));
+    fs::copy_file(file, kept);
+    return kept;
 }
 
 bool WereMissing()

@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "platform/backend/IPlayFabWrapper.h"
@@ -289,6 +290,76 @@ TEST_F(DamagedStart, EmptiedOrDeletedPreferencesAreToldOfAndTheGameGoesOnFromThe
         EXPECT_TRUE(!keptAs || fs::exists(folder / keptAs));
     }
     Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+// A save's row gone or emptied inside a file that is otherwise whole loses it as surely as an emptied file.
+TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const auto deleteRow = [&](const char* key) {
+        ExecuteIn(file, fmt::format("DELETE FROM preferences WHERE key = '{}'", key).c_str());
+    };
+    struct Case {
+        const char* Loss;
+        std::function<void()> Spoil;
+        std::vector<std::string> Told;
+        double Crew;
+        double Gold;
+    };
+    const std::string fromServer = "goes on from the copy of your progress on the game's server, saved 3h";
+    // This device's copies are newer than the server's: 2e9 of the crew and 5000 gold.
+    for (const auto& [loss, spoil, told, crew, gold] : {
+             Case{"the game's row deleted", [&] { deleteRow(GAME_MODEL); }, {fromServer}, 1e9, 5000},
+             Case{"the game's row emptied",
+                  [&] { ExecuteIn(file, "UPDATE preferences SET value = '' WHERE key = 'gameModel'"); },
+                  {fromServer},
+                  1e9,
+                  5000},
+             Case{"the shared row deleted", [&] { deleteRow(SHARED_GAME_MODEL); }, {fromServer}, 2e9, 4321},
+             Case{"both shared rows deleted",
+                  [&] {
+                      deleteRow(SHARED_GAME_MODEL);
+                      ExecuteIn(folder / "backend.sqlite",
+                                "DELETE FROM player_data WHERE key = 'sharedGameModel'");
+                  },
+                  {"your gold, your Time Warps, your progress in events and your Season Pass start over"},
+                  2e9,
+                  0},
+         }) {
+        SCOPED_TRACE(loss);
+        Gold().Set(4321);
+        Crew().Set(1e9);
+        Save();
+        Crew().Set(2e9);
+        Gold().Set(5000);
+        Save(SaveLocation::Local);
+        Kill(TimeSpan::FromHours(3));
+        spoil();
+        std::vector<std::string> texts = told;
+        texts.push_back("was empty or damaged");
+        BootAndExpectPopup(texts);
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        EXPECT_GE(Crew().Value(), crew);
+        EXPECT_LT(Crew().Value(), crew * 2);
+        EXPECT_EQ(Gold().Value(), gold);
+        // Told once: the next start finds the saves whole again.
+        Restart();
+        EXPECT_FALSE(IsShown("PopupModal"));
+    }
+    for (int kept = 1; kept <= 4; ++kept)
+        EXPECT_TRUE(fs::exists(folder / fmt::format("preferences.sqlite.damaged-{}", kept))) << kept;
+}
+
+// A save that was never stored here, or that the game itself wiped, is not lost.
+TEST_F(DamagedStart, SavesThatTheGameWipedAreNotToldOfAsLost)
+{
+    Send(HardResetCommand{
+        HardResetEvent::EType::Manual, HardResetCommand::ResetFlags::Shared, SaveLocation::Local, {}});
+    WaitUntil(Application::HasQuit);
+    Kill();
+    Boot();
+    Advance(3);
     EXPECT_FALSE(IsShown("PopupModal"));
 }
 

@@ -3,6 +3,7 @@
 #include "data/save/SaveBuffer.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,16 @@ public:
     int LteGallerySortType = 0;
     /// In the order they were set aside.
     std::vector<CopySetAside> CopiesSetAside;
+
+    /// Saves that this device's preferences held, by their own note, and had lost from a file that is
+    /// otherwise whole: their rows gone or emptied.
+    struct LostLocalCopies {
+        bool Game = false;
+        bool Shared = false;
+        /// The copy of the file kept aside as it was; empty where none could be made.
+        std::string KeptAs;
+    };
+    std::optional<LostLocalCopies> LocalCopiesLost;
 
 private:
     void Offer(const GameSave& candidate);
