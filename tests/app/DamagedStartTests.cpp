@@ -52,6 +52,8 @@ protected:
         for (const std::string& text : texts)
             EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
         EXPECT_THAT(TextOf("PopupModal"), Not(ContainsRegex("Model\\.damaged\\.")));
+        // The embedded backend's copy goes by one name: the game's server.
+        EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("cloud")));
         EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
         Tap("PopupModal/btn_Action");
         WaitUntil([this] { return !IsShown("PopupModal"); });
