@@ -185,6 +185,12 @@ void GameController::TellOfFilesSetAside()
             tell("account.device.lost", Translate("account.device.missing"));
         }
         paragraphs.push_back(Translate(isNewAccount ? "account.device.new" : "account.device.found"));
+    } else if (login && login->NewlyCreated && DeviceIdWasChanged()) {
+        // The backend knew nothing of the id that the file now holds; the old account is still there.
+        logger.Error("The device id was changed, and it signed in to a new account.");
+        tell("account.device.changed.header", Format(Translate("account.device.changed"),
+                                                     RichText::EscapePath((folder / "device-id").string())));
+        paragraphs.push_back(Translate("account.device.new"));
     } else if (login && login->NewlyCreated && DeviceIdWasStored() &&
                (DeviceHadSignedIn() || deviceCopyLost)) {
         // The id that signed in before made a new account: the backend no longer knew the old one. Where the

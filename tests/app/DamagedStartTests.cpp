@@ -132,6 +132,24 @@ TEST_F(DamagedStart, ADamagedDeviceIdIsKeptAsideAndThePlayerHearsOfTheNewAccount
     EXPECT_GE(Crew().Value(), 1e9) << "from the copy on this device";
 }
 
+// Another sound id in the file, as a copy from another folder leaves it: the backend knows nothing of it, but
+// it has not lost the old account, which is still there for the old file.
+TEST_F(DamagedStart, AChangedDeviceIdIsToldOfAsSuchAndNotAsALostAccount)
+{
+    const std::string owner = PlayerId();
+    Quit();
+    Files::Write(folder / "device-id", std::string(48, 'a') + "\n");
+    BootAndExpectPopup({"Sign-in file changed", "holds another id than at the last start",
+                        (folder / "device-id").string(), "new account"});
+    const std::vector<std::string> problems = TakeProblems();
+    EXPECT_THAT(problems, Contains(HasSubstr("device id was changed")));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("backend no longer knew"))));
+    EXPECT_NE(PlayerId(), owner);
+    EXPECT_GE(Crew().Value(), 1e9) << "from the copy on this device";
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+}
+
 TEST_F(DamagedStart, ALostDeviceIdFindsTheAccountAgainThroughItsRecoveryCode)
 {
     LinkRecoveryCode();
