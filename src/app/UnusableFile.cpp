@@ -125,7 +125,8 @@ std::optional<UnusableFile> FindUnusablePreferences()
     fs::path data;
     if (auto unusable = InspectFolder(Folders::Data, data))
         return unusable;
-    for (const char* name : {"preferences.sqlite", "game.lock"})
+    // SQLite opens the journal beside the file to play it back, and would wait for good on a pipe there.
+    for (const char* name : {"preferences.sqlite", "preferences.sqlite-journal", "game.lock"})
         if (auto unusable = Inspect(data / name, Expected::File))
             return unusable;
     return std::nullopt;
@@ -134,8 +135,13 @@ std::optional<UnusableFile> FindUnusablePreferences()
 std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend)
 {
     const fs::path data = Folders::Data();
-    for (const char* name : {"device-id", "backend.sqlite"})
-        if (name != std::string_view("backend.sqlite") || embeddedBackend)
+    if (auto unusable = Inspect(data / "device-id", Expected::File))
+        return unusable;
+    // With the files that SQLite keeps beside it: a journal that a crash may have left, and those of its
+    // write-ahead log.
+    if (embeddedBackend)
+        for (const char* name :
+             {"backend.sqlite", "backend.sqlite-journal", "backend.sqlite-wal", "backend.sqlite-shm"})
             if (auto unusable = Inspect(data / name, Expected::File))
                 return unusable;
     for (fs::path (*folder)() : {Folders::Cache, Folders::State}) {

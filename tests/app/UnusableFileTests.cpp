@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 #include "support/GameFixture.h"
+#include "support/Pipes.h"
 #include "ui/localization/DeviceLanguage.h"
 
 #include <cstring>
@@ -62,6 +63,7 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     };
     struct Case {
         const char* Name;
+        /// None puts a pipe there that nobody opens from the other end, unless the start waits on it.
         std::function<void(const fs::path&)> Spoil;
         const char* Says;
     };
@@ -80,6 +82,13 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
          "something that is no folder"},
         {"state", linkAt, "keeps a folder behind this link"},
         {"preferences.sqlite", linkAt, "keeps a file behind this link"},
+        // The files that SQLite keeps beside the databases.
+        {"preferences.sqlite-journal", nullptr, "something that is no file"},
+        {"preferences.sqlite-journal", folderAt, "a folder has taken its place"},
+        {"preferences.sqlite-journal", MakeSocket, "something that is no file"},
+        {"backend.sqlite-journal", folderAt, "a folder has taken its place"},
+        {"backend.sqlite-wal", nullptr, "something that is no file"},
+        {"backend.sqlite-shm", nullptr, "something that is no file"},
     };
     // The system lets its administrator read anything.
     if (geteuid() != 0)
@@ -89,16 +98,26 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.Name + std::string(" ") + spoilt.Says);
         const fs::path path = folder / spoilt.Name;
-        fs::rename(path, path.string() + ".kept");
-        spoilt.Spoil(path);
+        const fs::path kept = path.string() + ".kept";
+        // SQLite's files beside a database are there only while it is open.
+        if (fs::exists(fs::symlink_status(path)))
+            fs::rename(path, kept);
+        std::optional<Pipes> pipe;
+        if (spoilt.Spoil)
+            spoilt.Spoil(path);
+        else
+            pipe.emplace(std::vector{path});
 
         const std::string text = WindowText();
         EXPECT_THAT(text, AllOf(HasSubstr("Your files cannot be used"), HasSubstr(spoilt.Says),
                                 HasSubstr(path.string()), HasSubstr("start the game again")));
         EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
+        EXPECT_FALSE(pipe && pipe->WasStuck()) << "the start waited on the pipe";
 
+        pipe.reset();
         fs::remove_all(path);
-        fs::rename(path.string() + ".kept", path);
+        if (fs::exists(kept))
+            fs::rename(kept, path);
         Boot();
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
