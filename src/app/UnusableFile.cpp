@@ -115,6 +115,9 @@ std::string UnusableFile::Describe() const
         return fmt::format("[{}] is no folder and no ordinary file, where the game keeps a folder",
                            Path.string());
     case Problem::NoRoom: return fmt::format("the disk that holds [{}] is full: {}", Path.string(), Reason);
+    case Problem::NewerVersion:
+        return fmt::format("[{}] was written by a newer version of the game", Path.string());
+    case Problem::InUse: return Reason;
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);

@@ -25,6 +25,10 @@ struct UnusableFile {
         NoAccess,
         /// The disk that holds it has no room left for what every start writes.
         NoRoom,
+        /// A newer version of the game wrote it, in a form that this one cannot read.
+        NewerVersion,
+        /// Another game that is still running holds the data folder.
+        InUse,
     };
 
     Problem Kind = Problem::NoAccess;

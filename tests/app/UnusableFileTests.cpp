@@ -4,6 +4,9 @@
 #include "ui/localization/DeviceLanguage.h"
 
 #include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -122,6 +125,62 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
     }
+}
+
+/// Sets the count of steps that made the database, as a version with more of them writes it; returns the old
+/// one.
+int SetUserVersion(const fs::path& file, int version)
+{
+    sqlite3* connection = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    int old = -1;
+    sqlite3_exec(
+        connection, "PRAGMA user_version",
+        [](void* found, int, char** values, char**) {
+            *static_cast<int*>(found) = std::atoi(values[0]);
+            return 0;
+        },
+        &old, nullptr);
+    EXPECT_EQ(sqlite3_exec(connection, fmt::format("PRAGMA user_version = {}", version).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    return old;
+}
+
+TEST_F(UnusableFiles, TheEmbeddedBackendsFileOfANewerVersionIsToldAsProgressOfAnotherVersionAndLeftAsItWas)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    const fs::path file = folder / "backend.sqlite";
+    const int steps = SetUserVersion(file, 999);
+    const auto before = Files::Read(file);
+
+    EXPECT_THAT(WindowText(), AllOf(HasSubstr("Progress from another version"),
+                                    HasSubstr("written by a newer version of Tovrik"),
+                                    HasSubstr(file.string()), HasSubstr("nothing has been overwritten")));
+    EXPECT_EQ(Files::Read(file), before);
+
+    SetUserVersion(file, steps);
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+}
+
+TEST_F(UnusableFiles, ASecondStartOnTheFolderOfARunningGameSaysThatItIsRunning)
+{
+    Boot();
+    Kill();
+    // What the running game holds; a lock taken again through another opening of the file is refused.
+    const int running = open((folder / "game.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(running, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_THAT(WindowText(),
+                AllOf(HasSubstr("The game is already running"), HasSubstr("already running with this folder"),
+                      HasSubstr(folder.Path().string()), HasSubstr("Switch to its window")));
+    close(running);
+    Boot();
 }
 
 TEST_F(UnusableFiles, TheWindowSpeaksTheSavedLanguageIfThePreferencesCanBeReadAndOtherwiseTheDevices)
