@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -56,7 +58,6 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     Kill();
 
     const auto folderAt = [](const fs::path& path) { fs::create_directory(path); };
-    const auto fileAt = [](const fs::path& path) { Files::Write(path, "in the way"); };
     const auto linkAt = [](const fs::path& path) {
         fs::create_symlink(path.parent_path() / "gone" / "x", path);
     };
@@ -79,8 +80,6 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         {"device-id", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "something that is no file"},
         {"backend.sqlite", folderAt, "a folder has taken its place"},
-        {"cache", fileAt, "a file has taken its place"},
-        {"cache", MakeSocket, "something that is no folder"},
         {"state", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "something that is no folder"},
         {"state", linkAt, "keeps a folder behind this link"},
@@ -125,6 +124,72 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
     }
+}
+
+/// Whether the folder now refuses what is written in it, even to the system's administrator.
+bool MakeUnwritable(const fs::path& folder, bool unwritable = true)
+{
+    chmod(folder.c_str(), unwritable ? 0500 : 0700);
+    // The administrator may write anything that is not marked unchangeable.
+    if (geteuid() == 0) {
+        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = unwritable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        close(descriptor);
+    }
+    const bool refuses = !Files::Read(folder / "probe") && [&] {
+        try {
+            Files::Write(folder / "probe", "probe");
+        } catch (const fs::filesystem_error&) {
+            return true;
+        }
+        fs::remove(folder / "probe");
+        return false;
+    }();
+    return refuses;
+}
+
+TEST_F(UnusableFiles,
+       TheGamePlaysWithoutItsCacheAndSetsAsideWhatStandsInItsPlaceOrAFileInThePlaceOfItsRecords)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+
+    const auto fileAt = [](const fs::path& path) { Files::Write(path, "mine"); };
+    const auto linkAt = [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); };
+    const auto pipeAt = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases{
+        {"cache", fileAt}, {"cache", linkAt}, {"cache", pipeAt}, {"cache", MakeSocket}, {"state", fileAt}};
+    for (const auto& [name, spoil] : cases) {
+        const fs::path path = folder / name;
+        SCOPED_TRACE(path);
+        fs::remove_all(path);
+        spoil(path);
+        const fs::file_type spoilt = fs::symlink_status(path).type();
+
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        Kill();
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(path)));
+        const fs::path kept = path.string() + ".damaged-1";
+        EXPECT_EQ(fs::symlink_status(kept).type(), spoilt) << "what stood there is kept";
+        fs::remove(kept);
+    }
+
+    // A cache that refuses every write: the downloads are used from memory.
+    fs::remove_all(folder / "cache" / "qel");
+    if (!MakeUnwritable(folder / "cache"))
+        GTEST_SKIP() << "nothing here makes a folder refuse its writes";
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+    Kill();
+    MakeUnwritable(folder / "cache", false);
+    TakeProblems();
 }
 
 /// Sets the count of steps that made the database, as a version with more of them writes it; returns the old
