@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-sqlite3_vfs* system = nullptr;
+sqlite3_vfs* unixVfs = nullptr;
 sqlite3_vfs shortPaths;
 std::mutex mutex;
 /// The folders opened so far, by their paths, kept for the process as SQLite may open their files again.
@@ -32,13 +32,13 @@ int FolderDescriptor(const fs::path& folder)
 
 int FullPathname(sqlite3_vfs*, const char* name, int size, char* out)
 {
-    const int status = system->xFullPathname(system, name, size, out);
+    const int status = unixVfs->xFullPathname(unixVfs, name, size, out);
     if (status == SQLITE_OK)
         return status;
     // As the system's way does, with the links on the way followed, so that the journal lies beside the file.
     std::error_code error;
     const fs::path file = fs::weakly_canonical(fs::absolute(name, error), error);
-    if (error || file.native().size() < static_cast<std::size_t>(system->mxPathname) || !file.has_filename())
+    if (error || file.native().size() < static_cast<std::size_t>(unixVfs->mxPathname) || !file.has_filename())
         return status;
     const int folder = FolderDescriptor(file.parent_path());
     const std::string shorter = fmt::format("/proc/self/fd/{}/{}", folder, file.filename().string());
@@ -54,8 +54,8 @@ void Register()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        system = sqlite3_vfs_find(nullptr);
-        shortPaths = *system;
+        unixVfs = sqlite3_vfs_find(nullptr);
+        shortPaths = *unixVfs;
         shortPaths.zName = "tovrik-short-paths";
         shortPaths.xFullPathname = FullPathname;
         sqlite3_vfs_register(&shortPaths, 1);
