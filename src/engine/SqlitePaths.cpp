@@ -32,13 +32,17 @@ int FolderDescriptor(const fs::path& folder)
 
 int FullPathname(sqlite3_vfs*, const char* name, int size, char* out)
 {
+    // SQLite refuses a file whose journal's name would not fit.
+    constexpr std::size_t JOURNAL_SUFFIX = std::char_traits<char>::length("-journal");
     const int status = unixVfs->xFullPathname(unixVfs, name, size, out);
-    if (status == SQLITE_OK)
+    if (status == SQLITE_OK &&
+        std::strlen(out) + JOURNAL_SUFFIX <= static_cast<std::size_t>(unixVfs->mxPathname))
         return status;
-    // As the system's way does, with the links on the way followed, so that the journal lies beside the file.
+    // The file is found as SQLite's own way finds it, with the links on the way followed, so that the journal
+    // lies beside the file.
     std::error_code error;
     const fs::path file = fs::weakly_canonical(fs::absolute(name, error), error);
-    if (error || file.native().size() < static_cast<std::size_t>(unixVfs->mxPathname) || !file.has_filename())
+    if (error || !file.has_filename())
         return status;
     const int folder = FolderDescriptor(file.parent_path());
     const std::string shorter = fmt::format("/proc/self/fd/{}/{}", folder, file.filename().string());

@@ -289,20 +289,21 @@ TEST_F(Start, WhateverTakesTheCachedFilesPlacesIsSetAsideAndTheStartGoesOn)
     TakeProblems();
 }
 
-// SQLite opens no file at a path of 512 bytes or more; a player's folder may be deep in long Japanese names.
+// SQLite opens no file at a path of more than 504 bytes, which leaves room for its journal's name within 512;
+// a player's folder may be deep in long Japanese names.
 TEST_F(Start, AFolderWhosePathIsTooLongForSqliteToOpenItsFilesStillPlaysAndKeepsItsProgress)
 {
     std::string name;
     while (name.size() < 240)
         name += "港の灯り";
-    // And one whose preferences just fit, where their journal does not.
+    // And the shortest that SQLite's own way cannot open.
     const fs::path fitting = folder / "fits";
-    const std::size_t left = 511 - (fitting / "/preferences.sqlite").native().size();
-    for (const fs::path& data : {folder / name / name / name, fitting / std::string(left / 2, 'x') /
-                                                                  std::string(left - left / 2 - 1, 'y')}) {
+    const std::size_t rest = 505 - (fitting / "preferences.sqlite").native().size() - 2;
+    for (const fs::path& data : {folder / name / name / name,
+                                 fitting / std::string(rest / 2, 'x') / std::string(rest - rest / 2, 'y')}) {
         SCOPED_TRACE(data.native().size());
         options.Engine.DataDirectory = data;
-        ASSERT_GE((data / "preferences.sqlite").native().size(), 511u);
+        ASSERT_GE((data / "preferences.sqlite").native().size(), 505u);
         Boot();
         Gold().Set(4321);
         Save();
