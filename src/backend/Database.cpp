@@ -135,6 +135,8 @@ void Database::Open(const std::filesystem::path& file)
         Fail();
 
     sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
+    // Before anything is written to it, not even the journal's mode.
+    RefuseNewerVersion();
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     Migrate();
 }
@@ -144,14 +146,20 @@ Database::~Database() = default;
 void Database::Migrate()
 {
     Transaction transaction(*this);
-    const auto applied = static_cast<std::size_t>(First("PRAGMA user_version")->Int(0));
-    if (applied > MIGRATIONS.size())
-        throw DatabaseError("The backend database was written by a newer version of the game");
+    const std::size_t applied = RefuseNewerVersion();
     for (std::size_t step = applied; step < MIGRATIONS.size(); ++step) {
         RunScript(MIGRATIONS[step]);
         RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
     }
     transaction.Commit();
+}
+
+std::size_t Database::RefuseNewerVersion()
+{
+    const auto applied = static_cast<std::size_t>(First("PRAGMA user_version")->Int(0));
+    if (applied > MIGRATIONS.size())
+        throw NewerDatabaseError("The backend database was written by a newer version of the game");
+    return applied;
 }
 
 int Database::Execute(const char* sql, Parameters parameters)
