@@ -1,4 +1,5 @@
 #include "data/PreferenceKeys.h"
+#include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Http.h"
 #include "engine/Preferences.h"
@@ -552,6 +553,45 @@ TEST_F(BackendFaults, EachCallOfPlayThatFailsEndsInItsPopupOrRetryWithNothingLos
             Kill();
         }
     }
+}
+
+TEST_F(BackendFaults, AGameWhoseSessionHasEndedSignsInAgainAndItsNextCloudSaveLands)
+{
+    Boot();
+    const std::string player = PlayerId();
+    const auto cloudSaveLanded = [&] {
+        return Operator().UserData(player, PreferenceKeys::GAME_MODEL) ==
+               Preferences::GetString(PreferenceKeys::GAME_MODEL);
+    };
+    const auto logins = [this] {
+        return std::ranges::count_if(
+            network->Paths, [](const std::string& path) { return path.starts_with("/Client/Login"); });
+    };
+    // As many logins of the account elsewhere as it keeps sessions end the game's, then the least recently
+    // used.
+    const std::string device = Files::Read(Folders::Data() / "device-id").value().substr(0, 48);
+    httplib::Client elsewhere(Game::BackendInUse().Url);
+    for (int i = 0; i < 8; ++i) {
+        const auto login =
+            elsewhere.Post("/Client/LoginWithAndroidDeviceID",
+                           nlohmann::json{{"AndroidDeviceId", device}}.dump(), "application/json");
+        ASSERT_TRUE(login);
+        ASSERT_EQ(login->status, 200) << login->body;
+    }
+    network->Paths.clear();
+
+    OnHand("turnip").Set(4321);
+    Save();
+    EXPECT_FALSE(cloudSaveLanded());
+    Advance(5);
+    // Once, however many calls were refused meanwhile.
+    EXPECT_EQ(logins(), 1);
+    Save();
+    EXPECT_TRUE(cloudSaveLanded());
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(OnHand("turnip").Value(), 4321);
+    for (const std::string& problem : TakeProblems())
+        EXPECT_THAT(problem, HasSubstr("NotAuthenticated"));
 }
 
 TEST_F(BackendFaults, ALinkOrUnlinkThatTheBackendGotWrongSaysSoAndCanBeMadeAgain)
