@@ -63,6 +63,14 @@ constexpr std::array MIGRATIONS = {R"sql(
     ALTER TABLE player_data ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
     UPDATE player_data SET bytes = length(CAST(json_quote(value) AS BLOB)) - 2;
     CREATE INDEX player_data_bytes ON player_data(player, read_only, bytes);
+)sql",
+                                   // `used` orders an account's sessions by their last use, the greatest
+                                   // last. Before it the expiry, renewed at most hourly, was all there was.
+                                   R"sql(
+    ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
+    UPDATE sessions SET used = expires;
+    DROP INDEX IF EXISTS sessions_by_player;
+    CREATE INDEX sessions_by_use ON sessions(player, used);
 )sql"};
 
 /// SQLite gives its side files the mode of the main one. The file is made without being opened,
