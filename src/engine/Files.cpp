@@ -63,6 +63,22 @@ void ReportCacheRefusal(const std::filesystem::path& file, const std::error_code
         ReportRefusal(file, error);
 }
 
+/// While the disk that holds the game's folder is nearly full, what room it has is the saves'.
+bool TakesTheSavesRoom(const std::filesystem::path& file, std::size_t size)
+{
+    std::filesystem::path data;
+    try {
+        data = Folders::Data();
+    } catch (const std::exception&) {
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    if (!Storage::OnOneDisk(folder, data))
+        return false;
+    const std::optional<std::uintmax_t> room = Storage::Room(folder);
+    return room && *room < Storage::ROOM_FOR_SAVES + size;
+}
+
 void Replace(const std::filesystem::path& file, std::string_view bytes, Flush flush, Access access,
              Refusal refused)
 {
@@ -138,6 +154,10 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
     }
     if (Read(file) == bytes)
         return false;
+    // Nothing has failed, so nothing is reported: the saves still have their room.
+    if (TakesTheSavesRoom(file, bytes.size()))
+        throw fs::filesystem_error("Keeping the room left on the disk for the saves", file,
+                                   std::make_error_code(std::errc::no_space_on_device));
     Replace(file, bytes, flush, Access::Usual, ReportCacheRefusal);
     return true;
 }

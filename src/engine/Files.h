@@ -28,7 +28,8 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
 /// stands in the way below the cache folder and cannot be used there (a folder in the file's place, anything
 /// but a folder in the place of a folder above it) is set aside first, as a damaged file is. Returns whether
 /// it wrote. Throws as `Write` does, but the caller goes on without the file, so a refused write is reported
-/// to `Storage` only for a full disk that also holds the game's folder.
+/// to `Storage` only for a full disk that also holds the game's folder. On that disk it writes nothing that
+/// would leave less than `Storage::ROOM_FOR_SAVES`, and throws as for a full disk without reporting it.
 bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing

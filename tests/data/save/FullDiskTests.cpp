@@ -183,6 +183,35 @@ TEST_F(FullDiskSaves, AFullDiskNamesTheGamesCacheWhenItTakesAMegabyteOrMore)
     }
 }
 
+// What the saves need comes before what the caches would keep: on a disk with a megabyte left, none of the
+// caches that a first start fills is kept, and every save of the half hour after stores, in the preferences
+// and in the embedded backend, whose log of changes keeps no more room than a few saves take.
+TEST_F(FullDiskSaves, ANearlyFullDiskKeepsItsRoomForTheSavesRatherThanTheCaches)
+{
+    SmallDisk small(folder.Path());
+    if (!small.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    small.Leave(1 << 20);
+    Boot();
+    for (int minute = 0; minute < 30; ++minute) {
+        Gold().Set(700 + minute);
+        Save();
+        Advance(61);
+    }
+    EXPECT_THAT(TakeProblems(), Not(Contains(HasSubstr("save failed"))));
+    EXPECT_FALSE(IsShown("\"Progress not saved\""));
+    std::uintmax_t cached = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "cache"))
+        if (entry.is_regular_file())
+            cached += entry.file_size();
+    EXPECT_EQ(cached, 0u) << "the caches do not grow";
+    EXPECT_GE(small.Room(), 512u << 10) << "nor does anything else take the room";
+    Quit();
+    Boot();
+    EXPECT_EQ(Gold().Value(), 729);
+    Kill();
+}
+
 // Nobody may be there to answer the question: the system ending the game saves once more and quits, and a
 // reboot does not bring the game back instead.
 TEST_F(FullDiskSaves, AShutdownOrARebootWhileTheQuitAsksStillQuits)
