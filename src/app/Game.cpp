@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
+#include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
@@ -51,6 +52,9 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         return;
     Preferences::Open(Folders::Data());
     Unusable = FindUnusableFiles(embeddedBackend);
+    if (!Unusable)
+        for (const std::filesystem::path& folder : {Folders::Data(), Folders::Cache(), Folders::State()})
+            Files::ClearDrafts(folder);
 }
 
 Game::PlayerFiles::~PlayerFiles()

@@ -4,7 +4,9 @@
 #include "engine/Storage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -14,6 +16,9 @@
 
 namespace Tovrik::Files {
 namespace {
+
+/// A draft is named after its file with this and the number of the process that writes it.
+constexpr std::string_view DRAFT_MARK = ".part";
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -92,7 +97,7 @@ void Replace(const std::filesystem::path& file, std::string_view bytes, Flush fl
     }
 
     std::filesystem::path draft = file;
-    draft += ".part" + std::to_string(getpid());
+    draft += std::string(DRAFT_MARK) + std::to_string(getpid());
     File stream(OpenDraft(draft, access));
     const bool written =
         stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
@@ -160,6 +165,29 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
                                    std::make_error_code(std::errc::no_space_on_device));
     Replace(file, bytes, flush, Access::Usual, ReportCacheRefusal);
     return true;
+}
+
+void ClearDrafts(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t mark = name.rfind(DRAFT_MARK);
+        const std::string_view pid =
+            std::string_view(name).substr(mark == name.npos ? name.size() : mark + DRAFT_MARK.size());
+        std::error_code ignored;
+        if (mark == 0 || mark == name.npos || pid.empty() || pid.size() > 10 ||
+            !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }) ||
+            !entry->is_regular_file(ignored) || entry->is_symlink(ignored))
+            continue;
+        const long process = std::stol(std::string(pid));
+        if (process > 0 && process != getpid() && ::kill(static_cast<pid_t>(process), 0) != 0 &&
+            errno == ESRCH)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file)

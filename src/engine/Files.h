@@ -32,6 +32,11 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
 /// would leave less than `Storage::ROOM_FOR_SAVES`, and throws as for a full disk without reporting it.
 bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
+/// Removes the drafts that `Write` and `WriteCached` make beside a file, "<file>.part<pid>", which a process
+/// killed between writing one and renaming it left in the folder or in any folder below it. Only those of
+/// processes that are gone; a link is not followed, and what cannot be removed stays.
+void ClearDrafts(const std::filesystem::path& folder);
+
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
 /// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.
 std::filesystem::path SetAside(const std::filesystem::path& file);
