@@ -167,6 +167,22 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
     return true;
 }
 
+bool AppendLine(int descriptor, std::string_view line)
+{
+    struct stat before {};
+    char last = '\n';
+    const bool isFile = ::fstat(descriptor, &before) == 0 && S_ISREG(before.st_mode);
+    if (isFile && before.st_size > 0 && ::pread(descriptor, &last, 1, before.st_size - 1) != 1)
+        last = '\n';
+    std::string text = last == '\n' ? "" : "\n";
+    text.append(line).append(1, '\n');
+    const bool whole = ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (!whole && isFile && ::ftruncate(descriptor, before.st_size) != 0) {
+        // What is left of the line stays behind, and the next one begins on a line of its own.
+    }
+    return whole;
+}
+
 void ClearDrafts(const std::filesystem::path& folder)
 {
     namespace fs = std::filesystem;

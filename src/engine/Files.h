@@ -32,6 +32,12 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
 /// would leave less than `Storage::ROOM_FOR_SAVES`, and throws as for a full disk without reporting it.
 bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
 
+/// Appends a whole line to the open file, in one write, which a full disk may cut: then the file goes back to
+/// its whole lines. A line that a crash cut short stays on a line of its own, rather than spoiling this one
+/// too. Returns whether the line was written; a file that cannot be read back, such as a pipe, gets the line
+/// as it is.
+bool AppendLine(int descriptor, std::string_view line);
+
 /// Removes the drafts that `Write` and `WriteCached` make beside a file, "<file>.part<pid>", which a process
 /// killed between writing one and renaming it left in the folder or in any folder below it. Only those of
 /// processes that are gone; a link is not followed, and what cannot be removed stays.
