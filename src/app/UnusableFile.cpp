@@ -33,9 +33,25 @@ std::optional<UnusableFile> BrokenLinkAt(const fs::path& path, Expected expected
     return broken;
 }
 
+/// A link that leads to something of the wrong kind is told as the link that it is.
+std::optional<UnusableFile> LinkAt(const fs::path& path, Expected expected)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)))
+        return std::nullopt;
+    UnusableFile link =
+        Unusable(expected == Expected::Folder ? UnusableFile::Problem::LinkToNoFolder
+                                              : UnusableFile::Problem::LinkToNoFile,
+                 path, expected == Expected::Folder ? "it links to no folder" : "it links to no file");
+    link.Target = fs::read_symlink(path, error);
+    return link;
+}
+
 /// Where the game keeps a folder: a socket or a pipe is no file either, and is told apart.
 UnusableFile NoFolderAt(const fs::path& path, const fs::file_status& status)
 {
+    if (auto link = LinkAt(path, Expected::Folder))
+        return *link;
     if (fs::is_regular_file(status))
         return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
     return Unusable(UnusableFile::Problem::NotAFolder, path, "it is no folder and no ordinary file");
@@ -66,10 +82,13 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
     if (error)
         return Unusable(UnusableFile::Problem::NoAccess, path, error.message());
     const bool isFolder = fs::is_directory(status);
-    if (expected == Expected::File && isFolder)
-        return Unusable(UnusableFile::Problem::FolderInPlace, path, "it is a folder");
     if (expected == Expected::Folder && !isFolder)
         return NoFolderAt(path, status);
+    if (expected == Expected::File && !fs::is_regular_file(status))
+        if (auto link = LinkAt(path, expected))
+            return link;
+    if (expected == Expected::File && isFolder)
+        return Unusable(UnusableFile::Problem::FolderInPlace, path, "it is a folder");
     // No rights let the game open a socket as a file, so they are not the remedy.
     if (expected == Expected::File && !fs::is_regular_file(status))
         return Unusable(UnusableFile::Problem::NotAFile, path, "it is no ordinary file");
@@ -114,6 +133,12 @@ std::string UnusableFile::Describe() const
     case Problem::NotAFolder:
         return fmt::format("[{}] is no folder and no ordinary file, where the game keeps a folder",
                            Path.string());
+    case Problem::LinkToNoFile:
+        return fmt::format("[{}] links to [{}], which is no ordinary file, where the game keeps one",
+                           Path.string(), Target.string());
+    case Problem::LinkToNoFolder:
+        return fmt::format("[{}] links to [{}], which is no folder, where the game keeps one", Path.string(),
+                           Target.string());
     case Problem::NoRoom: return fmt::format("the disk that holds [{}] is full: {}", Path.string(), Reason);
     case Problem::NoAccess: break;
     }

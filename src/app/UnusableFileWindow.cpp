@@ -21,6 +21,9 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::BrokenFolderLink: return {"files.unusable.folderlink", "files.unusable.link"};
     case UnusableFile::Problem::NotAFile: return {"files.unusable.special", "files.unusable.special"};
     case UnusableFile::Problem::NotAFolder: return {"files.unusable.specialfolder", "files.unusable.special"};
+    case UnusableFile::Problem::LinkToNoFile: return {"files.unusable.linkedfile", "files.unusable.linked"};
+    case UnusableFile::Problem::LinkToNoFolder:
+        return {"files.unusable.linkedfolder", "files.unusable.linked"};
     case UnusableFile::Problem::NoRoom: return {"files.unusable.full", "files.unusable.full"};
     case UnusableFile::Problem::NoAccess: break;
     }
@@ -59,8 +62,7 @@ void UnusableFileWindow::Fill(const UnusableFile& file)
         txt_Header->Require<LocalizedText>()->SetToken("storage.start.full.header");
     txt_Problem->SetText(Translate(problem + ".problem"));
     std::string path = Breakable(file.Path);
-    if (file.Kind == UnusableFile::Problem::BrokenLink ||
-        file.Kind == UnusableFile::Problem::BrokenFolderLink)
+    if (!file.Target.empty())
         path += "\n→ " + Breakable(file.Target);
     txt_Path->SetText(path);
     std::string remedyText = Translate(remedy + ".remedy");

@@ -56,6 +56,15 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     const auto linkAt = [](const fs::path& path) {
         fs::create_symlink(path.parent_path() / "gone" / "x", path);
     };
+    // To something of the other kind, which is there: the link is told, not what it leads to.
+    const auto linkToFolderAt = [](const fs::path& path) {
+        fs::create_directories(path.string() + ".target");
+        fs::create_symlink(path.string() + ".target", path);
+    };
+    const auto linkToFileAt = [](const fs::path& path) {
+        Files::Write(path.string() + ".target", "in the way");
+        fs::create_symlink(path.string() + ".target", path);
+    };
     const auto lockedAt = [](const fs::path& path) {
         fs::copy_file(path.string() + ".kept", path);
         chmod(path.c_str(), 0);
@@ -80,6 +89,10 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
          "something that is no folder"},
         {"state", linkAt, "keeps a folder behind this link"},
         {"preferences.sqlite", linkAt, "keeps a file behind this link"},
+        {"preferences.sqlite", linkToFolderAt, "this is a link to something that is no file"},
+        {"backend.sqlite", linkToFolderAt, "this is a link to something that is no file"},
+        {"cache", linkToFileAt, "this is a link to something that is no folder"},
+        {"state", linkToFileAt, "this is a link to something that is no folder"},
     };
     // The system lets its administrator read anything.
     if (geteuid() != 0)
@@ -95,9 +108,13 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         const std::string text = WindowText();
         EXPECT_THAT(text, AllOf(HasSubstr("Your files cannot be used"), HasSubstr(spoilt.Says),
                                 HasSubstr(path.string()), HasSubstr("start the game again")));
+        if (fs::exists(path.string() + ".target")) {
+            EXPECT_THAT(text, HasSubstr("→ " + path.string() + ".target"));
+        }
         EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
 
         fs::remove_all(path);
+        fs::remove_all(path.string() + ".target");
         fs::rename(path.string() + ".kept", path);
         Boot();
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);

@@ -41,7 +41,15 @@ void Spoil(const std::filesystem::path& path, std::string_view kind)
         std::filesystem::create_symlink(path.parent_path() / "gone" / path.filename(), path);
     else if (kind == "socket")
         MakeSocket(path);
-    else
+    else if (kind == "link-to-folder" || kind == "link-to-file") {
+        const std::filesystem::path target = path.string() + ".target";
+        std::filesystem::remove_all(target);
+        if (kind == "link-to-folder")
+            std::filesystem::create_directories(target);
+        else
+            Files::Write(target, "spoilt\n", Files::Flush::No);
+        std::filesystem::create_symlink(target, path);
+    } else
         throw std::system_error(std::make_error_code(std::errc::invalid_argument), std::string(kind));
 }
 
