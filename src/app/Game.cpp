@@ -86,7 +86,11 @@ Game::Game(const LaunchOptions& options)
         files.Unusable =
             problem->Fault == StorageFault::Full
                 ? UnusableFile{UnusableFile::Problem::NoRoom, Folders::Data(), {}, error.what()}
-                : UnusableFile{UnusableFile::Problem::NoAccess, problem->Folder, {}, error.what()};
+                : UnusableFile{Storage::IsReadOnly(problem->Folder) ? UnusableFile::Problem::ReadOnly
+                                                                    : UnusableFile::Problem::NoAccess,
+                               problem->Folder,
+                               {},
+                               error.what()};
         ShowUnusable();
         return;
     }

@@ -21,6 +21,13 @@ UnusableFile Unusable(UnusableFile::Problem kind, const fs::path& path, std::str
     return {.Kind = kind, .Path = path, .Target = {}, .Reason = std::move(reason)};
 }
 
+/// What refused the game: the rights, or a disk that may only be read, which no right can mend.
+UnusableFile Refused(const fs::path& path, int error)
+{
+    return Unusable(error == EROFS ? UnusableFile::Problem::ReadOnly : UnusableFile::Problem::NoAccess, path,
+                    std::strerror(error));
+}
+
 std::optional<UnusableFile> BrokenLinkAt(const fs::path& path, Expected expected)
 {
     std::error_code error;
@@ -67,6 +74,8 @@ UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
         if (fs::exists(path, ignored) && !fs::is_directory(path, ignored))
             return NoFolderAt(path, fs::status(path, ignored));
     }
+    if (error.value() == EROFS)
+        return Unusable(UnusableFile::Problem::ReadOnly, folder, error.message());
     return Unusable(UnusableFile::Problem::NoAccess, folder, error.message());
 }
 
@@ -94,12 +103,12 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
         return Unusable(UnusableFile::Problem::NotAFile, path, "it is no ordinary file");
 
     if (access(path.c_str(), expected == Expected::Folder ? R_OK | W_OK | X_OK : R_OK | W_OK) != 0)
-        return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
+        return Refused(path, errno);
     if (expected == Expected::File) {
         // What the rights allow may still not open, such as a socket; a pipe must not hold the start up.
         const int descriptor = open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (descriptor < 0)
-            return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
+            return Refused(path, errno);
         close(descriptor);
     }
     return std::nullopt;
@@ -140,6 +149,8 @@ std::string UnusableFile::Describe() const
         return fmt::format("[{}] links to [{}], which is no folder, where the game keeps one", Path.string(),
                            Target.string());
     case Problem::NoRoom: return fmt::format("the disk that holds [{}] is full: {}", Path.string(), Reason);
+    case Problem::ReadOnly:
+        return fmt::format("the disk that holds [{}] may only be read: {}", Path.string(), Reason);
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);

@@ -27,6 +27,8 @@ struct UnusableFile {
         LinkToNoFolder,
         /// It may not be read and written, or the disk refuses it.
         NoAccess,
+        /// The disk that holds it may only be read.
+        ReadOnly,
         /// The disk that holds it has no room left for what every start writes.
         NoRoom,
     };

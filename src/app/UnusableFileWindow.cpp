@@ -25,6 +25,7 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::LinkToNoFolder:
         return {"files.unusable.linkedfolder", "files.unusable.linked"};
     case UnusableFile::Problem::NoRoom: return {"files.unusable.full", "files.unusable.full"};
+    case UnusableFile::Problem::ReadOnly: return {"files.unusable.readonly", "files.unusable.readonly"};
     case UnusableFile::Problem::NoAccess: break;
     }
     return {"files.unusable.access", "files.unusable.access"};

@@ -98,4 +98,11 @@ std::optional<std::uintmax_t> Room(const std::filesystem::path& folder)
     return static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
 }
 
+bool IsReadOnly(const std::filesystem::path& folder)
+{
+    struct statvfs disk {};
+    const std::optional<std::filesystem::path> there = Nearest(folder);
+    return there && ::statvfs(there->c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+}
+
 } // namespace Tovrik::Storage

@@ -47,6 +47,10 @@ bool OnOneDisk(const std::filesystem::path& folder, const std::filesystem::path&
 /// there; nothing when the system does not say.
 std::optional<std::uintmax_t> Room(const std::filesystem::path& folder);
 
+/// Whether the disk of the folder, or of the nearest folder above it that is there, may only be read, as a
+/// disk is often made after an error. No right that the player can give lets the game write there.
+bool IsReadOnly(const std::filesystem::path& folder);
+
 /// Below this much room, the disk that holds the game's folder is nearly full, and what room it has is kept
 /// for the saves: a save of the preferences with its journal, and a few of the embedded backend's with its
 /// log of changes, take less than a megabyte.

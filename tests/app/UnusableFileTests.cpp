@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 #include "ui/localization/DeviceLanguage.h"
 
@@ -120,6 +121,26 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
     }
+}
+
+// No right that the player can give lets the game write to a disk that may only be read.
+TEST_F(UnusableFiles, ADiskThatMayOnlyBeReadIsToldAsOneAndTheGameGoesOnOnceItIsWritableAgain)
+{
+    SmallDisk disk(folder.Path());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    const std::string text = WindowText();
+    EXPECT_THAT(text, AllOf(HasSubstr("can only be read"), HasSubstr(folder.Path().string()),
+                            HasSubstr("made read-only after an error"), Not(HasSubstr("the right to"))));
+    ASSERT_TRUE(disk.MakeReadOnly(false));
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+    Kill();
 }
 
 TEST_F(UnusableFiles, TheWindowSpeaksTheSavedLanguageIfThePreferencesCanBeReadAndOtherwiseTheDevices)

@@ -189,6 +189,14 @@ public:
 
     bool IsMounted() const { return mounted; }
 
+    /// As a disk is often made after an error. A disk with a file open for writing cannot be; returns whether
+    /// it was.
+    bool MakeReadOnly(bool readOnly = true)
+    {
+        return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) ==
+               0;
+    }
+
     /// Fills it until no more than this much room is left.
     void Leave(std::uintmax_t room)
     {

@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Storage.h"
+#include "engine/TemporaryFolder.h"
 #include "engine/widgets/Label.h"
 #include "model/GameModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
@@ -210,6 +211,29 @@ TEST_F(FullDiskSaves, ANearlyFullDiskKeepsItsRoomForTheSavesRatherThanTheCaches)
     Boot();
     EXPECT_EQ(Gold().Value(), 729);
     Kill();
+}
+
+// No right that the player can give lets the game write to a disk that may only be read, as a disk is often
+// made after an error; each notice says so rather than ask for the rights.
+TEST_F(FullDiskSaves, ADiskThatMayOnlyBeReadIsToldAsOneRatherThanAsTheRights)
+{
+    const TemporaryFolder elsewhere;
+    SmallDisk small(elsewhere.Path());
+    if (!small.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        ASSERT_TRUE(small.MakeReadOnly(readOnly));
+        Boot();
+        const StorageProblem problem{StorageFault::Unwritable, elsewhere.Path()};
+        const std::string rights = readOnly ? "can only be read" : "yours to write to";
+        EXPECT_THAT(StorageNotice::ForSave(problem).Message, HasSubstr(rights));
+        EXPECT_THAT(StorageNotice::ForQuit(problem).Message,
+                    HasSubstr(readOnly ? "can only be read" : "Make the folder writable"));
+        EXPECT_THAT(StorageNotice::ForStart(problem).Message, HasSubstr(rights));
+        EXPECT_EQ(StorageNotice::ForStart(problem).Header, readOnly ? "Disk read-only" : "Folder locked");
+        Kill();
+    }
 }
 
 // Nobody may be there to answer the question: the system ending the game saves once more and quits, and a
