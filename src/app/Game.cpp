@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
+#include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
@@ -57,6 +58,9 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         return;
     }
     Unusable = FindUnusableFiles(embeddedBackend);
+    if (!Unusable)
+        for (const std::filesystem::path& folder : {Folders::Data(), Folders::Cache(), Folders::State()})
+            Files::ClearDrafts(folder);
 }
 
 Game::PlayerFiles::~PlayerFiles()
@@ -95,7 +99,11 @@ Game::Game(const LaunchOptions& options)
         files.Unusable =
             problem->Fault == StorageFault::Full
                 ? UnusableFile{UnusableFile::Problem::NoRoom, Folders::Data(), {}, error.what()}
-                : UnusableFile{UnusableFile::Problem::NoAccess, problem->Folder, {}, error.what()};
+                : UnusableFile{Storage::IsReadOnly(problem->Folder) ? UnusableFile::Problem::ReadOnly
+                                                                    : UnusableFile::Problem::NoAccess,
+                               problem->Folder,
+                               {},
+                               error.what()};
         ShowUnusable();
         return;
     }

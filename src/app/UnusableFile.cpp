@@ -22,6 +22,13 @@ UnusableFile Unusable(UnusableFile::Problem kind, const fs::path& path, std::str
     return {.Kind = kind, .Path = path, .Target = {}, .Reason = std::move(reason)};
 }
 
+/// What refused the game: the rights, or a disk that may only be read, which no right can mend.
+UnusableFile Refused(const fs::path& path, int error)
+{
+    return Unusable(error == EROFS ? UnusableFile::Problem::ReadOnly : UnusableFile::Problem::NoAccess, path,
+                    std::strerror(error));
+}
+
 std::optional<UnusableFile> BrokenLinkAt(const fs::path& path, Expected expected)
 {
     std::error_code error;
@@ -34,9 +41,25 @@ std::optional<UnusableFile> BrokenLinkAt(const fs::path& path, Expected expected
     return broken;
 }
 
+/// A link that leads to something of the wrong kind is told as the link that it is.
+std::optional<UnusableFile> LinkAt(const fs::path& path, Expected expected)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)))
+        return std::nullopt;
+    UnusableFile link =
+        Unusable(expected == Expected::Folder ? UnusableFile::Problem::LinkToNoFolder
+                                              : UnusableFile::Problem::LinkToNoFile,
+                 path, expected == Expected::Folder ? "it links to no folder" : "it links to no file");
+    link.Target = fs::read_symlink(path, error);
+    return link;
+}
+
 /// Where the game keeps a folder: a socket or a pipe is no file either, and is told apart.
 UnusableFile NoFolderAt(const fs::path& path, const fs::file_status& status)
 {
+    if (auto link = LinkAt(path, Expected::Folder))
+        return *link;
     if (fs::is_regular_file(status))
         return Unusable(UnusableFile::Problem::FileInPlace, path, "it is no folder");
     return Unusable(UnusableFile::Problem::NotAFolder, path, "it is no folder and no ordinary file");
@@ -52,6 +75,8 @@ UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
         if (fs::exists(path, ignored) && !fs::is_directory(path, ignored))
             return NoFolderAt(path, fs::status(path, ignored));
     }
+    if (error.value() == EROFS)
+        return Unusable(UnusableFile::Problem::ReadOnly, folder, error.message());
     return Unusable(UnusableFile::Problem::NoAccess, folder, error.message());
 }
 
@@ -67,21 +92,24 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
     if (error)
         return Unusable(UnusableFile::Problem::NoAccess, path, error.message());
     const bool isFolder = fs::is_directory(status);
-    if (expected == Expected::File && isFolder)
-        return Unusable(UnusableFile::Problem::FolderInPlace, path, "it is a folder");
     if (expected == Expected::Folder && !isFolder)
         return NoFolderAt(path, status);
+    if (expected == Expected::File && !fs::is_regular_file(status))
+        if (auto link = LinkAt(path, expected))
+            return link;
+    if (expected == Expected::File && isFolder)
+        return Unusable(UnusableFile::Problem::FolderInPlace, path, "it is a folder");
     // No rights let the game open a socket as a file, so they are not the remedy.
     if (expected == Expected::File && !fs::is_regular_file(status))
         return Unusable(UnusableFile::Problem::NotAFile, path, "it is no ordinary file");
 
     if (access(path.c_str(), expected == Expected::Folder ? R_OK | W_OK | X_OK : R_OK | W_OK) != 0)
-        return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
+        return Refused(path, errno);
     if (expected == Expected::File) {
         // What the rights allow may still not open, such as a socket; a pipe must not hold the start up.
         const int descriptor = open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (descriptor < 0)
-            return Unusable(UnusableFile::Problem::NoAccess, path, std::strerror(errno));
+            return Refused(path, errno);
         close(descriptor);
     }
     return std::nullopt;
@@ -129,10 +157,18 @@ std::string UnusableFile::Describe() const
     case Problem::NotAFolder:
         return fmt::format("[{}] is no folder and no ordinary file, where the game keeps a folder",
                            Path.string());
+    case Problem::LinkToNoFile:
+        return fmt::format("[{}] links to [{}], which is no ordinary file, where the game keeps one",
+                           Path.string(), Target.string());
+    case Problem::LinkToNoFolder:
+        return fmt::format("[{}] links to [{}], which is no folder, where the game keeps one", Path.string(),
+                           Target.string());
     case Problem::NoRoom: return fmt::format("the disk that holds [{}] is full: {}", Path.string(), Reason);
     case Problem::NewerVersion:
         return fmt::format("[{}] was written by a newer version of the game", Path.string());
     case Problem::InUse: return Reason;
+    case Problem::ReadOnly:
+        return fmt::format("the disk that holds [{}] may only be read: {}", Path.string(), Reason);
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);

@@ -21,8 +21,14 @@ struct UnusableFile {
         NotAFile,
         /// The same where the game keeps a folder.
         NotAFolder,
+        /// A link to a folder, or to something else that is no file, where the game keeps a file.
+        LinkToNoFile,
+        /// A link to a file, or to something else that is no folder, where the game keeps a folder.
+        LinkToNoFolder,
         /// It may not be read and written, or the disk refuses it.
         NoAccess,
+        /// The disk that holds it may only be read.
+        ReadOnly,
         /// The disk that holds it has no room left for what every start writes.
         NoRoom,
         /// A newer version of the game wrote it, in a form that this one cannot read.
@@ -33,7 +39,7 @@ struct UnusableFile {
 
     Problem Kind = Problem::NoAccess;
     std::filesystem::path Path;
-    /// Where a broken link points.
+    /// Where a link points.
     std::filesystem::path Target;
     /// The system's own words, for the log.
     std::string Reason;

@@ -21,9 +21,13 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::BrokenFolderLink: return {"files.unusable.folderlink", "files.unusable.link"};
     case UnusableFile::Problem::NotAFile: return {"files.unusable.special", "files.unusable.special"};
     case UnusableFile::Problem::NotAFolder: return {"files.unusable.specialfolder", "files.unusable.special"};
+    case UnusableFile::Problem::LinkToNoFile: return {"files.unusable.linkedfile", "files.unusable.linked"};
+    case UnusableFile::Problem::LinkToNoFolder:
+        return {"files.unusable.linkedfolder", "files.unusable.linked"};
     case UnusableFile::Problem::NoRoom: return {"files.unusable.full", "files.unusable.full"};
     case UnusableFile::Problem::NewerVersion: return {"files.unusable.newer", "files.unusable.newer"};
     case UnusableFile::Problem::InUse: return {"files.unusable.running", "files.unusable.running"};
+    case UnusableFile::Problem::ReadOnly: return {"files.unusable.readonly", "files.unusable.readonly"};
     case UnusableFile::Problem::NoAccess: break;
     }
     return {"files.unusable.access", "files.unusable.access"};
@@ -73,8 +77,7 @@ void UnusableFileWindow::Fill(const UnusableFile& file)
         txt_Header->Require<LocalizedText>()->SetToken(*header);
     txt_Problem->SetText(Translate(problem + ".problem"));
     std::string path = Breakable(file.Path);
-    if (file.Kind == UnusableFile::Problem::BrokenLink ||
-        file.Kind == UnusableFile::Problem::BrokenFolderLink)
+    if (!file.Target.empty())
         path += "\n→ " + Breakable(file.Target);
     txt_Path->SetText(path);
     std::string remedyText = Translate(remedy + ".remedy");

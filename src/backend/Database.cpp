@@ -6,12 +6,25 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
 
 namespace Tovrik::Backend {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
+
+/// Below this much room on the disk of the file, its log of changes is emptied into it at each commit rather
+/// than grown to a thousand pages, so that it takes no more of the last room than one commit needs. The game
+/// keeps as much for its saves.
+constexpr std::uintmax_t ROOM_FOR_SAVES = 4 << 20;
+
+bool IsNearlyFull(const std::filesystem::path& folder)
+{
+    struct statvfs disk {};
+    return ::statvfs(folder.c_str(), &disk) == 0 &&
+           static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < ROOM_FOR_SAVES;
+}
 
 Database::FailureWatch failureWatch;
 
@@ -247,6 +260,10 @@ void Transaction::Commit()
 {
     db.RunScript("COMMIT");
     committed = true;
+    // What the log held is in the file itself then, and the log's room goes back to the disk. A checkpoint
+    // that cannot be made now is made at a later commit.
+    if (IsNearlyFull(db.folder))
+        sqlite3_wal_checkpoint_v2(db.connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 } // namespace Tovrik::Backend

@@ -4,7 +4,9 @@
 #include "engine/Storage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -14,6 +16,9 @@
 
 namespace Tovrik::Files {
 namespace {
+
+/// A draft is named after its file with this and the number of the process that writes it.
+constexpr std::string_view DRAFT_MARK = ".part";
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -63,6 +68,22 @@ void ReportCacheRefusal(const std::filesystem::path& file, const std::error_code
         ReportRefusal(file, error);
 }
 
+/// While the disk that holds the game's folder is nearly full, what room it has is the saves'.
+bool TakesTheSavesRoom(const std::filesystem::path& file, std::size_t size)
+{
+    std::filesystem::path data;
+    try {
+        data = Folders::Data();
+    } catch (const std::exception&) {
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    if (!Storage::OnOneDisk(folder, data))
+        return false;
+    const std::optional<std::uintmax_t> room = Storage::Room(folder);
+    return room && *room < Storage::ROOM_FOR_SAVES + size;
+}
+
 void Replace(const std::filesystem::path& file, std::string_view bytes, Flush flush, Access access,
              Refusal refused)
 {
@@ -76,7 +97,7 @@ void Replace(const std::filesystem::path& file, std::string_view bytes, Flush fl
     }
 
     std::filesystem::path draft = file;
-    draft += ".part" + std::to_string(getpid());
+    draft += std::string(DRAFT_MARK) + std::to_string(getpid());
     File stream(OpenDraft(draft, access));
     const bool written =
         stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
@@ -138,8 +159,51 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
     }
     if (Read(file) == bytes)
         return false;
+    // Nothing has failed, so nothing is reported: the saves still have their room.
+    if (TakesTheSavesRoom(file, bytes.size()))
+        throw fs::filesystem_error("Keeping the room left on the disk for the saves", file,
+                                   std::make_error_code(std::errc::no_space_on_device));
     Replace(file, bytes, flush, Access::Usual, ReportCacheRefusal);
     return true;
+}
+
+bool AppendLine(int descriptor, std::string_view line)
+{
+    struct stat before {};
+    char last = '\n';
+    const bool isFile = ::fstat(descriptor, &before) == 0 && S_ISREG(before.st_mode);
+    if (isFile && before.st_size > 0 && ::pread(descriptor, &last, 1, before.st_size - 1) != 1)
+        last = '\n';
+    std::string text = last == '\n' ? "" : "\n";
+    text.append(line).append(1, '\n');
+    const bool whole = ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (!whole && isFile && ::ftruncate(descriptor, before.st_size) != 0) {
+        // What is left of the line stays behind, and the next one begins on a line of its own.
+    }
+    return whole;
+}
+
+void ClearDrafts(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t mark = name.rfind(DRAFT_MARK);
+        const std::string_view pid =
+            std::string_view(name).substr(mark == name.npos ? name.size() : mark + DRAFT_MARK.size());
+        std::error_code ignored;
+        if (mark == 0 || mark == name.npos || pid.empty() || pid.size() > 10 ||
+            !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }) ||
+            !entry->is_regular_file(ignored) || entry->is_symlink(ignored))
+            continue;
+        const long process = std::stol(std::string(pid));
+        if (process > 0 && process != getpid() && ::kill(static_cast<pid_t>(process), 0) != 0 &&
+            errno == ESRCH)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file)

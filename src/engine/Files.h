@@ -28,8 +28,20 @@ void Write(const std::filesystem::path& file, std::string_view bytes, Flush flus
 /// stands in the way below the cache folder and cannot be used there (a folder in the file's place, anything
 /// but a folder in the place of a folder above it) is set aside first, as a damaged file is. Returns whether
 /// it wrote. Throws as `Write` does, but the caller goes on without the file, so a refused write is reported
-/// to `Storage` only for a full disk that also holds the game's folder.
+/// to `Storage` only for a full disk that also holds the game's folder. On that disk it writes nothing that
+/// would leave less than `Storage::ROOM_FOR_SAVES`, and throws as for a full disk without reporting it.
 bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flush flush = Flush::ToDisk);
+
+/// Appends a whole line to the open file, in one write, which a full disk may cut: then the file goes back to
+/// its whole lines. A line that a crash cut short stays on a line of its own, rather than spoiling this one
+/// too. Returns whether the line was written; a file that cannot be read back, such as a pipe, gets the line
+/// as it is.
+bool AppendLine(int descriptor, std::string_view line);
+
+/// Removes the drafts that `Write` and `WriteCached` make beside a file, "<file>.part<pid>", which a process
+/// killed between writing one and renaming it left in the folder or in any folder below it. Only those of
+/// processes that are gone; a link is not followed, and what cannot be removed stays.
+void ClearDrafts(const std::filesystem::path& folder);
 
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
 /// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace Tovrik::Storage {
 namespace {
@@ -13,15 +14,25 @@ std::mutex mutex;
 std::uint64_t reported = 0;
 std::optional<StorageProblem> last;
 
-std::optional<dev_t> DiskOf(std::filesystem::path folder)
+/// The nearest of the folder and those above it that is there.
+std::optional<std::filesystem::path> Nearest(std::filesystem::path folder)
 {
     for (struct stat status{}; !folder.empty(); folder = folder.parent_path()) {
         if (::stat(folder.c_str(), &status) == 0)
-            return status.st_dev;
+            return folder;
         if (folder == folder.parent_path())
             break;
     }
     return std::nullopt;
+}
+
+std::optional<dev_t> DiskOf(const std::filesystem::path& folder)
+{
+    struct stat status {};
+    const std::optional<std::filesystem::path> there = Nearest(folder);
+    if (!there || ::stat(there->c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_dev;
 }
 
 } // namespace
@@ -76,6 +87,22 @@ bool OnOneDisk(const std::filesystem::path& folder, const std::filesystem::path&
 {
     const std::optional<dev_t> disk = DiskOf(folder);
     return disk && disk == DiskOf(other);
+}
+
+std::optional<std::uintmax_t> Room(const std::filesystem::path& folder)
+{
+    struct statvfs disk {};
+    const std::optional<std::filesystem::path> there = Nearest(folder);
+    if (!there || ::statvfs(there->c_str(), &disk) != 0)
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
+}
+
+bool IsReadOnly(const std::filesystem::path& folder)
+{
+    struct statvfs disk {};
+    const std::optional<std::filesystem::path> there = Nearest(folder);
+    return there && ::statvfs(there->c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }
 
 } // namespace Tovrik::Storage

@@ -43,4 +43,17 @@ std::optional<StorageProblem> ReportedSince(std::uint64_t reports);
 /// Whether two folders lie on one disk, or the nearest folders above them that are there.
 bool OnOneDisk(const std::filesystem::path& folder, const std::filesystem::path& other);
 
+/// The room that the user may still take on the disk of the folder, or of the nearest folder above it that is
+/// there; nothing when the system does not say.
+std::optional<std::uintmax_t> Room(const std::filesystem::path& folder);
+
+/// Whether the disk of the folder, or of the nearest folder above it that is there, may only be read, as a
+/// disk is often made after an error. No right that the player can give lets the game write there.
+bool IsReadOnly(const std::filesystem::path& folder);
+
+/// Below this much room, the disk that holds the game's folder is nearly full, and what room it has is kept
+/// for the saves: a save of the preferences with its journal, and a few of the embedded backend's with its
+/// log of changes, take less than a megabyte.
+constexpr std::uintmax_t ROOM_FOR_SAVES = 4 << 20;
+
 } // namespace Tovrik::Storage

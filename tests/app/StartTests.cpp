@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Tovrik {
@@ -327,6 +328,26 @@ TEST_F(Start, APipeInThePlaceOfTheInstallsRecordHoldsNothingUp)
     Boot();
     Kill();
     EXPECT_FALSE(pipes.WasStuck());
+}
+
+// A kill between a draft's write and its rename leaves the draft; the next start clears those of processes
+// that are gone, in the game's folder and in its cache.
+TEST_F(Start, AStartClearsTheDraftsThatAKilledGameLeft)
+{
+    Boot();
+    Kill();
+    const pid_t killed = fork();
+    if (killed == 0)
+        _exit(0);
+    waitpid(killed, nullptr, 0);
+    const std::string mark = ".part" + std::to_string(killed);
+    const std::vector<fs::path> drafts{folder / "cache" / ("glyphs.atlas" + mark),
+                                       folder / ("device-id" + mark)};
+    for (const fs::path& draft : drafts)
+        Files::Write(draft, std::string(1 << 20, 'd'), Files::Flush::No);
+    Boot();
+    for (const fs::path& draft : drafts)
+        EXPECT_FALSE(fs::exists(draft)) << draft;
 }
 
 // A start on a disk with room for the saves but not for another string table must not stop for it.

@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 #include "support/Pipes.h"
 #include "ui/localization/DeviceLanguage.h"
@@ -61,6 +62,15 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     const auto linkAt = [](const fs::path& path) {
         fs::create_symlink(path.parent_path() / "gone" / "x", path);
     };
+    // To something of the other kind, which is there: the link is told, not what it leads to.
+    const auto linkToFolderAt = [](const fs::path& path) {
+        fs::create_directories(path.string() + ".target");
+        fs::create_symlink(path.string() + ".target", path);
+    };
+    const auto linkToFileAt = [](const fs::path& path) {
+        Files::Write(path.string() + ".target", "in the way");
+        fs::create_symlink(path.string() + ".target", path);
+    };
     const auto lockedAt = [](const fs::path& path) {
         fs::copy_file(path.string() + ".kept", path);
         chmod(path.c_str(), 0);
@@ -84,6 +94,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
          "something that is no folder"},
         {"state", linkAt, "keeps a folder behind this link"},
         {"preferences.sqlite", linkAt, "keeps a file behind this link"},
+        {"preferences.sqlite", linkToFolderAt, "this is a link to something that is no file"},
+        {"backend.sqlite", linkToFolderAt, "this is a link to something that is no file"},
+        {"state", linkToFileAt, "this is a link to something that is no folder"},
         // The files that SQLite keeps beside the databases.
         {"preferences.sqlite-journal", nullptr, "something that is no file"},
         {"preferences.sqlite-journal", folderAt, "a folder has taken its place"},
@@ -113,17 +126,41 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         const std::string text = WindowText();
         EXPECT_THAT(text, AllOf(HasSubstr("Your files cannot be used"), HasSubstr(spoilt.Says),
                                 HasSubstr(path.string()), HasSubstr("start the game again")));
+        if (fs::exists(path.string() + ".target")) {
+            EXPECT_THAT(text, HasSubstr("→ " + path.string() + ".target"));
+        }
         EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
         EXPECT_FALSE(pipe && pipe->WasStuck()) << "the start waited on the pipe";
 
         pipe.reset();
         fs::remove_all(path);
+        fs::remove_all(path.string() + ".target");
         if (fs::exists(kept))
             fs::rename(kept, path);
         Boot();
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
     }
+}
+
+// No right that the player can give lets the game write to a disk that may only be read.
+TEST_F(UnusableFiles, ADiskThatMayOnlyBeReadIsToldAsOneAndTheGameGoesOnOnceItIsWritableAgain)
+{
+    SmallDisk disk(folder.Path());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    const std::string text = WindowText();
+    EXPECT_THAT(text, AllOf(HasSubstr("can only be read"), HasSubstr(folder.Path().string()),
+                            HasSubstr("made read-only after an error"), Not(HasSubstr("the right to"))));
+    ASSERT_TRUE(disk.MakeReadOnly(false));
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+    Kill();
 }
 
 /// Whether the folder now refuses what is written in it, even to the system's administrator.

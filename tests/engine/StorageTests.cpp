@@ -248,6 +248,33 @@ TEST(Files, AnOwnerOnlyFileIsNeverReadableByOthers)
     EXPECT_EQ(fs::status(folder / "plain").permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
+// A process killed between writing a draft and renaming it leaves the draft. What a process that is gone left
+// is removed, in the folder and below it; what a running one writes, and whatever is no such draft, stays.
+TEST(Files, TheDraftsOfProcessesThatAreGoneAreCleared)
+{
+    const TemporaryFolder folder;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    const std::string mine = std::to_string(getpid());
+    for (const std::string& name : std::vector<std::string>{
+             "glyphs.atlas.part" + gone, "pictures/drawn.argb.part" + gone, "kept.part" + mine, "kept.part1",
+             "kept.partly", "kept.part", ".part" + gone})
+        Files::Write(folder / name, std::string(1 << 10, 'd'), Files::Flush::No);
+    fs::create_directory(folder / ("folder.part" + gone));
+    fs::create_symlink(folder / ("kept.part" + mine), folder / ("link.part" + gone));
+
+    Files::ClearDrafts(folder.Path());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+        left.push_back(entry.path().lexically_relative(folder.Path()).string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre(".part" + gone, "folder.part" + gone, "kept.part",
+                                                    "kept.part" + mine, "kept.part1", "kept.partly",
+                                                    "link.part" + gone, "pictures"));
+}
+
 TEST(Encoding, MatchesThePublishedVectors)
 {
     using namespace Encoding;

@@ -2,11 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 
 namespace Tovrik {
 
@@ -159,6 +165,63 @@ private:
     sqlite3_vfs vfs{};
     std::optional<int> room;
     int written = 0;
+};
+
+/// A disk of its own, small and nearly full, in the place of a folder: a memory-backed file system mounted
+/// there for as long as it lasts, with a file that takes all of its room but what the test leaves. Mounting
+/// needs the right to, as root has; `IsMounted` says whether it was given.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::filesystem::path folder, std::uintmax_t size = 32 << 20)
+        : folder(std::move(folder))
+    {
+        const std::string options = "size=" + std::to_string(size) + ",mode=0700";
+        mounted = ::mount("tovrik-small-disk", this->folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    /// Whatever still has a file open there keeps it until it closes it.
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    bool IsMounted() const { return mounted; }
+
+    /// As a disk is often made after an error. A disk with a file open for writing cannot be; returns whether
+    /// it was.
+    bool MakeReadOnly(bool readOnly = true)
+    {
+        return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) ==
+               0;
+    }
+
+    /// Fills it until no more than this much room is left.
+    void Leave(std::uintmax_t room)
+    {
+        const std::uintmax_t free = Room();
+        if (free <= room)
+            return;
+        std::ofstream filler(folder / ".filler", std::ios::app | std::ios::binary);
+        const std::string block(1 << 16, 'f');
+        for (std::uintmax_t left = free - room; left > 0;) {
+            const std::uintmax_t part = std::min<std::uintmax_t>(left, block.size());
+            filler.write(block.data(), static_cast<std::streamsize>(part));
+            left -= part;
+        }
+    }
+
+    std::uintmax_t Room() const
+    {
+        struct statvfs disk {};
+        ::statvfs(folder.c_str(), &disk);
+        return static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
+    }
+
+private:
+    std::filesystem::path folder;
+    bool mounted = false;
 };
 
 } // namespace Tovrik

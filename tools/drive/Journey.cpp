@@ -3,12 +3,17 @@
 #include "core/extensions/Text.h"
 #include "drive/Arrange.h"
 #include "drive/Session.h"
+#include "drive/Spoil.h"
 #include "engine/Clock.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fmt/format.h>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -59,6 +64,15 @@ int PlaySession(const std::string& name, const std::vector<ScriptLine>& lines, c
         // `disk none` first leaves no room from the launch on, so that even the embedded backend cannot open.
         const bool noRoom = progress.Line < lines.size() && lines[progress.Line].Command == "disk" &&
                             lines[progress.Line].Arguments.at(0) == "none";
+        // Mounts made for the session go with its process.
+        bool makesReadOnly = false;
+        for (std::size_t line = progress.Line; line < lines.size() && !Restarts(lines[line]); ++line)
+            makesReadOnly |= lines[line].Command == "disk" && lines[line].Arguments.at(0) == "read-only";
+        if (makesReadOnly)
+            OwnMounts();
+        if (makesReadOnly && lines[progress.Line].Command == "disk" &&
+            lines[progress.Line].Arguments.at(0) == "read-only")
+            MakeReadOnly(options.Engine.DataDirectory, true);
         session.emplace(options, Allowances(lines, progress.Line), noRoom);
         for (; progress.Line < lines.size() && !Restarts(lines[progress.Line]); ++progress.Line)
             session->Run(lines[progress.Line]);

@@ -3,9 +3,11 @@
 #include "core/ReplayBroker.h"
 #include "core/logging/QelLogger.h"
 #include "drive/Arrange.h"
+#include "drive/Spoil.h"
 #include "engine/Device.h"
 #include "engine/EngineLog.h"
 #include "engine/Folders.h"
+#include "engine/Storage.h"
 #include "model/guidance/GuidanceEvents.h"
 
 #include <charconv>
@@ -161,7 +163,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          [](Session&, Line l) {
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
-        {"disk", {"full|none|locked|room"}, [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
+        {"disk", {"full|none|locked|room|read-only"}, [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
         // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
         {"restart", {}, nullptr},
@@ -192,9 +194,10 @@ void Session::Check(const ScriptLine& line)
             Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
-        else if (usage[i] == "full|none|locked|room" && line.Arguments[i] != "full" &&
-                 line.Arguments[i] != "none" && line.Arguments[i] != "locked" && line.Arguments[i] != "room")
-            throw JourneyError("expected: disk full, disk none, disk locked or disk room");
+        else if (usage[i] == "full|none|locked|room|read-only" && line.Arguments[i] != "full" &&
+                 line.Arguments[i] != "none" && line.Arguments[i] != "locked" &&
+                 line.Arguments[i] != "room" && line.Arguments[i] != "read-only")
+            throw JourneyError("expected: disk full, disk none, disk locked, disk room or disk read-only");
     }
     if (line.Command == "spoil")
         Arrange::CheckSpoil(line.Rest());
@@ -258,6 +261,14 @@ void Session::Start(const std::string& option)
 
 void Session::SetDisk(const std::string& state)
 {
+    // As the first line after a restart, the folder was made so before the game opened it.
+    if (state == "read-only") {
+        if (!Storage::IsReadOnly(Folders::Data()))
+            MakeReadOnly(Folders::Data(), true);
+        return;
+    }
+    if (Storage::IsReadOnly(Folders::Data()))
+        MakeReadOnly(Folders::Data(), false);
     // The saves cannot begin their journal where a folder stands in its way, whoever the player is.
     const std::filesystem::path journal = Folders::Data() / "preferences.sqlite-journal";
     disk.MakeRoom();

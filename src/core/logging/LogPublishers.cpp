@@ -3,10 +3,16 @@
 #include "core/extensions/Text.h"
 #include "engine/Clock.h"
 #include "engine/EngineLog.h"
+#include "engine/Files.h"
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,15 +36,21 @@ LogLevel LevelOf(EngineLogKind kind)
 }
 
 /// Without waiting: a pipe in the log's place that nobody reads would otherwise hold the game up for good.
-void AppendTo(const std::filesystem::path& file, std::string_view text)
+/// Returns why the line could not be kept, if it could not.
+std::optional<std::string> AppendTo(const std::filesystem::path& file, std::string_view line)
 {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0)
-        return;
-    if (::write(descriptor, text.data(), text.size()) < 0) {
-        // The line is lost; the log is only for whoever reads it later.
-    }
+        return std::strerror(errno);
+    errno = 0;
+    const bool written = Files::AppendLine(descriptor, line);
+    // A write cut short names no error: the disk had room for part of the line alone.
+    const int error = errno != 0 ? errno : ENOSPC;
     ::close(descriptor);
+    // A pipe that nobody reads only loses the line.
+    if (written || error == EAGAIN)
+        return std::nullopt;
+    return std::strerror(error);
 }
 
 } // namespace
@@ -55,15 +67,27 @@ NativeLogPublisher::NativeLogPublisher(LineWriter writeLine) : writeLine(std::mo
 
 NativeLogPublisher::LineWriter NativeLogPublisher::WriterTo(std::filesystem::path file, std::size_t maxBytes)
 {
-    return [file = std::move(file), maxBytes](LogLevel level, std::string_view name, std::string_view line) {
+    // Whether the standard error has been told that the file misses lines, since the last line it kept.
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    return [file = std::move(file), maxBytes, told](LogLevel level, std::string_view name,
+                                                    std::string_view line) {
         const std::string text =
-            fmt::format("{} {:<9} {}: {}\n", Clock::UtcNow().ToString(), ToString(level), name, line);
+            fmt::format("{} {:<9} {}: {}", Clock::UtcNow().ToString(), ToString(level), name, line);
         std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
 
         std::error_code error;
         if (std::filesystem::file_size(file, error) >= maxBytes && !error)
             std::filesystem::rename(file, file.string() + ".1", error);
-        AppendTo(file, text);
+        const std::optional<std::string> refused = AppendTo(file, text);
+        if (refused && !told->exchange(true))
+            fmt::print(
+                stderr,
+                "{} {:<9} {}: The log cannot be kept in [{}]: [{}]. Its lines go here alone until it can\n",
+                Clock::UtcNow().ToString(), ToString(LogLevel::Warning), "Tovrik.Log", file.string(),
+                *refused);
+        else if (!refused)
+            *told = false;
     };
 }
 

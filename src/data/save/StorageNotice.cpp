@@ -36,16 +36,25 @@ StorageNotice Notice(const char* header, const StorageProblem& problem, const ch
     return {Translate(header), Format(Translate(unwritable), Shown(problem.Folder))};
 }
 
+/// A disk that may only be read refuses every write, whatever the rights say.
+const char* Refusal(const StorageProblem& problem, const char* unwritable, const char* readOnly)
+{
+    return problem.Fault == StorageFault::Unwritable && Storage::IsReadOnly(problem.Folder) ? readOnly
+                                                                                            : unwritable;
+}
+
 } // namespace
 
 StorageNotice StorageNotice::ForSave(const StorageProblem& problem)
 {
-    return Notice("storage.save.header", problem, "storage.save.full", "storage.save.unwritable");
+    return Notice("storage.save.header", problem, "storage.save.full",
+                  Refusal(problem, "storage.save.unwritable", "storage.save.readonly"));
 }
 
 StorageNotice StorageNotice::ForQuit(const StorageProblem& problem)
 {
-    return Notice("storage.save.header", problem, "storage.quit.full", "storage.quit.unwritable");
+    return Notice("storage.save.header", problem, "storage.quit.full",
+                  Refusal(problem, "storage.quit.unwritable", "storage.quit.readonly"));
 }
 
 std::string StorageNotice::CacheOnTheDisk(const std::filesystem::path& folder)
@@ -73,7 +82,8 @@ StorageNotice StorageNotice::ForStart(const StorageProblem& problem)
 {
     return problem.Fault == StorageFault::Full
                ? Notice("storage.start.full.header", problem, "storage.start.full", "")
-               : Notice("storage.start.unwritable.header", problem, "", "storage.start.unwritable");
+               : Notice(Refusal(problem, "storage.start.unwritable.header", "storage.start.readonly.header"),
+                        problem, "", Refusal(problem, "storage.start.unwritable", "storage.start.readonly"));
 }
 
 } // namespace Tovrik

@@ -1,5 +1,6 @@
 #include "backend/Operator.h"
 #include "backend/Server.h"
+#include "core/extensions/Text.h"
 #include "core/logging/LogPublishers.h"
 #include "core/logging/LoggerBootstrap.h"
 #include "core/logging/LogglyLogPublisher.h"
@@ -7,13 +8,17 @@
 #include "engine/EngineLog.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
+#include "engine/TemporaryFolder.h"
 #include "runtime/Errors.h"
 #include "support/EngineFixture.h"
 #include "support/FakeHttp.h"
+#include "support/FullDisk.h"
 #include "support/Pipes.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 namespace Tovrik {
 namespace {
@@ -193,6 +198,52 @@ TEST_F(LoggerTest, APipeInTheLogsPlaceHoldsNothingUp)
     Pipes pipes({file});
     NativeLogPublisher::WriterTo(file)(LogLevel::Info, "LoggerTest", "into the pipe");
     EXPECT_FALSE(pipes.WasStuck());
+}
+
+// A disk with room for part of a line keeps none of it, and the lines after it begin on lines of their own; a
+// log that cannot be kept is said once on the standard error, where its lines still go, until it can again.
+TEST_F(LoggerTest, TheLogKeepsWholeLinesOnAFullDiskAndSaysOnceThatItCannotBeKept)
+{
+    const TemporaryFolder folder;
+    SmallDisk disk(folder.Path());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    const std::filesystem::path file = folder / "tovrik.log";
+    const auto write = NativeLogPublisher::WriterTo(file);
+    write(LogLevel::Info, "LoggerTest", "before");
+    disk.Leave(0);
+    testing::internal::CaptureStderr();
+    // Until the last block of the file is full too.
+    for (int line = 0; line < 100; ++line)
+        write(LogLevel::Info, "LoggerTest", "a line that fills the disk");
+    std::filesystem::remove(folder / ".filler");
+    write(LogLevel::Info, "LoggerTest", "after");
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::vector<std::string> lines = Split(Files::Read(file).value_or(""), '\n');
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_THAT(lines.front(), MatchesRegex("[-0-9T:.Z]+ Info +LoggerTest: before"));
+    EXPECT_THAT(std::vector(lines.begin() + 1, lines.end() - 2),
+                Each(MatchesRegex("[-0-9T:.Z]+ Info +LoggerTest: a line that fills the disk")));
+    EXPECT_THAT(lines.end()[-2], MatchesRegex("[-0-9T:.Z]+ Info +LoggerTest: after"));
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_THAT(said, HasSubstr("The log cannot be kept in [" + file.string() +
+                                "]: [No space left on device]. Its lines go here alone until it can\n"));
+}
+
+TEST_F(LoggerTest, ALogThatCannotBeWrittenIsSaidOnceOnTheStandardError)
+{
+    const std::filesystem::path file = Folders::State() / "tovrik.log";
+    std::filesystem::create_directories(file);
+    const auto write = NativeLogPublisher::WriterTo(file);
+    testing::internal::CaptureStderr();
+    write(LogLevel::Info, "LoggerTest", "lost");
+    write(LogLevel::Info, "LoggerTest", "lost too");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(Split(said, '\n'),
+                ElementsAre(HasSubstr("LoggerTest: lost"),
+                            HasSubstr("The log cannot be kept in [" + file.string() + "]: [Is a directory]"),
+                            HasSubstr("LoggerTest: lost too"), ""));
 }
 
 TEST_F(LoggerTest, RemoteBatchesWaitForThePreviousAnswerAndAFailedOneIsDropped)

@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Storage.h"
+#include "engine/TemporaryFolder.h"
 #include "engine/widgets/Label.h"
 #include "model/GameModel.h"
 #include "model/lifecycle/LifecycleCommands.h"
@@ -180,6 +181,58 @@ TEST_F(FullDiskSaves, AFullDiskNamesTheGamesCacheWhenItTakesAMegabyteOrMore)
         disk.MakeRoom();
         Kill();
         std::filesystem::remove_all(folder.Path());
+    }
+}
+
+// What the saves need comes before what the caches would keep: on a disk with a megabyte left, none of the
+// caches that a first start fills is kept, and every save of the half hour after stores, in the preferences
+// and in the embedded backend, whose log of changes keeps no more room than a few saves take.
+TEST_F(FullDiskSaves, ANearlyFullDiskKeepsItsRoomForTheSavesRatherThanTheCaches)
+{
+    SmallDisk small(folder.Path());
+    if (!small.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    small.Leave(1 << 20);
+    Boot();
+    for (int minute = 0; minute < 30; ++minute) {
+        Gold().Set(700 + minute);
+        Save();
+        Advance(61);
+    }
+    EXPECT_THAT(TakeProblems(), Not(Contains(HasSubstr("save failed"))));
+    EXPECT_FALSE(IsShown("\"Progress not saved\""));
+    std::uintmax_t cached = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "cache"))
+        if (entry.is_regular_file())
+            cached += entry.file_size();
+    EXPECT_EQ(cached, 0u) << "the caches do not grow";
+    EXPECT_GE(small.Room(), 512u << 10) << "nor does anything else take the room";
+    Quit();
+    Boot();
+    EXPECT_EQ(Gold().Value(), 729);
+    Kill();
+}
+
+// No right that the player can give lets the game write to a disk that may only be read, as a disk is often
+// made after an error; each notice says so rather than ask for the rights.
+TEST_F(FullDiskSaves, ADiskThatMayOnlyBeReadIsToldAsOneRatherThanAsTheRights)
+{
+    const TemporaryFolder elsewhere;
+    SmallDisk small(elsewhere.Path());
+    if (!small.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        ASSERT_TRUE(small.MakeReadOnly(readOnly));
+        Boot();
+        const StorageProblem problem{StorageFault::Unwritable, elsewhere.Path()};
+        const std::string rights = readOnly ? "can only be read" : "yours to write to";
+        EXPECT_THAT(StorageNotice::ForSave(problem).Message, HasSubstr(rights));
+        EXPECT_THAT(StorageNotice::ForQuit(problem).Message,
+                    HasSubstr(readOnly ? "can only be read" : "Make the folder writable"));
+        EXPECT_THAT(StorageNotice::ForStart(problem).Message, HasSubstr(rights));
+        EXPECT_EQ(StorageNotice::ForStart(problem).Header, readOnly ? "Disk read-only" : "Folder locked");
+        Kill();
     }
 }
 
