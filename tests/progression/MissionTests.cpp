@@ -7,6 +7,8 @@
 #include "model/progression/ProgressionEvents.h"
 #include "runtime/MessageBroker.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 
@@ -132,6 +134,34 @@ TEST_F(MissionSlots, TheBarReadsWhatIsDoneInTheFormOfTheGoal)
     ShowCards();
     game.OnHand("turnip").Add(512'000);
     EXPECT_EQ(TextOf("M2/txt_Progress"), "0.51 M / 4 M");
+}
+
+TEST_F(MissionSlots, TheGoalIsWordedAsAGoalForItsCount)
+{
+    using enum EConditionType;
+    const std::tuple<EConditionType, const char*, double, const char*> goals[] = {
+        {ResourceQuantity, "farmer", 50, "Own 50 Gardeners"},
+        {ResourceQuantity, "farmer", 1, "Own 1 Gardener"},
+        {TradesSinceSubscription, "turnip", 1, "Trade turnips once"},
+        {TradesSinceSubscription, "turnip", 2, "Trade turnips twice"},
+        {TradesSinceSubscription, "turnip", 37, "Trade turnips 37 times"},
+        {ResourcesEarnedSinceSubscription, "turnip", 1, "Collect 1 Turnip"},
+        {ResourcesEarnedSinceSubscription, "turnip", 200, "Collect 200 Turnips"},
+        {ResourcesSpentSinceSubscription, "turnip", 200, "Spend 200 turnips"},
+        {ResearchersUpgradedSinceSubscription, "", 1, "Upgrade 1 researcher"},
+        {ResearchersUpgradedSinceSubscription, "", 4, "Upgrade 4 researchers"},
+        {ResearcherCardsEarnedSinceSubscription, "any", 1, "Collect 1 card"},
+        {ResearcherCardsEarnedSinceSubscription, "any", 12, "Collect 12 cards"},
+        {IndustryUnlocked, "fishery", 0, "Open Fishery"},
+        {GeneratorUnlocked, "commune", 0, "Unlock Glasshouses"}};
+    for (const auto& [kind, id, threshold, goal] : goals)
+        EXPECT_EQ(ConditionModel(kind, id, threshold).ProgressDescription(fmt::format("{}", threshold)),
+                  goal);
+
+    ShowCards();
+    Tap("M3/btn_Info");
+    Settle();
+    EXPECT_EQ(TextOf("MissionClaimConfirmation/txt_ObjectiveDescription"), "Trade turnips twice");
 }
 
 TEST_F(MissionSlots, TheDetailsClaimOnlyACompleteMissionAndOnlyOnce)
