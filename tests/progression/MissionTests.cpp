@@ -187,6 +187,30 @@ TEST_F(MissionSlots, TheDetailsClaimOnlyACompleteMissionAndOnlyOnce)
     EXPECT_FALSE(navigation->ModalOpen());
 }
 
+TEST_F(MissionSlots, TheDetailsOfACapsuleShowTheGoldThatItsOpeningPays)
+{
+    // The test balance's gold cycle of the wood capsule pays 0, then 2.
+    ShowCards();
+    Tap("M2/btn_Info");
+    Settle();
+    EXPECT_FALSE(IsShown("MissionClaimConfirmation/go_GoldRewards"));
+    navigation->CloseModal();
+    Settle();
+
+    model.Flags.Set(std::string(GachaService::GACHA_GOLD_CYCLE_FLAG_PREFIX) + "wood", 1);
+    Tap("M2/btn_Info");
+    Settle();
+    EXPECT_EQ(TextOf("MissionClaimConfirmation/go_GoldRewards"), "2 Gold");
+    EXPECT_TRUE(IsShown("MissionClaimConfirmation/go_ResourceReward"));
+    EXPECT_TRUE(IsShown("MissionClaimConfirmation/go_CardRewards"));
+    navigation->CloseModal();
+    Settle();
+
+    Tap("M1/btn_Info");
+    Settle();
+    EXPECT_FALSE(IsShown("MissionClaimConfirmation/go_GoldRewards")) << "a reward of science is no capsule";
+}
+
 TEST_F(MissionSlots, TheLastRankEndsInItsOwnNotice)
 {
     game.SetRank(3);
