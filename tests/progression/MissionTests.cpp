@@ -136,6 +136,26 @@ TEST_F(MissionSlots, TheBarReadsWhatIsDoneInTheFormOfTheGoal)
     EXPECT_EQ(TextOf("M2/txt_Progress"), "0.51 M / 4 M");
 }
 
+TEST_F(MissionSlots, ACardKeepsItsPlaceWhenTheCardsAreDealtAgainAsAtARestart)
+{
+    ShowCards();
+    Claim({"M2"});
+    Settle();
+    ASSERT_TRUE(IsShown("slot1/M1") && IsShown("slot2/M4") && IsShown("slot3/M3"));
+
+    // A start deals the missions of the save in the order of the balance, the new one last.
+    Find("CareerHeader")->DestroyNow();
+    Step();
+    Load("Prefabs/Progression/CareerHeader");
+    Step();
+    EXPECT_TRUE(IsShown("slot1/M1") && IsShown("slot2/M4") && IsShown("slot3/M3"));
+
+    Claim({"M1"});
+    Settle();
+    EXPECT_FALSE(IsShown("M1"));
+    EXPECT_TRUE(IsShown("slot2/M4") && IsShown("slot3/M3"));
+}
+
 TEST_F(MissionSlots, TheGoalIsWordedAsAGoalForItsCount)
 {
     using enum EConditionType;
