@@ -73,7 +73,8 @@ void View::PlaySequence(const std::function<void()>& onVerticalWipeComplete)
     sequence.Append(TweenFade(go_Top, 1, VERT_WIPE_OPEN_DELAY))
         .AppendCallback([onVerticalWipeComplete] {
             // Whatever the level-up does, the player must get a way out.
-            Guarded([&] { onVerticalWipeComplete(); });
+            if (onVerticalWipeComplete)
+                Guarded([&] { onVerticalWipeComplete(); });
         })
         .AppendCallback([this] {
             img_Smoke->SetActive(true);
