@@ -353,6 +353,25 @@ TEST_F(MainScreen, OneTooltipShowsAtATimeAndATapGivesItsTimeBack)
     EXPECT_EQ(Count("SingleLineTooltip"), 0);
 }
 
+TEST_F(MainScreen, ThePriceAfterAPurchaseIsWhatItSpentAndBeforeOneWhatTheButtonBuys)
+{
+    OnHand("turnip").Set(1000);
+    OnHand("comrade").Set(1000);
+    for (int tap = 0; tap < 8 && TextOf("btn_BuyModifier") != "MAX"; ++tap)
+        Tap("btn_BuyModifier");
+    ASSERT_EQ(TextOf("btn_BuyModifier"), "MAX");
+    Tap("farmer/btn_Buy");
+    Step();
+    ASSERT_EQ(OnHand("farmer").Value(), 1 + 100);
+    EXPECT_EQ(TextOf("SingleLineTooltip"), "1,000 100") << "100 gardeners at 10 turnips and 1 crew each";
+
+    Tap("farmer/btn_Buy");
+    Step();
+    EXPECT_EQ(OnHand("farmer").Value(), 1 + 100);
+    EXPECT_EQ(TextOf("SingleLineTooltip"), "10 1")
+        << "the open bubble tells the price of the one on the button";
+}
+
 TEST_F(MainScreen, ACounterHoldsBackAnOffsetAndDrainsItInASecond)
 {
     OnHand("scientist").Set(1000);

@@ -77,18 +77,19 @@ TEST_F(Start, NothingIsSentBeforeTheNoticeHasBeenReadAndAccepted)
     hasConsented = false;
     Launch();
     WaitFor("PrivacyPolicyModal");
-    const std::string tip = TextOf("go_Tips");
+    EXPECT_FALSE(IsShown("go_Tips")) << "no line of a tip shows from under the notice";
     Tap("btn_Accept");
     probe->PressKeys({KeyCode::Escape});
     Advance(3);
     EXPECT_THAT(Operator().Players(), IsEmpty());
-    EXPECT_NE(TextOf("go_Tips"), tip);
 
     probe->Wheel("scroll_PrivacyPolicy", -30);
     Advance(1);
     probe->Wheel("scroll_PrivacyPolicy", 30);
     Advance(1);
     Tap("btn_Accept");
+    Step();
+    EXPECT_TRUE(IsShown("go_Tips"));
     WaitForGame();
     EXPECT_THAT(Operator().Players(), SizeIs(1));
     Restart();
@@ -106,17 +107,19 @@ TEST_F(Start, ANoticeThatFitsNeedsNoScrolling)
     WaitForGame();
 }
 
-TEST_F(Start, ATapOnThePlayersIdCopiesIt)
+TEST_F(Start, ATapOnThePlayersIdCopiesItWhileTheTipsGoRound)
 {
     Launch();
     Step(2);
     HoldController::Hold("test");
     WaitFor("txt_PlayFabId");
+    const std::string tip = TextOf("go_Tips");
     Tap("go_PlayFabId");
     EXPECT_EQ(Device::ClipboardText(), PlayerId());
     EXPECT_TRUE(IsShown("\"Copied to clipboard\""));
     Advance(5);
     EXPECT_FALSE(IsShown("\"Copied to clipboard\""));
+    EXPECT_NE(TextOf("go_Tips"), tip);
     EXPECT_FALSE(IsShown("Game"));
     HoldController::Release("test");
     WaitForGame();

@@ -59,5 +59,24 @@ TEST_F(Hints, TheRankUpArrowMeetsTheButtonFromTheSideAndOutranksTheGenerators)
     EXPECT_EQ(probe->Find("img_IdleHintArrow")->Require<Graphic>()->Alpha(), 0);
 }
 
+// A finished mission's arrow comes down at its Claim button from above. From below it lay over the totals on
+// the industry tabs, which rise to the foot of the header with the panel.
+TEST_F(Hints, TheArrowOfAFinishedMissionHidesNothingOfTheRaisedIndustryPanel)
+{
+    Boot();
+    Model().Resources->ById("farmer")->Set(3);
+    Advance(1);
+    ASSERT_TRUE(IsShown("M01A/btn_Claim"));
+    Advance(6.5);
+    ASSERT_TRUE(IsShown("img_HintArrow"));
+
+    const Handle<SceneObject> arrow = probe->Find("img_HintArrow");
+    const Rect button = probe->Find("M01A/btn_Claim")->WorldRect();
+    EXPECT_NEAR(arrow->Position().X, button.Center().X, 1);
+    EXPECT_NEAR(arrow->Position().Y, button.Top(), 1);
+    EXPECT_EQ(arrow->Rotation(), 180) << "the arrow, drawn pointing up, turns to point down";
+    EXPECT_GE(arrow->WorldRect().Bottom(), probe->Find("MainScreen/header")->WorldRect().Bottom());
+}
+
 } // namespace
 } // namespace Tovrik

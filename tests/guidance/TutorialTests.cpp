@@ -89,6 +89,21 @@ TEST_F(Tutorials, TheOpeningSurvivesARestartAtEveryLine)
     EXPECT_EQ(Model().Flags.ValueOr("FTUE_ShowMissions"), 1);
 }
 
+TEST_F(Tutorials, TheArrowOfTheFirstClaimHidesNothingOfTheRaisedIndustryPanel)
+{
+    Boot();
+    PlayWithRestarts("R1-2_Missions");
+    Model().Resources->ById("farmer")->Set(3);
+    WaitFor("TutorialArrow");
+    Advance(1);
+    // The arrow's own picture, which bobs, under the point that it turns about.
+    const auto picture = probe->Find("TutorialArrow")->Children().at(0)->Children().at(0);
+    const Rect header = probe->Find("MainScreen/header")->WorldRect();
+    for (int frame = 0; frame < 40; ++frame, Step())
+        ASSERT_GE(picture->WorldRect().Bottom(), header.Bottom())
+            << "the industry panel rises to the foot of the header, with the totals on its tabs";
+}
+
 TEST_F(Tutorials, TheLaterOnesSurviveARestartAtEveryLine)
 {
     Boot();

@@ -7,6 +7,8 @@
 #include "model/progression/ProgressionEvents.h"
 #include "runtime/MessageBroker.h"
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 
@@ -134,6 +136,54 @@ TEST_F(MissionSlots, TheBarReadsWhatIsDoneInTheFormOfTheGoal)
     EXPECT_EQ(TextOf("M2/txt_Progress"), "0.51 M / 4 M");
 }
 
+TEST_F(MissionSlots, ACardKeepsItsPlaceWhenTheCardsAreDealtAgainAsAtARestart)
+{
+    ShowCards();
+    Claim({"M2"});
+    Settle();
+    ASSERT_TRUE(IsShown("slot1/M1") && IsShown("slot2/M4") && IsShown("slot3/M3"));
+
+    // A start deals the missions of the save in the order of the balance, the new one last.
+    Find("CareerHeader")->DestroyNow();
+    Step();
+    Load("Prefabs/Progression/CareerHeader");
+    Step();
+    EXPECT_TRUE(IsShown("slot1/M1") && IsShown("slot2/M4") && IsShown("slot3/M3"));
+
+    Claim({"M1"});
+    Settle();
+    EXPECT_FALSE(IsShown("M1"));
+    EXPECT_TRUE(IsShown("slot2/M4") && IsShown("slot3/M3"));
+}
+
+TEST_F(MissionSlots, TheGoalIsWordedAsAGoalForItsCount)
+{
+    using enum EConditionType;
+    const std::tuple<EConditionType, const char*, double, const char*> goals[] = {
+        {ResourceQuantity, "farmer", 50, "Own 50 Gardeners"},
+        {ResourceQuantity, "farmer", 1, "Own 1 Gardener"},
+        {TradesSinceSubscription, "turnip", 1, "Trade turnips once"},
+        {TradesSinceSubscription, "turnip", 2, "Trade turnips twice"},
+        {TradesSinceSubscription, "turnip", 37, "Trade turnips 37 times"},
+        {ResourcesEarnedSinceSubscription, "turnip", 1, "Collect 1 Turnip"},
+        {ResourcesEarnedSinceSubscription, "turnip", 200, "Collect 200 Turnips"},
+        {ResourcesSpentSinceSubscription, "turnip", 200, "Spend 200 turnips"},
+        {ResearchersUpgradedSinceSubscription, "", 1, "Upgrade 1 researcher"},
+        {ResearchersUpgradedSinceSubscription, "", 4, "Upgrade 4 researchers"},
+        {ResearcherCardsEarnedSinceSubscription, "any", 1, "Collect 1 card"},
+        {ResearcherCardsEarnedSinceSubscription, "any", 12, "Collect 12 cards"},
+        {IndustryUnlocked, "fishery", 0, "Open Fishery"},
+        {GeneratorUnlocked, "commune", 0, "Unlock Glasshouses"}};
+    for (const auto& [kind, id, threshold, goal] : goals)
+        EXPECT_EQ(ConditionModel(kind, id, threshold).ProgressDescription(fmt::format("{}", threshold)),
+                  goal);
+
+    ShowCards();
+    Tap("M3/btn_Info");
+    Settle();
+    EXPECT_EQ(TextOf("MissionClaimConfirmation/txt_ObjectiveDescription"), "Trade turnips twice");
+}
+
 TEST_F(MissionSlots, TheDetailsClaimOnlyACompleteMissionAndOnlyOnce)
 {
     Resources::Get("scientist")->Plural = "Sciences";
@@ -155,6 +205,30 @@ TEST_F(MissionSlots, TheDetailsClaimOnlyACompleteMissionAndOnlyOnce)
     Settle();
     EXPECT_EQ(celebrated->Commands.size(), 1u);
     EXPECT_FALSE(navigation->ModalOpen());
+}
+
+TEST_F(MissionSlots, TheDetailsOfACapsuleShowTheGoldThatItsOpeningPays)
+{
+    // The test balance's gold cycle of the wood capsule pays 0, then 2.
+    ShowCards();
+    Tap("M2/btn_Info");
+    Settle();
+    EXPECT_FALSE(IsShown("MissionClaimConfirmation/go_GoldRewards"));
+    navigation->CloseModal();
+    Settle();
+
+    model.Flags.Set(std::string(GachaService::GACHA_GOLD_CYCLE_FLAG_PREFIX) + "wood", 1);
+    Tap("M2/btn_Info");
+    Settle();
+    EXPECT_EQ(TextOf("MissionClaimConfirmation/go_GoldRewards"), "2 Gold");
+    EXPECT_TRUE(IsShown("MissionClaimConfirmation/go_ResourceReward"));
+    EXPECT_TRUE(IsShown("MissionClaimConfirmation/go_CardRewards"));
+    navigation->CloseModal();
+    Settle();
+
+    Tap("M1/btn_Info");
+    Settle();
+    EXPECT_FALSE(IsShown("MissionClaimConfirmation/go_GoldRewards")) << "a reward of science is no capsule";
 }
 
 TEST_F(MissionSlots, TheLastRankEndsInItsOwnNotice)

@@ -185,6 +185,20 @@ TEST_F(TownRanks, AnUnlockedResearcherSlidesInEvenlyAndBurnsIfRarerThanCommon)
     }
 }
 
+TEST_F(TownRanks, ResearchersUnlockedTogetherStandOneBelowTheOtherFromTheTop)
+{
+    model.ResearcherCollection->Get("RS0001")->PlayerRankUnlock = 2;
+    Begin();
+    navigation->CreateModal<RankUpModal>();
+    Advance(6);
+    const auto rows = probe.FindAll("researcherCardContainer/content");
+    ASSERT_EQ(rows.size(), 2u);
+    const Rect first = rows[0]->WorldRect();
+    const Rect second = rows[1]->WorldRect();
+    EXPECT_NEAR(first.Bottom() - second.Top(), 14, 1) << "no empty place between them";
+    EXPECT_NEAR(Find("researcherCardContainer")->WorldRect().Top(), first.Top(), 1);
+}
+
 class VoyageRanks : public RankFixture {
 protected:
     static std::shared_ptr<LteModel> Voyage()

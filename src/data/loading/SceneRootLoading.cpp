@@ -133,14 +133,23 @@ void SceneRootLoading::CheckNetwork()
 void SceneRootLoading::AskForConsent()
 {
     HoldController::Hold(HOLD_KEY_DATA_PROTECTION);
+    // The notice covers all but the foot of the tips, which would show a line or two cut off.
+    ShowTips(false);
     navigation->CreateModal<PrivacyPolicyModal>().IfOpened([this](PrivacyPolicyModal& modal) {
         modal.Setup(PrivacyPolicyModalData(Lifetime().Guard([this] { Login(); })));
     });
 }
 
+void SceneRootLoading::ShowTips(bool show)
+{
+    go_Tips->SetActive(show);
+    go_Pudlo->SetActive(show);
+}
+
 void SceneRootLoading::Login()
 {
     HoldController::Release(HOLD_KEY_DATA_PROTECTION);
+    ShowTips(true);
     HoldController::Hold(HOLD_KEY_LOGIN);
     if (platformAccount->IsLoggedIn()) {
         OnLoginSuccess(*platformAccount->LastLoginResult());

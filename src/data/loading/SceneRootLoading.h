@@ -45,6 +45,7 @@ private:
     void StartLoadingLog();
     void CheckNetwork();
     void AskForConsent();
+    void ShowTips(bool show);
     void Login();
     void OnLoginSuccess(const LoginResult& result);
     Task<> SyncAccountLanguage(std::string titlePlayerId);
@@ -60,6 +61,7 @@ private:
     Ref<SceneObject> go_PlayFabId{this, "go_PlayFabId"};
     Ref<Label> txt_PlayFabId{this, "txt_PlayFabId"};
     Ref<Label> txt_GameVersion{this, "txt_GameVersion"};
+    Ref<SceneObject> go_Tips{this, "go_Tips"};
     Ref<SceneObject> go_Pudlo{this, "go_Pudlo"};
     /// Rises from the player's id and fades, within a second.
     Setting<Template> copiedFeedback{this, "copiedFeedback"};

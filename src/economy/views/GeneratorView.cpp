@@ -98,7 +98,7 @@ void GeneratorView::Initialize()
     btn_Buy->PointerDown().Subscribe([this] { tooltipShownThisClick = false; }).AddTo(Lifetime());
     btn_Buy->PointerClicked()
         .Where([this] { return generator && !tooltipShownThisClick; })
-        .Subscribe([this] { ShowPurchaseTooltip(); })
+        .Subscribe([this] { ShowPurchaseTooltip(viewModel->MinimumBuyAmount.Value()); })
         .AddTo(Lifetime());
 }
 
@@ -291,7 +291,7 @@ void GeneratorView::Buy()
         return ConfirmPurchase(quantity);
     viewModel->OnBuy(quantity, false);
     audioController->PlaySfxOneShot("button.buy");
-    ShowPurchaseTooltip();
+    ShowPurchaseTooltip(quantity);
 }
 
 void GeneratorView::ConfirmPurchase(double quantity)
@@ -326,7 +326,7 @@ void GeneratorView::ShowInfo()
     });
 }
 
-void GeneratorView::ShowPurchaseTooltip()
+void GeneratorView::ShowPurchaseTooltip(double quantity)
 {
     tooltipShownThisClick = true;
     TooltipService::ShowTooltipObservableColors request;
@@ -334,6 +334,7 @@ void GeneratorView::ShowPurchaseTooltip()
     request.TooltipType = TooltipType::GeneratorTooltip;
     request.PopupLocation = btn_Buy->Object();
     request.GeneratorCostCollection = &generator->Cost;
+    request.CostQuantity = quantity;
     request.InfoColour = viewModel->GetLimitingPriceColorsObservable();
     tooltipService->CreateManagedTooltipView(request);
 }

@@ -50,7 +50,8 @@ private:
     void ConfirmPurchase(double quantity);
     void Run();
     void ShowInfo();
-    void ShowPurchaseTooltip();
+    /// The price of `quantity`: what a purchase has just spent, or what the button would buy.
+    void ShowPurchaseTooltip(double quantity);
     void OnAnyPurchase(const GeneratorBuyEvent& event);
 
     Ref<SceneObject> go_Locked{this, "go_Locked"};

@@ -18,6 +18,9 @@ constexpr float LEFT_ARROW_ROTATION = -90;
 /// Turns the rank bar's arrow, which is drawn pointing up, to the right: it comes at the rank-up button from
 /// the side, since the tip under the bar says in words what the arrow means.
 constexpr float RIGHT_ARROW_ROTATION = -90;
+/// Turns the rank bar's arrow round to point down: it comes at a finished mission's Claim button from above,
+/// over the mission's own name, since below the cards the raised industry panel shows its totals.
+constexpr float DOWN_ARROW_ROTATION = 180;
 
 /// Where an arrow that flies along `direction` meets the object, so that it covers none of it.
 Vector2 NearEdge(const SceneObject& object, Vector2 direction)
@@ -152,7 +155,8 @@ std::optional<HintControllerBase::Hint> RankUpAndMissionsHintController::TryShow
             pair->Model->Progress->Value() < 1)
             continue;
         missionModelViewPairs.erase(std::next(pair).base());
-        return Hint{UP, NearEdge(*card, UP)};
+        const Handle<SceneObject> claim = card->Find("btn_Claim");
+        return Hint{DOWN, NearEdge(claim ? *claim : *card, DOWN), DOWN_ARROW_ROTATION};
     }
     return std::nullopt;
 }

@@ -83,9 +83,13 @@ TooltipService::CreateManagedTooltipView(const ShowTooltip& request)
 std::shared_ptr<TooltipService::TooltipDisposable>
 TooltipService::CreateManagedTooltipView(const ShowTooltipObservableColors& request)
 {
-    const Handle<TooltipView> view = Open(request.Id, request.TooltipType, request.PopupLocation);
+    Handle<TooltipView> view = Open(request.Id, request.TooltipType, request.PopupLocation);
+    // The open bubble of the same costs takes the amounts of the latest purchase.
+    if (!view && !activeTooltipDisposable->IsDisposed())
+        view = activeView;
     if (view && request.TooltipType == TooltipType::GeneratorTooltip)
-        view->BuildTooltip(CostLines(request.GeneratorCostCollection), request.InfoColour);
+        view->BuildTooltip(CostLines(request.GeneratorCostCollection, request.CostQuantity),
+                           request.InfoColour);
     return activeTooltipDisposable;
 }
 
@@ -111,6 +115,7 @@ Handle<TooltipView> TooltipService::Open(const std::string& id, TooltipType type
             .Instantiate<TooltipView>(location);
     view->Object().SetSortingOrder(order);
     activeToolTipId = id;
+    activeView = view;
     activeTooltipDisposable = std::make_shared<TooltipDisposable>(view->Object(), TOOLTIP_VIEW_TIME);
     return view;
 }
@@ -118,7 +123,7 @@ Handle<TooltipView> TooltipService::Open(const std::string& id, TooltipType type
 std::vector<TooltipLine> TooltipService::Lines(const ShowTooltip& request) const
 {
     if (request.TooltipType == TooltipType::GeneratorTooltip)
-        return CostLines(request.GeneratorCostCollection);
+        return CostLines(request.GeneratorCostCollection, request.CostQuantity);
 
     std::vector<TooltipLine> lines;
     if (request.TooltipType == TooltipType::Text) {
@@ -138,13 +143,14 @@ std::vector<TooltipLine> TooltipService::Lines(const ShowTooltip& request) const
     return lines;
 }
 
-std::vector<TooltipLine> TooltipService::CostLines(const GeneratorCostCollection* costs) const
+std::vector<TooltipLine> TooltipService::CostLines(const GeneratorCostCollection* costs,
+                                                   double quantity) const
 {
     std::vector<TooltipLine> lines;
     if (!costs)
         return lines;
     for (const CostModel& cost : *costs)
-        lines.push_back({CurrencyString(cost.DiscountedCost(), true, 999'999, false),
+        lines.push_back({CurrencyString(cost.DiscountedCost() * quantity, true, 999'999, false),
                          iconService->GetIcon(cost.Resource)});
     return lines;
 }

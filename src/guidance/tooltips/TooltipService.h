@@ -37,6 +37,8 @@ struct TooltipRequest {
     Handle<SceneObject> PopupLocation;
     /// The lines of a cost tooltip, which are read at once, and their colours.
     const Tovrik::GeneratorCostCollection* GeneratorCostCollection = nullptr;
+    /// How many the costs are paid for: each line is its cost this many times.
+    double CostQuantity = 1;
     std::vector<LineColor> InfoColour;
 
     std::string ToString() const
@@ -85,12 +87,13 @@ private:
     /// Empty when the bubble with this id is open, and has been given its time back.
     Handle<TooltipView> Open(const std::string& id, TooltipType type, const Handle<SceneObject>& location);
     std::vector<TooltipLine> Lines(const ShowTooltip& request) const;
-    std::vector<TooltipLine> CostLines(const GeneratorCostCollection* costs) const;
+    std::vector<TooltipLine> CostLines(const GeneratorCostCollection* costs, double quantity) const;
     TooltipLine IndustryLine(const std::string& token, const std::string& industryId) const;
 
     std::shared_ptr<IconService> iconService;
     std::shared_ptr<GameModel> gameModel;
     std::string activeToolTipId;
+    Handle<TooltipView> activeView;
     std::shared_ptr<TooltipDisposable> activeTooltipDisposable = std::make_shared<TooltipDisposable>();
     Lifetime disposables;
 };

@@ -52,6 +52,16 @@ std::string Counted(const char* stem, bool several)
     return Translate(std::string("conditionmodel.") + stem + (several ? ".plural" : ".singular"));
 }
 
+/// How often a goal is to be done, in words where the language has them: "once", "twice", "5 times".
+std::string Times(double count, const std::string& countText)
+{
+    if (count == 1)
+        return Translate("conditionmodel.times.once");
+    if (count == 2)
+        return Translate("conditionmodel.times.twice");
+    return Format(Translate("conditionmodel.times.many"), countText);
+}
+
 } // namespace
 
 EnumTable<EConditionType> EnumNames(EConditionType)
@@ -203,20 +213,21 @@ std::string ConditionModel::EconomyTransaction() const
 std::string ConditionModel::ProgressDescription(const std::string& threshold) const
 {
     switch (ConditionType) {
-    case ResourceQuantity: return DescribeProgress("resourceqty", threshold, ResourceModel()->Plural);
+    case ResourceQuantity: return DescribeProgress("resourceqty", threshold, ResourceName(*this));
     case IndustryUnlocked: return DescribeProgress("industryunlocked", Translate(ConditionId));
     case GeneratorUnlocked: return DescribeProgress("generatorunlocked", threshold, ResourceModel()->Plural);
     case ResearchersUpgradedSinceSubscription:
         return DescribeProgress("researchersupgradedsincesub", threshold,
                                 Counted("researcher", Threshold > 1));
     case ResourcesEarnedSinceSubscription:
-        return DescribeProgress("resourcesearnedsincesub", threshold, ResourceModel()->Plural);
+        return DescribeProgress("resourcesearnedsincesub", threshold, ResourceName(*this));
     case ResourcesSpentSinceSubscription:
         return DescribeProgress("resourcesspentsincesub", threshold, InSentence(ResourceName(*this)));
     case TradesSinceSubscription:
-        return DescribeProgress("tradessincesub", threshold, InSentence(ResourceModel()->Singular));
+        return DescribeProgress("tradessincesub", threshold, InSentence(ResourceModel()->Plural),
+                                Times(Threshold, threshold));
     case ResearcherCardsEarnedSinceSubscription:
-        return DescribeProgress("researchercardsearnedsincesub", threshold);
+        return DescribeProgress("researchercardsearnedsincesub", threshold, Counted("card", Threshold > 1));
     default: EngineLog::Error(Format("Invalid condition type [{0}].", EnumName(ConditionType))); return "";
     }
 }

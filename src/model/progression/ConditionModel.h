@@ -68,7 +68,7 @@ struct ConditionModel {
     std::string Description() const;
     /// A short English wording for analytics.
     std::string EconomyTransaction() const;
-    /// The task once done, around a threshold that the caller has formatted.
+    /// The goal, around a threshold that the caller has formatted: "Own 50 Gardeners", "Trade turnips twice".
     std::string ProgressDescription(const std::string& threshold) const;
     std::string ToString() const;
 

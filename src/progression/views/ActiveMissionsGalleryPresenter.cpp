@@ -38,6 +38,15 @@ void ActiveMissionsGalleryPresenter::Start()
         .AddTo(Lifetime());
 }
 
+namespace {
+
+std::string PlaceFlag(const MissionModel& mission)
+{
+    return ActiveMissionsGalleryPresenter::CARD_PLACE_FLAG_PREFIX + mission.Id;
+}
+
+} // namespace
+
 void ActiveMissionsGalleryPresenter::DealCards()
 {
     const auto& missions = activeMissionService->ActiveMissions;
@@ -46,22 +55,46 @@ void ActiveMissionsGalleryPresenter::DealCards()
             return false;
         wired.second->Release();
         availableViews.push_back(wired.second);
+        gameModel->Flags.Remove(PlaceFlag(*wired.first));
         return true;
     });
     // The leftmost free card is dealt first.
-    std::ranges::sort(availableViews, std::greater(), [](const Handle<MissionView>& card) {
-        return card->Object().Parent()->SiblingIndex();
-    });
+    std::ranges::sort(availableViews, std::greater(),
+                      [this](const Handle<MissionView>& card) { return PlaceOf(*card); });
 
+    // A start offers the missions of the save in the order of the balance: each goes back to the place
+    // that it had, and only then do new ones take what is left.
     for (const auto& mission : missions) {
-        if (availableViews.empty() || wiredViewMap.contains(mission))
-            continue;
-        const Handle<MissionView> card = wiredViewMap[mission] = availableViews.back();
-        availableViews.pop_back();
-        card->SetActive(true);
-        card->WireData(mission);
-        rankUpAndMissionsHintController->AddMission(mission, card->Object());
+        const int place = gameModel->Flags.ValueOr(PlaceFlag(*mission)) - 1;
+        const auto card = std::ranges::find_if(
+            availableViews, [&](const Handle<MissionView>& view) { return PlaceOf(*view) == place; });
+        if (!wiredViewMap.contains(mission) && card != availableViews.end())
+            Deal(mission, card);
     }
+    for (const auto& mission : missions) {
+        if (!availableViews.empty() && !wiredViewMap.contains(mission))
+            Deal(mission, std::prev(availableViews.end()));
+    }
+}
+
+void ActiveMissionsGalleryPresenter::Deal(const std::shared_ptr<MissionModel>& mission,
+                                          std::vector<Handle<MissionView>>::iterator card)
+{
+    const Handle<MissionView> view = wiredViewMap[mission] = *card;
+    availableViews.erase(card);
+    gameModel->Flags.Set(PlaceFlag(*mission), static_cast<std::uint8_t>(PlaceOf(*view) + 1));
+    view->SetActive(true);
+    view->WireData(mission);
+    rankUpAndMissionsHintController->AddMission(mission, view->Object());
+}
+
+int ActiveMissionsGalleryPresenter::PlaceOf(const MissionView& card) const
+{
+    const Handle<SceneObject> slot = card.Object().Parent();
+    for (int place = 0; place < static_cast<int>(slots.size()); ++place)
+        if (slots[static_cast<std::size_t>(place)] == slot)
+            return place;
+    return -1;
 }
 
 void ActiveMissionsGalleryPresenter::ShowPanels()

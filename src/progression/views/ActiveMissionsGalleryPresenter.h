@@ -20,12 +20,17 @@ class ActiveMissionsGalleryPresenter final : public Component {
 public:
     static constexpr int MAX_MISSION_COUNT = 3;
     static constexpr const char* SHOW_MISSIONS_FLAG = "FTUE_ShowMissions";
+    /// With a mission's id, the flag of the place of its card, counted from 1, so that it keeps its place at
+    /// the next start.
+    static constexpr const char* CARD_PLACE_FLAG_PREFIX = "MissionCardPlace.";
 
 private:
     void Start() override;
     void DealCards();
     void ShowPanels();
     bool HasClaimedMaxMissionsForFinalRank() const;
+    int PlaceOf(const MissionView& card) const;
+    void Deal(const std::shared_ptr<MissionModel>& mission, std::vector<Handle<MissionView>>::iterator card);
 
     Setting<Template> template_MissionView{this, "template_MissionView"};
     Ref<SceneObject> go_Missions{this, "go_Missions"};

@@ -74,8 +74,9 @@ void MissionClaimConfirmationView::ClaimMission(const std::shared_ptr<MissionMod
 
 void MissionClaimConfirmationView::ShowCapsule(const RewardModel& reward)
 {
-    const auto contents = GachaUtils::GetGachaResourceAndCardData(
-        *gachaService->GetLootTable(reward.RewardId), *gachaService, *balanceModel, false);
+    const auto lootTable = gachaService->GetLootTable(reward.RewardId);
+    const auto contents =
+        GachaUtils::GetGachaResourceAndCardData(*lootTable, *gachaService, *balanceModel, false);
     const auto science = Resources::Get(balanceModel->MiscBalance.SoftCurrencyId);
     ShowCapsulePicture(gachaService->GetMimickedGachaId(reward.RewardId));
     go_ResourceReward->SetActive(contents.ScienceMax != 0);
@@ -84,10 +85,27 @@ void MissionClaimConfirmationView::ShowCapsule(const RewardModel& reward)
     txt_ResourceReward->SetText(RangeText(contents.ScienceMin, contents.ScienceMax));
     // The name follows the number, as it does for any other reward.
     txt_ResourceRewardName->SetText(contents.ScienceMax > 1 ? science->Plural : science->Singular);
+    ShowCapsuleGold(*lootTable);
     txt_CardReward->SetText(Format(txt_CardReward->Text(), contents.TotalCards));
     go_TrophyRewards->SetActive(contents.TrophyMax != 0);
     txt_TrophyReward->SetText(RangeText(contents.TrophyMin, contents.TrophyMax));
     gachaCardRewardsView->SetupGachaCardRewards(contents.CardDropRates);
+}
+
+void MissionClaimConfirmationView::ShowCapsuleGold(const GachaLootTableModel& lootTable)
+{
+    // A capsule of the gold cycle pays the cycle's next amount, any other a roll of its table's range.
+    const GachaGoldCycleModel& cycle = *balanceModel->GachaGoldCycle;
+    const bool cycled = cycle.Cycle.contains(lootTable.Id);
+    const int least =
+        cycled ? gachaService->CalculateGoldForCurrentCycle(lootTable.Id, cycle, false) : lootTable.GoldMin;
+    const int most = cycled ? least : lootTable.GoldMax;
+    go_GoldRewards->SetActive(most > 0);
+    const auto gold = Resources::Get(ResourceConstants::GOLD_ID);
+    img_GoldReward->SetSprite(iconService->GetIcon(gold));
+    txt_GoldReward->SetColor(hardCurrencyColourStyle);
+    txt_GoldReward->SetText(RangeText(least, most));
+    txt_GoldRewardName->SetText(most > 1 ? gold->Plural : gold->Singular);
 }
 
 void MissionClaimConfirmationView::ShowAmount(const RewardModel& reward)
@@ -96,6 +114,7 @@ void MissionClaimConfirmationView::ShowAmount(const RewardModel& reward)
     if (!freeCapsules.empty())
         ShowCapsulePicture(freeCapsules.front());
     go_CardRewards->SetActive(false);
+    go_GoldRewards->SetActive(false);
     go_TrophyRewards->SetActive(false);
     gachaCardRewardsView->Hide();
     img_ResourceReward->SetSprite(iconService->GetIcon(reward.RewardId));

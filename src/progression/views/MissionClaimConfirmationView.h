@@ -12,6 +12,7 @@ namespace Tovrik {
 
 class BalanceModel;
 class GachaService;
+class GachaLootTableModel;
 class IconService;
 struct ClaimMissionCommand;
 struct MissionModel;
@@ -30,6 +31,7 @@ private:
     void ShowCapsule(const RewardModel& reward);
     void ShowAmount(const RewardModel& reward);
     void ShowCapsulePicture(const std::string& gachaId);
+    void ShowCapsuleGold(const GachaLootTableModel& lootTable);
 
     Ref<Label> txt_MissionName{this, "txt_Header"};
     Ref<Label> txt_ResourceReward{this, "go_ResourceReward/txt_Amount"};
@@ -37,6 +39,9 @@ private:
     Ref<Label> txt_ObjectiveDescription{this, "txt_ObjectiveDescription"};
     Ref<Label> txt_CardReward{this, "go_CardRewards/txt_Amount"};
     Ref<Label> txt_TrophyReward{this, "go_TrophyRewards/txt_Amount"};
+    Ref<Label> txt_GoldReward{this, "go_GoldRewards/txt_Amount"};
+    Ref<Label> txt_GoldRewardName{this, "go_GoldRewards/txt_Name"};
+    Ref<Image> img_GoldReward{this, "go_GoldRewards/img_Icon"};
     Ref<Label> txt_Progress{this, "bar/txt_Label"};
     Ref<GachaCardRewardsView> gachaCardRewardsView{this, "gachaCardRewardsView"};
     Ref<Image> img_ResourceReward{this, "go_ResourceReward/img_Icon"};
@@ -46,6 +51,7 @@ private:
     Ref<SceneObject> go_ResourceReward{this, "go_ResourceReward"};
     Ref<SceneObject> go_CardRewards{this, "go_CardRewards"};
     Ref<SceneObject> go_TrophyRewards{this, "go_TrophyRewards"};
+    Ref<SceneObject> go_GoldRewards{this, "go_GoldRewards"};
     Ref<Button> btn_Claim{this, "btn_Claim"};
     Ref<Button> btn_Close{this, "btn_Close"};
     Setting<Color> defaultColorStyle{this, "defaultColorStyle"};

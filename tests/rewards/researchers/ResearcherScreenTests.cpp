@@ -201,6 +201,24 @@ TEST_F(ResearcherScreens, AnUpgradeThatLacksScienceIsTriedAgainAfterAPurchase)
     EXPECT_FALSE(probe->Find("ResearcherDetailsModal/btn_Confirm")->Require<Button>()->Interactable());
 }
 
+TEST_F(ResearcherScreens, TheLevelUpsBannerComesInAsSoonAsTheScreenIsCovered)
+{
+    Science().Set(1e9);
+    Win(MANAGER, 1);
+    OpenDetails(MANAGER);
+    Tap("ResearcherDetailsModal/btn_Confirm");
+    Advance(0.55); // the wipe closes in 0.4 s
+    ASSERT_TRUE(IsShown("ResearcherUpgradeCelebrationView/go_Top")) << "no empty dark frame";
+    const auto banner = probe->Find("ResearcherUpgradeCelebrationView/go_Top");
+    EXPECT_GT(banner->GroupAlpha(), 0.4f);
+    EXPECT_EQ(Card(MANAGER)->Level.Value(), 0)
+        << "the level-up waits until the screen has been covered a while";
+    Advance(0.3);
+    EXPECT_EQ(banner->GroupAlpha(), 1);
+    EXPECT_EQ(Card(MANAGER)->Level.Value(), 1);
+    WaitFor("btn_Continue");
+}
+
 TEST_F(ResearcherScreens, TheLevelUpOfACapsuleResearcherCountsHoursOfProduce)
 {
     constexpr const char* CAPSULE_RESOURCE = "RS0050";

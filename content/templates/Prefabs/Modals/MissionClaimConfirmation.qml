@@ -30,6 +30,7 @@ ModalFrame {
         Layout.alignment: Qt.AlignHCenter
 
         MissionPrize { id: go_ResourceReward }
+        MissionPrize { id: go_GoldRewards }
         MissionPrize { id: go_CardRewards; icon: "icons/cards"; amount: "x{0}"; token: "missions.reward.cards" }
         MissionPrize { id: go_TrophyRewards; icon: "icons/trophy"; token: "resource.trophy.plural" }
     }

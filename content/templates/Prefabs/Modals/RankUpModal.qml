@@ -83,7 +83,15 @@ Item {
                 TitleText { token: "rankup.unlock.header"; color: Theme.colors.amber; size: 44; wrap: true; lineHeight: 1; Layout.fillWidth: true }
                 BodyText { id: txt_UnlockedSubHeader }
             }
-            ColumnLayout { id: researcherCardContainer; x: 32; y: 460; width: 686; height: 740; spacing: 14 }
+            // As tall as the cards it holds, so that they stand from its top; more than three share its room.
+            ColumnLayout {
+                id: researcherCardContainer
+                x: 32
+                y: 460
+                width: 686
+                height: Math.min(740, implicitHeight)
+                spacing: 14
+            }
             HeadingText {
                 id: go_TapContinueText
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 50 }

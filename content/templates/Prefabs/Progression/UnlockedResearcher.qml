@@ -6,6 +6,7 @@ Item {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
+    Layout.preferredHeight: 210
     Layout.maximumHeight: 210
 
     Behaviour {

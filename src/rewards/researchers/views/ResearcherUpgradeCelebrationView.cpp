@@ -5,6 +5,7 @@
 #include "engine/widgets/GraphicTweens.h"
 #include "rewards/researchers/ResearcherDescriptions.h"
 #include "rewards/researchers/views/Paint.h"
+#include "runtime/Errors.h"
 #include "ui/audio/AudioController.h"
 #include "ui/theme/TovrikColors.h"
 
@@ -59,19 +60,22 @@ void View::Show(const ResearcherModel& researcher, double currentPower, double n
     img_TargetIcon->Object().SetScale(0);
     txt_EffectQuantity->Object().SetScale(1);
 
-    img_Wipe->Show(Lifetime().Guard([this, onVerticalWipeComplete] {
-        // Whatever the level-up does, the player must get a way out.
-        PlaySequence();
-        onVerticalWipeComplete();
-    }),
-                   VERT_WIPE_OPEN_DELAY);
+    img_Wipe->Show(Lifetime().Guard([this, onVerticalWipeComplete = std::move(onVerticalWipeComplete)] {
+        PlaySequence(onVerticalWipeComplete);
+    }));
     audioController->PlaySfxOneShot("researcher.open");
 }
 
-void View::PlaySequence()
+void View::PlaySequence(const std::function<void()>& onVerticalWipeComplete)
 {
     sequence = Sequence(Lifetime());
-    sequence.Append(TweenFade(go_Top, 1, TEXT_ANIM_INTERVAL))
+    // The banner comes in while the covered screen waits for the level-up, so that no frame stays empty.
+    sequence.Append(TweenFade(go_Top, 1, VERT_WIPE_OPEN_DELAY))
+        .AppendCallback([onVerticalWipeComplete] {
+            // Whatever the level-up does, the player must get a way out.
+            if (onVerticalWipeComplete)
+                Guarded([&] { onVerticalWipeComplete(); });
+        })
         .AppendCallback([this] {
             img_Smoke->SetActive(true);
             img_Smoke->Play();

@@ -36,7 +36,7 @@ public:
 
 private:
     void OnCreated() override;
-    void PlaySequence();
+    void PlaySequence(const std::function<void()>& onVerticalWipeComplete);
 
     Injected<AudioController> audioController{this};
     Ref<QelIrisWipeImage> img_Wipe{this, "img_Wipe"};
