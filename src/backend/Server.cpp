@@ -7,6 +7,7 @@
 #include "backend/Telemetry.h"
 #include "backend/Title.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
@@ -19,6 +20,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <regex>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -46,7 +48,8 @@ constexpr std::size_t CONNECTION_MEMORY = std::size_t{64} * 1024;
 /// What the gate lets through to the library, well within that memory: a longer block is answered 431.
 constexpr std::size_t MAX_HEADER_BYTES = std::size_t{40} * 1024;
 constexpr std::size_t MAX_HEADER_FIELDS = 100;
-/// Connections that the gate holds until their header block has come.
+/// Connections that the gate holds until their header block has come, when the process may open enough
+/// descriptors.
 constexpr std::size_t MAX_PENDING = 512;
 /// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
 constexpr unsigned ANSWERING_THREADS = 16;
@@ -54,6 +57,11 @@ constexpr unsigned MAX_CONNECTIONS = 768;
 /// Past them the library takes a few more, while as many that wait for their clients are being closed to make
 /// room.
 constexpr unsigned GIVING_WAY = 64;
+/// The descriptors that the server may need beside its connections: the database's, the downloads sent at
+/// once, the threads' own, and those that the rest of the process opens meanwhile.
+constexpr std::size_t SPARE_DESCRIPTORS = 64;
+/// The fewest places of each kind, however few descriptors the process may open.
+constexpr std::size_t FEWEST_PLACES = 16;
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
 /// too.
 constexpr unsigned IDLE_SECONDS = 30;
@@ -185,6 +193,37 @@ std::size_t UnescapePath(void* /*unused*/, MHD_Connection* /*connection*/, char*
     return static_cast<std::size_t>(out - text);
 }
 
+/// The places that the descriptors the process may open leave room for: those usual, or as many as fit, in
+/// the same proportions, beside the descriptors already open and a few to spare.
+Places SizePlaces()
+{
+    std::error_code error;
+    std::size_t open = 0;
+    for (auto file = std::filesystem::directory_iterator("/proc/self/fd", error);
+         !error && file != std::filesystem::directory_iterator(); file.increment(error))
+        ++open;
+    const std::size_t usual = MAX_PENDING + 1 + MAX_CONNECTIONS + GIVING_WAY;
+    Places places{.Waiting = MAX_PENDING,
+                  .Answered = MAX_CONNECTIONS,
+                  .GivingWay = GIVING_WAY,
+                  .Needed = open + SPARE_DESCRIPTORS + usual};
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur >= places.Needed) {
+        places.Limit = limit.rlim_cur == RLIM_INFINITY ? SIZE_MAX : static_cast<std::size_t>(limit.rlim_cur);
+        return places;
+    }
+    places.Limit = static_cast<std::size_t>(limit.rlim_cur);
+    places.Reduced = true;
+    const std::size_t room =
+        places.Limit > open + SPARE_DESCRIPTORS + 1 ? places.Limit - open - SPARE_DESCRIPTORS - 1 : 0;
+    places.Waiting = std::max(FEWEST_PLACES, room * MAX_PENDING / usual);
+    const std::size_t rest = room > places.Waiting ? room - places.Waiting : 0;
+    places.GivingWay = std::max<std::size_t>(1, rest * GIVING_WAY / (MAX_CONNECTIONS + GIVING_WAY));
+    places.Answered = std::max(FEWEST_PLACES, rest > places.GivingWay ? rest - places.GivingWay : 0);
+    return places;
+}
+
 /// Listens on the first address that the host name gives, without SO_REUSEPORT, which would let two
 /// backends share a port and split its players. Returns the socket and the port it got.
 std::pair<int, int> OpenListeningSocket(const std::string& host, int port)
@@ -226,7 +265,8 @@ std::pair<int, int> OpenListeningSocket(const std::string& host, int port)
 class Server::Listener {
 public:
     explicit Listener(ServerOptions serverOptions)
-        : Options(std::move(serverOptions)), title(Options.ShareDir), db(Options.DataDir)
+        : Options(std::move(serverOptions)), title(Options.ShareDir), db(Options.DataDir),
+          places(SizePlaces())
     {
         for (std::string* secret : {&Options.HubKey, &Options.LogToken}) {
             if (secret->empty())
@@ -240,7 +280,7 @@ public:
                 std::make_unique<Gate>(listening,
                                        GateLimits{.MaxHeaderBytes = MAX_HEADER_BYTES,
                                                   .MaxFields = MAX_HEADER_FIELDS,
-                                                  .MaxPending = MAX_PENDING,
+                                                  .MaxPending = places.Waiting,
                                                   .HeaderDeadline = Options.HeaderDeadline},
                                        shares, [this](int socket, const sockaddr* address, socklen_t size) {
                                            return Admit(socket, address, size);
@@ -316,10 +356,11 @@ private:
                                MHD_USE_NO_LISTEN_SOCKET;
         daemon = MHD_start_daemon(
             flags, 0, nullptr, nullptr, &Listener::OnRequest, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS + GIVING_WAY,
-            MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION,
-            &Listener::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
-            MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
+            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT,
+            static_cast<unsigned>(places.Answered + places.GivingWay), MHD_OPTION_CONNECTION_TIMEOUT,
+            IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
+            MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this, MHD_OPTION_UNESCAPE_CALLBACK,
+            UnescapePath, nullptr, MHD_OPTION_END);
         if (!daemon) {
             ::close(listening);
             throw std::runtime_error(fmt::format("Cannot serve on {}:{}", Options.Host, Options.Port));
@@ -339,25 +380,35 @@ private:
         std::uint64_t Order = 0;
         /// Whether its answer is being sent.
         bool Sending = false;
+        /// Whether its call waits, read whole and suspended, for an answering thread, or is being answered.
+        bool Queued = false;
+        bool Making = false;
     };
 
     /// Called on the gate's thread. The library closes a connection that it has no room for unanswered, so
-    /// the gate refuses it instead. When the connections are all taken, the one that has waited longest for
-    /// its client, of the address that has most waiting for their clients, gives way.
+    /// the gate refuses it instead. When the connections are all taken, the address that holds the most gives
+    /// way, whatever its connections are doing: one of another is closed, or this one is refused.
     bool Admit(int socket, const sockaddr* address, socklen_t size)
     {
+        std::vector<MHD_Connection*> resumed;
+        bool room = true;
         {
             const std::scoped_lock lock(mutex);
             std::size_t held = watched.size() + static_cast<std::size_t>(std::max(unread, 0));
             // Those that the library has taken but not begun to read are counted in both.
-            if (held >= MAX_CONNECTIONS)
+            if (held >= places.Answered)
                 held -= std::min(held - watched.size(),
                                  static_cast<std::size_t>(std::ranges::count_if(
                                      watched, [](const auto& entry) { return !entry.second.Begun; })));
-            if (held >= MAX_CONNECTIONS && (held >= MAX_CONNECTIONS + GIVING_WAY || !GiveWay()))
-                return false;
-            ++unread;
+            if (held >= places.Answered)
+                room = held < places.Answered + places.GivingWay &&
+                       GiveWay(AddressShares::Key(address), resumed);
+            if (room)
+                ++unread;
         }
+        Resume(resumed);
+        if (!room)
+            return false;
         if (MHD_add_connection(daemon, socket, address, size) != MHD_YES) {
             // Closed by the library before it was counted as one of its own.
             shares.Give(AddressShares::Key(address));
@@ -367,38 +418,72 @@ private:
         return true;
     }
 
-    /// Cuts the connection that has waited longest for its client, whose body is coming or whose answer is
-    /// being sent, of the address that has most such; the library then closes it. False when there is none.
-    /// Called with the mutex held.
-    bool GiveWay()
+    /// Makes room for a connection of `newcomer`: of the address that holds the most connections, whatever
+    /// they are doing, the oldest gives way, one whose call is being answered last, since its place is free
+    /// only once the answer is made. Of addresses that hold as many, the one whose connection is oldest.
+    /// False, closing nothing, when `newcomer` holds as many as any other, or when nothing can be closed.
+    /// Called with the mutex held; the connections in `resumed` are to be resumed once it is let go.
+    bool GiveWay(const std::string& newcomer, std::vector<MHD_Connection*>& resumed)
     {
-        const auto coming = [](const Watched& entry) {
-            return entry.Begun && !entry.Closing && entry.Socket != MHD_INVALID_SOCKET &&
-                   (entry.Deadline != SteadyClock::time_point::max() || entry.Sending);
+        const auto before = [](const Watched& one, const Watched& other) {
+            return std::pair(one.Making, one.Order) < std::pair(other.Making, other.Order);
         };
-        // Each address's count and its longest coming.
-        std::unordered_map<std::string_view, std::pair<std::size_t, Watched*>> byAddress;
+        struct Holding {
+            std::size_t Count = 0;
+            MHD_Connection* Connection = nullptr;
+            Watched* Entry = nullptr;
+        };
+        std::unordered_map<std::string_view, Holding> byAddress;
         for (auto& [connection, entry] : watched) {
-            if (!coming(entry))
+            if (entry.Closing || (!entry.Queued && entry.Socket == MHD_INVALID_SOCKET))
                 continue;
-            auto& [count, oldest] = byAddress[entry.Address];
-            ++count;
-            if (!oldest || entry.Order < oldest->Order)
-                oldest = &entry;
+            Holding& holding = byAddress[entry.Address];
+            ++holding.Count;
+            if (!holding.Entry || before(entry, *holding.Entry))
+                holding = {holding.Count, connection, &entry};
         }
-        Watched* cut = nullptr;
-        std::size_t most = 0;
-        for (const auto& [key, found] : byAddress) {
-            if (found.first > most || (found.first == most && found.second->Order < cut->Order)) {
-                most = found.first;
-                cut = found.second;
+        const Holding* most = nullptr;
+        for (const auto& [key, holding] : byAddress) {
+            if (!most || holding.Count > most->Count ||
+                (holding.Count == most->Count && before(*holding.Entry, *most->Entry)))
+                most = &holding;
+        }
+        const auto own = byAddress.find(newcomer);
+        if (!most || (own != byAddress.end() && own->second.Count >= most->Count))
+            return false;
+        Cut(most->Connection, *most->Entry, resumed);
+        return true;
+    }
+
+    /// Closes a connection to make room. A call that waits for an answering thread is refused with 503 at
+    /// once, and its body dropped; any other connection is shut down, and the library then closes it. Called
+    /// with the mutex held; `connection` is added to `resumed` if it is to be resumed once it is let go.
+    void Cut(MHD_Connection* connection, Watched& entry, std::vector<MHD_Connection*>& resumed)
+    {
+        entry.Closing = true;
+        if (entry.Queued) {
+            const auto call =
+                std::ranges::find(waiting, connection, [](const auto& queued) { return queued.first; });
+            if (call != waiting.end()) {
+                Exchange& exchange = *call->second;
+                waiting.erase(call);
+                entry.Queued = false;
+                std::string().swap(exchange.Body);
+                exchange.Made =
+                    Refuse(exchange, {Errors::SERVICE_UNAVAILABLE, "The backend has no room for this call"});
+                exchange.Ready.store(true, std::memory_order_release);
+                resumed.push_back(connection);
+                return;
             }
         }
-        if (!cut)
-            return false;
-        ::shutdown(cut->Socket, SHUT_RDWR);
-        cut->Closing = true;
-        return true;
+        if (entry.Socket != MHD_INVALID_SOCKET)
+            ::shutdown(entry.Socket, SHUT_RDWR);
+    }
+
+    static void Resume(const std::vector<MHD_Connection*>& connections)
+    {
+        for (MHD_Connection* connection : connections)
+            MHD_resume_connection(connection);
     }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
@@ -522,6 +607,8 @@ private:
         --suspending;
         try {
             waiting.emplace_back(connection, &exchange);
+            if (const auto found = watched.find(connection); found != watched.end())
+                found->second.Queued = true;
         } catch (...) {
             lock.unlock();
             changed.notify_all();
@@ -572,6 +659,10 @@ private:
             }
             const auto [connection, exchange] = *next;
             waiting.erase(next);
+            if (const auto taken = watched.find(connection); taken != watched.end()) {
+                taken->second.Queued = false;
+                taken->second.Making = true;
+            }
             const std::string address = exchange->Address;
             ++working[address];
             // A stop does not wait for the answers not yet sent, which its clients may never read.
@@ -582,11 +673,15 @@ private:
                                  : Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
             std::string().swap(exchange->Body);
-            if (const std::size_t size = exchange->Made.Body.size(); size > 0) {
+            {
                 // Before the connection is resumed, after which the exchange may end at any time.
                 const std::scoped_lock counting(mutex);
-                exchange->Unsent = size;
-                unsent[address] += size;
+                if (const auto made = watched.find(connection); made != watched.end())
+                    made->second.Making = false;
+                if (const std::size_t size = exchange->Made.Body.size(); size > 0) {
+                    exchange->Unsent = size;
+                    unsent[address] += size;
+                }
             }
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
@@ -828,6 +923,12 @@ private:
 
     Title title;
     Database db;
+
+public:
+    /// Sized before the listening socket is opened, from the descriptors open then.
+    const Backend::Places places;
+
+private:
     Bounds limits{.NewAccounts = Allowance(Options.NewAccountsPerAddress),
                   .AuthCodes = Allowance(Options.AuthCodesPerAddress),
                   .NewLeaderboards = Allowance(Options.NewLeaderboardsPerAddress),
@@ -892,6 +993,11 @@ const std::string& Server::HubKey() const
 std::optional<std::filesystem::path> Server::SetAside() const
 {
     return listener->SetAside();
+}
+
+const Places& Server::Places() const
+{
+    return listener->places;
 }
 
 const std::string& Server::LogToken() const

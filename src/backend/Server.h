@@ -65,6 +65,20 @@ struct ServerOptions {
     std::string LogToken;
 };
 
+/// The connections that the server holds at once: those whose header block is still coming, and those being
+/// read and answered, with a few more while as many are being closed to make room. Fewer than usual when the
+/// process may open too few descriptors for them all.
+struct Places {
+    std::size_t Waiting = 0;
+    std::size_t Answered = 0;
+    std::size_t GivingWay = 0;
+    /// The descriptors that the process may open, and that it would need for the usual places.
+    std::size_t Limit = 0;
+    std::size_t Needed = 0;
+    /// Whether there are fewer than usual.
+    bool Reduced = false;
+};
+
 /// The game's backend: accounts, cloud saves, inventory, leaderboards, downloads and telemetry over
 /// HTTP. It answers on threads of its own from construction to destruction, so it can live inside the
 /// game's process as well as in `tovrik-backend`.
@@ -82,6 +96,8 @@ public:
     const std::string& LogToken() const;
     /// Where a database that was found damaged at the start now is.
     std::optional<std::filesystem::path> SetAside() const;
+    /// What the descriptors that the process may open left room for, at the start.
+    const Backend::Places& Places() const;
 
 private:
     class Listener;

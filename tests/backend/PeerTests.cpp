@@ -367,6 +367,52 @@ TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
     }
 }
 
+TEST_F(HostileClients, CallsWaitingForAThreadGiveWayToAnotherAddress)
+{
+    AllowManyFiles();
+    // Each call takes a while, so that the calls of thirteen addresses, sent again as each is answered,
+    // always fill the server's places while they wait, read whole, for an answering thread.
+    ServerOptions options = Options();
+    options.Clock = [clock = options.Clock] {
+        std::this_thread::sleep_for(20ms);
+        return clock();
+    };
+    Restart(std::move(options));
+    TestClient anna = Player("anna");
+    const std::string call =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+    std::atomic<bool> done = false;
+    std::atomic<int> refused = 0;
+    std::jthread peers([&] {
+        std::vector<std::unique_ptr<Wire>> wires(13 * 64);
+        for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
+            for (std::size_t i = 0; i < wires.size(); ++i) {
+                if (wires[i] && !wires[i]->ClosedWithin(0ms))
+                    continue;
+                wires[i] =
+                    std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 10 + i / 64).c_str());
+                wires[i]->Send(call, 0ms);
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    std::this_thread::sleep_for(2s);
+    Clock::duration slowest{};
+    for (int save = 0; save < 20; ++save) {
+        const auto start = Clock::now();
+        const Reply saved = anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}});
+        slowest = std::max(slowest, Clock::now() - start);
+        refused += saved.Status == 200 ? 0 : 1;
+        EXPECT_EQ(saved.Status, 200) << saved.Body;
+    }
+    done = true;
+    fmt::print(
+        "beside thirteen addresses' calls waiting for a thread, {} of 20 saves failed, the slowest took {} "
+        "ms\n",
+        refused.load(), slowest / 1ms);
+    EXPECT_LT(slowest, 2s);
+}
+
 TEST_F(HostileClients, OneAddressMakesAsManyAccountsAndCodesAsItMay)
 {
     const int port = server->Port();
@@ -984,6 +1030,60 @@ TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
                    trickling ? "trickling bodies" : "silent", slowest / 1ms);
         EXPECT_LT(slowest, 2s);
     }
+}
+
+TEST_F(HostilePeers, AnotherAddressIsAnsweredWhenTheDescriptorsAreFewerThanThePlaces)
+{
+    AllowManyFiles();
+    // The usual soft limit, which the server cannot raise: twelve addresses sending bodies slowly and eight
+    // silent ones hold more connections than it may open descriptors.
+    BackendProgram running(
+        "prlimit", fmt::format("--nofile=1024:1024 '{}' serve --data-dir '{}' --share-dir '{}'",
+                               TOVRIK_BACKEND_PROGRAM, (root / "data").string(), (root / "share").string()));
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+
+    std::atomic<bool> done = false;
+    std::jthread peers([&] {
+        const std::string body = Post("/Client/UpdateUserData", "stolen", std::string(100'000, ' '));
+        const std::string_view head = std::string_view(body).substr(0, body.find("\r\n\r\n") + 4);
+        std::vector<std::unique_ptr<Wire>> wires(20 * 64);
+        for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
+            for (std::size_t i = 0; i < wires.size(); ++i) {
+                const bool trickling = i < 12 * 64;
+                if (!wires[i] || wires[i]->ClosedWithin(0ms)) {
+                    wires[i] =
+                        std::make_unique<Wire>(anna.Port, fmt::format("127.0.0.{}", 10 + i / 64).c_str());
+                    if (trickling)
+                        wires[i]->Send(head, 0ms);
+                } else if (trickling) {
+                    wires[i]->Send(" ", 0ms);
+                }
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    std::this_thread::sleep_for(3s);
+    Clock::duration slowest{};
+    int failed = 0;
+    for (int save = 0; save < 15; ++save) {
+        const auto start = Clock::now();
+        const Reply saved = anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}});
+        slowest = std::max(slowest, Clock::now() - start);
+        failed += saved.Status == 200 ? 0 : 1;
+    }
+    done = true;
+    fmt::print(
+        "under a soft limit of 1,024 descriptors, beside 20 addresses that hold all they may, {} of 15 "
+        "saves failed, the slowest took {} ms\n",
+        failed, slowest / 1ms);
+    EXPECT_EQ(failed, 0);
+    EXPECT_LT(slowest, 2s);
+    // It said so as it started.
+    kill(running.Pid(), SIGTERM);
+    const std::string said = running.ReadLine();
+    EXPECT_NE(said.find("may open 1024 descriptors"), std::string::npos) << said;
+    EXPECT_EQ(running.Wait(), 0);
 }
 
 TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
