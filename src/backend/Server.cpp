@@ -383,7 +383,62 @@ private:
         /// Whether its call waits, read whole and suspended, for an answering thread, or is being answered.
         bool Queued = false;
         bool Making = false;
+        /// The bytes of its body kept and of its answer not yet sent, counted among its address's until it is
+        /// closing.
+        std::size_t Buffered = 0;
     };
+
+    /// Counts `bytes` more, or fewer, among what the connection holds. Called with the mutex held.
+    void Buffer(Watched& entry, std::size_t bytes, bool more = true)
+    {
+        bytes = more ? bytes : std::min(bytes, entry.Buffered);
+        entry.Buffered = more ? entry.Buffered + bytes : entry.Buffered - bytes;
+        if (entry.Closing || bytes == 0)
+            return;
+        std::size_t& address = buffered[entry.Address];
+        address = more ? address + bytes : address - std::min(address, bytes);
+        bufferedInAll = more ? bufferedInAll + bytes : bufferedInAll - std::min(bufferedInAll, bytes);
+        if (address == 0)
+            buffered.erase(entry.Address);
+    }
+
+    /// From here on what it holds is not counted, as it is about to be freed. Called with the mutex held.
+    void MarkClosing(Watched& entry)
+    {
+        if (entry.Closing)
+            return;
+        Buffer(entry, entry.Buffered, false);
+        entry.Buffered = 0;
+        entry.Closing = true;
+    }
+
+    /// While the bodies and unsent answers hold more than they may in all, the address that holds the most
+    /// gives way: its connection that holds the most, the oldest of those that hold as many, is closed.
+    /// Called with the mutex held; the connections in `resumed` are to be resumed once it is let go.
+    void MakeRoom(std::vector<MHD_Connection*>& resumed)
+    {
+        while (Options.MaxBufferedBytes > 0 && bufferedInAll > Options.MaxBufferedBytes) {
+            const auto most =
+                std::ranges::max_element(buffered, {}, [](const auto& entry) { return entry.second; });
+            if (most == buffered.end())
+                return;
+            MHD_Connection* cut = nullptr;
+            Watched* largest = nullptr;
+            for (auto& [connection, entry] : watched) {
+                if (entry.Closing || entry.Address != most->first || entry.Buffered == 0 ||
+                    (!entry.Queued && entry.Socket == MHD_INVALID_SOCKET))
+                    continue;
+                if (!largest ||
+                    std::pair(entry.Buffered, largest->Order) > std::pair(largest->Buffered, entry.Order)) {
+                    cut = connection;
+                    largest = &entry;
+                }
+            }
+            if (!largest)
+                return;
+            Cut(cut, *largest, resumed);
+        }
+    }
 
     /// Called on the gate's thread. The library closes a connection that it has no room for unanswered, so
     /// the gate refuses it instead. When the connections are all taken, the address that holds the most gives
@@ -460,7 +515,7 @@ private:
     /// with the mutex held; `connection` is added to `resumed` if it is to be resumed once it is let go.
     void Cut(MHD_Connection* connection, Watched& entry, std::vector<MHD_Connection*>& resumed)
     {
-        entry.Closing = true;
+        MarkClosing(entry);
         if (entry.Queued) {
             const auto call =
                 std::ranges::find(waiting, connection, [](const auto& queued) { return queued.first; });
@@ -521,6 +576,7 @@ private:
             }
         } else if (const auto found = listener.watched.find(connection); found != listener.watched.end()) {
             listener.shares.Give(found->second.Address);
+            listener.MarkClosing(found->second);
             if (!found->second.Begun)
                 --listener.unread;
             // The library closes the socket only after this returns, so it is never shut down once reused.
@@ -540,7 +596,7 @@ private:
             for (auto& [connection, entry] : watched) {
                 if (entry.Deadline < now && !entry.Closing && entry.Socket != MHD_INVALID_SOCKET) {
                     ::shutdown(entry.Socket, SHUT_RDWR);
-                    entry.Closing = true;
+                    MarkClosing(entry);
                 }
             }
             if (answering == 0 && receivedSinceTrim.load() >= TRIM_AFTER_BYTES) {
@@ -565,10 +621,8 @@ private:
             if (*uploadSize > 0) {
                 // Only a POST of a length no more than a call's body is not refused by then, so that is all
                 // that is ever kept.
-                if (!exchange->Refused) {
-                    exchange->Body.append(upload, *uploadSize);
-                    listener.receivedSinceTrim += *uploadSize;
-                }
+                if (!exchange->Refused && !listener.Receive(connection, *exchange, upload, *uploadSize))
+                    return MHD_NO;
                 *uploadSize = 0;
                 return MHD_YES;
             }
@@ -590,6 +644,31 @@ private:
             fmt::print(stderr, "backend: a request could not be handled: {}\n", error.what());
             return MHD_NO;
         }
+    }
+
+    /// Keeps what has come of a body, unless it is to give way; false when it has. The first bytes make room
+    /// for all that is announced, so that the body is never copied as it grows.
+    bool Receive(MHD_Connection* connection, Exchange& exchange, const char* upload, std::size_t size)
+    {
+        std::vector<MHD_Connection*> resumed;
+        bool kept = true;
+        {
+            const std::scoped_lock lock(mutex);
+            const auto found = watched.find(connection);
+            if (found == watched.end() || found->second.Closing) {
+                kept = false;
+            } else {
+                if (exchange.Body.empty())
+                    exchange.Body.reserve(std::min(AnnouncedLength(connection).value_or(0), MAX_BODY_BYTES));
+                exchange.Body.append(upload, size);
+                Buffer(found->second, size);
+                MakeRoom(resumed);
+                kept = !found->second.Closing;
+            }
+        }
+        receivedSinceTrim += size;
+        Resume(resumed);
+        return kept;
     }
 
     /// Suspends the connection and hands its call to an answering thread; false once the server is stopping,
@@ -672,19 +751,27 @@ private:
                                  ? Refuse(*exchange, {Errors::SERVICE_UNAVAILABLE, "The backend is stopping"})
                                  : Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
+            const std::size_t received = exchange->Body.size();
             std::string().swap(exchange->Body);
+            std::vector<MHD_Connection*> resumed;
             {
                 // Before the connection is resumed, after which the exchange may end at any time.
                 const std::scoped_lock counting(mutex);
-                if (const auto made = watched.find(connection); made != watched.end())
-                    made->second.Making = false;
-                if (const std::size_t size = exchange->Made.Body.size(); size > 0) {
+                const std::size_t size = exchange->Made.Body.size();
+                if (size > 0) {
                     exchange->Unsent = size;
                     unsent[address] += size;
+                }
+                if (const auto made = watched.find(connection); made != watched.end()) {
+                    made->second.Making = false;
+                    Buffer(made->second, received, false);
+                    Buffer(made->second, size);
+                    MakeRoom(resumed);
                 }
             }
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
+            Resume(resumed);
             lock.lock();
             if (const auto found = working.find(address); found != working.end() && --found->second == 0)
                 working.erase(found);
@@ -786,9 +873,12 @@ private:
         auto& listener = *static_cast<Listener*>(self);
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
         listener.SetDeadline(connection, SteadyClock::now() + listener.Options.HeaderDeadline);
-        if (exchange && exchange->Answering) {
+        {
             const std::scoped_lock lock(listener.mutex);
-            --listener.answering;
+            if (exchange && exchange->Answering)
+                --listener.answering;
+            if (const auto found = listener.watched.find(connection); found != listener.watched.end())
+                listener.Buffer(found->second, found->second.Buffered, false);
         }
         if (exchange && listener.GiveBackUnsent(*exchange))
             listener.callsChanged.notify_all();
@@ -959,6 +1049,10 @@ private:
     std::unordered_map<std::string, std::size_t> working;
     /// The bytes of the answers made for each address and not yet sent whole, for those that have any.
     std::unordered_map<std::string, std::size_t> unsent;
+    /// The bytes of the bodies kept and the answers not yet sent of each address that has any, and of all,
+    /// but those of the connections that are closing.
+    std::unordered_map<std::string, std::size_t> buffered;
+    std::size_t bufferedInAll = 0;
     /// Calls between their check of `stopping` and their place in `waiting`.
     int suspending = 0;
     std::vector<std::thread> answerers;

@@ -37,6 +37,11 @@ struct ServerOptions {
     /// further requests wait, read but not yet looked at, until one of its own is answered. An address with
     /// fewer at work goes first. At least one.
     std::size_t MaxAnsweringPerAddress = 4;
+    /// The bytes that the bodies being read and the answers not yet sent may hold in all, whatever their
+    /// address: past them the address that holds the most gives way, its connection that holds the most
+    /// closed, so that a few addresses within their shares cannot take all the host's memory. Zero bounds
+    /// nothing.
+    std::size_t MaxBufferedBytes = std::size_t{256} << 20;
     /// The accounts that one address may make, in any kind of login, and the authorisation codes that it may
     /// ask for, counted by address as connections are. Neither is ever removed by its maker, and a login
     /// needs no ticket, so without these one address could fill the disk. A call past them is refused with

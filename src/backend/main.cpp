@@ -166,6 +166,13 @@ void AddCommands(CLI::App& app, Arguments& args)
     most("data-bytes", args.Server.MaxDataBytesPerAccount,
          "The bytes of the values, saves among them, that one account's game may keep");
 
+    serve
+        ->add_option(
+            "--buffered-bytes", args.Server.MaxBufferedBytes,
+            "The bytes that bodies being read and answers not yet sent may hold in all; past them the "
+            "address that holds the most gives way; 0 bounds nothing")
+        ->capture_default_str();
+
     command("players", "List the players", [&args] { ListPlayers(args); });
 
     CLI::App* set = playerCommand("set", "Set a key of a player's read-only data", [&args] {

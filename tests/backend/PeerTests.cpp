@@ -883,6 +883,80 @@ TEST_F(HostilePeers, StrangersBodiesLeaveItsMemoryWhereItRested)
     EXPECT_LT(after, rested + 16 * MiB);
 }
 
+TEST_F(HostilePeers, BodiesOfManyAddressesHoldNoMoreThanTheyMayInAll)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    AllowManyFiles();
+    BackendProgram running = Serve(fmt::format("--buffered-bytes {}", 64 * MiB));
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+
+    // Four addresses, each holding all the connections it may, send all but the last byte of a body of 2 MiB
+    // on each: 512 MiB, each address within its share.
+    const std::string body = Post("/Client/UpdateUserData", "stolen", std::string(2 * MiB - 200, ' '));
+    std::vector<std::unique_ptr<Wire>> held;
+    for (int address = 0; address < 4; ++address) {
+        for (int i = 0; i < 64; ++i) {
+            held.push_back(
+                std::make_unique<Wire>(anna.Port, fmt::format("127.0.0.{}", 10 + address).c_str()));
+            held.back()->Send(std::string_view(body).substr(0, body.size() - 1));
+        }
+    }
+    std::this_thread::sleep_for(500ms);
+    const std::size_t peak = Memory(running.Pid(), "VmHWM");
+    const auto open = std::ranges::count_if(held, [](const auto& wire) { return !wire->ClosedWithin(0ms); });
+    EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", "1"}}}}).Status, 200);
+    fmt::print(
+        "resident memory {} MiB at rest, at most {} MiB beside four addresses' 256 bodies of 2 MiB, {} of "
+        "them still open\n",
+        rested / MiB, peak / MiB, open);
+    EXPECT_LT(peak, rested + 64 * MiB + 32 * MiB);
+}
+
+TEST_F(HostilePeers, UnreadAnswersOfManyAddressesHoldNoMoreThanTheyMayInAll)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    AllowManyFiles();
+    BackendProgram running = Serve(fmt::format("--buffered-bytes {}", 64 * MiB));
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    // Four addresses, each with a player of its own that keeps 8 MiB of data, log in again on 16
+    // connections each, asking for that data and reading nothing: each address within its 64 MiB unsent.
+    std::vector<std::string> addresses;
+    for (int address = 0; address < 4; ++address) {
+        addresses.push_back(fmt::format("127.0.0.{}", 10 + address));
+        const Answered login = CallFrom(anna.Port, addresses.back().c_str(),
+                                        "/Client/LoginWithAndroidDeviceID", NewDevice(address));
+        const std::string ticket = login.Envelope["data"].value("SessionTicket", "");
+        for (int key = 0; key < 4; ++key) {
+            const Json save = {{"Data", {{fmt::format("k{}", key), std::string(2 * MiB - 1024, 'd')}}}};
+            ASSERT_EQ(
+                CallFrom(anna.Port, addresses.back().c_str(), "/Client/UpdateUserData", save, ticket).Status,
+                200);
+        }
+    }
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+    std::vector<std::unique_ptr<Wire>> unread;
+    for (int address = 0; address < 4; ++address) {
+        Json again = NewDevice(address);
+        again["InfoRequestParameters"] = {{"GetUserData", true}};
+        for (int i = 0; i < 16; ++i) {
+            unread.push_back(std::make_unique<Wire>(anna.Port, addresses[address].c_str()));
+            ASSERT_TRUE(unread.back()->Send(Post("/Client/LoginWithAndroidDeviceID", "", again.dump())));
+        }
+    }
+    // Once the answers are made, what they hold while they wait for their clients.
+    std::this_thread::sleep_for(4s);
+    const std::size_t held = Memory(running.Pid(), "VmRSS");
+    EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", "1"}}}}).Status, 200);
+    fmt::print("resident memory {} MiB at rest, {} MiB beside four addresses' 64 unread answers of 8 MiB\n",
+               rested / MiB, held / MiB);
+    EXPECT_LT(held, rested + 64 * MiB + 32 * MiB);
+}
+
 TEST_F(HostilePeers, StrangersLoginsLeaveOtherCallsAnswered)
 {
     BackendProgram running = Serve();
