@@ -476,7 +476,8 @@ private:
     /// Makes room for a connection of `newcomer`: of the address that holds the most connections, whatever
     /// they are doing, the oldest gives way, one whose call is being answered last, since its place is free
     /// only once the answer is made. Of addresses that hold as many, the one whose connection is oldest.
-    /// False, closing nothing, when `newcomer` holds as many as any other, or when nothing can be closed.
+    /// False, closing nothing, when `newcomer` would then hold as many as any other, or when nothing can be
+    /// closed.
     /// Called with the mutex held; the connections in `resumed` are to be resumed once it is let go.
     bool GiveWay(const std::string& newcomer, std::vector<MHD_Connection*>& resumed)
     {
@@ -503,8 +504,9 @@ private:
                 (holding.Count == most->Count && before(*holding.Entry, *most->Entry)))
                 most = &holding;
         }
+        // Addresses that hold as many, once this one is let in, do not make each other give way.
         const auto own = byAddress.find(newcomer);
-        if (!most || (own != byAddress.end() && own->second.Count >= most->Count))
+        if (!most || (own != byAddress.end() && own->second.Count + 1 >= most->Count))
             return false;
         Cut(most->Connection, *most->Entry, resumed);
         return true;

@@ -948,8 +948,15 @@ TEST_F(HostilePeers, UnreadAnswersOfManyAddressesHoldNoMoreThanTheyMayInAll)
             ASSERT_TRUE(unread.back()->Send(Post("/Client/LoginWithAndroidDeviceID", "", again.dump())));
         }
     }
-    // Once the answers are made, what they hold while they wait for their clients.
-    std::this_thread::sleep_for(4s);
+    // Once all the answers that are to be made are made, which is when the server rests, what they hold while
+    // they wait for their clients.
+    std::this_thread::sleep_for(1s);
+    for (auto [end, before] = std::pair(Clock::now() + 20s, ProcessorTime(running.Pid()));
+         Clock::now() < end;) {
+        std::this_thread::sleep_for(500ms);
+        if (const auto now = ProcessorTime(running.Pid()); now - std::exchange(before, now) < 20ms)
+            break;
+    }
     const std::size_t held = Memory(running.Pid(), "VmRSS");
     EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", "1"}}}}).Status, 200);
     fmt::print("resident memory {} MiB at rest, {} MiB beside four addresses' 64 unread answers of 8 MiB\n",
