@@ -1116,55 +1116,66 @@ TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
 TEST_F(HostilePeers, AnotherAddressIsAnsweredWhenTheDescriptorsAreFewerThanThePlaces)
 {
     AllowManyFiles();
-    // The usual soft limit, which the server cannot raise: twelve addresses sending bodies slowly and eight
-    // silent ones hold more connections than it may open descriptors.
-    BackendProgram running(
-        "prlimit", fmt::format("--nofile=1024:1024 '{}' serve --data-dir '{}' --share-dir '{}'",
-                               TOVRIK_BACKEND_PROGRAM, (root / "data").string(), (root / "share").string()));
-    TestClient anna{running.ReadPort()};
-    anna.LogIn("anna");
+    // Under the usual soft limit, twelve addresses sending bodies slowly and eight silent ones hold more
+    // connections than the server may open descriptors: with a hard limit that holds them all, it raises the
+    // soft one; with one that does not, it holds fewer, and says so.
+    struct Case {
+        const char* Limit;
+        const char* Said;
+    };
+    for (const Case limit : {Case{"1024:4096", ""}, Case{"1024:1024", "may open 1024 descriptors"}}) {
+        BackendProgram running("prlimit",
+                               fmt::format("--nofile={} '{}' serve --data-dir '{}' --share-dir '{}'",
+                                           limit.Limit, TOVRIK_BACKEND_PROGRAM, (root / "data").string(),
+                                           (root / "share").string()));
+        TestClient anna{running.ReadPort()};
+        anna.LogIn("anna");
 
-    std::atomic<bool> done = false;
-    std::jthread peers([&] {
-        const std::string body = Post("/Client/UpdateUserData", "stolen", std::string(100'000, ' '));
-        const std::string_view head = std::string_view(body).substr(0, body.find("\r\n\r\n") + 4);
-        std::vector<std::unique_ptr<Wire>> wires(20 * 64);
-        for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
-            for (std::size_t i = 0; i < wires.size(); ++i) {
-                const bool trickling = i < 12 * 64;
-                if (!wires[i] || wires[i]->ClosedWithin(0ms)) {
-                    wires[i] =
-                        std::make_unique<Wire>(anna.Port, fmt::format("127.0.0.{}", 10 + i / 64).c_str());
-                    if (trickling)
-                        wires[i]->Send(head, 0ms);
-                } else if (trickling) {
-                    wires[i]->Send(" ", 0ms);
+        std::atomic<bool> done = false;
+        std::jthread peers([&] {
+            const std::string body = Post("/Client/UpdateUserData", "stolen", std::string(100'000, ' '));
+            const std::string_view head = std::string_view(body).substr(0, body.find("\r\n\r\n") + 4);
+            std::vector<std::unique_ptr<Wire>> wires(20 * 64);
+            for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
+                for (std::size_t i = 0; i < wires.size(); ++i) {
+                    const bool trickling = i < 12 * 64;
+                    if (!wires[i] || wires[i]->ClosedWithin(0ms)) {
+                        wires[i] =
+                            std::make_unique<Wire>(anna.Port, fmt::format("127.0.0.{}", 10 + i / 64).c_str());
+                        if (trickling)
+                            wires[i]->Send(head, 0ms);
+                    } else if (trickling) {
+                        wires[i]->Send(" ", 0ms);
+                    }
                 }
+                std::this_thread::sleep_for(10ms);
             }
-            std::this_thread::sleep_for(10ms);
+        });
+        std::this_thread::sleep_for(3s);
+        Clock::duration slowest{};
+        int failed = 0;
+        for (int save = 0; save < 15; ++save) {
+            const auto start = Clock::now();
+            const Reply saved = anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}});
+            slowest = std::max(slowest, Clock::now() - start);
+            failed += saved.Status == 200 ? 0 : 1;
         }
-    });
-    std::this_thread::sleep_for(3s);
-    Clock::duration slowest{};
-    int failed = 0;
-    for (int save = 0; save < 15; ++save) {
-        const auto start = Clock::now();
-        const Reply saved = anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}});
-        slowest = std::max(slowest, Clock::now() - start);
-        failed += saved.Status == 200 ? 0 : 1;
+        done = true;
+        peers.join();
+        fmt::print("under a limit of descriptors of {}, beside 20 addresses that hold all they may, {} of 15 "
+                   "saves failed, the slowest took {} ms\n",
+                   limit.Limit, failed, slowest / 1ms);
+        EXPECT_EQ(failed, 0) << limit.Limit;
+        EXPECT_LT(slowest, 2s) << limit.Limit;
+        // What it said as it started, once it has stopped.
+        kill(running.Pid(), SIGTERM);
+        const std::string said = running.ReadLine();
+        if (*limit.Said == '\0')
+            EXPECT_EQ(said, "") << limit.Limit;
+        else
+            EXPECT_NE(said.find(limit.Said), std::string::npos) << said;
+        EXPECT_EQ(running.Wait(), 0);
     }
-    done = true;
-    fmt::print(
-        "under a soft limit of 1,024 descriptors, beside 20 addresses that hold all they may, {} of 15 "
-        "saves failed, the slowest took {} ms\n",
-        failed, slowest / 1ms);
-    EXPECT_EQ(failed, 0);
-    EXPECT_LT(slowest, 2s);
-    // It said so as it started.
-    kill(running.Pid(), SIGTERM);
-    const std::string said = running.ReadLine();
-    EXPECT_NE(said.find("may open 1024 descriptors"), std::string::npos) << said;
-    EXPECT_EQ(running.Wait(), 0);
 }
 
 TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
