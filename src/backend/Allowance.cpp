@@ -1,14 +1,22 @@
 #include "backend/Allowance.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Tovrik::Backend {
 
+Allowance::Allowance(Rate rate) : rate(rate)
+{
+    if (!rate.Holdable())
+        throw std::invalid_argument(
+            "A budget whose burst takes this long to be whole again cannot be counted");
+}
+
 bool Allowance::Take(const std::string& address, std::int64_t now)
 {
-    const std::int64_t interval = rate.Interval.count();
-    if (interval <= 0)
+    if (!rate.Bounds())
         return true;
+    const std::int64_t interval = rate.Interval.count();
 
     const std::scoped_lock lock(mutex);
     // Swept only when it has doubled since the last sweep, so that many addresses whose budgets are all
@@ -19,9 +27,10 @@ bool Allowance::Take(const std::string& address, std::int64_t now)
     }
     const auto known = wholeAt.find(address);
     // Each thing taken moves the time at which the budget is whole one interval later; the budget is
-    // spent while that time is more than `Burst` intervals away.
+    // spent while that time would be more than `Burst` intervals away, which a holdable rate keeps within
+    // what the times can hold.
     const std::int64_t from = known == wholeAt.end() ? now : std::max(known->second, now);
-    if (from + interval - now > static_cast<std::int64_t>(rate.Burst) * interval)
+    if (from - now > static_cast<std::int64_t>(rate.Burst - 1) * interval)
         return false;
     wholeAt[address] = from + interval;
     return true;

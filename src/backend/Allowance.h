@@ -12,17 +12,30 @@
 namespace Tovrik::Backend {
 
 /// How many of something that the server keeps one address may have it make: `Burst` at once, and one more
-/// each `Interval` after that. A zero interval bounds nothing.
+/// each `Interval` after that. A zero burst or interval bounds nothing.
 struct Rate {
+    /// The longest that a budget may take to be whole again, `Burst` intervals, so that the times counted
+    /// stay within what milliseconds since 1970 can hold for millions of years to come.
+    static constexpr std::int64_t LONGEST_MILLISECONDS = std::int64_t{1} << 62;
+
     std::size_t Burst = 0;
     std::chrono::milliseconds Interval{0};
+
+    bool Bounds() const { return Burst > 0 && Interval.count() > 0; }
+    /// Whether a budget of it can be counted: no negative interval, and no more than the longest.
+    bool Holdable() const
+    {
+        return Interval.count() >= 0 &&
+               (!Bounds() || Burst <= static_cast<std::uint64_t>(LONGEST_MILLISECONDS / Interval.count()));
+    }
 };
 
 /// The budgets of every address for one kind of thing, kept in memory only, so that they start whole again
 /// with the server. Safe to use from several threads.
 class Allowance {
 public:
-    explicit Allowance(Rate rate) : rate(rate) {}
+    /// Throws std::invalid_argument for a rate that is not `Holdable`.
+    explicit Allowance(Rate rate);
 
     /// Takes one from the budget of `address` at `now` (milliseconds since 1970); false, taking nothing,
     /// when it is spent.

@@ -269,8 +269,12 @@ private:
     struct Pending {
         sockaddr_storage Address{};
         socklen_t AddressSize = sizeof Address;
-        /// Its share, under AddressShares::Key.
+        /// Its place among the pending, under AddressShares::Key of its peer.
         std::string Peer;
+        /// Whom it holds a share of connections under: its peer, or, from a trusted proxy, none until its
+        /// block names the client.
+        std::optional<std::string> Share;
+        bool Proxied = false;
         /// When it was accepted, counted in connections.
         std::uint64_t Order = 0;
         SteadyClock::time_point Deadline;
@@ -325,7 +329,8 @@ private:
             Tick();
         }
         for (auto& [socket, entry] : pending) {
-            shares.Give(entry.Peer);
+            if (entry.Share)
+                shares.Give(*entry.Share);
             ::close(socket);
         }
         pending.clear();
@@ -405,10 +410,16 @@ private:
                 }
                 return;
             }
-            entry.Peer = AddressShares::Key(reinterpret_cast<const sockaddr*>(&entry.Address));
-            if (!shares.Take(entry.Peer)) {
-                ::close(socket);
-                continue;
+            const auto* peer = reinterpret_cast<const sockaddr*>(&entry.Address);
+            entry.Peer = AddressShares::Key(peer);
+            // A proxy's connections are its clients': each counts under its client once its block names one.
+            entry.Proxied = limits.Proxies.Trusts(peer);
+            if (!entry.Proxied) {
+                if (!shares.Take(entry.Peer)) {
+                    ::close(socket);
+                    continue;
+                }
+                entry.Share = entry.Peer;
             }
             entry.Deadline = SteadyClock::now() + limits.HeaderDeadline;
             entry.Order = ++accepts;
@@ -417,7 +428,8 @@ private:
             ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
             if (!Watch(socket, static_cast<std::uint64_t>(socket), EPOLLIN | EPOLLRDHUP | EPOLLONESHOT,
                        EPOLL_CTL_ADD)) {
-                shares.Give(entry.Peer);
+                if (entry.Share)
+                    shares.Give(*entry.Share);
                 ::close(socket);
                 continue;
             }
@@ -527,7 +539,20 @@ private:
             Refuse(socket, entry, *refusal, asSuccess);
             return;
         }
-        if (!admit(socket, reinterpret_cast<const sockaddr*>(&entry.Address), entry.AddressSize)) {
+        PeerAddress client{.Storage = entry.Address, .Size = entry.AddressSize};
+        if (entry.Proxied) {
+            client = limits.Proxies.Client(client, std::span(lines).subspan(1));
+            std::string key = AddressShares::Key(client.Get());
+            if (!shares.Take(key)) {
+                Refuse(
+                    socket, entry,
+                    Refusal(Errors::SERVICE_UNAVAILABLE, "This address holds as many connections as it may"),
+                    asSuccess);
+                return;
+            }
+            entry.Share = std::move(key);
+        }
+        if (!admit(socket, client.Get(), client.Size)) {
             Refuse(socket, entry,
                    Refusal(Errors::SERVICE_UNAVAILABLE, "The backend has no room for another connection"),
                    asSuccess);
@@ -590,7 +615,8 @@ private:
 
     void Drop(int socket)
     {
-        shares.Give(pending.at(socket).Peer);
+        if (const auto& share = pending.at(socket).Share)
+            shares.Give(*share);
         Forget(socket);
         ::close(socket);
     }

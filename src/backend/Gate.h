@@ -1,7 +1,10 @@
 #pragma once
 
+#include "backend/Forwarded.h"
+
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,6 +24,9 @@ struct GateLimits {
     std::size_t MaxPending = 0;
     /// From the connection to the end of its header block.
     std::chrono::milliseconds HeaderDeadline{0};
+    /// The peers whose connections count under the client that their header block names. Until it has
+    /// come, such a connection holds one of the places above, under the proxy's own address, but no share.
+    TrustedProxies Proxies;
 };
 
 /// The connections that each address holds, over their whole life: taken when the gate accepts one, and
@@ -28,7 +34,8 @@ struct GateLimits {
 /// IPv4 address counts alone; an IPv6 address counts with the rest of its /64, which one peer is given whole.
 class AddressShares {
 public:
-    explicit AddressShares(std::size_t perAddress) : perAddress(perAddress) {}
+    /// Zero: no bound.
+    explicit AddressShares(std::size_t perAddress) : perAddress(perAddress == 0 ? SIZE_MAX : perAddress) {}
 
     /// What a connection from `address` is counted under; empty for a family that is neither.
     static std::string Key(const sockaddr* address);
@@ -47,11 +54,13 @@ private:
 /// looking at the bytes without taking them off the socket. A block that is sound is handed on with the
 /// socket, to be read again by whoever takes it; any other is refused here, once, in the error envelope,
 /// so that what takes the socket never has a block to refuse. A connection whose block is late, or that
-/// closes before it is whole, is closed, and so is one from an address that holds all its `shares`.
+/// closes before it is whole, is closed, and so is one from an address that holds all its `shares`; one
+/// from a trusted proxy is refused with 503 once its block names a client that holds all its shares.
 class Gate {
 public:
     /// Takes a socket whose header block is whole and sound, and owns it and its share from then on; or
-    /// returns false, when it has no room, and the gate answers 503.
+    /// returns false, when it has no room, and the gate answers 503. `address` is whom the connection counts
+    /// under: its peer's, or the client's that a trusted proxy names.
     using Admit = std::function<bool(int socket, const sockaddr* address, socklen_t size)>;
 
     /// Owns `listening` (non-blocking) and waits on it on a thread of its own.

@@ -20,6 +20,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <regex>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -82,10 +83,6 @@ constexpr auto STOP_REFUSING = std::chrono::seconds(2);
 constexpr std::size_t TRIM_AFTER_BYTES = std::size_t{8} * 1024 * 1024;
 /// Longer than any route takes.
 constexpr std::size_t MAX_PATH_BYTES = 2048;
-/// The bytes of the answers made for one address and not yet sent whole: past them its further calls wait
-/// to be made until some are, so that clients that read nothing cannot make the server hold an answer of
-/// the largest data on each of their connections. Room for several answers of the largest data.
-constexpr std::size_t MAX_UNSENT_BYTES_PER_ADDRESS = std::size_t{64} << 20;
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
 const std::regex DOWNLOAD_ROUTE(std::string(Title::DOWNLOAD_PATH) + "(.{1,1024})");
@@ -111,8 +108,8 @@ struct Exchange {
     std::string Ticket;
     std::string EntityToken;
     std::string Authorization;
-    /// Its connection's share, under AddressShares::Key, which bounds the threads that answer for it and what
-    /// it may make the server keep.
+    /// Its connection's share, under AddressShares::Key of its client (the peer, or the client that a trusted
+    /// proxy names), which bounds the threads that answer for it and what it may make the server keep.
     std::string Address;
     /// Set when the request is refused before its body is read, or dropped because of its size.
     std::optional<Refusal> Refused;
@@ -259,13 +256,41 @@ std::pair<int, int> OpenListeningSocket(const std::string& host, int port)
     return {listening, ntohs(got)};
 }
 
+/// A bound of zero is none.
+std::size_t Bound(std::size_t most)
+{
+    return most == 0 ? SIZE_MAX : most;
+}
+
+/// Refuses options that cannot be held, before anything is opened, and gives a deadline of zero as none.
+ServerOptions Checked(ServerOptions options)
+{
+    [[maybe_unused]] const TrustedProxies proxies(options.TrustedProxies);
+    for (const auto& [rate, what] : {std::pair{&options.NewAccountsPerAddress, "new accounts"},
+                                     {&options.AuthCodesPerAddress, "authorisation codes"},
+                                     {&options.NewLeaderboardsPerAddress, "new leaderboards"}}) {
+        if (!rate->Holdable())
+            throw std::invalid_argument(fmt::format(
+                "{} {} at once, and one more each {} ms, take longer than {} ms to be whole again",
+                rate->Burst, what, rate->Interval.count(), Rate::LONGEST_MILLISECONDS));
+    }
+    for (auto* deadline : {&options.HeaderDeadline, &options.BodyDeadline}) {
+        if (*deadline > LONGEST_DEADLINE)
+            throw std::invalid_argument(fmt::format("A deadline of {} ms is longer than the longest, {} ms",
+                                                    deadline->count(), LONGEST_DEADLINE.count()));
+        if (deadline->count() <= 0)
+            *deadline = LONGEST_DEADLINE;
+    }
+    return options;
+}
+
 } // namespace
 
 /// The HTTP side of the server: limits, deadlines, routes and the threads that answer.
 class Server::Listener {
 public:
     explicit Listener(ServerOptions serverOptions)
-        : Options(std::move(serverOptions)), title(Options.ShareDir), db(Options.DataDir),
+        : Options(Checked(std::move(serverOptions))), title(Options.ShareDir), db(Options.DataDir),
           places(SizePlaces())
     {
         for (std::string* secret : {&Options.HubKey, &Options.LogToken}) {
@@ -281,7 +306,8 @@ public:
                                        GateLimits{.MaxHeaderBytes = MAX_HEADER_BYTES,
                                                   .MaxFields = MAX_HEADER_FIELDS,
                                                   .MaxPending = places.Waiting,
-                                                  .HeaderDeadline = Options.HeaderDeadline},
+                                                  .HeaderDeadline = Options.HeaderDeadline,
+                                                  .Proxies = TrustedProxies(Options.TrustedProxies)},
                                        shares, [this](int socket, const sockaddr* address, socklen_t size) {
                                            return Admit(socket, address, size);
                                        });
@@ -417,7 +443,7 @@ private:
     /// Called with the mutex held; the connections in `resumed` are to be resumed once it is let go.
     void MakeRoom(std::vector<MHD_Connection*>& resumed)
     {
-        while (Options.MaxBufferedBytes > 0 && bufferedInAll > Options.MaxBufferedBytes) {
+        while (bufferedInAll > Bound(Options.MaxBufferedBytes)) {
             const auto most =
                 std::ranges::max_element(buffered, {}, [](const auto& entry) { return entry.second; });
             if (most == buffered.end())
@@ -709,7 +735,7 @@ private:
     /// any once the server is stopping.
     std::deque<std::pair<MHD_Connection*, Exchange*>>::iterator NextCall()
     {
-        const std::size_t share = std::max<std::size_t>(Options.MaxAnsweringPerAddress, 1);
+        const std::size_t share = Bound(Options.MaxAnsweringPerAddress);
         auto next = waiting.end();
         std::size_t fewest = SIZE_MAX;
         for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
@@ -789,7 +815,7 @@ private:
     bool HasRoom(const std::string& address) const
     {
         const auto held = unsent.find(address);
-        return held == unsent.end() || held->second < MAX_UNSENT_BYTES_PER_ADDRESS;
+        return held == unsent.end() || held->second < Bound(Options.MaxUnsentBytesPerAddress);
     }
 
     /// Gives back the bytes that the exchange's answer counted among its address's unsent ones; true when the
@@ -801,9 +827,10 @@ private:
         const auto found = size == 0 ? unsent.end() : unsent.find(exchange.Address);
         if (found == unsent.end())
             return false;
-        const bool full = found->second >= MAX_UNSENT_BYTES_PER_ADDRESS;
+        const std::size_t most = Bound(Options.MaxUnsentBytesPerAddress);
+        const bool full = found->second >= most;
         found->second -= std::min(found->second, size);
-        const bool room = found->second < MAX_UNSENT_BYTES_PER_ADDRESS;
+        const bool room = found->second < most;
         if (found->second == 0)
             unsent.erase(found);
         return full && room;

@@ -9,8 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tovrik::Backend {
+
+/// The longest deadline that the server's clock can hold.
+constexpr std::chrono::milliseconds LONGEST_DEADLINE = std::chrono::hours(24 * 365 * 100);
 
 struct ServerOptions {
     /// Holds `backend.sqlite`; made when missing.
@@ -24,9 +28,15 @@ struct ServerOptions {
     /// The address that players use, when a proxy stands in front or every address is listened on.
     /// Empty: the one listened on.
     std::string PublicUrl;
+    /// The proxies in front, "ADDRESS" or "ADDRESS/BITS" each, whose `X-Forwarded-For` names the client that
+    /// a request of theirs counts under in every bound below; from any other peer it changes nothing.
+    std::vector<std::string> TrustedProxies;
+
+    // Of each bound below, zero bounds nothing.
 
     /// How long a client may take to send a request's header block, from its connection or from the end
-    /// of its previous request, and then its body. A connection that is late is closed.
+    /// of its previous request, and then its body. A connection that is late is closed. At most
+    /// `LONGEST_DEADLINE`.
     std::chrono::milliseconds HeaderDeadline{10'000};
     std::chrono::milliseconds BodyDeadline{30'000};
     /// The connections that one address may hold at once, from when they are accepted, while their header
@@ -35,17 +45,20 @@ struct ServerOptions {
     std::size_t MaxConnectionsPerAddress = 64;
     /// The answering threads that may make the answers of one address at once, of the 16 there are; its
     /// further requests wait, read but not yet looked at, until one of its own is answered. An address with
-    /// fewer at work goes first. At least one.
+    /// fewer at work goes first.
     std::size_t MaxAnsweringPerAddress = 4;
+    /// The bytes of the answers made for one address and not yet sent whole: past them its further calls
+    /// wait to be made until some are, so that clients that read nothing cannot make the server hold an
+    /// answer of the largest data on each of their connections. Room for several answers of the largest data.
+    std::size_t MaxUnsentBytesPerAddress = std::size_t{64} << 20;
     /// The bytes that the bodies being read and the answers not yet sent may hold in all, whatever their
     /// address: past them the address that holds the most gives way, its connection that holds the most
-    /// closed, so that a few addresses within their shares cannot take all the host's memory. Zero bounds
-    /// nothing.
+    /// closed, so that a few addresses within their shares cannot take all the host's memory.
     std::size_t MaxBufferedBytes = std::size_t{256} << 20;
     /// The accounts that one address may make, in any kind of login, and the authorisation codes that it may
     /// ask for, counted by address as connections are. Neither is ever removed by its maker, and a login
     /// needs no ticket, so without these one address could fill the disk. A call past them is refused with
-    /// 429.
+    /// 429. Each must be `Holdable`.
     Rate NewAccountsPerAddress{.Burst = 10, .Interval = std::chrono::hours(1)};
     Rate AuthCodesPerAddress{.Burst = 10, .Interval = std::chrono::minutes(1)};
     /// The sessions that one account keeps: a login past it ends the least recently used one.
@@ -89,7 +102,8 @@ struct Places {
 /// game's process as well as in `tovrik-backend`.
 class Server {
 public:
-    /// Returns once requests are accepted. Throws when the database, the content or the port is unusable.
+    /// Returns once requests are accepted. Throws when the database, the content or the port is unusable,
+    /// and std::invalid_argument, before anything is opened, for options that cannot be held.
     explicit Server(ServerOptions options);
     /// Lets the requests in progress finish.
     ~Server();

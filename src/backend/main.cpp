@@ -1,22 +1,30 @@
+#include "backend/Forwarded.h"
 #include "backend/Operator.h"
 #include "backend/Server.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <fmt/format.h>
+#include <limits>
 #include <malloc.h>
+#include <stdexcept>
 #include <sys/resource.h>
 
 namespace {
 
 using namespace Tovrik::Backend;
 
-std::int64_t Seconds(const Rate& rate)
+template <typename Duration>
+std::int64_t Seconds(Duration span)
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(rate.Interval).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(span).count();
 }
+
+/// The most seconds that a flag of a rate's interval takes: more are not a count of milliseconds.
+constexpr std::int64_t LONGEST_INTERVAL_SECONDS = std::numeric_limits<std::int64_t>::max() / 1000;
 
 struct Arguments {
     std::string DataDir;
@@ -26,10 +34,12 @@ struct Arguments {
     std::string Name;
     std::string Value;
     int Amount = 1;
-    /// The intervals of the server's rates, in seconds.
-    std::int64_t NewAccountSeconds = Seconds(ServerOptions{}.NewAccountsPerAddress);
-    std::int64_t AuthCodeSeconds = Seconds(ServerOptions{}.AuthCodesPerAddress);
-    std::int64_t LeaderboardSeconds = Seconds(ServerOptions{}.NewLeaderboardsPerAddress);
+    /// The intervals of the server's rates and its deadlines, in seconds.
+    std::int64_t NewAccountSeconds = Seconds(ServerOptions{}.NewAccountsPerAddress.Interval);
+    std::int64_t AuthCodeSeconds = Seconds(ServerOptions{}.AuthCodesPerAddress.Interval);
+    std::int64_t LeaderboardSeconds = Seconds(ServerOptions{}.NewLeaderboardsPerAddress.Interval);
+    std::int64_t HeaderSeconds = Seconds(ServerOptions{}.HeaderDeadline);
+    std::int64_t BodySeconds = Seconds(ServerOptions{}.BodyDeadline);
 };
 
 /// Lets the process open as many descriptors as it may: each connection held is one, and the usual soft
@@ -41,6 +51,30 @@ void AllowAllFiles()
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
     }
+}
+
+/// A count that a size holds, written in digits: the parser would take "-1" as the largest.
+const CLI::Validator COUNT(
+    [](const std::string& text) {
+        std::size_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return fmt::format("{} is not a count from 0 to {}", text,
+                               std::numeric_limits<std::size_t>::max());
+        return std::string();
+    },
+    "", "COUNT");
+
+/// A rate of `burst` at once and one more each `seconds`, refused, naming its flags, when it cannot be held.
+Rate RateOf(const std::string& name, std::size_t burst, std::int64_t seconds)
+{
+    const Rate rate{.Burst = burst, .Interval = std::chrono::seconds(seconds)};
+    if (!rate.Holdable())
+        throw std::invalid_argument(fmt::format(
+            "--{}s {} and --{}-interval {} would take more than {} years to be whole again, which cannot be "
+            "counted; 0 bounds nothing",
+            name, burst, name, seconds, Rate::LONGEST_MILLISECONDS / 1000 / 3600 / 24 / 365));
+    return rate;
 }
 
 std::string FromEnvironment(const char* name)
@@ -65,9 +99,14 @@ void Serve(const Arguments& arguments)
 
     ServerOptions options = arguments.Server;
     options.DataDir = arguments.DataDir;
-    options.NewAccountsPerAddress.Interval = std::chrono::seconds(arguments.NewAccountSeconds);
-    options.AuthCodesPerAddress.Interval = std::chrono::seconds(arguments.AuthCodeSeconds);
-    options.NewLeaderboardsPerAddress.Interval = std::chrono::seconds(arguments.LeaderboardSeconds);
+    options.NewAccountsPerAddress =
+        RateOf("new-account", options.NewAccountsPerAddress.Burst, arguments.NewAccountSeconds);
+    options.AuthCodesPerAddress =
+        RateOf("auth-code", options.AuthCodesPerAddress.Burst, arguments.AuthCodeSeconds);
+    options.NewLeaderboardsPerAddress =
+        RateOf("new-leaderboard", options.NewLeaderboardsPerAddress.Burst, arguments.LeaderboardSeconds);
+    options.HeaderDeadline = std::chrono::seconds(arguments.HeaderSeconds);
+    options.BodyDeadline = std::chrono::seconds(arguments.BodySeconds);
     options.ShareDir = arguments.ShareDir;
     if (options.ShareDir.empty())
         options.ShareDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/tovrik";
@@ -133,6 +172,7 @@ void AddCommands(CLI::App& app, Arguments& args)
     };
 
     CLI::App* serve = command("serve", "Answer games until interrupted", [&args] { Serve(args); });
+    serve->footer("Of each bound, 0 bounds nothing.");
     serve->add_option("--host", args.Server.Host, "The address to listen on")->capture_default_str();
     serve->add_option("--port", args.Server.Port, "The port; 0 picks a free one")
         ->check(CLI::Range(0, 65535));
@@ -140,23 +180,53 @@ void AddCommands(CLI::App& app, Arguments& args)
                       "The address that players use, if not the one listened on");
     serve->add_option("--share-dir", args.ShareDir,
                       "The packed content, if not the one built with this program");
+    serve
+        ->add_option("--trusted-proxy", args.Server.TrustedProxies,
+                     "A proxy in front, ADDRESS or ADDRESS/BITS, whose X-Forwarded-For names the client that "
+                     "its requests count under; repeatable")
+        ->type_name("ADDRESS[/BITS]")
+        ->check([](const std::string& range) {
+            try {
+                TrustedProxies({range});
+                return std::string();
+            } catch (const std::invalid_argument& error) {
+                return std::string(error.what());
+            }
+        });
+    // Every bound of the server has a flag, and of each, 0 bounds nothing.
+    const auto deadline = [serve](const std::string& name, std::int64_t& seconds, const std::string& what) {
+        serve
+            ->add_option("--" + name + "-deadline", seconds, "Seconds that a client may take to send " + what)
+            ->capture_default_str()
+            ->check(CLI::Range(std::int64_t{0}, Seconds(LONGEST_DEADLINE)));
+    };
+    deadline("header", args.HeaderSeconds, "a request's header block");
+    deadline("body", args.BodySeconds, "a request's body");
+    const auto byAddress = [serve](const std::string& name, std::size_t& bound, const std::string& what) {
+        serve->add_option("--" + name + "-per-address", bound, what)->capture_default_str()->check(COUNT);
+    };
+    byAddress("connections", args.Server.MaxConnectionsPerAddress,
+              "The connections that one address may hold at once");
+    byAddress("answering", args.Server.MaxAnsweringPerAddress,
+              "The answering threads that may make one address's answers at once");
+    byAddress("unsent-bytes", args.Server.MaxUnsentBytesPerAddress,
+              "The bytes of one address's answers not yet sent, past which its further calls wait");
     // A rate is two flags: how many at once, and the seconds after which one more.
     const auto rate = [serve](const std::string& name, std::size_t& burst, std::int64_t& seconds,
                               const std::string& what) {
         serve->add_option("--" + name + "s", burst, "The " + what + " that one address may make at once")
-            ->capture_default_str();
-        serve
-            ->add_option("--" + name + "-interval", seconds,
-                         "Seconds after which it may make one more; 0 bounds nothing")
             ->capture_default_str()
-            ->check(CLI::NonNegativeNumber);
+            ->check(COUNT);
+        serve->add_option("--" + name + "-interval", seconds, "Seconds after which it may make one more")
+            ->capture_default_str()
+            ->check(CLI::Range(std::int64_t{0}, LONGEST_INTERVAL_SECONDS));
     };
     rate("new-account", args.Server.NewAccountsPerAddress.Burst, args.NewAccountSeconds, "new accounts");
     rate("auth-code", args.Server.AuthCodesPerAddress.Burst, args.AuthCodeSeconds, "authorisation codes");
     rate("new-leaderboard", args.Server.NewLeaderboardsPerAddress.Burst, args.LeaderboardSeconds,
          "new leaderboards");
     const auto most = [serve](const std::string& name, std::size_t& bound, const std::string& what) {
-        serve->add_option("--" + name + "-per-account", bound, what)->capture_default_str();
+        serve->add_option("--" + name + "-per-account", bound, what)->capture_default_str()->check(COUNT);
     };
     most("sessions", args.Server.MaxSessionsPerAccount,
          "The sessions that one account keeps; a login past them ends the least recently used");
@@ -165,13 +235,13 @@ void AddCommands(CLI::App& app, Arguments& args)
          "The receipts of taking calls that one account keeps; past them the oldest is dropped");
     most("data-bytes", args.Server.MaxDataBytesPerAccount,
          "The bytes of the values, saves among them, that one account's game may keep");
-
     serve
         ->add_option(
             "--buffered-bytes", args.Server.MaxBufferedBytes,
-            "The bytes that bodies being read and answers not yet sent may hold in all; past them the "
-            "address that holds the most gives way; 0 bounds nothing")
-        ->capture_default_str();
+            "The bytes that bodies being read and answers not yet sent may hold in all, whatever their "
+            "address; past them the address that holds the most gives way")
+        ->capture_default_str()
+        ->check(COUNT);
 
     command("players", "List the players", [&args] { ListPlayers(args); });
 

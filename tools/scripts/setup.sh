@@ -17,8 +17,20 @@ install_missing_packages() {
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     echo "Installing: $missing"
     "${as_root[@]}" apt-get update -qq
+    # No package's service is started by its install: nginx's would listen on every address, and the tests
+    # start what they need themselves, on loopback. A policy that refuses is Debian's way to say so.
+    local policy=/usr/sbin/policy-rc.d made_policy=""
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "$policy" >/dev/null
+        "${as_root[@]}" chmod 755 "$policy"
+        made_policy=1
+    fi
+    local status=0
     # shellcheck disable=SC2086 # one word a package
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing ||
+        status=$?
+    [ -z "$made_policy" ] || "${as_root[@]}" rm -f "$policy"
+    return "$status"
 }
 
 # build PRESET [TARGET...]
