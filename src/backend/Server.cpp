@@ -741,7 +741,9 @@ private:
         for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
             const auto found = working.find(call->second->Address);
             const std::size_t atWork = found == working.end() ? 0 : found->second;
-            if (atWork < fewest && ((atWork < share && HasRoom(call->second->Address)) || stopping)) {
+            if (atWork < fewest &&
+                ((atWork < share && HasRoom(call->second->Address) && !Yields(call->second->Address)) ||
+                 stopping)) {
                 next = call;
                 fewest = atWork;
             }
@@ -809,6 +811,20 @@ private:
             if (stopping)
                 callsChanged.notify_all();
         }
+    }
+
+    /// Whether the calls of `address` wait while the bodies and answers hold nearly all they may in all:
+    /// those of an address with answers not yet sent, so that the threads do not make answers only for them
+    /// to give way, while an address with none is answered as ever. Its answers are sent, or their
+    /// connections close or give way to another's, so it waits no longer than they do. Called with the mutex
+    /// held.
+    bool Yields(const std::string& address)
+    {
+        const std::size_t bound = Bound(Options.MaxBufferedBytes);
+        if (bufferedInAll < bound - bound / 8 || !unsent.contains(address))
+            return false;
+        yielding = true;
+        return true;
     }
 
     /// Whether the answers not yet sent for `address` leave room for another. Called with the mutex held.
@@ -909,7 +925,13 @@ private:
             if (const auto found = listener.watched.find(connection); found != listener.watched.end())
                 listener.Buffer(found->second, found->second.Buffered, false);
         }
-        if (exchange && listener.GiveBackUnsent(*exchange))
+        bool wake = exchange && listener.GiveBackUnsent(*exchange);
+        {
+            // Calls that yielded may be made now.
+            const std::scoped_lock lock(listener.mutex);
+            wake = std::exchange(listener.yielding, false) || wake;
+        }
+        if (wake)
             listener.callsChanged.notify_all();
         listener.changed.notify_all();
     }
@@ -1082,6 +1104,8 @@ private:
     /// but those of the connections that are closing.
     std::unordered_map<std::string, std::size_t> buffered;
     std::size_t bufferedInAll = 0;
+    /// Set when a call has waited because its address yields, until a connection closes.
+    bool yielding = false;
     /// Calls between their check of `stopping` and their place in `waiting`.
     int suspending = 0;
     std::vector<std::thread> answerers;
