@@ -958,10 +958,20 @@ TEST_F(HostilePeers, UnreadAnswersOfManyAddressesHoldNoMoreThanTheyMayInAll)
             break;
     }
     const std::size_t held = Memory(running.Pid(), "VmRSS");
-    EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", "1"}}}}).Status, 200);
-    fmt::print("resident memory {} MiB at rest, {} MiB beside four addresses' 64 unread answers of 8 MiB\n",
-               rested / MiB, held / MiB);
+    // The threads make no answers for them only to close them, so another address's saves are answered at
+    // once.
+    Clock::duration slowest{};
+    for (int save = 0; save < 10; ++save) {
+        const auto start = Clock::now();
+        EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}}).Status, 200);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    fmt::print(
+        "resident memory {} MiB at rest, {} MiB beside four addresses' 64 unread answers of 8 MiB; the "
+        "slowest of 10 saves beside them took {} ms\n",
+        rested / MiB, held / MiB, slowest / 1ms);
     EXPECT_LT(held, rested + 64 * MiB + 32 * MiB);
+    EXPECT_LT(slowest, 500ms);
 }
 
 TEST_F(HostilePeers, StrangersLoginsLeaveOtherCallsAnswered)
