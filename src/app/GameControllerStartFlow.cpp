@@ -142,6 +142,8 @@ void GameController::TellOfFilesSetAside()
 
     // What this device kept of the progress, and what the backend kept, as far as this start found.
     const Game::FilesSetAside files = Game::TakeFilesSetAside();
+    const ExternalDataModel& data = Get<DataService>().ExternalData;
+    const std::optional<ExternalDataModel::LostLocalCopies>& rowsLost = data.LocalCopiesLost;
     bool deviceCopyLost = false;
     if (files.Preferences) {
         logger.Error("Damaged files were kept aside: {0}", files.Preferences->string());
@@ -154,7 +156,16 @@ void GameController::TellOfFilesSetAside()
              Format(Translate("files.missing.preferences"),
                     RichText::EscapePath((folder / "preferences.sqlite").string())));
         deviceCopyLost = true;
+    } else if (rowsLost) {
+        // Told as the file that lost them, since the whole file is kept aside for them.
+        const std::filesystem::path kept = rowsLost->KeptAs.empty() ? folder / "preferences.sqlite"
+                                                                    : std::filesystem::path(rowsLost->KeptAs);
+        logger.Error("Damaged files were kept aside: {0}", kept.string());
+        tell("files.damaged",
+             Format(Translate("files.damaged.preferences"), RichText::EscapePath(kept.string())));
     }
+    const bool gameLostHere = rowsLost && rowsLost->Game;
+    const bool sharedLostHere = rowsLost && rowsLost->Shared;
     if (files.Backend) {
         logger.Error("Damaged files were kept aside: {0}", files.Backend->string());
         tell("files.damaged",
@@ -174,6 +185,12 @@ void GameController::TellOfFilesSetAside()
             tell("account.device.lost", Translate("account.device.missing"));
         }
         paragraphs.push_back(Translate(isNewAccount ? "account.device.new" : "account.device.found"));
+    } else if (login && login->NewlyCreated && DeviceIdWasChanged()) {
+        // The backend knew nothing of the id that the file now holds; the old account is still there.
+        logger.Error("The device id was changed, and it signed in to a new account.");
+        tell("account.device.changed.header", Format(Translate("account.device.changed"),
+                                                     RichText::EscapePath((folder / "device-id").string())));
+        paragraphs.push_back(Translate("account.device.new"));
     } else if (login && login->NewlyCreated && DeviceIdWasStored() &&
                (DeviceHadSignedIn() || deviceCopyLost)) {
         // The id that signed in before made a new account: the backend no longer knew the old one. Where the
@@ -193,7 +210,6 @@ void GameController::TellOfFilesSetAside()
             paragraphs.push_back(Translate("account.device.elsewhere"));
     }
 
-    const ExternalDataModel& data = Get<DataService>().ExternalData;
     bool gameCopyKept = false;
     bool sharedCopyKept = false;
     bool gameCopyKeptLocally = false;
@@ -211,28 +227,36 @@ void GameController::TellOfFilesSetAside()
     // What the game goes on from, and from when.
     const bool hasGame = data.SaveGameModel->save_version() > 0;
     const bool hasShared = data.SharedSaveGameModel->save_version() > 0;
-    const DateTime savedAt = DateTime::FromTicks(hasGame ? data.SaveGameModel->save_time()
-                                                         : data.SharedSaveGameModel->save_time());
-    const std::string ago = ToCountdown(std::max(TimeSpan(), Get<IDateTimeService>().UtcNow() - savedAt));
+    const auto agoOf = [this](std::int64_t ticks) {
+        return ToCountdown(
+            std::max(TimeSpan(), Get<IDateTimeService>().UtcNow() - DateTime::FromTicks(ticks)));
+    };
+    // Where only the shared save was lost here, what goes on from the server is that save.
+    const std::string ago =
+        agoOf(hasGame && !(sharedLostHere && !gameLostHere) ? data.SaveGameModel->save_time()
+                                                            : data.SharedSaveGameModel->save_time());
     const auto goesOn = [&]() -> std::string {
         if (!hasGame && !hasShared)
             return Translate("save.lost.all");
-        if (gameCopyKept && !hasGame)
+        if ((gameCopyKept || gameLostHere) && !hasGame)
             return Translate("save.lost.game");
-        if (sharedCopyKept && !hasShared)
+        if ((sharedCopyKept || sharedLostHere) && !hasShared)
             return Translate("save.lost.shared");
-        if (deviceCopyLost)
+        if (deviceCopyLost || rowsLost)
             return Format(Translate("save.from.server"), ago);
         if (serverCopyLost)
             return Format(Translate("save.from.device"), ago);
         return Format(Translate("save.damaged.other"), ago);
     };
-    if (deviceCopyLost || serverCopyLost || gameCopyKept || sharedCopyKept)
+    if (deviceCopyLost || serverCopyLost || gameCopyKept || sharedCopyKept || rowsLost)
         paragraphs.push_back(goesOn());
     // What starts over is told above; the game itself goes on from the copy that was not lost.
-    if (sharedCopyKept && !hasShared && hasGame && (gameCopyKept || deviceCopyLost || serverCopyLost))
-        paragraphs.push_back(Format(
-            Translate(deviceCopyLost || gameCopyKeptLocally ? "save.from.server" : "save.from.device"), ago));
+    if ((sharedCopyKept || sharedLostHere) && !hasShared && hasGame &&
+        (gameCopyKept || deviceCopyLost || serverCopyLost || gameLostHere))
+        paragraphs.push_back(
+            Format(Translate(deviceCopyLost || gameCopyKeptLocally || gameLostHere ? "save.from.server"
+                                                                                   : "save.from.device"),
+                   agoOf(data.SaveGameModel->save_time())));
 
     if (paragraphs.empty())
         return;

@@ -5,6 +5,7 @@
 #include "core/logging/QelLogger.h"
 #include "data/DataService.h"
 #include "data/PreferenceKeys.h"
+#include "data/save/LocalSaves.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "model/Translate.h"
@@ -20,12 +21,16 @@ using ResetFlags = HardResetCommand::ResetFlags;
 
 Observable<Unit> HardResetPreferences::Execute(ResetFlags flags)
 {
-    if (HasFlag(flags, ResetFlags::Evergreen))
-        Preferences::DeleteKey(PreferenceKeys::GAME_MODEL);
-    if (HasFlag(flags, ResetFlags::Lte))
-        Preferences::DeleteKey(PreferenceKeys::GAME_MODEL_LTE);
-    if (HasFlag(flags, ResetFlags::Shared))
-        Preferences::DeleteKey(PreferenceKeys::SHARED_GAME_MODEL);
+    std::set<std::string> stored = LocalSaves::Noted();
+    for (const auto& [flag, key] : {std::pair{ResetFlags::Evergreen, PreferenceKeys::GAME_MODEL},
+                                    std::pair{ResetFlags::Lte, PreferenceKeys::GAME_MODEL_LTE},
+                                    std::pair{ResetFlags::Shared, PreferenceKeys::SHARED_GAME_MODEL}}) {
+        if (!HasFlag(flags, flag))
+            continue;
+        Preferences::DeleteKey(key);
+        stored.erase(key);
+    }
+    LocalSaves::Note(stored);
     return Observable<Unit>::Return({}).Do([] { Preferences::Save(); });
 }
 

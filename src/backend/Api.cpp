@@ -153,6 +153,19 @@ std::string AnswerCall(Database& db, const Title& title, const ApiRequest& reque
     return ToText(envelope);
 }
 
+std::optional<Refusal> RefusalOfAnyBody(const ApiRequest& request)
+{
+    try {
+        const Route& route = FindRoute(request.Path);
+        if ((route.Needs == Proof::Ticket && request.Ticket.empty()) ||
+            (route.Needs == Proof::EntityToken && request.EntityToken.empty()))
+            return Refusal(Errors::NOT_AUTHENTICATED, "This call needs a valid session; log in first");
+    } catch (const Refusal& refusal) {
+        return refusal;
+    }
+    return std::nullopt;
+}
+
 std::string ErrorEnvelope(const Refusal& refusal)
 {
     return ToText({{"code", refusal.Code.HttpStatus},

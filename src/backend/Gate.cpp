@@ -33,13 +33,6 @@ constexpr ErrorCode HEADERS_TOO_LARGE{Errors::INVALID_REQUEST.Name, Errors::INVA
 constexpr ErrorCode UNKNOWN_VERSION{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 505};
 constexpr ErrorCode TARGET_TOO_LONG{Errors::INVALID_REQUEST.Name, Errors::INVALID_REQUEST.Number, 414};
 
-/// The library keeps an entry for each argument of the query and each cookie, and a copy of the cookies,
-/// in the memory of the connection that holds the header block: past these it has no room left, and would
-/// close the connection unanswered or refuse it itself. The backend reads neither.
-constexpr std::size_t MAX_ARGUMENTS = 100;
-constexpr std::size_t MAX_COOKIES = 100;
-constexpr std::size_t MAX_COOKIE_BYTES = std::size_t{4} * 1024;
-
 /// Each look copies all that has come, and the kernel walks its segments, so a connection whose block is
 /// not whole is looked at again only once what has come has doubled, or once nothing more has come for a
 /// pause: this long, and once more for each 4 KiB seen. The socket is not waited on meanwhile, so a client
@@ -81,12 +74,12 @@ bool SameName(std::string_view name, std::string_view other)
     return name.size() == other.size() && strncasecmp(name.data(), other.data(), other.size()) == 0;
 }
 
-/// A field's value as the library reads it: whitespace before it is dropped, but not whitespace after it,
-/// so a `Content-Length` of "2 " is refused here rather than by the library, which would answer it itself.
+/// A field's value: the whitespace around it is no part of it.
 std::string_view ValueOf(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
 /// The lines of a block, each without its line end, CRLF or a lone LF; the empty line is not among them.
@@ -134,7 +127,7 @@ std::optional<Refusal> CheckRequestLine(std::string_view line)
         return Refusal(Errors::INVALID_REQUEST, "The request line is malformed");
     if (const std::size_t query = target.find('?');
         query != std::string_view::npos &&
-        static_cast<std::size_t>(std::ranges::count(target.substr(query), '&')) >= MAX_ARGUMENTS)
+        static_cast<std::size_t>(std::ranges::count(target.substr(query), '&')) >= MAX_QUERY_ARGUMENTS)
         return Refusal(TARGET_TOO_LONG, "The query has too many arguments");
     if (version == "HTTP/1.1" || version == "HTTP/1.0")
         return std::nullopt;
@@ -149,9 +142,10 @@ std::optional<Refusal> CheckRequestLine(std::string_view line)
 /// it would refuse itself: a malformed request line or field line, an unknown version, a control byte
 /// (NUL, a lone CR) anywhere, a folded line, a name that is not a token (whitespace before the colon), two
 /// of a field that the backend reads, a `Content-Length` that is not a number or is beyond any size, a
-/// `Transfer-Encoding`, HTTP/1.1 without `Host`, and more query arguments or cookies than the library has
-/// room for.
-std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::size_t maxFields)
+/// `Transfer-Encoding`, HTTP/1.1 without `Host`, more query arguments or cookies than the library has
+/// room for, and, last, a line that ends in a lone LF.
+std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::size_t maxFields,
+                             bool lineFeedsAlone)
 {
     const auto malformed = [] { return Refusal(Errors::INVALID_REQUEST, "The request is malformed"); };
     if (lines.empty())
@@ -197,7 +191,8 @@ std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::si
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
             const bool digits =
                 !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
-            if (!digits)
+            // Whitespace after the digits is refused too: a reader of the body might take it for no number.
+            if (!digits || line.ends_with(' ') || line.ends_with('\t'))
                 return malformed();
             if (error != std::errc() || end != value.data() + value.size())
                 return Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
@@ -205,7 +200,21 @@ std::optional<Refusal> Check(const std::vector<std::string_view>& lines, std::si
     }
     if (lines.front().ends_with("HTTP/1.1") && !seen[0])
         return Refusal(Errors::INVALID_REQUEST, "A request of HTTP/1.1 names its Host");
+    // Lines of a lone LF are read here, to refuse them as above, but another reader may not take them for
+    // lines at all.
+    if (lineFeedsAlone)
+        return Refusal(Errors::INVALID_REQUEST, "End each line of the header block with CR LF");
     return std::nullopt;
+}
+
+/// Whether a line of the block ends in an LF without a CR before it.
+bool HasLineFeedAlone(std::string_view block)
+{
+    for (std::size_t i = block.find('\n'); i != std::string_view::npos; i = block.find('\n', i + 1)) {
+        if (i == 0 || block[i - 1] != '\r')
+            return true;
+    }
+    return false;
 }
 
 std::string_view Reason(int status)
@@ -254,6 +263,12 @@ public:
     {
         Stop();
         Close();
+    }
+
+    void WithoutAccepting(const std::function<void()>& work)
+    {
+        const std::scoped_lock lock(acceptMutex);
+        work();
     }
 
     void Stop()
@@ -401,8 +416,10 @@ private:
     {
         for (int accepted = 0; accepted < ACCEPTS; ++accepted) {
             Pending entry;
+            std::unique_lock lock(acceptMutex);
             const int socket = ::accept4(listening, reinterpret_cast<sockaddr*>(&entry.Address),
                                          &entry.AddressSize, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            lock.unlock();
             if (socket < 0) {
                 if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                     PauseAccepting();
@@ -532,11 +549,14 @@ private:
         }
         const std::vector<std::string_view> lines = Lines(bytes.substr(0, end == 0 ? bytes.size() : end));
         const bool asSuccess = AsSuccess(lines);
-        std::optional<Refusal> refusal = end == 0 || end > limits.MaxHeaderBytes
-                                             ? Refusal(HEADERS_TOO_LARGE, "The header block is too large")
-                                             : Check(lines, limits.MaxFields);
+        // The answer to a HEAD says what a GET would be answered, without the body.
+        const bool head = !lines.empty() && lines.front().starts_with("HEAD ");
+        std::optional<Refusal> refusal =
+            end == 0 || end > limits.MaxHeaderBytes
+                ? Refusal(HEADERS_TOO_LARGE, "The header block is too large")
+                : Check(lines, limits.MaxFields, HasLineFeedAlone(bytes.substr(0, end)));
         if (refusal) {
-            Refuse(socket, entry, *refusal, asSuccess);
+            Refuse(socket, entry, *refusal, asSuccess, head);
             return;
         }
         PeerAddress client{.Storage = entry.Address, .Size = entry.AddressSize};
@@ -547,7 +567,7 @@ private:
                 Refuse(
                     socket, entry,
                     Refusal(Errors::SERVICE_UNAVAILABLE, "This address holds as many connections as it may"),
-                    asSuccess);
+                    asSuccess, head);
                 return;
             }
             entry.Share = std::move(key);
@@ -555,7 +575,7 @@ private:
         if (!admit(socket, client.Get(), client.Size)) {
             Refuse(socket, entry,
                    Refusal(Errors::SERVICE_UNAVAILABLE, "The backend has no room for another connection"),
-                   asSuccess);
+                   asSuccess, head);
             return;
         }
         // The socket and its share are the library's now, and the socket may already be closed.
@@ -563,14 +583,14 @@ private:
         Forget(socket);
     }
 
-    void Refuse(int socket, Pending& entry, const Refusal& refusal, bool asSuccess)
+    void Refuse(int socket, Pending& entry, const Refusal& refusal, bool asSuccess, bool head)
     {
         const int status = asSuccess ? 200 : refusal.Code.HttpStatus;
         const std::string body = ErrorEnvelope(refusal);
         const std::string answer =
             fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
                         "{}\r\nConnection: close\r\n\r\n{}",
-                        status, Reason(status), body.size(), body);
+                        status, Reason(status), body.size(), head ? std::string_view() : body);
         // Far less than a socket's buffer, so it is taken whole or the client is gone.
         if (::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT) !=
             static_cast<ssize_t>(answer.size())) {
@@ -634,6 +654,8 @@ private:
     std::uint64_t accepts = 0;
     /// Whether the listening socket is waited on.
     bool accepting = true;
+    /// Held while a connection is accepted.
+    std::mutex acceptMutex;
     std::optional<SteadyClock::time_point> acceptRest;
     bool stopping = false;
     std::thread thread;
@@ -683,6 +705,11 @@ Gate::~Gate() = default;
 void Gate::Stop()
 {
     loop->Stop();
+}
+
+void Gate::WithoutAccepting(const std::function<void()>& work)
+{
+    loop->WithoutAccepting(work);
 }
 
 } // namespace Tovrik::Backend

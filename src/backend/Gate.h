@@ -14,6 +14,12 @@
 
 namespace Tovrik::Backend {
 
+/// The most query arguments and cookies that a header block may carry, and the bytes of its cookies: past
+/// them it is answered 414 or 431. The backend reads neither; the HTTP library keeps each beside the block.
+constexpr std::size_t MAX_QUERY_ARGUMENTS = 100;
+constexpr std::size_t MAX_COOKIES = 100;
+constexpr std::size_t MAX_COOKIE_BYTES = std::size_t{4} * 1024;
+
 struct GateLimits {
     /// The longest header block, request line included: a longer one is answered 431.
     std::size_t MaxHeaderBytes = 0;
@@ -73,6 +79,10 @@ public:
     /// Accepts no more connections. A connection whose block is whole by then is handed on or refused as
     /// ever; the others are closed. Returns once the thread has ended, within a second.
     void Stop();
+
+    /// Runs `work` while the gate accepts no connection, so that no descriptor that `work` looks at becomes
+    /// a new socket meanwhile.
+    void WithoutAccepting(const std::function<void()>& work);
 
 private:
     class Loop;

@@ -21,6 +21,7 @@
 #include <netinet/in.h>
 #include <regex>
 #include <stdexcept>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,26 +30,27 @@
 #include <unordered_map>
 #include <vector>
 
-// The answer to a client that shuts its side relies on the order in which the library serves a
-// connection: HostileClients pins it.
-static_assert(MHD_VERSION == 0x00097500, "The backend is tested with libmicrohttpd 0.9.75 only");
+// Any later library serves: the backend leans on nothing that it does not document.
+static_assert(MHD_VERSION >= 0x00097500, "The backend needs libmicrohttpd 0.9.75 or later");
 
 namespace Tovrik::Backend {
 namespace {
-
-/// The library found at run time, which must be the one built against.
-constexpr std::string_view MHD_TESTED_VERSION = "0.9.75";
 
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t MAX_BODY_BYTES = std::size_t{2} * 1024 * 1024;
 /// A body that is too large but not by much is read and dropped, so that its client hears why.
 constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
-/// Each connection's memory, which holds its header block.
-constexpr std::size_t CONNECTION_MEMORY = std::size_t{64} * 1024;
-/// What the gate lets through to the library, well within that memory: a longer block is answered 431.
+/// What the gate lets through to the library: a longer block is answered 431.
 constexpr std::size_t MAX_HEADER_BYTES = std::size_t{40} * 1024;
 constexpr std::size_t MAX_HEADER_FIELDS = 100;
+/// Each connection's memory, which holds its header block. The library reads and writes in about half of
+/// it, and keeps beside the block a copy of its cookies and, for each field, query argument and cookie, an
+/// entry of a few pointers and sizes: the memory has room for the largest block that the gate lets
+/// through, twice over, with 64 bytes an entry, however the library lays them out.
+constexpr std::size_t CONNECTION_MEMORY = std::size_t{128} * 1024;
+static_assert(CONNECTION_MEMORY >= 2 * (MAX_HEADER_BYTES + MAX_COOKIE_BYTES +
+                                        (MAX_HEADER_FIELDS + MAX_QUERY_ARGUMENTS + MAX_COOKIES) * 64));
 /// Connections that the gate holds until their header block has come, when the process may open enough
 /// descriptors.
 constexpr std::size_t MAX_PENDING = 512;
@@ -58,6 +60,10 @@ constexpr unsigned MAX_CONNECTIONS = 768;
 /// Past them the library takes a few more, while as many that wait for their clients are being closed to make
 /// room.
 constexpr unsigned GIVING_WAY = 64;
+/// The library's own bound, far past the server's, which is the one that holds: the library may go on
+/// counting a connection for a while after it says that it closed, and would close one past its bound
+/// unanswered.
+constexpr unsigned LIBRARY_CONNECTION_LIMIT = 4 * (MAX_CONNECTIONS + GIVING_WAY);
 /// The descriptors that the server may need beside its connections: the database's, the downloads sent at
 /// once, the threads' own, and those that the rest of the process opens meanwhile.
 constexpr std::size_t SPARE_DESCRIPTORS = 64;
@@ -68,8 +74,10 @@ constexpr std::size_t FEWEST_PLACES = 16;
 constexpr unsigned IDLE_SECONDS = 30;
 /// The same for a connection whose request is read, a little shorter so that it differs. The library
 /// closes a connection whose client has shut its side (after a whole request, say) if it reads that end
-/// before an answer is queued. It reads a resumed connection before it asks for the answer, unless that
-/// connection has a time-out of its own or is the one idle longest on its thread: those it asks first.
+/// before an answer is queued. 0.9.75 reads a resumed connection before it asks for the answer, unless
+/// that connection has a time-out of its own or is the one idle longest on its thread: those it asks
+/// first. That order is not documented, and only a connection of the server's own between the client and
+/// the library would keep the client's end from it, so HostileClients fails if a library serves otherwise.
 constexpr unsigned ANSWERING_IDLE_SECONDS = IDLE_SECONDS - 1;
 constexpr int LISTEN_BACKLOG = 512;
 /// How long a stop waits for the answers being made.
@@ -121,10 +129,19 @@ struct Exchange {
     std::atomic<bool> Ready = false;
 };
 
+/// A field's value without the whitespace around it, which is no part of it, however the library keeps it.
+std::string Trimmed(std::string_view value)
+{
+    const std::size_t first = value.find_first_not_of(" \t");
+    return first == std::string_view::npos
+               ? std::string()
+               : std::string(value.substr(first, value.find_last_not_of(" \t") + 1 - first));
+}
+
 std::string HeaderValue(MHD_Connection* connection, const char* name)
 {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
-    return value ? value : "";
+    return value ? Trimmed(value) : "";
 }
 
 Answer Refuse(const Exchange& exchange, const Refusal& refusal)
@@ -133,14 +150,15 @@ Answer Refuse(const Exchange& exchange, const Refusal& refusal)
 }
 
 /// The body's length, when one is announced. The gate lets through only one `Content-Length`, of digits
-/// and within any size, and no `Transfer-Encoding`, so every body that the library reads has one.
+/// with no whitespace after them and within any size, and no `Transfer-Encoding`, so every body that the
+/// library reads has one.
 std::optional<std::size_t> AnnouncedLength(MHD_Connection* connection)
 {
     const char* text = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
     if (!text)
         return std::nullopt;
     std::size_t length = 0;
-    const std::string_view digits = text;
+    const std::string digits = Trimmed(text);
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
     return error == std::errc() && end == digits.data() + digits.size() ? length : SIZE_MAX;
 }
@@ -161,6 +179,18 @@ std::optional<Refusal> CheckFraming(MHD_Connection* connection, const char* meth
     if (!plain)
         return Refusal(Errors::INVALID_REQUEST, "Send a POST with a plain body and its length");
     return std::nullopt;
+}
+
+/// The refusal that the request gets whatever its body holds, as Route() would make it; none when its body
+/// must be read to tell.
+std::optional<Refusal> RefusalOfAnyBody(const Exchange& exchange)
+{
+    if (exchange.Path.size() > MAX_PATH_BYTES)
+        return Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
+    if (std::regex_match(exchange.Path, LOGS_ROUTE) || std::regex_match(exchange.Path, ANALYTICS_ROUTE))
+        return std::nullopt;
+    return RefusalOfAnyBody(
+        ApiRequest{.Path = exchange.Path, .Ticket = exchange.Ticket, .EntityToken = exchange.EntityToken});
 }
 
 /// Decodes %XX in the path, except a NUL byte, which would end it early.
@@ -290,8 +320,7 @@ ServerOptions Checked(ServerOptions options)
 class Server::Listener {
 public:
     explicit Listener(ServerOptions serverOptions)
-        : Options(Checked(std::move(serverOptions))), title(Options.ShareDir), db(Options.DataDir),
-          places(SizePlaces())
+        : Options(Checked(std::move(serverOptions))), title(Options.ShareDir), places(SizePlaces())
     {
         for (std::string* secret : {&Options.HubKey, &Options.LogToken}) {
             if (secret->empty())
@@ -300,6 +329,14 @@ public:
         auto [listening, port] = OpenListeningSocket(Options.Host, Options.Port);
         Options.Port = port;
         Start(listening);
+        try {
+            // Opened once the library serves, so that a start that cannot serve leaves the file as it was.
+            db.emplace(Options.DataDir);
+        } catch (...) {
+            ::close(listening);
+            MHD_stop_daemon(daemon);
+            throw;
+        }
         try {
             gate =
                 std::make_unique<Gate>(listening,
@@ -354,10 +391,16 @@ public:
             while (!quiet() && SteadyClock::now() < end)
                 changed.wait_until(lock, answering > 0 ? end : std::min(end, lastRead + STOP_QUIET));
         }
+        // What is still open is cut here, whatever the library's stop would send of it or wait for.
+        {
+            const std::scoped_lock lock(mutex);
+            for (auto& [connection, entry] : watched)
+                Cut(entry);
+        }
         MHD_stop_daemon(daemon);
     }
 
-    const std::optional<std::filesystem::path>& SetAside() const { return db.SetAside(); }
+    const std::optional<std::filesystem::path>& SetAside() const { return db->SetAside(); }
 
     std::string Url() const
     {
@@ -372,21 +415,15 @@ private:
     /// daemon without a listening socket takes no thread pool.
     void Start(int listening)
     {
-        if (const char* found = MHD_get_version(); !found || found != MHD_TESTED_VERSION) {
-            ::close(listening);
-            throw std::runtime_error(fmt::format("The backend is tested with libmicrohttpd {}, not {}",
-                                                 MHD_TESTED_VERSION, found ? found : "unknown"));
-        }
         // The gate accepts the connections and hands the library those whose header block is sound.
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
                                MHD_USE_NO_LISTEN_SOCKET;
         daemon = MHD_start_daemon(
             flags, 0, nullptr, nullptr, &Listener::OnRequest, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT,
-            static_cast<unsigned>(places.Answered + places.GivingWay), MHD_OPTION_CONNECTION_TIMEOUT,
-            IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,
-            MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this, MHD_OPTION_UNESCAPE_CALLBACK,
-            UnescapePath, nullptr, MHD_OPTION_END);
+            CONNECTION_MEMORY, MHD_OPTION_CONNECTION_LIMIT, LIBRARY_CONNECTION_LIMIT,
+            MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS, MHD_OPTION_NOTIFY_CONNECTION,
+            &Listener::OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this,
+            MHD_OPTION_UNESCAPE_CALLBACK, UnescapePath, nullptr, MHD_OPTION_END);
         if (!daemon) {
             ::close(listening);
             throw std::runtime_error(fmt::format("Cannot serve on {}:{}", Options.Host, Options.Port));
@@ -396,6 +433,9 @@ private:
     /// A connection's socket and when it must have sent what it is sending.
     struct Watched {
         MHD_socket Socket = MHD_INVALID_SOCKET;
+        /// What the socket was when the library took it, to tell it from one that later takes its number.
+        dev_t Device = 0;
+        ino_t Inode = 0;
         SteadyClock::time_point Deadline = SteadyClock::time_point::max();
         bool Closing = false;
         /// Its share, under AddressShares::Key, given back when it closes.
@@ -440,7 +480,7 @@ private:
 
     /// While the bodies and unsent answers hold more than they may in all, the address that holds the most
     /// gives way: its connection that holds the most, the oldest of those that hold as many, is closed.
-    /// Called with the mutex held; the connections in `resumed` are to be resumed once it is let go.
+    /// Called as Close is; the connections in `resumed` are to be resumed once the mutex is let go.
     void MakeRoom(std::vector<MHD_Connection*>& resumed)
     {
         while (bufferedInAll > Bound(Options.MaxBufferedBytes)) {
@@ -462,7 +502,7 @@ private:
             }
             if (!largest)
                 return;
-            Cut(cut, *largest, resumed);
+            Close(cut, *largest, resumed);
         }
     }
 
@@ -473,6 +513,8 @@ private:
     {
         std::vector<MHD_Connection*> resumed;
         bool room = true;
+        struct stat handed {};
+        const bool known = ::fstat(socket, &handed) == 0;
         {
             const std::scoped_lock lock(mutex);
             std::size_t held = watched.size() + static_cast<std::size_t>(std::max(unread, 0));
@@ -484,18 +526,24 @@ private:
             if (held >= places.Answered)
                 room = held < places.Answered + places.GivingWay &&
                        GiveWay(AddressShares::Key(address), resumed);
-            if (room)
+            if (room) {
                 ++unread;
+                if (known)
+                    adding = Adding{.Device = handed.st_dev, .Inode = handed.st_ino};
+            }
         }
         Resume(resumed);
         if (!room)
             return false;
-        if (MHD_add_connection(daemon, socket, address, size) != MHD_YES) {
-            // Closed by the library before it was counted as one of its own.
+        const bool added = MHD_add_connection(daemon, socket, address, size) == MHD_YES;
+        const std::scoped_lock lock(mutex);
+        // The library closes a connection that it cannot take. Unless it said that it had taken it, and so
+        // says that it closed it, as of any other, it is counted no more here.
+        if (!added && !(adding && adding->Started)) {
             shares.Give(AddressShares::Key(address));
-            const std::scoped_lock lock(mutex);
             --unread;
         }
+        adding.reset();
         return true;
     }
 
@@ -534,16 +582,15 @@ private:
         const auto own = byAddress.find(newcomer);
         if (!most || (own != byAddress.end() && own->second.Count + 1 >= most->Count))
             return false;
-        Cut(most->Connection, *most->Entry, resumed);
+        Close(most->Connection, *most->Entry, resumed);
         return true;
     }
 
     /// Closes a connection to make room. A call that waits for an answering thread is refused with 503 at
-    /// once, and its body dropped; any other connection is shut down, and the library then closes it. Called
-    /// with the mutex held; `connection` is added to `resumed` if it is to be resumed once it is let go.
-    void Cut(MHD_Connection* connection, Watched& entry, std::vector<MHD_Connection*>& resumed)
+    /// once, and its body dropped; any other connection is cut. Called with the mutex held, as Cut is;
+    /// `connection` is added to `resumed` if it is to be resumed once it is let go.
+    void Close(MHD_Connection* connection, Watched& entry, std::vector<MHD_Connection*>& resumed)
     {
-        MarkClosing(entry);
         if (entry.Queued) {
             const auto call =
                 std::ranges::find(waiting, connection, [](const auto& queued) { return queued.first; });
@@ -551,6 +598,7 @@ private:
                 Exchange& exchange = *call->second;
                 waiting.erase(call);
                 entry.Queued = false;
+                MarkClosing(entry);
                 std::string().swap(exchange.Body);
                 exchange.Made =
                     Refuse(exchange, {Errors::SERVICE_UNAVAILABLE, "The backend has no room for this call"});
@@ -559,14 +607,28 @@ private:
                 return;
             }
         }
-        if (entry.Socket != MHD_INVALID_SOCKET)
-            ::shutdown(entry.Socket, SHUT_RDWR);
+        Cut(entry);
     }
 
     static void Resume(const std::vector<MHD_Connection*>& connections)
     {
         for (MHD_Connection* connection : connections)
             MHD_resume_connection(connection);
+    }
+
+    /// Shuts the connection's socket, on which the library then closes it. The library may close the
+    /// descriptor before it says that the connection is closed, and the gate may accept another socket under
+    /// the same number meanwhile, so the descriptor is shut only while it is still the same socket, and
+    /// while the gate accepts none: on the gate's thread, or within Gate::WithoutAccepting. (Inside the game,
+    /// a socket of the game's own could still take the number between the look and the shutdown.) Called
+    /// with the mutex held.
+    void Cut(Watched& entry)
+    {
+        struct stat now {};
+        if (!entry.Closing && entry.Socket != MHD_INVALID_SOCKET && ::fstat(entry.Socket, &now) == 0 &&
+            now.st_dev == entry.Device && now.st_ino == entry.Inode)
+            ::shutdown(entry.Socket, SHUT_RDWR);
+        MarkClosing(entry);
     }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
@@ -588,8 +650,16 @@ private:
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             // Its share was taken by the gate; the key is short enough to need no memory of its own.
             std::string address = AddressShares::Key(from ? from->client_addr : nullptr);
+            struct stat socket {};
+            if (!info || ::fstat(info->connect_fd, &socket) != 0)
+                info = nullptr;
+            if (info && listener.adding && listener.adding->Device == socket.st_dev &&
+                listener.adding->Inode == socket.st_ino)
+                listener.adding->Started = true;
             try {
                 listener.watched[connection] = {.Socket = info ? info->connect_fd : MHD_INVALID_SOCKET,
+                                                .Device = socket.st_dev,
+                                                .Inode = socket.st_ino,
                                                 .Deadline =
                                                     SteadyClock::now() + listener.Options.HeaderDeadline,
                                                 .Address = address,
@@ -607,7 +677,6 @@ private:
             listener.MarkClosing(found->second);
             if (!found->second.Begun)
                 --listener.unread;
-            // The library closes the socket only after this returns, so it is never shut down once reused.
             listener.watched.erase(found);
             listener.changed.notify_all();
         }
@@ -621,12 +690,12 @@ private:
         std::unique_lock lock(mutex);
         while (!changed.wait_for(lock, period, [this] { return stopping; })) {
             const auto now = SteadyClock::now();
-            for (auto& [connection, entry] : watched) {
-                if (entry.Deadline < now && !entry.Closing && entry.Socket != MHD_INVALID_SOCKET) {
-                    ::shutdown(entry.Socket, SHUT_RDWR);
-                    MarkClosing(entry);
+            gate->WithoutAccepting([&] {
+                for (auto& [connection, entry] : watched) {
+                    if (entry.Deadline < now)
+                        Cut(entry);
                 }
-            }
+            });
             if (answering == 0 && receivedSinceTrim.load() >= TRIM_AFTER_BYTES) {
                 receivedSinceTrim = 0;
                 lock.unlock();
@@ -690,7 +759,7 @@ private:
                     exchange.Body.reserve(std::min(AnnouncedLength(connection).value_or(0), MAX_BODY_BYTES));
                 exchange.Body.append(upload, size);
                 Buffer(found->second, size);
-                MakeRoom(resumed);
+                gate->WithoutAccepting([&] { MakeRoom(resumed); });
                 kept = !found->second.Closing;
             }
         }
@@ -796,7 +865,7 @@ private:
                     made->second.Making = false;
                     Buffer(made->second, received, false);
                     Buffer(made->second, size);
-                    MakeRoom(resumed);
+                    gate->WithoutAccepting([&] { MakeRoom(resumed); });
                 }
             }
             exchange->Ready.store(true, std::memory_order_release);
@@ -902,12 +971,18 @@ private:
             Answering(connection, *exchange);
             return Send(connection, Refuse(*exchange, *exchange->Refused));
         }
-        if (const std::size_t length = AnnouncedLength(connection).value_or(0); length > MAX_BODY_BYTES) {
+        const std::size_t length = AnnouncedLength(connection).value_or(0);
+        // A client that waits to be told to send its body is answered at once, before it sends any, when
+        // the body would be refused whatever it holds. The answer comes before the body is asked for.
+        const bool waits =
+            length > 0 && strcasecmp(Trimmed(HeaderValue(connection, "Expect")).c_str(), "100-continue") == 0;
+        if (length > MAX_BODY_BYTES)
             exchange->Refused = Refusal(Errors::BODY_TOO_LARGE, "The body is too large");
-            if (length > MAX_DROPPED_BYTES) {
-                Answering(connection, *exchange);
-                return Send(connection, Refuse(*exchange, *exchange->Refused));
-            }
+        else if (waits)
+            exchange->Refused = RefusalOfAnyBody(*exchange);
+        if (exchange->Refused && (waits || length > MAX_DROPPED_BYTES)) {
+            Answering(connection, *exchange);
+            return Send(connection, Refuse(*exchange, *exchange->Refused));
         }
         return MHD_YES;
     }
@@ -988,7 +1063,7 @@ private:
                                   .Now = Now(),
                                   .Peer = exchange.Address,
                                   .Limits = &limits};
-            return {200, AnswerCall(db, title, call)};
+            return {200, AnswerCall(*db, title, call)};
         }
         throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is nothing at this address");
     }
@@ -1046,8 +1121,8 @@ private:
     {
         if (!SecretsMatch(token, Options.LogToken))
             throw Refusal(Errors::NOT_AUTHENTICATED, "The log token is wrong");
-        Transaction transaction(db);
-        Telemetry::ReceiveLogs(db, body);
+        Transaction transaction(*db);
+        Telemetry::ReceiveLogs(*db, body);
         transaction.Commit();
         return {200, R"({"response":"ok"})"};
     }
@@ -1056,14 +1131,14 @@ private:
     {
         if (!Telemetry::IsValidHubToken(authorization, Options.HubKey, Now()))
             throw Refusal(Errors::NOT_AUTHENTICATED, "The hub token is wrong or has expired");
-        Transaction transaction(db);
-        Telemetry::ReceiveAnalytics(db, body);
+        Transaction transaction(*db);
+        Telemetry::ReceiveAnalytics(*db, body);
         transaction.Commit();
         return {201, ""};
     }
 
     Title title;
-    Database db;
+    std::optional<Database> db;
 
 public:
     /// Sized before the listening socket is opened, from the descriptors open then.
@@ -1088,6 +1163,14 @@ private:
     std::condition_variable callsChanged;
     std::unordered_map<MHD_Connection*, Watched> watched;
     std::uint64_t handedOn = 0;
+    /// The socket that the gate's thread is handing to the library, while it does, and whether the library
+    /// has said that it took it.
+    struct Adding {
+        dev_t Device = 0;
+        ino_t Inode = 0;
+        bool Started = false;
+    };
+    std::optional<Adding> adding;
     /// Requests whose header block has come and whose answer is not yet sent.
     int answering = 0;
     /// Connections handed to the library whose request it has not yet begun to read.

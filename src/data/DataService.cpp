@@ -140,7 +140,6 @@ Task<> DataService::Load()
         Process(*processBalance, {.Balance = balance, .JsonData = balanceJson});
 
         initializeGame->Handle({balance});
-        ExternalData.PassOverUnplayable(balance->Ranks->Count());
         applySave->Handle({ExternalData, *balance->Ranks});
     });
 

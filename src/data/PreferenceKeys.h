@@ -9,6 +9,8 @@ namespace Tovrik::PreferenceKeys {
 inline constexpr const char* GAME_MODEL = "gameModel";
 inline constexpr const char* GAME_MODEL_LTE = "gameModelLte";
 inline constexpr const char* SHARED_GAME_MODEL = "sharedGameModel";
+/// The keys of the saves above that the local store holds, separated by commas.
+inline constexpr const char* LOCAL_SAVES = "localSaves";
 
 inline constexpr const char* MUSIC_VOLUME = "musicVolume";
 inline constexpr const char* SFX_VOLUME = "sfxVolume";

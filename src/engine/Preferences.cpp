@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -76,12 +77,31 @@ public:
         Check(status);
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
         Execute("PRAGMA synchronous=FULL");
+        hadTable = HasTable();
+    }
+
+    /// Once the file is known to be the one to keep, since making the table writes to it.
+    void MakeTable()
+    {
         Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)");
+        hadTable = true;
+    }
+
+    /// Whether the file is a sound database that held the game's values and has lost them all: its table is
+    /// gone, or it has been written since its table was made and holds no row. A file that the game made and
+    /// never wrote to has its table and no row.
+    const fs::path& Path() const { return file; }
+
+    bool HasLostItsRows(const Values& loaded) const
+    {
+        return !hadTable || (loaded.empty() && ChangeCounter() > 1);
     }
 
     Values Load()
     {
         Values values;
+        if (!hadTable)
+            return values;
         const Statement select = Prepare("SELECT key, value FROM preferences");
         sqlite3_stmt* row = select.get();
         while (Check(sqlite3_step(row)) == SQLITE_ROW) {
@@ -112,6 +132,27 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    bool HasTable()
+    {
+        const Statement select =
+            Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+        return Check(sqlite3_step(select.get())) == SQLITE_ROW;
+    }
+
+    /// What the file's header counts of the transactions that changed it; one for a file whose table was its
+    /// only write.
+    std::uint32_t ChangeCounter() const
+    {
+        constexpr std::size_t AT = 24;
+        const std::optional<std::string> header = Files::Read(file);
+        if (!header || header->size() < AT + 4)
+            return 0;
+        std::uint32_t counter = 0;
+        for (std::size_t index = AT; index < AT + 4; ++index)
+            counter = counter << 8 | static_cast<unsigned char>((*header)[index]);
+        return counter;
+    }
 
     static std::string Text(sqlite3_stmt* row, int column)
     {
@@ -166,6 +207,7 @@ private:
 
     fs::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
+    bool hadTable = false;
 };
 
 struct Store {
@@ -183,6 +225,19 @@ fs::path SetAsideDamaged(const fs::path& file)
 {
     fs::path kept = Files::SetAside(file);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+    return kept;
+}
+
+/// With the journal that a write cut short may leave beside it, which SQLite would delete unread with a file
+/// that it takes for new.
+fs::path SetAsideWithJournal(const fs::path& file)
+{
+    const fs::path kept = SetAsideDamaged(file);
+    const fs::path journal = file.string() + "-journal";
+    // Where it cannot be moved, SQLite deletes it as it would have.
+    std::error_code error;
+    if (fs::exists(journal))
+        fs::rename(journal, kept.string() + "-journal", error);
     return kept;
 }
 
@@ -220,20 +275,24 @@ void Open(const fs::path& folder)
     // back, since SQLite takes it for the remnant of a file that was deleted and deletes it: what it holds of
     // the pages before the last write is kept with the file.
     std::error_code error;
-    if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error) {
-        setAside = SetAsideDamaged(file);
-        const fs::path journal = file.string() + "-journal";
-        // Where it cannot be moved, SQLite deletes it as it would have.
-        if (fs::exists(journal))
-            fs::rename(journal, setAside->string() + "-journal", error);
-    }
+    if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error)
+        setAside = SetAsideWithJournal(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
+        // A sound file without its rows, or its table, has lost this device's progress as surely as an
+        // emptied one, and is kept and told of as one.
+        if (!wereMissing && !setAside && opened.Disk->HasLostItsRows(opened.Entries)) {
+            opened.Disk.reset();
+            setAside = SetAsideWithJournal(file);
+            opened.Disk = std::make_unique<Database>(file);
+        }
+        opened.Disk->MakeTable();
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
         setAside = SetAsideDamaged(file);
         opened.Disk = std::make_unique<Database>(file);
+        opened.Disk->MakeTable();
     }
     store = std::move(opened);
 }
@@ -241,6 +300,20 @@ void Open(const fs::path& folder)
 std::optional<fs::path> SetAside()
 {
     return setAside;
+}
+
+fs::path KeepCopyAside()
+{
+    if (!store.Disk)
+        throw PreferencesError("The preferences are not open");
+    const fs::path& file = store.Disk->Path();
+    fs::path kept;
+    int number = 0;
+    do
+        kept = file.string() + ".damaged-" + std::to_string(++number);
+    while (fs::exists(fs::symlink_status(kept)));
+    fs::copy_file(file, kept);
+    return kept;
 }
 
 bool WereMissing()

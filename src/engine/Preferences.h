@@ -45,6 +45,10 @@ void Open(const std::filesystem::path& folder);
 std::optional<std::filesystem::path> SetAside();
 /// Whether the last `Open` found no file, and so began an empty one.
 bool WereMissing();
+/// Copies the file as it is on the disk now to "preferences.sqlite.damaged-<n>" beside it, with the first
+/// number not taken, for a loss found in what it holds, and returns the copy's name. Throws
+/// `std::filesystem::filesystem_error`, or `PreferencesError` when no file is open.
+std::filesystem::path KeepCopyAside();
 
 /// Saves, releases the folder and leaves an empty store in memory.
 void Close();

@@ -1,9 +1,12 @@
 #include "engine/Files.h"
+#include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/GameFixture.h"
+
+#include <sqlite3.h>
 
 namespace Tovrik {
 namespace {
@@ -49,9 +52,21 @@ protected:
         for (const std::string& text : texts)
             EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
         EXPECT_THAT(TextOf("PopupModal"), Not(ContainsRegex("Model\\.damaged\\.")));
+        // The embedded backend's copy goes by one name: the game's server.
+        EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("cloud")));
         EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
         Tap("PopupModal/btn_Action");
         WaitUntil([this] { return !IsShown("PopupModal"); });
+    }
+
+    /// As a tool that the player or a helper runs on one of the files might.
+    static void ExecuteIn(const fs::path& file, const char* sql)
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
     }
 
     void LinkRecoveryCode()
@@ -105,25 +120,6 @@ TEST_F(DamagedStart, WhenBothCopiesAreDamagedThePlayerIsToldBeforeANewGameBegins
     EXPECT_EQ(Preferences::GetString("gameModel.damaged.cloud.1"), "cloud rubbish");
 }
 
-TEST_F(DamagedStart, ASaveAtARankThatTheBalanceLacksIsKeptAsideAndTheOtherCopyLoads)
-{
-    // Sound to read, but no game could have written it.
-    auto beyond = std::make_shared<RankModel>(*Model().Rank.Value());
-    beyond->Rank = 4'000'000;
-    Model().Rank.Set(beyond);
-    Save(SaveLocation::Local);
-    TakeProblems();
-    const std::string unplayable = Preferences::GetString(GAME_MODEL);
-    Kill();
-
-    BootAndExpectPopup({"This computer's copy of your game", "other copy"});
-    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
-    EXPECT_GE(Crew().Value(), 1e9);
-    EXPECT_EQ(Preferences::GetString("gameModel.damaged.local.1"), unplayable);
-    Restart();
-    EXPECT_GE(Crew().Value(), 1e9);
-}
-
 TEST_F(DamagedStart, ADamagedDeviceIdIsKeptAsideAndThePlayerHearsOfTheNewAccount)
 {
     const std::string owner = PlayerId();
@@ -134,6 +130,24 @@ TEST_F(DamagedStart, ADamagedDeviceIdIsKeptAsideAndThePlayerHearsOfTheNewAccount
     EXPECT_EQ(Files::Read(folder / "device-id.damaged-1"), "0123 not an id");
     EXPECT_NE(PlayerId(), owner);
     EXPECT_GE(Crew().Value(), 1e9) << "from the copy on this device";
+}
+
+// Another sound id in the file, as a copy from another folder leaves it: the backend knows nothing of it, but
+// it has not lost the old account, which is still there for the old file.
+TEST_F(DamagedStart, AChangedDeviceIdIsToldOfAsSuchAndNotAsALostAccount)
+{
+    const std::string owner = PlayerId();
+    Quit();
+    Files::Write(folder / "device-id", std::string(48, 'a') + "\n");
+    BootAndExpectPopup({"Sign-in file changed", "holds another id than at the last start",
+                        (folder / "device-id").string(), "new account"});
+    const std::vector<std::string> problems = TakeProblems();
+    EXPECT_THAT(problems, Contains(HasSubstr("device id was changed")));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("backend no longer knew"))));
+    EXPECT_NE(PlayerId(), owner);
+    EXPECT_GE(Crew().Value(), 1e9) << "from the copy on this device";
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
 }
 
 TEST_F(DamagedStart, ALostDeviceIdFindsTheAccountAgainThroughItsRecoveryCode)
@@ -221,53 +235,151 @@ TEST_F(DamagedStart, WhenBothCopiesOfTheSharedSaveAreDamagedThePlayerHearsWhatSt
     }
 }
 
-TEST_F(DamagedStart, WhenNoCopyCanBePlayedByThisVersionThePlayerHearsSoAndEveryCopyIsKept)
+// A copy that another version saved at a rank that this one lacks is the player's newest progress, whether
+// the other copy is older or saved by that version too: playing on from an older copy would save over it.
+TEST_F(DamagedStart, WhenTheNewestCopyIsOfAVersionWithMoreRanksThePlayerHearsSoAndEveryCopyIsKept)
 {
-    auto beyond = std::make_shared<RankModel>(*Model().Rank.Value());
-    beyond->Rank = 4'000'000;
-    Model().Rank.Set(beyond);
-    Save();
-    TakeProblems();
-    const std::string unplayable = Preferences::GetString(GAME_MODEL);
-    Kill();
+    const std::string owner = PlayerId();
+    const std::string playable = Preferences::GetString(GAME_MODEL);
+    for (const SaveLocation where : {SaveLocation::All, SaveLocation::Local, SaveLocation::Remote}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        Boot();
+        auto beyond = std::make_shared<RankModel>(*Model().Rank.Value());
+        beyond->Rank = 4'000'000;
+        Model().Rank.Set(beyond);
+        Save(where);
+        TakeProblems();
+        const std::string local = Preferences::GetString(GAME_MODEL);
+        const std::optional<std::string> cloud = Operator().UserData(owner, GAME_MODEL);
+        Kill();
 
-    Launch();
-    WaitFor("DefaultPopupModal");
-    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Progress from another version"));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("It is kept as it was"));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Play on with the version that saved it"));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Download")));
-    EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Generic")));
-    EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
-    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
-    EXPECT_EQ(Preferences::GetString(GAME_MODEL), unplayable);
+        Launch();
+        WaitFor("DefaultPopupModal");
+        EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Progress from another version"));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("It is kept as it was"));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), HasSubstr("Play on with the version that saved it"));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Download")));
+        EXPECT_THAT(TextOf("DefaultPopupModal"), Not(HasSubstr("Generic")));
+        EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("but the balance ends at rank")));
+        // Both main copies as they were, where the version that saved the newer will find it.
+        EXPECT_EQ(Preferences::GetString(GAME_MODEL), local);
+        EXPECT_EQ(Operator().UserData(owner, GAME_MODEL), cloud);
+        EXPECT_FALSE(Preferences::HasKey("gameModel.damaged.local.1"));
+        EXPECT_FALSE(Preferences::HasKey("gameModel.damaged.cloud.1"));
+        // As this version left them, for the next case.
+        Preferences::SetString(GAME_MODEL, playable);
+        Operator().SetUserData(owner, GAME_MODEL, playable);
+        Kill();
+    }
 }
 
 TEST_F(DamagedStart, EmptiedOrDeletedPreferencesAreToldOfAndTheGameGoesOnFromTheServersCopy)
 {
-    for (const bool emptied : {true, false}) {
-        SCOPED_TRACE(emptied ? "emptied" : "deleted");
+    const fs::path file = folder / "preferences.sqlite";
+    struct Case {
+        const char* Loss;
+        std::function<void()> Spoil;
+        /// Where it is kept aside; nothing for a file that is gone.
+        const char* KeptAs;
+    };
+    for (const auto& [loss, spoil, keptAs] : {
+             Case{"emptied", [&] { fs::resize_file(file, 0); }, "preferences.sqlite.damaged-1"},
+             Case{"deleted", [&] { fs::remove(file); }, nullptr},
+             // A sound database, as a tool or a broken disk may leave it.
+             Case{"without its rows", [&] { ExecuteIn(file, "DELETE FROM preferences"); },
+                  "preferences.sqlite.damaged-2"},
+             Case{"without its table", [&] { ExecuteIn(file, "DROP TABLE preferences"); },
+                  "preferences.sqlite.damaged-3"},
+         }) {
+        SCOPED_TRACE(loss);
         // This device's copy is newer than the server's, and is lost.
         Save();
         Crew().Set(2e9);
         Save(SaveLocation::Local);
         Kill(TimeSpan::FromHours(3));
-        if (emptied)
-            fs::resize_file(folder / "preferences.sqlite", 0);
-        else
-            fs::remove(folder / "preferences.sqlite");
-        BootAndExpectPopup({emptied ? "was empty or damaged" : "was missing",
-                            emptied ? (folder / "preferences.sqlite.damaged-1").string()
-                                    : (folder / "preferences.sqlite").string(),
+        spoil();
+        BootAndExpectPopup({keptAs ? "was empty or damaged" : "was missing",
+                            (folder / (keptAs ? keptAs : "preferences.sqlite")).string(),
                             "goes on from the copy of your progress on the game's server, saved 3h"});
-        EXPECT_THAT(TakeProblems(), Contains(HasSubstr(emptied ? "Damaged files were kept aside"
-                                                               : "preferences were missing")));
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr(keptAs ? "Damaged files were kept aside"
+                                                              : "preferences were missing")));
         EXPECT_GE(Crew().Value(), 1e9);
         EXPECT_LT(Crew().Value(), 2e9);
         EXPECT_EQ(Gold().Value(), 4321);
+        EXPECT_TRUE(!keptAs || fs::exists(folder / keptAs));
     }
-    EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-1"));
     Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+// A save's row gone or emptied inside a file that is otherwise whole loses it as surely as an emptied file.
+TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const auto deleteRow = [&](const char* key) {
+        ExecuteIn(file, fmt::format("DELETE FROM preferences WHERE key = '{}'", key).c_str());
+    };
+    struct Case {
+        const char* Loss;
+        std::function<void()> Spoil;
+        std::vector<std::string> Told;
+        double Crew;
+        double Gold;
+    };
+    const std::string fromServer = "goes on from the copy of your progress on the game's server, saved 3h";
+    // This device's copies are newer than the server's: 2e9 of the crew and 5000 gold.
+    for (const auto& [loss, spoil, told, crew, gold] : {
+             Case{"the game's row deleted", [&] { deleteRow(GAME_MODEL); }, {fromServer}, 1e9, 5000},
+             Case{"the game's row emptied",
+                  [&] { ExecuteIn(file, "UPDATE preferences SET value = '' WHERE key = 'gameModel'"); },
+                  {fromServer},
+                  1e9,
+                  5000},
+             Case{"the shared row deleted", [&] { deleteRow(SHARED_GAME_MODEL); }, {fromServer}, 2e9, 4321},
+             Case{"both shared rows deleted",
+                  [&] {
+                      deleteRow(SHARED_GAME_MODEL);
+                      ExecuteIn(folder / "backend.sqlite",
+                                "DELETE FROM player_data WHERE key = 'sharedGameModel'");
+                  },
+                  {"your gold, your Time Warps, your progress in events and your Season Pass start over"},
+                  2e9,
+                  0},
+         }) {
+        SCOPED_TRACE(loss);
+        Gold().Set(4321);
+        Crew().Set(1e9);
+        Save();
+        Crew().Set(2e9);
+        Gold().Set(5000);
+        Save(SaveLocation::Local);
+        Kill(TimeSpan::FromHours(3));
+        spoil();
+        std::vector<std::string> texts = told;
+        texts.push_back("was empty or damaged");
+        BootAndExpectPopup(texts);
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        EXPECT_GE(Crew().Value(), crew);
+        EXPECT_LT(Crew().Value(), crew * 2);
+        EXPECT_EQ(Gold().Value(), gold);
+        // Told once: the next start finds the saves whole again.
+        Restart();
+        EXPECT_FALSE(IsShown("PopupModal"));
+    }
+    for (int kept = 1; kept <= 4; ++kept)
+        EXPECT_TRUE(fs::exists(folder / fmt::format("preferences.sqlite.damaged-{}", kept))) << kept;
+}
+
+// A save that was never stored here, or that the game itself wiped, is not lost.
+TEST_F(DamagedStart, SavesThatTheGameWipedAreNotToldOfAsLost)
+{
+    Send(HardResetCommand{
+        HardResetEvent::EType::Manual, HardResetCommand::ResetFlags::Shared, SaveLocation::Local, {}});
+    WaitUntil(Application::HasQuit);
+    Kill();
+    Boot();
+    Advance(3);
     EXPECT_FALSE(IsShown("PopupModal"));
 }
 

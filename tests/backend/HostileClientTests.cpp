@@ -113,8 +113,10 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
         {ticket + "\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
         {ticket + std::string(1, '\0') + "tail\r\nContent-Length: 2\r\n\r\n{}", 400},
         {ticket + "\r\nX-EntityToken: a" + std::string(1, '\0') + "b\r\nContent-Length: 2\r\n\r\n{}", 400},
-        // In the last field, before line ends of one byte each, a NUL leaves room for one byte more.
-        {"Content-Length: 2\n" + ticket + "\n\n{}", 200},
+        // A lone LF ends a line for some readers and not for others.
+        {"Content-Length: 2\n" + ticket + "\n\n{}", 400},
+        {ticket + "\r\nContent-Length: 2\n\r\n{}", 400},
+        {ticket + "\r\nContent-Length: 2\r\n\n{}", 400},
         {"Content-Length: 2\r\n" + ticket + std::string(1, '\0') + "Z\n\n{}", 400},
         {ticket + "\r\nContent-Length: 2" + std::string(1, '\0') + "0\n\n{}", 400},
         {ticket + "\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
@@ -249,6 +251,84 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
                 EXPECT_EQ(answer.find("\nHTTP/"), std::string::npos) << shown << answer;
             }
         }
+    }
+}
+
+TEST_F(HostileClients, AValueIsReadWithoutTheWhitespaceAroundIt)
+{
+    TestClient anna = Player("anna");
+    const std::string start = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string body = "Content-Length: 2\r\n\r\n{}";
+    // By the gate, which refuses the first two itself, and by the server, which answers the others.
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"X-ReportErrorAsSuccess: true \r\nX-A : 1\r\n", 200},
+        {"X-ReportErrorAsSuccess:\ttrue\t\r\nX-A : 1\r\n", 200},
+        {"X-ReportErrorAsSuccess: true \r\nX-Authorization: not-a-ticket\r\n", 200},
+        {"X-ReportErrorAsSuccess: false \r\nX-Authorization: not-a-ticket\r\n", 401},
+        {"X-Authorization: " + anna.Ticket + " \t\r\n", 200},
+        {"X-Authorization:\t" + anna.Ticket + "\r\n", 200},
+    };
+    for (const auto& [fields, status] : cases) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(start + fields + body));
+        EXPECT_EQ(StatusOf(wire.Read()), status) << fields;
+    }
+}
+
+TEST_F(HostileClients, AHeadIsAnsweredWithoutABody)
+{
+    const std::string head = "HEAD /content/balance-1.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    // Refused by the gate, refused by the server, and answered.
+    const std::vector<std::pair<std::string, int>> cases = {
+        {head + "X-A : 1\r\n\r\n", 400},
+        {head + "X-ReportErrorAsSuccess: true\r\nX-A : 1\r\n\r\n", 200},
+        {"HEAD /content/balance-1.json HTTP/2.0\r\nHost: 127.0.0.1\r\n\r\n", 505},
+        {head + "Content-Length: 5\r\n\r\n", 400},
+        {"HEAD /content/nothing-here HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 404},
+        {head + "\r\n", 200},
+    };
+    for (const auto& [request, status] : cases) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(request));
+        const std::string answer = wire.Read();
+        EXPECT_EQ(StatusOf(answer), status) << request;
+        EXPECT_TRUE(answer.ends_with("\r\n\r\n")) << request << answer;
+    }
+}
+
+TEST_F(HostileClients, ABodyThatWouldBeRefusedIsNotAskedFor)
+{
+    TestClient anna = Player("anna");
+    const auto request = [](const std::string& call, const std::string& fields, std::size_t length) {
+        return fmt::format("POST /Client/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n{}"
+                           "Content-Length: {}\r\n\r\n",
+                           call, fields, length);
+    };
+    const std::string ticket = "X-Authorization: " + anna.Ticket + "\r\n";
+    // Answered at once, the body never sent: too large, a stranger's, and for no call.
+    const std::vector<std::pair<std::string, int>> refused = {
+        {request("GetTime", ticket, 3 * MiB), 413},
+        {request("GetTime", ticket, 17 * MiB), 413},
+        {request("GetTime", "", 2), 401},
+        {request("UpdateUserData", "X-EntityToken: " + anna.EntityToken + "\r\n", 2), 401},
+        {request("NoSuchCall", ticket, 2), 404},
+        {request("GetTime", ticket + "X-ReportErrorAsSuccess: true\r\n", 3 * MiB), 200},
+    };
+    for (const auto& [head, status] : refused) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(head));
+        const std::string answer = wire.Read(2s);
+        EXPECT_EQ(StatusOf(answer), status) << head;
+        EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << head;
+    }
+    // Asked for, and then answered.
+    for (const std::string& head :
+         {request("GetTime", ticket, 2), request("LoginWithAndroidDeviceID", "", 2)}) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(head));
+        EXPECT_EQ(StatusOf(wire.Read(500ms)), 100) << head;
+        ASSERT_TRUE(wire.Send("{}"));
+        EXPECT_NE(StatusOf(wire.Read(2s)), 0) << head;
     }
 }
 

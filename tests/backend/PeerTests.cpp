@@ -144,6 +144,16 @@ protected:
                               fmt::format("serve --data-dir '{}' --share-dir '{}' {}",
                                           (root / "data").string(), (root / "share").string(), rest));
     }
+
+    /// The same over `data`, with `library` loaded before all others.
+    BackendProgram ServePreloading(const char* library, const std::filesystem::path& data) const
+    {
+        // The sanitizer's runtime would otherwise refuse to come after another library.
+        return BackendProgram("env", fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 '{}' "
+                                                 "serve --port 0 --data-dir '{}' --share-dir '{}'",
+                                                 library, TOVRIK_BACKEND_PROGRAM, data.string(),
+                                                 (root / "share").string()));
+    }
 };
 
 TEST_F(HostileClients, ABodyIsReadOnlyForAPost)
@@ -1271,6 +1281,32 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
         fmt::print("a stop after {} of {} requests: {} answered, {} refused, {} closed unanswered\n", stopAt,
                    CONNECTIONS, answered, refused, CONNECTIONS - answered - refused);
     }
+}
+
+TEST_F(HostilePeers, ALaterHttpLibraryServesAsThisOne)
+{
+    BackendProgram running = ServePreloading(TOVRIK_LATER_HTTP_LIBRARY, root / "data");
+    const int port = running.ReadPort();
+    std::ifstream maps(fmt::format("/proc/{}/maps", running.Pid()));
+    const std::string mapped(std::istreambuf_iterator<char>(maps), {});
+    EXPECT_NE(mapped.find(std::filesystem::path(TOVRIK_LATER_HTTP_LIBRARY).filename().string()),
+              std::string::npos);
+    TestClient player{port};
+    player.LogIn("player");
+    EXPECT_EQ(player.Call("GetTime").Status, 200);
+    const int status = running.Stop(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(HostilePeers, AStartThatCannotServeLeavesTheFilesAsTheyWere)
+{
+    const std::filesystem::path data = root / "fresh";
+    BackendProgram running = ServePreloading(TOVRIK_FAILING_HTTP_LIBRARY, data);
+    const std::string said = running.ReadLine();
+    EXPECT_TRUE(said.starts_with("tovrik-backend: Cannot serve on 127.0.0.1:")) << said;
+    const int status = running.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_FALSE(std::filesystem::exists(data / "backend.sqlite"));
 }
 
 TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)

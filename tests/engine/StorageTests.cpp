@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/Bundle.h"
 #include "engine/BundleFormat.h"
@@ -192,6 +193,41 @@ TEST_F(PreferencesTest, AnEmptiedFileIsSetAsideWithItsJournal)
     EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1-journal"), journal);
     EXPECT_FALSE(fs::exists(folder / "preferences.sqlite-journal"));
     EXPECT_FALSE(Preferences::HasKey("rank"));
+}
+
+// A sound database that has lost what it held is told of as an emptied file is; a file that the game made and
+// never wrote to, as a first start that is closed at once leaves it, holds nothing to lose.
+TEST_F(PreferencesTest, AFileThatLostItsRowsOrItsTableIsSetAsideButANewOneIsNot)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::Close();
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::SetAside(), std::nullopt);
+    Preferences::Close();
+
+    for (const char* loss : {"DELETE FROM preferences", "DROP TABLE preferences"}) {
+        SCOPED_TRACE(loss);
+        Preferences::Open(folder.Path());
+        Preferences::SetInt("rank", 3);
+        Preferences::Close();
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, loss, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+        const std::optional<std::string> spoilt = Files::Read(file);
+
+        Preferences::Open(folder.Path());
+        ASSERT_TRUE(Preferences::SetAside());
+        EXPECT_EQ(Files::Read(*Preferences::SetAside()), spoilt);
+        Preferences::SetInt("rank", 4);
+        Preferences::Close();
+        Preferences::Open(folder.Path());
+        EXPECT_EQ(Preferences::GetInt("rank"), 4);
+        EXPECT_EQ(Preferences::SetAside(), std::nullopt);
+        Preferences::Close();
+    }
+    EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-2"));
 }
 
 // Even with a umask that lets everybody read, and over a draft that a crash left readable.

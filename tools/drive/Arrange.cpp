@@ -6,6 +6,7 @@
 #include "data/save/ISaveService.h"
 #include "drive/Script.h"
 #include "drive/Spoil.h"
+#include "engine/Encoding.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
@@ -124,8 +125,8 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 
 namespace {
 
-/// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", one of `SPOILS`, or "" to write
-/// rubbish over a file) and to which key or path.
+/// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", "other", one of `SPOILS`, or ""
+/// to write rubbish over a file) and to which key or path.
 struct Spoiling {
     std::string Kind;
     std::string Name;
@@ -138,10 +139,11 @@ Spoiling ParseSpoiling(std::string_view what)
         spoiling.Kind = std::string(what.substr(0, colon));
         spoiling.Name = std::string(what.substr(colon + 1));
         const bool known = spoiling.Kind == "local" || spoiling.Kind == "cloud" || spoiling.Kind == "gone" ||
-                           spoiling.Kind == "empty" || std::ranges::count(SPOILS, spoiling.Kind) > 0;
+                           spoiling.Kind == "empty" || spoiling.Kind == "other" ||
+                           std::ranges::count(SPOILS, spoiling.Kind) > 0;
         if (!known)
-            throw JourneyError(fmt::format("[{}] is none of local, cloud, gone, empty, {}", spoiling.Kind,
-                                           fmt::join(SPOILS, ", ")));
+            throw JourneyError(fmt::format("[{}] is none of local, cloud, gone, empty, other, {}",
+                                           spoiling.Kind, fmt::join(SPOILS, ", ")));
     }
     if (spoiling.Name.empty() || !Files::IsContainedName(spoiling.Name))
         throw JourneyError(fmt::format("[{}] is no path inside the player's folder", what));
@@ -179,6 +181,9 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
     } else if (kind == "empty") {
         // What a power cut leaves of a file on some file systems.
         Files::Write(dataDir / name, "");
+    } else if (kind == "other") {
+        // A sound device id, but not the one that signed in: as a copy from another folder leaves it.
+        Files::Write(dataDir / name, Encoding::ToHex(Encoding::SecureRandomBytes(24)) + "\n");
     } else if (kind.empty()) {
         Files::Write(dataDir / name, rubbish);
     } else {

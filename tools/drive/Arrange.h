@@ -30,6 +30,7 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 
 /// Between two runs of the game, spoils one of the player's files in `dataDir`: "device-id" or another file
 /// is overwritten with rubbish, "gone:device-id" deletes it, "empty:preferences.sqlite" leaves it empty,
+/// "other:device-id" writes another sound id in it,
 /// "local:KEY" or "cloud:KEY" spoils the copy of a save that the preferences or the embedded backend hold
 /// under KEY, and "folder:PATH", "file:PATH", "link:PATH" or "socket:PATH" puts a thing of that kind in the
 /// place of PATH (see `Spoil.h`).

@@ -4,9 +4,51 @@
 #include "data/PreferenceKeys.h"
 #include "data/import/StoredSaves.h"
 #include "data/save/ExternalDataModel.h"
+#include "data/save/LocalSaves.h"
 #include "engine/Preferences.h"
 
 namespace Tovrik {
+namespace {
+
+/// A save that the local store holds by its own note, gone or empty in preferences that are otherwise whole,
+/// is lost as surely as with an emptied file. The file is kept aside as it is now, and is told of as one.
+void KeepLostCopiesAside(ExternalDataModel& data, const StoredSaves& saves)
+{
+    std::set<std::string> stored = LocalSaves::Noted();
+    const auto isLost = [&stored](const std::string& key, const std::string& text) {
+        return text.empty() && (stored.contains(key) || Preferences::HasKey(key));
+    };
+    ExternalDataModel::LostLocalCopies lost{.Game = isLost(saves.GameKey, saves.Game),
+                                            .Shared =
+                                                isLost(PreferenceKeys::SHARED_GAME_MODEL, saves.Shared)};
+    if (!lost.Game && !lost.Shared)
+        return;
+
+    const QelLogger& logger = QelLogger::GetLogger<DataImportPreferences>();
+    try {
+        lost.KeptAs = Preferences::KeepCopyAside().string();
+    } catch (const std::exception& error) {
+        logger.Exception("The preferences that lost a save could not be copied.", error);
+    }
+    // Told once: the next save stores them again.
+    for (const auto& [isGone, key] :
+         {std::pair{lost.Game, saves.GameKey},
+          std::pair{lost.Shared, std::string(PreferenceKeys::SHARED_GAME_MODEL)}}) {
+        if (!isGone)
+            continue;
+        Preferences::DeleteKey(key);
+        stored.erase(key);
+    }
+    LocalSaves::Note(stored);
+    try {
+        Preferences::Save();
+    } catch (const PreferencesError& error) {
+        logger.Exception(error);
+    }
+    data.LocalCopiesLost = lost;
+}
+
+} // namespace
 
 Observable<Unit> DataImportPreferences::Go(ExternalDataModel& data, bool isEvergreen)
 {
@@ -23,6 +65,7 @@ Observable<Unit> DataImportPreferences::Go(ExternalDataModel& data, bool isEverg
         const char* key = PreferenceKeys::GameSave(isEvergreen);
         const StoredSaves saves{"local", key, Preferences::GetString(key),
                                 Preferences::GetString(SHARED_GAME_MODEL)};
+        KeepLostCopiesAside(data, saves);
         if (saves.Game.empty() && saves.Shared.empty())
             return;
         QelLogger::GetLogger<DataImportPreferences>().Debug("Loading the local save data of [{0}].", key);

@@ -38,17 +38,13 @@ void OfferSaves(ExternalDataModel& data, const StoredSaves& saves)
 {
     const auto game = Encoding::FromBase64(saves.Game);
     const auto shared = Encoding::FromBase64(saves.Shared);
-    const auto setGameAside = [store = saves.Store, key = saves.GameKey, text = saves.Game] {
-        return PutAside(store, key, text);
-    };
-    const ExternalDataModel::Damage damage =
-        data.Consume({game.value_or(""), shared.value_or("")}, setGameAside);
+    const ExternalDataModel::Damage damage = data.Consume({game.value_or(""), shared.value_or("")});
     const auto setAside = [&data](bool isShared, std::string kept) {
         if (!kept.empty())
             data.CopiesSetAside.push_back({.IsShared = isShared, .KeptAs = std::move(kept)});
     };
     if (!game || damage.GameModel)
-        setAside(false, setGameAside());
+        setAside(false, PutAside(saves.Store, saves.GameKey, saves.Game));
     if (!shared || damage.SharedGameModel)
         setAside(true, PutAside(saves.Store, PreferenceKeys::SHARED_GAME_MODEL, saves.Shared));
 }

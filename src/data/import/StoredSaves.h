@@ -18,8 +18,8 @@ struct StoredSaves {
 
 /// Offers the texts to `data`. One that is not a sound save is skipped, so that another store's copy can
 /// load, and is first put aside in the preferences as "<key>.damaged.<store>.<n>", since the next save
-/// overwrites it; so is a game save that the balance turns out to be unable to play. Each text put aside
-/// for the first time is noted in `data.CopiesSetAside`, for the player to hear of.
+/// overwrites it. Each text put aside for the first time is noted in `data.CopiesSetAside`, for the player to
+/// hear of.
 void OfferSaves(ExternalDataModel& data, const StoredSaves& saves);
 
 } // namespace Tovrik

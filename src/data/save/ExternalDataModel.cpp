@@ -11,40 +11,13 @@ ExternalDataModel::ExternalDataModel(std::string lteId, const QelLogger& logger)
     : lteId(std::move(lteId)), logger(&logger)
 {}
 
-ExternalDataModel::Damage
-ExternalDataModel::ConsumeByteBuffers(const SaveBytes& game, const SaveBytes& shared, SetAside setGameAside)
+ExternalDataModel::Damage ExternalDataModel::ConsumeByteBuffers(const SaveBytes& game,
+                                                                const SaveBytes& shared)
 {
     Damage damage;
     damage.SharedGameModel = OpenAndOffer<SharedSave>("SharedSaveGameModel", shared);
-    damage.GameModel = OpenAndOffer<GameSave>("SaveGameModel", game, std::move(setGameAside));
+    damage.GameModel = OpenAndOffer<GameSave>("SaveGameModel", game);
     return damage;
-}
-
-void ExternalDataModel::PassOverUnplayable(int lastRank)
-{
-    const std::vector<GameCandidate> candidates = std::exchange(gameCandidates, {});
-    const auto isPlayable = [lastRank](const GameCandidate& candidate) {
-        return static_cast<long long>(candidate.Save->rank()) <= lastRank;
-    };
-    if (static_cast<long long>(SaveGameModel->rank()) <= lastRank ||
-        std::ranges::none_of(candidates, isPlayable))
-        return;
-
-    GameSave best = GameSave();
-    for (const GameCandidate& candidate : candidates) {
-        if (isPlayable(candidate)) {
-            if (candidate.Save->save_version() > best->save_version())
-                best = candidate.Save;
-            continue;
-        }
-        logger->Error("The game save of version [{0}] is at rank [{1}], but the balance ends at rank [{2}]; "
-                      "another copy loads.",
-                      candidate.Save->save_version(), candidate.Save->rank(), lastRank);
-        if (candidate.PutAside)
-            if (std::string kept = candidate.PutAside(); !kept.empty())
-                CopiesSetAside.push_back({.IsShared = false, .KeptAs = std::move(kept)});
-    }
-    SaveGameModel = best;
 }
 
 bool ExternalDataModel::StartsAnew() const
@@ -55,10 +28,10 @@ bool ExternalDataModel::StartsAnew() const
 }
 
 template <class Save>
-bool ExternalDataModel::OpenAndOffer(const char* tableName, const SaveBytes& bytes, SetAside setAside)
+bool ExternalDataModel::OpenAndOffer(const char* tableName, const SaveBytes& bytes)
 {
     if (const auto candidate = Save::Open(bytes)) {
-        Offer(*candidate, std::move(setAside));
+        Offer(*candidate);
         return false;
     }
     if (!HasSaveIdentifier(bytes))
@@ -69,7 +42,7 @@ bool ExternalDataModel::OpenAndOffer(const char* tableName, const SaveBytes& byt
     return true;
 }
 
-void ExternalDataModel::Offer(const SharedSave& candidate, SetAside)
+void ExternalDataModel::Offer(const SharedSave& candidate)
 {
     const auto kept = SharedSaveGameModel->save_version();
     if (candidate->save_version() > kept)
@@ -80,13 +53,12 @@ void ExternalDataModel::Offer(const SharedSave& candidate, SetAside)
                       candidate->save_version(), kept);
 }
 
-void ExternalDataModel::Offer(const GameSave& candidate, SetAside setAside)
+void ExternalDataModel::Offer(const GameSave& candidate)
 {
     if (const auto owner = Saves::Text(candidate->lte_id()); !owner.empty() && owner != lteId) {
         logger->Debug("GameModel buffer save is for old LTE [{0}] instead of [{1}], skipping.", owner, lteId);
         return;
     }
-    gameCandidates.push_back({candidate, std::move(setAside)});
     const auto kept = SaveGameModel->save_version();
     if (candidate->save_version() <= kept) {
         logger->Debug("GameModel buffer for [{0}] looks valid but contains an older or equal version [{1}] "

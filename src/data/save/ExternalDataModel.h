@@ -2,8 +2,8 @@
 
 #include "data/save/SaveBuffer.h"
 
-#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,8 +12,9 @@ namespace Tovrik {
 
 class QelLogger;
 
-/// A game save at a rank that the balance lacks, where no other copy can be played. The start stops and
-/// leaves every copy as it was, since lowering the rank to fit would be saved and lose it for good.
+/// The newest game save is at a rank that the balance lacks: another version saved it. The start stops and
+/// leaves every copy as it was, since lowering the rank to fit, or playing on from an older copy, would be
+/// saved over it and lose it for good, for that version too.
 class SaveFromAnotherVersionError : public std::out_of_range {
 public:
     using std::out_of_range::out_of_range;
@@ -30,10 +31,6 @@ public:
         bool SharedGameModel = false;
     };
 
-    /// Puts the stored text of a copy aside where the next save cannot reach it, and returns the key it
-    /// is kept under; empty if it was already kept there.
-    using SetAside = std::function<std::string()>;
-
     /// A stored copy that was put aside at this start, for the player to hear of.
     struct CopySetAside {
         bool IsShared = false;
@@ -46,19 +43,13 @@ public:
 
     /// Offers one store's saves. Each slot is judged alone, and is replaced only by a strictly higher
     /// save version, so of two equal copies the one offered first stays. A save of another event is
-    /// passed over, and a damaged one is logged as an error. `setGameAside` is kept with a sound game
-    /// save, in case it turns out that it cannot be played.
-    Damage Consume(const SaveDataModel& saves, SetAside setGameAside = {})
+    /// passed over, and a damaged one is logged as an error. A sound game save beyond the balance's last
+    /// rank is chosen like any other, and applying it fails the start without touching a copy.
+    Damage Consume(const SaveDataModel& saves)
     {
-        return ConsumeByteBuffers(saves.GameModel, saves.SharedGameModel, std::move(setGameAside));
+        return ConsumeByteBuffers(saves.GameModel, saves.SharedGameModel);
     }
-    Damage ConsumeByteBuffers(const SaveBytes& game, const SaveBytes& shared, SetAside setGameAside = {});
-
-    /// A game save beyond the balance's last rank reads well but cannot be played. While another copy of
-    /// the game can, those that cannot are set aside like damaged ones and the best of the rest is kept.
-    /// Where none can, the choice stands, and applying it fails the start without touching a copy. Called
-    /// once every store has offered its saves, it lets go of the copies that were not chosen.
-    void PassOverUnplayable(int lastRank);
+    Damage ConsumeByteBuffers(const SaveBytes& game, const SaveBytes& shared);
 
     /// Whether a copy of that slot was set aside and none of its copies loads, so that it starts anew.
     bool StartsAnew() const;
@@ -77,23 +68,25 @@ public:
     /// In the order they were set aside.
     std::vector<CopySetAside> CopiesSetAside;
 
-private:
-    struct GameCandidate {
-        GameSave Save;
-        SetAside PutAside;
+    /// Saves that this device's preferences held, by their own note, and had lost from a file that is
+    /// otherwise whole: their rows gone or emptied.
+    struct LostLocalCopies {
+        bool Game = false;
+        bool Shared = false;
+        /// The copy of the file kept aside as it was; empty where none could be made.
+        std::string KeptAs;
     };
+    std::optional<LostLocalCopies> LocalCopiesLost;
 
-    void Offer(const GameSave& candidate, SetAside setAside);
-    /// A shared save is never set aside for its content.
-    void Offer(const SharedSave& candidate, SetAside);
+private:
+    void Offer(const GameSave& candidate);
+    void Offer(const SharedSave& candidate);
 
     /// Returns whether the bytes are damaged.
     template <class Save>
-    bool OpenAndOffer(const char* tableName, const SaveBytes& bytes, SetAside setAside = {});
+    bool OpenAndOffer(const char* tableName, const SaveBytes& bytes);
 
     std::string lteId;
-    /// The sound game saves of this game, in the order offered, until `PassOverUnplayable`.
-    std::vector<GameCandidate> gameCandidates;
     const QelLogger* logger;
 };
 

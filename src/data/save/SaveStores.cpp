@@ -2,6 +2,7 @@
 
 #include "core/logging/QelLogger.h"
 #include "data/PreferenceKeys.h"
+#include "data/save/LocalSaves.h"
 #include "data/save/SaveUniverseModel.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
@@ -38,8 +39,12 @@ void PreferencesSaveService::Save(const SaveUniverseModel& data, std::function<v
     Preferences::SetInt(BUY_ONE_PERCENT, gameModel->BuyOnePercent.Value());
     Preferences::SetInt(GallerySorting(gameModel->BalanceType == BalanceType::Evergreen),
                         static_cast<int>(gameModel->LteGallerySortType));
-    for (const auto& [key, text] : TextsByKey(data))
+    std::set<std::string> stored = LocalSaves::Noted();
+    for (const auto& [key, text] : TextsByKey(data)) {
         Preferences::SetString(key, text);
+        stored.insert(key);
+    }
+    LocalSaves::Note(stored);
     Flush("The local save failed.");
     onFlushComplete();
 }
@@ -61,6 +66,7 @@ Observable<Unit> PreferencesSaveService::Wipe()
 {
     for (const char* key : {GAME_MODEL, GAME_MODEL_LTE, SHARED_GAME_MODEL})
         Preferences::DeleteKey(key);
+    LocalSaves::Note({});
     // The keys are gone for this run either way, and the next save takes that to the disk.
     Flush("The local wipe was not written.");
     return Observable<Unit>::Return({});

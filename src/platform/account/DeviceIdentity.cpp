@@ -12,10 +12,28 @@ namespace Tovrik {
 namespace {
 
 constexpr std::size_t DEVICE_ID_BYTES = 24;
+/// A digest of the id that the last start read or made, never the id itself. It is not the backend's hash of
+/// the id either, so that it leads to nothing there.
+constexpr const char* ID_DIGEST_KEY = "deviceIdDigest";
 
 std::optional<LostDeviceId> lost;
 bool wasStored = false;
 bool hadSignedIn = false;
+bool wasChanged = false;
+
+std::string DigestOf(const std::string& id)
+{
+    return Encoding::ToHex(Encoding::HmacSha256("tovrik device id of the last start", id));
+}
+
+/// Notes the id in use, and whether the last start used another one.
+void Remember(const std::string& id)
+{
+    const std::string digest = DigestOf(id);
+    const std::string before = Preferences::GetString(ID_DIGEST_KEY);
+    wasChanged = !before.empty() && before != digest;
+    Preferences::SetString(ID_DIGEST_KEY, digest);
+}
 
 } // namespace
 
@@ -25,6 +43,7 @@ std::string LoadDeviceId()
     const fs::path file = Folders::Data() / "device-id";
 
     wasStored = false;
+    wasChanged = false;
     // This device has signed in before, and so had an id; a first start has none to lose.
     hadSignedIn = Preferences::HasKey(AndroidAccountImpl::LAST_METHOD_KEY);
     if (fs::exists(file)) {
@@ -35,7 +54,9 @@ std::string LoadDeviceId()
         const std::size_t length = std::min(stored->find_first_not_of("0123456789abcdef"), stored->size());
         if (length == 2 * DEVICE_ID_BYTES) {
             wasStored = true;
-            return stored->substr(0, length);
+            std::string id = stored->substr(0, length);
+            Remember(id);
+            return id;
         }
         // What is left of it may still be what support needs to find the account.
         lost = LostDeviceId{Files::SetAside(file)};
@@ -45,6 +66,9 @@ std::string LoadDeviceId()
 
     std::string id = Encoding::ToHex(Encoding::SecureRandomBytes(DEVICE_ID_BYTES));
     Files::Write(file, id + "\n", Files::Flush::ToDisk, Files::Access::OwnerOnly);
+    // The one that it replaces is told of as lost, if at all.
+    Remember(id);
+    wasChanged = false;
     return id;
 }
 
@@ -56,6 +80,11 @@ bool DeviceIdWasStored()
 bool DeviceHadSignedIn()
 {
     return hadSignedIn;
+}
+
+bool DeviceIdWasChanged()
+{
+    return wasChanged;
 }
 
 std::optional<LostDeviceId> TakeLostDeviceId()

@@ -24,6 +24,9 @@ bool DeviceIdWasStored();
 /// Whether the preferences said, when the last `LoadDeviceId` ran, that this device had signed in before. A
 /// new account for a stored id of such a device is one that the backend has lost.
 bool DeviceHadSignedIn();
+/// Whether the last `LoadDeviceId` read a sound id other than the one that the start before it read or made,
+/// as when the file was replaced by another. Unknown, and false, for preferences of an earlier version.
+bool DeviceIdWasChanged();
 
 /// What the last new id replaced, once: the player is to hear of it.
 std::optional<LostDeviceId> TakeLostDeviceId();

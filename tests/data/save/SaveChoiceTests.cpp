@@ -40,37 +40,19 @@ TEST_F(SaveChoice, NeitherAnotherEventsSaveNorAMissingOneIsDamage)
     EXPECT_FALSE(damage.GameModel || damage.SharedGameModel);
 }
 
-TEST_F(SaveChoice, ACopyBeyondTheLastRankGivesWayOnlyToOneThatCanBePlayed)
+// Another version saved it: an older copy in its place would be saved over it, and lose it for that version.
+TEST_F(SaveChoice, ANewestCopyBeyondTheLastRankIsNeverPassedOverForAnOlderOne)
 {
-    struct Case {
-        int LocalRank;
-        int CloudRank;
-        int ExpectedTime;
-        std::vector<std::string> ExpectedAside;
-    };
-    // The balance ends at rank 10; the local copy is the newer, and marked 1.
-    for (const auto& [localRank, cloudRank, expectedTime, expectedAside] : {
-             Case{4'000'000, 3, 2, {"local"}},
-             Case{4'000'000, 11, 1, {}},
-             Case{3, 4'000'000, 1, {}},
-             Case{10, 3, 1, {}},
-         }) {
-        SCOPED_TRACE(testing::Message() << localRank << " " << cloudRank);
+    for (const bool localIsBeyond : {true, false}) {
+        SCOPED_TRACE(localIsBeyond ? "local" : "cloud");
         NewGame();
-        std::vector<std::string> setAside;
-        const auto putAside = [&setAside](std::string store) {
-            return [&setAside, store] {
-                setAside.push_back(store);
-                return store + ".1";
-            };
-        };
-        data->Consume({Copy(GAME, 8, 1, {{"rank", localRank}}), ""}, putAside("local"));
-        data->Consume({Copy(GAME, 7, 2, {{"rank", cloudRank}}), ""}, putAside("cloud"));
-        data->PassOverUnplayable(10);
-        EXPECT_EQ(data->SaveGameModel->save_time(), expectedTime);
-        EXPECT_EQ(setAside, expectedAside);
-        EXPECT_EQ(data->CopiesSetAside.size(), expectedAside.size());
-        EXPECT_FALSE(data->StartsAnew());
+        const int beyond = static_cast<int>(ranks.Count()) + 1;
+        const auto atRank = [](int rank) { return json{{"rank", rank}, {"data_version", 12}}; };
+        data->Consume({Copy(GAME, localIsBeyond ? 8 : 7, 1, atRank(localIsBeyond ? beyond : 1)), ""});
+        data->Consume({Copy(GAME, localIsBeyond ? 7 : 8, 2, atRank(localIsBeyond ? 1 : beyond)), ""});
+        EXPECT_EQ(data->SaveGameModel->save_time(), localIsBeyond ? 1 : 2);
+        EXPECT_THROW(Apply(), SaveFromAnotherVersionError);
+        EXPECT_THAT(data->CopiesSetAside, testing::IsEmpty());
     }
 }
 
