@@ -54,8 +54,8 @@ function(tovrik_tests folder)
     tovrik_collect_sources(${folder}_tests FOLDERS ${folder} PCH tovrik_test_pch)
     target_include_directories(${folder}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
-    # The sanitizers make a test several times slower; the backend's fault tables take one to two minutes
-    # without them, nearer two when every core is busy with other tests.
+    # The sanitizers make a test several times slower. Without them the longest take under a minute, three
+    # side by side; a long table is split into tests of its own, which the runner spreads.
     set(timeout 300)
     if(TOVRIK_SANITIZE)
         set(timeout 600)

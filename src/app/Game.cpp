@@ -49,7 +49,13 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
     Unusable = FindUnusablePreferences();
     if (Unusable)
         return;
-    Preferences::Open(Folders::Data());
+    try {
+        Preferences::Open(Folders::Data());
+    } catch (const DataFolderInUseError& error) {
+        // As when the player starts the game again while it is behind other windows.
+        Unusable = UnusableFile{UnusableFile::Problem::InUse, Folders::Data(), {}, error.what()};
+        return;
+    }
     Unusable = FindUnusableFiles(embeddedBackend);
 }
 
@@ -73,6 +79,13 @@ Game::Game(const LaunchOptions& options)
     const std::uint64_t reports = Storage::Reports();
     try {
         StartBackend(options.BackendUrl);
+    } catch (const Backend::NewerDatabaseError& error) {
+        files.Unusable = UnusableFile{UnusableFile::Problem::NewerVersion,
+                                      Folders::Data() / Backend::Database::FILE_NAME,
+                                      {},
+                                      error.what()};
+        ShowUnusable();
+        return;
     } catch (const std::exception& error) {
         // The embedded backend cannot open its file on a disk with no room for its shared memory, and the
         // game cannot start without it: the player is told so in the game's own window.

@@ -1,5 +1,6 @@
 #include "app/UnusableFile.h"
 
+#include "engine/Files.h"
 #include "engine/Folders.h"
 
 #include <fmt/format.h>
@@ -86,6 +87,20 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
     return std::nullopt;
 }
 
+/// Keeps what stands in the place of a folder that the game makes again under another name, as a damaged file
+/// of the cache is kept, so that the folder can be made. Where even that is refused, the folder is left out.
+void SetAsideFrom(const fs::path& place)
+{
+    try {
+        const fs::path kept = Files::SetAside(place);
+        fmt::print(stderr, "tovrik: [{}] was no folder. It is kept as [{}].\n", place.string(),
+                   kept.string());
+    } catch (const fs::filesystem_error& error) {
+        fmt::print(stderr, "tovrik: [{}] is no folder, and cannot be set aside: {}\n", place.string(),
+                   error.code().message());
+    }
+}
+
 /// `folder` makes the folder when it is missing.
 std::optional<UnusableFile> InspectFolder(fs::path (*folder)(), fs::path& path)
 {
@@ -115,6 +130,9 @@ std::string UnusableFile::Describe() const
         return fmt::format("[{}] is no folder and no ordinary file, where the game keeps a folder",
                            Path.string());
     case Problem::NoRoom: return fmt::format("the disk that holds [{}] is full: {}", Path.string(), Reason);
+    case Problem::NewerVersion:
+        return fmt::format("[{}] was written by a newer version of the game", Path.string());
+    case Problem::InUse: return Reason;
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);
@@ -125,7 +143,8 @@ std::optional<UnusableFile> FindUnusablePreferences()
     fs::path data;
     if (auto unusable = InspectFolder(Folders::Data, data))
         return unusable;
-    for (const char* name : {"preferences.sqlite", "game.lock"})
+    // SQLite opens the journal beside the file to play it back, and would wait for good on a pipe there.
+    for (const char* name : {"preferences.sqlite", "preferences.sqlite-journal", "game.lock"})
         if (auto unusable = Inspect(data / name, Expected::File))
             return unusable;
     return std::nullopt;
@@ -134,16 +153,29 @@ std::optional<UnusableFile> FindUnusablePreferences()
 std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend)
 {
     const fs::path data = Folders::Data();
-    for (const char* name : {"device-id", "backend.sqlite"})
-        if (name != std::string_view("backend.sqlite") || embeddedBackend)
+    if (auto unusable = Inspect(data / "device-id", Expected::File))
+        return unusable;
+    // With the files that SQLite keeps beside it: a journal that a crash may have left, and those of its
+    // write-ahead log.
+    if (embeddedBackend)
+        for (const char* name :
+             {"backend.sqlite", "backend.sqlite-journal", "backend.sqlite-wal", "backend.sqlite-shm"})
             if (auto unusable = Inspect(data / name, Expected::File))
                 return unusable;
-    for (fs::path (*folder)() : {Folders::Cache, Folders::State}) {
-        fs::path path;
-        if (auto unusable = InspectFolder(folder, path))
-            return unusable;
-    }
-    return std::nullopt;
+    // The game plays without a cache. Whatever stands in its place is set aside, as whatever stands in the
+    // place of a folder inside it is, and a cache folder that refuses its writes refuses them as each file
+    // would.
+    const fs::path cache = Folders::CachePlace();
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(cache, error)) && !fs::is_directory(fs::status(cache, error)))
+        SetAsideFrom(cache);
+    // A file in the place of the records is kept aside in the same way. A link, a pipe or a socket there may
+    // be a drive or a program of the player's, and is theirs to mend.
+    const fs::path state = Folders::StatePlace();
+    if (fs::is_regular_file(fs::symlink_status(state, error)))
+        SetAsideFrom(state);
+    fs::path path;
+    return InspectFolder(Folders::State, path);
 }
 
 } // namespace Tovrik

@@ -25,6 +25,10 @@ struct UnusableFile {
         NoAccess,
         /// The disk that holds it has no room left for what every start writes.
         NoRoom,
+        /// A newer version of the game wrote it, in a form that this one cannot read.
+        NewerVersion,
+        /// Another game that is still running holds the data folder.
+        InUse,
     };
 
     Problem Kind = Problem::NoAccess;
@@ -38,12 +42,15 @@ struct UnusableFile {
     std::string Describe() const;
 };
 
-/// The first of the data folder, its preferences and its lock that cannot be used. Asks before anything
-/// opens them, so that nothing is made in the wrong place, such as a new file at the end of a broken link.
+/// The first of the data folder, its preferences, their journal and its lock that cannot be used. Asks before
+/// anything opens them, so that nothing is made in the wrong place, such as a new file at the end of a broken
+/// link.
 std::optional<UnusableFile> FindUnusablePreferences();
 
 /// The first of the other files and folders that every start opens: the device's id, the embedded
-/// backend's file if it runs, the cache and the state folders.
+/// backend's file and those that SQLite keeps beside it if it runs, and the state folder. The game plays
+/// without a cache, so whatever stands in the cache folder's place is set aside, as is a file in the place of
+/// the state folder.
 std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend);
 
 } // namespace Tovrik

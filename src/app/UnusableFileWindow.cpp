@@ -22,9 +22,24 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::NotAFile: return {"files.unusable.special", "files.unusable.special"};
     case UnusableFile::Problem::NotAFolder: return {"files.unusable.specialfolder", "files.unusable.special"};
     case UnusableFile::Problem::NoRoom: return {"files.unusable.full", "files.unusable.full"};
+    case UnusableFile::Problem::NewerVersion: return {"files.unusable.newer", "files.unusable.newer"};
+    case UnusableFile::Problem::InUse: return {"files.unusable.running", "files.unusable.running"};
     case UnusableFile::Problem::NoAccess: break;
     }
     return {"files.unusable.access", "files.unusable.access"};
+}
+
+/// The window's title where the files are not the fault, or are whole.
+std::optional<std::string> HeaderOf(UnusableFile::Problem kind)
+{
+    switch (kind) {
+    // What keeps the game from starting is the disk.
+    case UnusableFile::Problem::NoRoom: return "storage.start.full.header";
+    // As for a save of another version.
+    case UnusableFile::Problem::NewerVersion: return "save.version.title";
+    case UnusableFile::Problem::InUse: return "files.running.title";
+    default: return std::nullopt;
+    }
 }
 
 /// A path has no spaces, so it may break after each separator instead.
@@ -54,9 +69,8 @@ void UnusableFileWindow::Start()
 void UnusableFileWindow::Fill(const UnusableFile& file)
 {
     const auto [problem, remedy] = TokensOf(file.Kind);
-    // The files are whole on a full disk; what keeps the game from starting is the disk.
-    if (file.Kind == UnusableFile::Problem::NoRoom)
-        txt_Header->Require<LocalizedText>()->SetToken("storage.start.full.header");
+    if (const auto header = HeaderOf(file.Kind))
+        txt_Header->Require<LocalizedText>()->SetToken(*header);
     txt_Problem->SetText(Translate(problem + ".problem"));
     std::string path = Breakable(file.Path);
     if (file.Kind == UnusableFile::Problem::BrokenLink ||

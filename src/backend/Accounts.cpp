@@ -20,17 +20,25 @@ constexpr Timestamp AUTH_CODE_LIFE = 5 * MINUTE;
 /// Device ids and recovery codes are all that guards an account; short ones could be guessed.
 constexpr std::size_t MIN_CREDENTIAL_LENGTH = 16;
 
-/// `session` is player, expiry and row id. The game never logs in again while it runs, so use
-/// keeps a session alive.
+/// `session` is player, expiry, row id and order of use. A game logs in again only when its session has
+/// ended, so use keeps a session alive.
 std::string UseSession(Database& db, const std::optional<Row>& session, Timestamp now, ErrorCode whenExpired)
 {
     if (!session)
         throw Refusal(Errors::NOT_AUTHENTICATED, "This call needs a valid session; log in first");
+    const std::string& player = session->Text(0);
+    const std::int64_t rowid = session->Int(2);
     if (session->Int(1) <= now)
         throw Refusal(whenExpired, "The session has expired; log in again");
     if (session->Int(1) < now + SESSION_LIFE - SESSION_RENEWAL_INTERVAL)
-        db.Execute("UPDATE sessions SET expires = ? WHERE rowid = ?", {now + SESSION_LIFE, session->Int(2)});
-    return session->Text(0);
+        db.Execute("UPDATE sessions SET expires = ? WHERE rowid = ?", {now + SESSION_LIFE, rowid});
+    // Only a change of the account's order of use is written, so that the calls of a game whose session is
+    // the account's last used, as one alone always is, write nothing.
+    db.Execute("UPDATE sessions SET used = (SELECT max(used) FROM sessions WHERE player = ?1) + 1 "
+               "WHERE rowid = ?2 AND EXISTS(SELECT 1 FROM sessions WHERE player = ?1 AND rowid <> ?2 AND "
+               "used >= ?3)",
+               {player, rowid, session->Int(3)});
+    return player;
 }
 
 std::string HashCredential(const Call& call, const char* field)
@@ -101,10 +109,12 @@ Json OpenSession(const Call& call, const std::string& player, bool newlyCreated)
     // account's least recently used one once it has as many as it may.
     if (const std::size_t most = call.Limits.MaxSessionsPerAccount; most > 0)
         call.Db.Execute("DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ? "
-                        "ORDER BY expires DESC, rowid DESC LIMIT -1 OFFSET ?)",
+                        "ORDER BY used DESC, rowid DESC LIMIT -1 OFFSET ?)",
                         {player, static_cast<std::int64_t>(most - 1)});
-    call.Db.Execute("INSERT INTO sessions VALUES(?, ?, ?, ?)",
-                    {HashSecret(ticket), HashSecret(entityToken), player, expires});
+    call.Db.Execute(
+        "INSERT INTO sessions(ticket_hash, entity_token_hash, player, expires, used) "
+        "VALUES(?1, ?2, ?3, ?4, coalesce((SELECT max(used) FROM sessions WHERE player = ?3), 0) + 1)",
+        {HashSecret(ticket), HashSecret(entityToken), player, expires});
     call.Db.Execute("UPDATE players SET last_login = ? WHERE id = ?", {call.Now, player});
 
     Json result = {{"PlayFabId", player},
@@ -125,15 +135,15 @@ Json OpenSession(const Call& call, const std::string& player, bool newlyCreated)
 
 std::string AuthenticateTicket(Database& db, std::string_view ticket, Timestamp now)
 {
-    const auto session =
-        db.First("SELECT player, expires, rowid FROM sessions WHERE ticket_hash = ?", {HashSecret(ticket)});
+    const auto session = db.First("SELECT player, expires, rowid, used FROM sessions WHERE ticket_hash = ?",
+                                  {HashSecret(ticket)});
     return UseSession(db, session, now, Errors::NOT_AUTHENTICATED);
 }
 
 std::string AuthenticateEntityToken(Database& db, std::string_view token, Timestamp now)
 {
-    const auto session = db.First("SELECT player, expires, rowid FROM sessions WHERE entity_token_hash = ?",
-                                  {HashSecret(token)});
+    const auto session = db.First(
+        "SELECT player, expires, rowid, used FROM sessions WHERE entity_token_hash = ?", {HashSecret(token)});
     return UseSession(db, session, now, Errors::ENTITY_TOKEN_EXPIRED);
 }
 

@@ -63,6 +63,14 @@ constexpr std::array MIGRATIONS = {R"sql(
     ALTER TABLE player_data ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
     UPDATE player_data SET bytes = length(CAST(json_quote(value) AS BLOB)) - 2;
     CREATE INDEX player_data_bytes ON player_data(player, read_only, bytes);
+)sql",
+                                   // `used` orders an account's sessions by their last use, the greatest
+                                   // last. Before it the expiry, renewed at most hourly, was all there was.
+                                   R"sql(
+    ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
+    UPDATE sessions SET used = expires;
+    DROP INDEX IF EXISTS sessions_by_player;
+    CREATE INDEX sessions_by_use ON sessions(player, used);
 )sql"};
 
 /// SQLite gives its side files the mode of the main one. The file is made without being opened,
@@ -135,6 +143,8 @@ void Database::Open(const std::filesystem::path& file)
         Fail();
 
     sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
+    // Before anything is written to it, not even the journal's mode.
+    RefuseNewerVersion();
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     Migrate();
 }
@@ -144,14 +154,20 @@ Database::~Database() = default;
 void Database::Migrate()
 {
     Transaction transaction(*this);
-    const auto applied = static_cast<std::size_t>(First("PRAGMA user_version")->Int(0));
-    if (applied > MIGRATIONS.size())
-        throw DatabaseError("The backend database was written by a newer version of the game");
+    const std::size_t applied = RefuseNewerVersion();
     for (std::size_t step = applied; step < MIGRATIONS.size(); ++step) {
         RunScript(MIGRATIONS[step]);
         RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
     }
     transaction.Commit();
+}
+
+std::size_t Database::RefuseNewerVersion()
+{
+    const auto applied = static_cast<std::size_t>(First("PRAGMA user_version")->Int(0));
+    if (applied > MIGRATIONS.size())
+        throw NewerDatabaseError("The backend database was written by a newer version of the game");
+    return applied;
 }
 
 int Database::Execute(const char* sql, Parameters parameters)

@@ -22,6 +22,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A newer version of the game made the file, with steps that this one does not know. It is left as it was.
+class NewerDatabaseError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// The file is not a database, or a damaged one.
 class DamagedDatabaseError : public DatabaseError {
 public:
@@ -76,6 +82,8 @@ private:
 
     void Open(const std::filesystem::path& file);
     void Migrate();
+    /// The steps applied to the file, unless it has more than this version knows.
+    std::size_t RefuseNewerVersion();
     void RunScript(const char* sql);
     [[noreturn]] void Fail() const;
 

@@ -42,12 +42,26 @@ fs::path Data()
 
 fs::path Cache()
 {
-    return Created(dataDir.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : Data() / "cache");
+    fs::path folder = CachePlace();
+    std::error_code refused;
+    if (fs::create_directories(folder, refused))
+        fs::permissions(folder, fs::perms::owner_all, refused);
+    return folder;
 }
 
 fs::path State()
 {
-    return Created(dataDir.empty() ? XdgFolder("XDG_STATE_HOME", ".local/state") : Data() / "state");
+    return Created(StatePlace());
+}
+
+fs::path CachePlace()
+{
+    return dataDir.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : Data() / "cache";
+}
+
+fs::path StatePlace()
+{
+    return dataDir.empty() ? XdgFolder("XDG_STATE_HOME", ".local/state") : Data() / "state";
 }
 
 fs::path Share()

@@ -12,11 +12,16 @@ void UseDataDir(const std::filesystem::path& folder);
 /// Saves and settings: what must not be lost.
 std::filesystem::path Data();
 
-/// Downloads, and whatever else can be fetched or made again.
+/// Downloads, and whatever else can be fetched or made again. The game plays without it, so it never throws:
+/// where the folder cannot be made, what is written there is refused as any refused write of the cache is.
 std::filesystem::path Cache();
 
 /// Logs and other records.
 std::filesystem::path State();
+
+/// Where `Cache` and `State` are, without making them.
+std::filesystem::path CachePlace();
+std::filesystem::path StatePlace();
 
 /// What the build packed: `../share/tovrik`, seen from the running program.
 std::filesystem::path Share();

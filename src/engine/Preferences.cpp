@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 
 #include "engine/Files.h"
+#include "engine/SqlitePaths.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -263,6 +264,8 @@ void Set(std::string_view key, Value value)
 void Open(const fs::path& folder)
 {
     Close();
+    // For the embedded backend's file beside it too.
+    SqlitePaths::Register();
     fs::create_directories(folder);
     const fs::path file = folder / "preferences.sqlite";
 

@@ -1,4 +1,5 @@
 #include "data/PreferenceKeys.h"
+#include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Http.h"
 #include "engine/Preferences.h"
@@ -199,9 +200,28 @@ protected:
     Lifetime ticking;
 };
 
-TEST_F(BackendFaults, AtAnyCallOfTheStartEndInAPopupOrAGameWithNothingLostOrPaidTwice)
+void PrintTo(FaultyNetwork::Fault fault, std::ostream* out)
+{
+    constexpr std::array NAMES = {"Refused", "AnswerLost", "Garbage", "CutShort",
+                                  "Slow",    "TimedOut",   "Wrong"};
+    *out << NAMES.at(static_cast<std::size_t>(fault));
+}
+
+/// A table of faults, each a test of its own, so that they run side by side.
+class BackendFaultsOfEachKind : public BackendFaults, public WithParamInterface<FaultyNetwork::Fault> {
+public:
+    static std::string NameOf(const TestParamInfo<FaultyNetwork::Fault>& fault)
+    {
+        return PrintToString(fault.param);
+    }
+};
+using BackendFaultsAtAStart = BackendFaultsOfEachKind;
+using BackendFaultsAtAVoyage = BackendFaultsOfEachKind;
+
+TEST_P(BackendFaultsAtAStart, AtAnyCallEndInAPopupOrAGameWithNothingLostOrPaidTwice)
 {
     using enum FaultyNetwork::Fault;
+    const FaultyNetwork::Fault fault = GetParam();
     Boot();
     const std::string player = PlayerId();
     double gold = Gold();
@@ -214,30 +234,35 @@ TEST_F(BackendFaults, AtAnyCallOfTheStartEndInAPopupOrAGameWithNothingLostOrPaid
 
     // CTest tries every sixth call, each time another; TOVRIK_EVERY_FAULT=1 tries them all.
     const int step = std::getenv("TOVRIK_EVERY_FAULT") ? 1 : 6;
-    for (const auto fault : {Refused, AnswerLost, Garbage, CutShort, Slow, TimedOut, Wrong}) {
-        for (int call = static_cast<int>(fault) % step; call < std::ssize(calls); call += step) {
-            SCOPED_TRACE(Format("fault {0} at call {1} of a start, {2}", static_cast<int>(fault), call,
-                                calls[static_cast<std::size_t>(call)]));
-            Operator().GrantItem(player, StoreItemData::GetPrefix() + "gold_pile", 1);
-            network->Arm(fault, call);
-            Launch();
-            WaitUntil([this] { return IsLoaded() || IsShown("DefaultPopupModal") || IsShown("PopupModal"); });
-            Advance(30);
-            TakeProblems();
-            Kill();
+    for (int call = static_cast<int>(fault) % step; call < std::ssize(calls); call += step) {
+        SCOPED_TRACE(Format("fault {0} at call {1} of a start, {2}", static_cast<int>(fault), call,
+                            calls[static_cast<std::size_t>(call)]));
+        Operator().GrantItem(player, StoreItemData::GetPrefix() + "gold_pile", 1);
+        network->Arm(fault, call);
+        Launch();
+        WaitUntil([this] { return IsLoaded() || IsShown("DefaultPopupModal") || IsShown("PopupModal"); });
+        Advance(30);
+        TakeProblems();
+        Kill();
 
-            // The next start without a fault pays the pile once, whether or not the faulty one did.
-            network->Disarm();
-            Boot();
-            Advance(2);
-            EXPECT_EQ(Gold(), gold + 100);
-            gold = Gold();
-            Save();
-            TakeProblems();
-            Kill();
-        }
+        // The next start without a fault pays the pile once, whether or not the faulty one did.
+        network->Disarm();
+        Boot();
+        Advance(2);
+        EXPECT_EQ(Gold(), gold + 100);
+        gold = Gold();
+        Save();
+        TakeProblems();
+        Kill();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, BackendFaultsAtAStart,
+                         Values(FaultyNetwork::Fault::Refused, FaultyNetwork::Fault::AnswerLost,
+                                FaultyNetwork::Fault::Garbage, FaultyNetwork::Fault::CutShort,
+                                FaultyNetwork::Fault::Slow, FaultyNetwork::Fault::TimedOut,
+                                FaultyNetwork::Fault::Wrong),
+                         BackendFaultsOfEachKind::NameOf);
 
 TEST_F(BackendFaults, AHardResetThatTheBackendCannotTakeSaysSoAndQuitsOnlyWhenAsked)
 {
@@ -351,9 +376,10 @@ TEST_F(BackendFaults, APurchaseWhoseItemWasTakenWithoutAnAnswerIsPaidOnceByTheNe
     }
 }
 
-TEST_F(BackendFaults, AtAnyCallOfAVoyagesStartOrReturnEndInAPopupOrAGameWithNothingLost)
+TEST_P(BackendFaultsAtAVoyage, AtAnyCallOfItsStartOrReturnEndInAPopupOrAGameWithNothingLost)
 {
     using enum FaultyNetwork::Fault;
+    const FaultyNetwork::Fault fault = GetParam();
     BootAtRank(6);
     OnHand("gold").Set(40);
     OnHand("turnip").Set(777);
@@ -371,187 +397,262 @@ TEST_F(BackendFaults, AtAnyCallOfAVoyagesStartOrReturnEndInAPopupOrAGameWithNoth
     const int step = std::getenv("TOVRIK_EVERY_FAULT") ? 1 : 6;
     for (const bool returning : {false, true}) {
         const std::vector<std::string>& calls = returning ? home : out;
-        for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
-            for (int call = static_cast<int>(fault) % step; call < std::ssize(calls); call += step) {
-                SCOPED_TRACE(Format("fault {0} at call {1} of a voyage's {2}, {3}", static_cast<int>(fault),
-                                    call, returning ? "return" : "start",
-                                    calls[static_cast<std::size_t>(call)]));
-                Boot();
-                // What the voyage has when it is left.
-                const double trophies = 30 + call;
-                if (returning) {
-                    SwitchTo(voyage);
-                    OnHand("trophy").Set(trophies);
-                }
-                const auto target = returning ? LteModel::Evergreen() : voyage;
-                network->Arm(fault, call);
-                Send(SetLteCommand{target, true, true});
-                WaitUntil([&] { return (IsIn(target) && IsLoaded()) || IsPopupShown(); });
-                Advance(40);
-                TakeProblems();
-                Kill();
-
-                network->Disarm();
-                Boot();
-                Advance(2);
-                EXPECT_EQ(Gold(), 40);
-                EXPECT_EQ(OnHand("turnip").Value(), 777);
-                if (returning) {
-                    SwitchTo(voyage);
-                    EXPECT_EQ(OnHand("trophy").Value(), trophies);
-                }
-                TakeProblems();
-                Kill();
+        for (int call = static_cast<int>(fault) % step; call < std::ssize(calls); call += step) {
+            SCOPED_TRACE(Format("fault {0} at call {1} of a voyage's {2}, {3}", static_cast<int>(fault), call,
+                                returning ? "return" : "start", calls[static_cast<std::size_t>(call)]));
+            Boot();
+            // What the voyage has when it is left.
+            const double trophies = 30 + call;
+            if (returning) {
+                SwitchTo(voyage);
+                OnHand("trophy").Set(trophies);
             }
+            const auto target = returning ? LteModel::Evergreen() : voyage;
+            network->Arm(fault, call);
+            Send(SetLteCommand{target, true, true});
+            WaitUntil([&] { return (IsIn(target) && IsLoaded()) || IsPopupShown(); });
+            Advance(40);
+            TakeProblems();
+            Kill();
+
+            network->Disarm();
+            Boot();
+            Advance(2);
+            EXPECT_EQ(Gold(), 40);
+            EXPECT_EQ(OnHand("turnip").Value(), 777);
+            if (returning) {
+                SwitchTo(voyage);
+                EXPECT_EQ(OnHand("trophy").Value(), trophies);
+            }
+            TakeProblems();
+            Kill();
         }
     }
 }
 
-TEST_F(BackendFaults, EachCallOfPlayThatFailsEndsInItsPopupOrRetryWithNothingLostOrPaidTwice)
+INSTANTIATE_TEST_SUITE_P(, BackendFaultsAtAVoyage,
+                         Values(FaultyNetwork::Fault::Refused, FaultyNetwork::Fault::TimedOut,
+                                FaultyNetwork::Fault::Garbage, FaultyNetwork::Fault::Wrong,
+                                FaultyNetwork::Fault::CutShort),
+                         BackendFaultsOfEachKind::NameOf);
+
+class BackendFaultsInPlay;
+
+/// A call that the game makes during play, from the main screen of the town.
+struct PlayCall {
+    using Fault = FaultyNetwork::Fault;
+
+    const char* Name;
+    std::string_view Path;
+    std::string_view Function;
+    std::function<void(BackendFaultsInPlay&)> Make;
+    /// How the game goes on with the fault over, right after it and after each restart.
+    std::function<void(BackendFaultsInPlay&, Fault, bool restarted)> Outcome;
+    /// The gold that it pays in the end, once.
+    std::function<double(Fault)> Pays = [](Fault) { return 0; };
+};
+
+/// Each call of the table is a test of its own, so that they run side by side.
+class BackendFaultsInPlay : public BackendFaults, public WithParamInterface<std::string> {
+public:
+    static std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (const PlayCall& call : Calls())
+            names.emplace_back(call.Name);
+        return names;
+    }
+
+protected:
+    static std::vector<PlayCall> Calls()
+    {
+        using Test = BackendFaultsInPlay;
+        using enum FaultyNetwork::Fault;
+        const auto buy = [](Test& test) {
+            const auto store = Resolve<IStoreItemService>();
+            store->PurchaseItem(store->GetCatalogStoreItem(StoreItemData::GetPrefix() + "gold_pile"), "RM",
+                                {}, {});
+            test.Advance(0.6);
+            test.Tap("BillingSheet/btn_Buy");
+        };
+        // The store's failure popup, unless the answer looked like a success.
+        const auto closePopup = [](Test& test, PlayCall::Fault fault, bool restarted) {
+            if (restarted)
+                return;
+            EXPECT_EQ(test.IsShown("PopupModal"), fault != Wrong);
+            if (test.IsShown("PopupModal"))
+                test.Tap("PopupModal/btn_Close");
+        };
+        return {
+            {"ACloudSave", "/Client/UpdateUserData", "",
+             [](Test&) {
+                 OnHand("turnip").Set(4321);
+                 Resolve<ISaveService>()->Save({}, SaveLocation::All);
+             },
+             [](Test& test, auto, bool) {
+                 EXPECT_EQ(OnHand("turnip").Value(), 4321);
+                 // The next save reaches the cloud.
+                 test.Save();
+                 EXPECT_EQ(Operator().UserData(test.player, PreferenceKeys::GAME_MODEL),
+                           Preferences::GetString(PreferenceKeys::GAME_MODEL));
+             }},
+            {"ARankUp", "/Client/ExecuteCloudScript", "UpdatePlayerRank",
+             [](Test&) { Send(PrestigeCommand{true}); },
+             [](Test&, auto, bool) { EXPECT_EQ(Model().Rank.Value()->Rank, 7); },
+             // The rank's own reward.
+             [](auto) { return 10; }},
+            // A purchase that the backend never heard of costs nothing and pays nothing.
+            {"APurchase", "/Client/PurchaseItem", "", buy, closePopup,
+             [](auto fault) { return fault == Refused ? 0 : 100; }},
+            {"TheDeliveryOfAPurchase", "/Client/GetUserInventory", "", buy, closePopup,
+             [](auto) { return 100; }},
+            {"AVoyagesScore", "/Client/ExecuteCloudScript", "UpdatePlayersLeaderboardScore",
+             [](Test& test) {
+                 test.SwitchTo(test.voyage);
+                 OnHand("trophy").Add(1);
+             },
+             [](Test& test, auto, bool restarted) {
+                 // It waits in the save for the next start of the voyage.
+                 if (!restarted)
+                     return;
+                 test.SwitchTo(test.voyage);
+                 test.Advance(6);
+                 EXPECT_EQ(Model().FailedLeaderboardScore.Value().Score, 0);
+             }},
+            // Analytics are sent again, unless the hub has said that it has them.
+            {"AnAnalyticsBatch", "/tovrik/messages", "", [](Test&) {},
+             [](Test& test, auto, bool restarted) {
+                 if (restarted)
+                     return;
+                 test.Advance(70);
+                 const auto kept = Operator().Records(Backend::RecordKind::Analytics);
+                 const auto batch = nlohmann::json::parse(test.network->FaultedBody);
+                 EXPECT_FALSE(batch.empty());
+                 for (const auto& item : batch) {
+                     const auto sent = nlohmann::json::parse(item.at("Body").get<std::string>());
+                     EXPECT_TRUE(std::ranges::any_of(kept, [&](const std::string& record) {
+                         return nlohmann::json::parse(record) == sent;
+                     })) << sent.dump();
+                 }
+             }},
+            // Logs that could not be sent are dropped, with a warning.
+            {"RemoteLogs",
+             "/bulk/",
+             "",
+             [](Test&) {
+                 QelLogger::GetLogger<BackendFaults>().Error("A fault for the remote logs to carry");
+             },
+             {}},
+            {"TheAccountsLanguage", "/Profile/SetProfileLanguage", "",
+             [](Test& test) {
+                 test.languages = Resolve<LanguageSelectViewModel>();
+                 test.languages->SelectLanguage(SystemLanguage::German, "Deutsch");
+                 test.WaitFor("confirmButton");
+                 test.Tap("confirmButton");
+             },
+             [](Test&, auto, bool) {
+                 EXPECT_EQ(LocalizationService::Instance()->CurrentLanguage(), SystemLanguage::German);
+                 // The reboot after the choice has told the account.
+                 EXPECT_FALSE(Preferences::HasKey(UNSENT_ACCOUNT_LANGUAGE));
+             }},
+        };
+    }
+
+    std::string player;
+    std::shared_ptr<LteModel> voyage;
+    std::shared_ptr<LanguageSelectViewModel> languages;
+};
+
+TEST_P(BackendFaultsInPlay, EachCallThatFailsEndsInItsPopupOrRetryWithNothingLostOrPaidTwice)
 {
     using enum FaultyNetwork::Fault;
     BootAtRank(6);
-    const std::string player = PlayerId();
-    const std::shared_ptr<LteModel> voyage = Voyage();
+    player = PlayerId();
+    voyage = Voyage();
     Kill();
 
-    const auto buy = [this] {
-        const auto store = Resolve<IStoreItemService>();
-        store->PurchaseItem(store->GetCatalogStoreItem(StoreItemData::GetPrefix() + "gold_pile"), "RM", {},
-                            {});
-        Advance(0.6);
-        Tap("BillingSheet/btn_Buy");
-    };
-    // The store's failure popup, unless the answer looked like a success.
-    const auto closePopup = [this](FaultyNetwork::Fault fault, bool restarted) {
-        if (restarted)
-            return;
-        EXPECT_EQ(IsShown("PopupModal"), fault != Wrong);
-        if (IsShown("PopupModal"))
-            Tap("PopupModal/btn_Close");
-    };
-    std::shared_ptr<LanguageSelectViewModel> languages;
+    const std::vector<PlayCall> calls = Calls();
+    const auto named = std::ranges::find(calls, GetParam(), [](const PlayCall& call) { return call.Name; });
+    ASSERT_NE(named, calls.end());
+    const PlayCall& call = *named;
+    for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
+        SCOPED_TRACE(Format("{0}, fault {1}", call.Name, static_cast<int>(fault)));
+        Boot();
+        const double gold = Gold();
+        const int rank = Model().Rank.Value()->Rank;
+        network->Arm(fault, call.Path, call.Function);
+        network->Faulted.clear();
+        call.Make(*this);
+        WaitUntil([&] { return !network->Faulted.empty(); });
+        // Past any time-out.
+        Advance(35);
+        WaitForGame();
+        ASSERT_THAT(network->Faulted, StartsWith(call.Path));
+        network->Disarm();
+        if (call.Outcome)
+            call.Outcome(*this, fault, false);
+        Save();
+        TakeProblems();
 
-    struct PlayCall {
-        const char* Name;
-        std::string_view Path;
-        std::string_view Function;
-        /// Makes the call, from the main screen of the town.
-        std::function<void()> Make;
-        /// How the game goes on with the fault over, right after it and after each restart.
-        std::function<void(FaultyNetwork::Fault, bool restarted)> Outcome;
-        /// The gold that it pays in the end, once.
-        std::function<double(FaultyNetwork::Fault)> Pays = [](auto) { return 0; };
-    };
-    const std::vector<PlayCall> calls = {
-        {"a cloud save", "/Client/UpdateUserData", "",
-         [&] {
-             OnHand("turnip").Set(4321);
-             Resolve<ISaveService>()->Save({}, SaveLocation::All);
-         },
-         [&](auto, bool) {
-             EXPECT_EQ(OnHand("turnip").Value(), 4321);
-             // The next save reaches the cloud.
-             Save();
-             EXPECT_EQ(Operator().UserData(player, PreferenceKeys::GAME_MODEL),
-                       Preferences::GetString(PreferenceKeys::GAME_MODEL));
-         }},
-        {"a rank-up", "/Client/ExecuteCloudScript", "UpdatePlayerRank", [&] { Send(PrestigeCommand{true}); },
-         [&](auto, bool) { EXPECT_EQ(Model().Rank.Value()->Rank, 7); },
-         // The rank's own reward.
-         [](auto) { return 10; }},
-        // A purchase that the backend never heard of costs nothing and pays nothing.
-        {"a purchase", "/Client/PurchaseItem", "", buy, closePopup,
-         [](auto fault) { return fault == Refused ? 0 : 100; }},
-        {"the delivery of a purchase", "/Client/GetUserInventory", "", buy, closePopup,
-         [](auto) { return 100; }},
-        {"a voyage's score", "/Client/ExecuteCloudScript", "UpdatePlayersLeaderboardScore",
-         [&] {
-             SwitchTo(voyage);
-             OnHand("trophy").Add(1);
-         },
-         [&](auto, bool restarted) {
-             // It waits in the save for the next start of the voyage.
-             if (!restarted)
-                 return;
-             SwitchTo(voyage);
-             Advance(6);
-             EXPECT_EQ(Model().FailedLeaderboardScore.Value().Score, 0);
-         }},
-        // Analytics are sent again, unless the hub has said that it has them.
-        {"an analytics batch", "/tovrik/messages", "", [] {},
-         [&](auto, bool restarted) {
-             if (restarted)
-                 return;
-             Advance(70);
-             const auto kept = Operator().Records(Backend::RecordKind::Analytics);
-             const auto batch = nlohmann::json::parse(network->FaultedBody);
-             EXPECT_FALSE(batch.empty());
-             for (const auto& item : batch) {
-                 const auto sent = nlohmann::json::parse(item.at("Body").get<std::string>());
-                 EXPECT_TRUE(std::ranges::any_of(kept, [&](const std::string& record) {
-                     return nlohmann::json::parse(record) == sent;
-                 })) << sent.dump();
-             }
-         }},
-        // Logs that could not be sent are dropped, with a warning.
-        {"remote logs",
-         "/bulk/",
-         "",
-         [] { QelLogger::GetLogger<BackendFaults>().Error("A fault for the remote logs to carry"); },
-         {}},
-        {"the account's language", "/Profile/SetProfileLanguage", "",
-         [&] {
-             languages = Resolve<LanguageSelectViewModel>();
-             languages->SelectLanguage(SystemLanguage::German, "Deutsch");
-             WaitFor("confirmButton");
-             Tap("confirmButton");
-         },
-         [&](auto, bool) {
-             EXPECT_EQ(LocalizationService::Instance()->CurrentLanguage(), SystemLanguage::German);
-             // The reboot after the choice has told the account.
-             EXPECT_FALSE(Preferences::HasKey(UNSENT_ACCOUNT_LANGUAGE));
-         }},
-    };
-
-    for (const PlayCall& call : calls) {
-        for (const auto fault : {Refused, TimedOut, Garbage, Wrong, CutShort}) {
-            SCOPED_TRACE(Format("{0}, fault {1}", call.Name, static_cast<int>(fault)));
-            Boot();
-            const double gold = Gold();
-            const int rank = Model().Rank.Value()->Rank;
-            network->Arm(fault, call.Path, call.Function);
-            network->Faulted.clear();
-            call.Make();
-            WaitUntil([&] { return !network->Faulted.empty(); });
-            // Past any time-out.
-            Advance(35);
-            WaitForGame();
-            ASSERT_THAT(network->Faulted, StartsWith(call.Path));
-            network->Disarm();
-            if (call.Outcome)
-                call.Outcome(fault, false);
-            Save();
-            TakeProblems();
-
-            for (int start = 0; start < 2; ++start) {
-                Kill();
-                Boot();
-                Advance(2);
-                if (call.Outcome)
-                    call.Outcome(fault, true);
-                EXPECT_EQ(Gold(), gold + call.Pays(fault));
-                TakeProblems();
-            }
-            // Back to where the next case starts.
-            if (!IsIn(LteModel::Evergreen()))
-                SwitchTo(LteModel::Evergreen());
-            Model().Rank.Set(Resolve<RankCollection>()->Get(rank));
-            Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(SystemLanguage::English));
-            Save();
+        for (int start = 0; start < 2; ++start) {
             Kill();
+            Boot();
+            Advance(2);
+            if (call.Outcome)
+                call.Outcome(*this, fault, true);
+            EXPECT_EQ(Gold(), gold + call.Pays(fault));
+            TakeProblems();
         }
+        // Back to where the next case starts.
+        if (!IsIn(LteModel::Evergreen()))
+            SwitchTo(LteModel::Evergreen());
+        Model().Rank.Set(Resolve<RankCollection>()->Get(rank));
+        Preferences::SetInt(LANGUAGE_PREFERENCE, static_cast<int>(SystemLanguage::English));
+        Save();
+        Kill();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackendFaultsInPlay, ValuesIn(BackendFaultsInPlay::Names()),
+                         [](const TestParamInfo<std::string>& call) { return call.param; });
+
+TEST_F(BackendFaults, AGameWhoseSessionHasEndedSignsInAgainAndItsNextCloudSaveLands)
+{
+    Boot();
+    const std::string player = PlayerId();
+    const auto cloudSaveLanded = [&] {
+        return Operator().UserData(player, PreferenceKeys::GAME_MODEL) ==
+               Preferences::GetString(PreferenceKeys::GAME_MODEL);
+    };
+    const auto logins = [this] {
+        return std::ranges::count_if(
+            network->Paths, [](const std::string& path) { return path.starts_with("/Client/Login"); });
+    };
+    // As many logins of the account elsewhere as it keeps sessions end the game's, then the least recently
+    // used.
+    const std::string device = Files::Read(Folders::Data() / "device-id").value().substr(0, 48);
+    httplib::Client elsewhere(Game::BackendInUse().Url);
+    for (int i = 0; i < 8; ++i) {
+        const auto login =
+            elsewhere.Post("/Client/LoginWithAndroidDeviceID",
+                           nlohmann::json{{"AndroidDeviceId", device}}.dump(), "application/json");
+        ASSERT_TRUE(login);
+        ASSERT_EQ(login->status, 200) << login->body;
+    }
+    network->Paths.clear();
+
+    OnHand("turnip").Set(4321);
+    Save();
+    EXPECT_FALSE(cloudSaveLanded());
+    Advance(5);
+    // Once, however many calls were refused meanwhile.
+    EXPECT_EQ(logins(), 1);
+    Save();
+    EXPECT_TRUE(cloudSaveLanded());
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(OnHand("turnip").Value(), 4321);
+    for (const std::string& problem : TakeProblems())
+        EXPECT_THAT(problem, HasSubstr("NotAuthenticated"));
 }
 
 TEST_F(BackendFaults, ALinkOrUnlinkThatTheBackendGotWrongSaysSoAndCanBeMadeAgain)

@@ -289,6 +289,34 @@ TEST_F(Start, WhateverTakesTheCachedFilesPlacesIsSetAsideAndTheStartGoesOn)
     TakeProblems();
 }
 
+// SQLite opens no file at a path of more than 504 bytes, which leaves room for its journal's name within 512;
+// a player's folder may be deep in long Japanese names.
+TEST_F(Start, AFolderWhosePathIsTooLongForSqliteToOpenItsFilesStillPlaysAndKeepsItsProgress)
+{
+    std::string name;
+    while (name.size() < 240)
+        name += "港の灯り";
+    // And the shortest that SQLite's own way cannot open.
+    const fs::path fitting = folder / "fits";
+    const std::size_t rest = 505 - (fitting / "preferences.sqlite").native().size() - 2;
+    for (const fs::path& data : {folder / name / name / name,
+                                 fitting / std::string(rest / 2, 'x') / std::string(rest - rest / 2, 'y')}) {
+        SCOPED_TRACE(data.native().size());
+        options.Engine.DataDirectory = data;
+        ASSERT_GE((data / "preferences.sqlite").native().size(), 505u);
+        Boot();
+        Gold().Set(4321);
+        Save();
+        Quit();
+        Boot();
+        EXPECT_EQ(Gold().Value(), 4321);
+        Quit();
+        for (const char* file : {"preferences.sqlite", "backend.sqlite"})
+            EXPECT_GT(fs::file_size(data / file), 0u) << file;
+        EXPECT_TRUE(fs::is_directory(data / "cache" / "qel"));
+    }
+}
+
 // Nobody reads or writes a pipe that the player left in the place of the install's record: the start does
 // not wait on it.
 TEST_F(Start, APipeInThePlaceOfTheInstallsRecordHoldsNothingUp)

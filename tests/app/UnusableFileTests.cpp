@@ -1,8 +1,14 @@
 #include "engine/Files.h"
 #include "support/GameFixture.h"
+#include "support/Pipes.h"
 #include "ui/localization/DeviceLanguage.h"
 
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -52,7 +58,6 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     Kill();
 
     const auto folderAt = [](const fs::path& path) { fs::create_directory(path); };
-    const auto fileAt = [](const fs::path& path) { Files::Write(path, "in the way"); };
     const auto linkAt = [](const fs::path& path) {
         fs::create_symlink(path.parent_path() / "gone" / "x", path);
     };
@@ -62,6 +67,7 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     };
     struct Case {
         const char* Name;
+        /// None puts a pipe there that nobody opens from the other end, unless the start waits on it.
         std::function<void(const fs::path&)> Spoil;
         const char* Says;
     };
@@ -74,12 +80,17 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         {"device-id", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "something that is no file"},
         {"backend.sqlite", folderAt, "a folder has taken its place"},
-        {"cache", fileAt, "a file has taken its place"},
-        {"cache", MakeSocket, "something that is no folder"},
         {"state", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "something that is no folder"},
         {"state", linkAt, "keeps a folder behind this link"},
         {"preferences.sqlite", linkAt, "keeps a file behind this link"},
+        // The files that SQLite keeps beside the databases.
+        {"preferences.sqlite-journal", nullptr, "something that is no file"},
+        {"preferences.sqlite-journal", folderAt, "a folder has taken its place"},
+        {"preferences.sqlite-journal", MakeSocket, "something that is no file"},
+        {"backend.sqlite-journal", folderAt, "a folder has taken its place"},
+        {"backend.sqlite-wal", nullptr, "something that is no file"},
+        {"backend.sqlite-shm", nullptr, "something that is no file"},
     };
     // The system lets its administrator read anything.
     if (geteuid() != 0)
@@ -89,20 +100,152 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.Name + std::string(" ") + spoilt.Says);
         const fs::path path = folder / spoilt.Name;
-        fs::rename(path, path.string() + ".kept");
-        spoilt.Spoil(path);
+        const fs::path kept = path.string() + ".kept";
+        // SQLite's files beside a database are there only while it is open.
+        if (fs::exists(fs::symlink_status(path)))
+            fs::rename(path, kept);
+        std::optional<Pipes> pipe;
+        if (spoilt.Spoil)
+            spoilt.Spoil(path);
+        else
+            pipe.emplace(std::vector{path});
 
         const std::string text = WindowText();
         EXPECT_THAT(text, AllOf(HasSubstr("Your files cannot be used"), HasSubstr(spoilt.Says),
                                 HasSubstr(path.string()), HasSubstr("start the game again")));
         EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
+        EXPECT_FALSE(pipe && pipe->WasStuck()) << "the start waited on the pipe";
 
+        pipe.reset();
         fs::remove_all(path);
-        fs::rename(path.string() + ".kept", path);
+        if (fs::exists(kept))
+            fs::rename(kept, path);
         Boot();
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
     }
+}
+
+/// Whether the folder now refuses what is written in it, even to the system's administrator.
+bool MakeUnwritable(const fs::path& folder, bool unwritable = true)
+{
+    chmod(folder.c_str(), unwritable ? 0500 : 0700);
+    // The administrator may write anything that is not marked unchangeable.
+    if (geteuid() == 0) {
+        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = unwritable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        close(descriptor);
+    }
+    const bool refuses = !Files::Read(folder / "probe") && [&] {
+        try {
+            Files::Write(folder / "probe", "probe");
+        } catch (const fs::filesystem_error&) {
+            return true;
+        }
+        fs::remove(folder / "probe");
+        return false;
+    }();
+    return refuses;
+}
+
+TEST_F(UnusableFiles,
+       TheGamePlaysWithoutItsCacheAndSetsAsideWhatStandsInItsPlaceOrAFileInThePlaceOfItsRecords)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+
+    const auto fileAt = [](const fs::path& path) { Files::Write(path, "mine"); };
+    const auto linkAt = [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); };
+    const auto pipeAt = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases{
+        {"cache", fileAt}, {"cache", linkAt}, {"cache", pipeAt}, {"cache", MakeSocket}, {"state", fileAt}};
+    for (const auto& [name, spoil] : cases) {
+        const fs::path path = folder / name;
+        SCOPED_TRACE(path);
+        fs::remove_all(path);
+        spoil(path);
+        const fs::file_type spoilt = fs::symlink_status(path).type();
+
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        Kill();
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(path)));
+        const fs::path kept = path.string() + ".damaged-1";
+        EXPECT_EQ(fs::symlink_status(kept).type(), spoilt) << "what stood there is kept";
+        fs::remove(kept);
+    }
+
+    // A cache that refuses every write: the downloads are used from memory.
+    fs::remove_all(folder / "cache" / "qel");
+    if (!MakeUnwritable(folder / "cache"))
+        GTEST_SKIP() << "nothing here makes a folder refuse its writes";
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+    Kill();
+    MakeUnwritable(folder / "cache", false);
+    TakeProblems();
+}
+
+/// Sets the count of steps that made the database, as a version with more of them writes it; returns the old
+/// one.
+int SetUserVersion(const fs::path& file, int version)
+{
+    sqlite3* connection = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    int old = -1;
+    sqlite3_exec(
+        connection, "PRAGMA user_version",
+        [](void* found, int, char** values, char**) {
+            *static_cast<int*>(found) = std::atoi(values[0]);
+            return 0;
+        },
+        &old, nullptr);
+    EXPECT_EQ(sqlite3_exec(connection, fmt::format("PRAGMA user_version = {}", version).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    return old;
+}
+
+TEST_F(UnusableFiles, TheEmbeddedBackendsFileOfANewerVersionIsToldAsProgressOfAnotherVersionAndLeftAsItWas)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    const fs::path file = folder / "backend.sqlite";
+    const int steps = SetUserVersion(file, 999);
+    const auto before = Files::Read(file);
+
+    EXPECT_THAT(WindowText(), AllOf(HasSubstr("Progress from another version"),
+                                    HasSubstr("written by a newer version of Tovrik"),
+                                    HasSubstr(file.string()), HasSubstr("nothing has been overwritten")));
+    EXPECT_EQ(Files::Read(file), before);
+
+    SetUserVersion(file, steps);
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+}
+
+TEST_F(UnusableFiles, ASecondStartOnTheFolderOfARunningGameSaysThatItIsRunning)
+{
+    Boot();
+    Kill();
+    // What the running game holds; a lock taken again through another opening of the file is refused.
+    const int running = open((folder / "game.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(running, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_THAT(WindowText(),
+                AllOf(HasSubstr("The game is already running"), HasSubstr("already running with this folder"),
+                      HasSubstr(folder.Path().string()), HasSubstr("Switch to its window")));
+    close(running);
+    Boot();
 }
 
 TEST_F(UnusableFiles, TheWindowSpeaksTheSavedLanguageIfThePreferencesCanBeReadAndOtherwiseTheDevices)

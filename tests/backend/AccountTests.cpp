@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "backend/ServerFixture.h"
 
 #include <fstream>
@@ -73,6 +74,68 @@ TEST_F(BackendAccounts, ASessionLastsWhileItIsUsedAndExpiresAfterAnIdleDay)
     Advance(24h);
     EXPECT_EQ(anna.Call("GetTime").Error(), "NotAuthenticated");
     EXPECT_EQ(anna.Post("/Profile/GetProfile", "{}").Error(), "EntityTokenExpired");
+}
+
+TEST_F(BackendAccounts, ALoginPastAnAccountsSessionsEndsTheLeastRecentlyUsed)
+{
+    // The game's session was renewed at its login, and is in use after the others have logged in.
+    const TestClient game = Player("anna");
+    Advance(30min);
+    std::vector<TestClient> others;
+    for (int i = 0; i < 7; ++i)
+        others.push_back(Player("anna"));
+    Advance(1min);
+    EXPECT_EQ(game.Call("GetTime").Status, 200);
+    // The entity token is the session's too.
+    EXPECT_EQ(others[1].Post("/Profile/GetProfile", "{}").Status, 200);
+
+    const auto ended = [&] {
+        std::vector<int> refused;
+        for (std::size_t i = 0; i < others.size(); ++i)
+            if (others[i].Call("GetTime").Error() == "NotAuthenticated")
+                refused.push_back(static_cast<int>(i));
+        return refused;
+    };
+    others.push_back(Player("anna"));
+    EXPECT_EQ(game.Call("GetTime").Status, 200);
+    EXPECT_EQ(ended(), std::vector<int>{0});
+    // Since then each of the others has been used after the game.
+    others.push_back(Player("anna"));
+    EXPECT_EQ(game.Call("GetTime").Error(), "NotAuthenticated");
+    EXPECT_EQ(ended(), std::vector<int>{0});
+}
+
+TEST_F(BackendAccounts, ADatabaseOfTheVersionBeforeEndsItsSessionsRenewedLongestAgoFirst)
+{
+    std::vector<TestClient> logins;
+    for (int i = 0; i < 8; ++i) {
+        logins.push_back(Player("anna"));
+        Advance(2h);
+    }
+    // The first was renewed after the others had logged in.
+    EXPECT_EQ(logins[0].Call("GetTime").Status, 200);
+    server.reset();
+    {
+        Database db(root / "data");
+        Transaction transaction(db);
+        db.Execute("DROP INDEX sessions_by_use");
+        db.Execute("ALTER TABLE sessions DROP COLUMN used");
+        db.Execute("CREATE INDEX sessions_by_player ON sessions(player, expires)");
+        db.Execute("PRAGMA user_version = 5");
+        transaction.Commit();
+    }
+    Restart();
+    for (TestClient& login : logins)
+        login.Port = server->Port();
+
+    Player("anna");
+    EXPECT_EQ(logins[1].Call("GetTime").Error(), "NotAuthenticated");
+    // Use after the change counts.
+    EXPECT_EQ(logins[2].Call("GetTime").Status, 200);
+    Player("anna");
+    EXPECT_EQ(logins[3].Call("GetTime").Error(), "NotAuthenticated");
+    for (const int kept : {0, 2, 4, 5, 6, 7})
+        EXPECT_EQ(logins[static_cast<std::size_t>(kept)].Call("GetTime").Status, 200) << kept;
 }
 
 TEST_F(BackendAccounts, AnIdentityMovesToAnotherAccountOnlyByForce)

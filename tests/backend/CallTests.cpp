@@ -147,6 +147,8 @@ TEST_F(BackendCalls, ADatabaseOfTheVersionBeforeStartsTheValueToDateOfItsPlayers
         db.Execute("ALTER TABLE players DROP COLUMN value_to_date");
         db.Execute("DROP INDEX player_data_bytes");
         db.Execute("ALTER TABLE player_data DROP COLUMN bytes");
+        db.Execute("DROP INDEX sessions_by_use");
+        db.Execute("ALTER TABLE sessions DROP COLUMN used");
         db.Execute("PRAGMA user_version = 2");
         transaction.Commit();
     }

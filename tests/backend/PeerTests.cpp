@@ -628,6 +628,8 @@ TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
         Transaction transaction(db);
         db.Execute("DROP INDEX player_data_bytes");
         db.Execute("ALTER TABLE player_data DROP COLUMN bytes");
+        db.Execute("DROP INDEX sessions_by_use");
+        db.Execute("ALTER TABLE sessions DROP COLUMN used");
         db.Execute("PRAGMA user_version = 4");
         transaction.Commit();
     }

@@ -19,7 +19,11 @@
 #include "platform/account/IPlatformAccount.h"
 #include "ui/navigation/INavigationService.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Tovrik::Arrange {
 namespace {
@@ -139,15 +143,32 @@ Spoiling ParseSpoiling(std::string_view what)
         spoiling.Kind = std::string(what.substr(0, colon));
         spoiling.Name = std::string(what.substr(colon + 1));
         const bool known = spoiling.Kind == "local" || spoiling.Kind == "cloud" || spoiling.Kind == "gone" ||
-                           spoiling.Kind == "empty" || spoiling.Kind == "other" ||
-                           std::ranges::count(SPOILS, spoiling.Kind) > 0;
+                           spoiling.Kind == "empty" || spoiling.Kind == "other" || spoiling.Kind == "newer" ||
+                           spoiling.Kind == "held" || std::ranges::count(SPOILS, spoiling.Kind) > 0;
         if (!known)
-            throw JourneyError(fmt::format("[{}] is none of local, cloud, gone, empty, other, {}",
-                                           spoiling.Kind, fmt::join(SPOILS, ", ")));
+            throw JourneyError(
+                fmt::format("[{}] is none of local, cloud, gone, empty, other, newer, held, {}",
+                            spoiling.Kind, fmt::join(SPOILS, ", ")));
     }
     if (spoiling.Name.empty() || !Files::IsContainedName(spoiling.Name))
         throw JourneyError(fmt::format("[{}] is no path inside the player's folder", what));
     return spoiling;
+}
+
+/// The lock that `held:` takes, as a game still running holds it.
+int held = -1;
+
+/// Counts more steps in the making of an SQLite file than this version has, as a newer version writes it.
+void MakeNewer(const std::filesystem::path& file)
+{
+    sqlite3* connection = nullptr;
+    const bool made =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(connection, "PRAGMA user_version = 999", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string error = sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+    if (!made)
+        throw JourneyError(fmt::format("[{}] cannot be made newer: {}", file.string(), error));
 }
 
 } // namespace
@@ -164,6 +185,9 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
     static int spoilt = 0;
     const std::string rubbish = fmt::format("spoilt by the journey, {} times", ++spoilt);
     const auto [kind, name] = ParseSpoiling(what);
+    // A game that held the folder at the last spoiling has quit since.
+    if (held >= 0)
+        close(std::exchange(held, -1));
     if (kind == "local") {
         Preferences::Open(dataDir);
         Preferences::SetString(name, rubbish);
@@ -184,6 +208,14 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
     } else if (kind == "other") {
         // A sound device id, but not the one that signed in: as a copy from another folder leaves it.
         Files::Write(dataDir / name, Encoding::ToHex(Encoding::SecureRandomBytes(24)) + "\n");
+    } else if (kind == "newer") {
+        MakeNewer(dataDir / name);
+    } else if (kind == "held") {
+        // Until the next spoiling. The runs of the game are forked from here, and an opening of their own
+        // finds the file locked.
+        held = open((dataDir / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (held < 0 || flock(held, LOCK_EX | LOCK_NB) != 0)
+            throw JourneyError(fmt::format("[{}] cannot be locked", name));
     } else if (kind.empty()) {
         Files::Write(dataDir / name, rubbish);
     } else {

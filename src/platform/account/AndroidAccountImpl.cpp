@@ -5,6 +5,7 @@
 #include "platform/account/AndroidDeviceIdIdentitySource.h"
 #include "platform/account/DeviceIdentity.h"
 #include "platform/account/GooglePlayIdentitySource.h"
+#include "platform/backend/IPlayFabWrapper.h"
 
 namespace Tovrik {
 namespace {
@@ -16,7 +17,7 @@ constexpr const char* LINKED_DEVICE_KEY = "_PA_DeviceId_V2";
 AndroidAccountImpl::AndroidAccountImpl(std::shared_ptr<IPlatformAccountDataProvider> dataProvider,
                                        std::shared_ptr<IPlayFabWrapper> playFab,
                                        std::shared_ptr<IPlayGamesClient> playGames, std::string deviceId)
-    : dataProvider(std::move(dataProvider)), currentDeviceId(std::move(deviceId)),
+    : dataProvider(std::move(dataProvider)), playFab(playFab), currentDeviceId(std::move(deviceId)),
       device(std::make_shared<AndroidDeviceIdIdentitySource>(playFab, currentDeviceId)),
       googlePlay(std::make_shared<GooglePlayIdentitySource>(playFab, std::move(playGames)))
 {}
@@ -125,6 +126,11 @@ PlayFabTask<Unit> AndroidAccountImpl::UnlinkIdentitySourceAsync(IdentitySourcePt
 std::vector<IdentitySourcePtr> AndroidAccountImpl::IdentitySources() const
 {
     return {googlePlay, device};
+}
+
+Observable<Unit> AndroidAccountImpl::SessionEnded() const
+{
+    return playFab->SessionEnded();
 }
 
 void AndroidAccountImpl::Dispose()

@@ -32,6 +32,7 @@ public:
     PlayFabTask<Unit> UnlinkIdentitySourceAsync(IdentitySourcePtr source) override;
 
     std::vector<IdentitySourcePtr> IdentitySources() const override;
+    Observable<Unit> SessionEnded() const override;
     void Dispose() override;
 
 private:
@@ -49,6 +50,7 @@ private:
 
     QelLogger& logger = QelLogger::GetLogger<AndroidAccountImpl>();
     std::shared_ptr<IPlatformAccountDataProvider> dataProvider;
+    std::shared_ptr<IPlayFabWrapper> playFab;
     std::string currentDeviceId;
     std::shared_ptr<AndroidDeviceIdIdentitySource> device;
     std::shared_ptr<GooglePlayIdentitySource> googlePlay;

@@ -14,6 +14,16 @@ constexpr double RETRY_SECONDS = 1;
 PlatformAccount::PlatformAccount(std::shared_ptr<IPlatformAccountImpl> impl) : impl(std::move(impl))
 {
     logger.Info("Initializing [{0}]", "PlatformAccount");
+    // Every call after it would be refused until the game is started again. The calls refused while a
+    // login runs wait for that one.
+    this->impl->SessionEnded()
+        .Subscribe([this] {
+            if (!lastLoginResult || loggingIn)
+                return;
+            logger.Info("The backend has ended the session; logging in again");
+            Login({}, {});
+        })
+        .AddTo(lifetime);
     logger.Info("Initialized");
 }
 

@@ -18,12 +18,14 @@ public:
     virtual PlayFabTask<Unit> LinkIdentitySourceAsync(IdentitySourcePtr source, bool force) = 0;
     virtual PlayFabTask<Unit> UnlinkIdentitySourceAsync(IdentitySourcePtr source) = 0;
     virtual std::vector<IdentitySourcePtr> IdentitySources() const = 0;
+    /// Emits when the backend has ended the session that the last login opened.
+    virtual Observable<Unit> SessionEnded() const = 0;
     virtual void Dispose() = 0;
 };
 
 /// Runs one sign-in at a time, lets any number of callers wait for it, and remembers the last that
-/// succeeded. Once it has been logged in it stays so: a failed attempt is followed by another a second
-/// later, until one succeeds.
+/// succeeded. Once it has been logged in it stays so: a session that the backend ends is followed by a
+/// login, and a failed attempt by another a second later, until one succeeds.
 class PlatformAccount final : public IPlatformAccount {
 public:
     explicit PlatformAccount(std::shared_ptr<IPlatformAccountImpl> impl);

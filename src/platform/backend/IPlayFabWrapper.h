@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/PlayFabModels.h"
+#include "runtime/Observable.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,6 +19,9 @@ public:
     /// What each login asks the backend to send along.
     virtual void SetStandardLoginRequestParams(GetPlayerCombinedInfoRequestParams params) = 0;
     virtual bool IsClientLoggedIn() const = 0;
+    /// Emits when the backend refuses a call because the session has ended, as logins elsewhere or a day
+    /// unused end it. The client stays logged in with it until the next login.
+    virtual Observable<Unit> SessionEnded() const = 0;
 
     /// Once a frame: starts at most one waiting call and completes those that have been answered.
     virtual void Update() = 0;

@@ -54,6 +54,9 @@ std::optional<PlayFabError> PlayFabClient::Receive(const PlayFabJson::AnyRequest
         const Json envelope = PlayFabJson::Parse(response.Body);
         if (response.Code != HTTP_OK || envelope.at("code") != HTTP_OK) {
             PlayFabJson::Read(envelope, error);
+            if (!IsLogin(request) && (error.Error == PlayFabErrorCode::NotAuthenticated ||
+                                      error.Error == PlayFabErrorCode::EntityTokenExpired))
+                sessionEnded.OnNext();
             return error;
         }
         const Json data = envelope.value("data", Json::object());

@@ -2,6 +2,7 @@
 
 #include "engine/Http.h"
 #include "platform/backend/PlayFabJson.h"
+#include "runtime/Subject.h"
 
 namespace Tovrik {
 
@@ -26,6 +27,10 @@ public:
     std::optional<PlayFabError> Receive(const PlayFabJson::AnyRequest& request, const HttpResponse& response,
                                         const DataReader& read);
 
+    /// Emits, before the call fails, when the backend refuses a call for want of a session: the session has
+    /// ended or expired, and only a login opens another. The ticket stands until a login replaces it.
+    Observable<Unit> SessionEnded() const { return sessionEnded; }
+
 private:
     void OpenSession(const PlayFabJson::Json& login);
 
@@ -33,6 +38,7 @@ private:
     std::string titleId;
     std::string sessionTicket;
     std::string entityToken;
+    Subject<Unit> sessionEnded;
 };
 
 } // namespace Tovrik

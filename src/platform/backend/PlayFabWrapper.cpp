@@ -85,6 +85,11 @@ bool PlayFabWrapper::IsClientLoggedIn() const
     return communicator->Client().IsLoggedIn();
 }
 
+Observable<Unit> PlayFabWrapper::SessionEnded() const
+{
+    return communicator->Client().SessionEnded();
+}
+
 void PlayFabWrapper::Update()
 {
     // A copy, because a callback may reboot the game and drop this wrapper.

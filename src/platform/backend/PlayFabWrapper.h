@@ -21,6 +21,7 @@ public:
 
     void SetStandardLoginRequestParams(GetPlayerCombinedInfoRequestParams params) override;
     bool IsClientLoggedIn() const override;
+    Observable<Unit> SessionEnded() const override;
 
     void Update() override;
     bool HasCallsInFlight() const override;

@@ -1,6 +1,7 @@
 #include "platform/account/PlatformAccount.h"
 
 #include "runtime/Scheduler.h"
+#include "runtime/Subject.h"
 
 #include <deque>
 #include <gmock/gmock.h>
@@ -23,9 +24,11 @@ struct ManualSignIn final : IPlatformAccountImpl {
     PlayFabTask<Unit> LinkIdentitySourceAsync(IdentitySourcePtr, bool) override { return {}; }
     PlayFabTask<Unit> UnlinkIdentitySourceAsync(IdentitySourcePtr) override { return {}; }
     std::vector<IdentitySourcePtr> IdentitySources() const override { return {}; }
+    Observable<Unit> SessionEnded() const override { return Ended; }
     void Dispose() override {}
 
     std::deque<CompletionSource<PlayFabResult<LoginResult>>> Attempts;
+    Subject<Unit> Ended;
 };
 
 struct SomeIdentity final : IPlatformAccountIdentitySource {
@@ -111,6 +114,28 @@ TEST_F(PlatformAccountTest, OnlyALostLoginIsRetriedEachSecondUntilItIsBack)
     Login("sooner");
     Succeed("P1");
     EXPECT_EQ(AttemptsAfter(5), 6u);
+}
+
+TEST_F(PlatformAccountTest, ASessionThatTheBackendEndsIsOpenedAgainOnceForAllTheCallsItRefuses)
+{
+    // Before any login there is no session to end.
+    impl->Ended.OnNext();
+    EXPECT_TRUE(impl->Attempts.empty());
+    Login("start");
+    Succeed("P1");
+
+    impl->Ended.OnNext();
+    impl->Ended.OnNext();
+    EXPECT_EQ(impl->Attempts.size(), 2u);
+    Login("waiting");
+    Fail();
+    // A failed login again is tried again, as any other.
+    EXPECT_EQ(AttemptsAfter(1.1), 3u);
+    impl->Ended.OnNext();
+    Succeed("P1");
+    EXPECT_EQ(AttemptsAfter(5), 3u);
+    EXPECT_THAT(heard, ElementsAre("start P1", "waiting failed"));
+    EXPECT_TRUE(account.IsLoggedIn());
 }
 
 TEST_F(PlatformAccountTest, EveryCallerIsAnsweredHoweverTheAttemptEnds)
