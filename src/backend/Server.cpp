@@ -480,8 +480,16 @@ private:
 
     /// While the bodies and unsent answers hold more than they may in all, the address that holds the most
     /// gives way: its connection that holds the most, the oldest of those that hold as many, is closed.
-    /// Called as Close is; the connections in `resumed` are to be resumed once the mutex is let go.
+    /// Called with the mutex held, off the gate's thread; the connections in `resumed` are to be resumed once
+    /// it is let go.
     void MakeRoom(std::vector<MHD_Connection*>& resumed)
+    {
+        if (bufferedInAll > Bound(Options.MaxBufferedBytes))
+            gate->WithoutAccepting([&] { GiveWayForBytes(resumed); });
+    }
+
+    /// MakeRoom's closing, while the gate accepts none.
+    void GiveWayForBytes(std::vector<MHD_Connection*>& resumed)
     {
         while (bufferedInAll > Bound(Options.MaxBufferedBytes)) {
             const auto most =
@@ -759,7 +767,7 @@ private:
                     exchange.Body.reserve(std::min(AnnouncedLength(connection).value_or(0), MAX_BODY_BYTES));
                 exchange.Body.append(upload, size);
                 Buffer(found->second, size);
-                gate->WithoutAccepting([&] { MakeRoom(resumed); });
+                MakeRoom(resumed);
                 kept = !found->second.Closing;
             }
         }
@@ -865,7 +873,7 @@ private:
                     made->second.Making = false;
                     Buffer(made->second, received, false);
                     Buffer(made->second, size);
-                    gate->WithoutAccepting([&] { MakeRoom(resumed); });
+                    MakeRoom(resumed);
                 }
             }
             exchange->Ready.store(true, std::memory_order_release);
