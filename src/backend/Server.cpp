@@ -7,6 +7,7 @@
 #include "backend/Telemetry.h"
 #include "backend/Title.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
@@ -21,6 +22,7 @@
 #include <regex>
 #include <stdexcept>
 #include <strings.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -49,7 +51,8 @@ constexpr std::size_t MAX_HEADER_FIELDS = 100;
 constexpr std::size_t CONNECTION_MEMORY = std::size_t{128} * 1024;
 static_assert(CONNECTION_MEMORY >= 2 * (MAX_HEADER_BYTES + MAX_COOKIE_BYTES +
                                         (MAX_HEADER_FIELDS + MAX_QUERY_ARGUMENTS + MAX_COOKIES) * 64));
-/// Connections that the gate holds until their header block has come.
+/// Connections that the gate holds until their header block has come, when the process may open enough
+/// descriptors.
 constexpr std::size_t MAX_PENDING = 512;
 /// Threads that make the answers, so that a call waiting for the database holds no connection but its own.
 constexpr unsigned ANSWERING_THREADS = 16;
@@ -61,6 +64,11 @@ constexpr unsigned GIVING_WAY = 64;
 /// counting a connection for a while after it says that it closed, and would close one past its bound
 /// unanswered.
 constexpr unsigned LIBRARY_CONNECTION_LIMIT = 4 * (MAX_CONNECTIONS + GIVING_WAY);
+/// The descriptors that the server may need beside its connections: the database's, the downloads sent at
+/// once, the threads' own, and those that the rest of the process opens meanwhile.
+constexpr std::size_t SPARE_DESCRIPTORS = 64;
+/// The fewest places of each kind, however few descriptors the process may open.
+constexpr std::size_t FEWEST_PLACES = 16;
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
 /// too.
 constexpr unsigned IDLE_SECONDS = 30;
@@ -212,6 +220,37 @@ std::size_t UnescapePath(void* /*unused*/, MHD_Connection* /*connection*/, char*
     return static_cast<std::size_t>(out - text);
 }
 
+/// The places that the descriptors the process may open leave room for: those usual, or as many as fit, in
+/// the same proportions, beside the descriptors already open and a few to spare.
+Places SizePlaces()
+{
+    std::error_code error;
+    std::size_t open = 0;
+    for (auto file = std::filesystem::directory_iterator("/proc/self/fd", error);
+         !error && file != std::filesystem::directory_iterator(); file.increment(error))
+        ++open;
+    const std::size_t usual = MAX_PENDING + 1 + MAX_CONNECTIONS + GIVING_WAY;
+    Places places{.Waiting = MAX_PENDING,
+                  .Answered = MAX_CONNECTIONS,
+                  .GivingWay = GIVING_WAY,
+                  .Needed = open + SPARE_DESCRIPTORS + usual};
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur >= places.Needed) {
+        places.Limit = limit.rlim_cur == RLIM_INFINITY ? SIZE_MAX : static_cast<std::size_t>(limit.rlim_cur);
+        return places;
+    }
+    places.Limit = static_cast<std::size_t>(limit.rlim_cur);
+    places.Reduced = true;
+    const std::size_t room =
+        places.Limit > open + SPARE_DESCRIPTORS + 1 ? places.Limit - open - SPARE_DESCRIPTORS - 1 : 0;
+    places.Waiting = std::max(FEWEST_PLACES, room * MAX_PENDING / usual);
+    const std::size_t rest = room > places.Waiting ? room - places.Waiting : 0;
+    places.GivingWay = std::max<std::size_t>(1, rest * GIVING_WAY / (MAX_CONNECTIONS + GIVING_WAY));
+    places.Answered = std::max(FEWEST_PLACES, rest > places.GivingWay ? rest - places.GivingWay : 0);
+    return places;
+}
+
 /// Listens on the first address that the host name gives, without SO_REUSEPORT, which would let two
 /// backends share a port and split its players. Returns the socket and the port it got.
 std::pair<int, int> OpenListeningSocket(const std::string& host, int port)
@@ -281,7 +320,7 @@ ServerOptions Checked(ServerOptions options)
 class Server::Listener {
 public:
     explicit Listener(ServerOptions serverOptions)
-        : Options(Checked(std::move(serverOptions))), title(Options.ShareDir)
+        : Options(Checked(std::move(serverOptions))), title(Options.ShareDir), places(SizePlaces())
     {
         for (std::string* secret : {&Options.HubKey, &Options.LogToken}) {
             if (secret->empty())
@@ -303,7 +342,7 @@ public:
                 std::make_unique<Gate>(listening,
                                        GateLimits{.MaxHeaderBytes = MAX_HEADER_BYTES,
                                                   .MaxFields = MAX_HEADER_FIELDS,
-                                                  .MaxPending = MAX_PENDING,
+                                                  .MaxPending = places.Waiting,
                                                   .HeaderDeadline = Options.HeaderDeadline,
                                                   .Proxies = TrustedProxies(Options.TrustedProxies)},
                                        shares, [this](int socket, const sockaddr* address, socklen_t size) {
@@ -407,29 +446,103 @@ private:
         std::uint64_t Order = 0;
         /// Whether its answer is being sent.
         bool Sending = false;
+        /// Whether its call waits, read whole and suspended, for an answering thread, or is being answered.
+        bool Queued = false;
+        bool Making = false;
+        /// The bytes of its body kept and of its answer not yet sent, counted among its address's until it is
+        /// closing.
+        std::size_t Buffered = 0;
     };
 
+    /// Counts `bytes` more, or fewer, among what the connection holds. Called with the mutex held.
+    void Buffer(Watched& entry, std::size_t bytes, bool more = true)
+    {
+        bytes = more ? bytes : std::min(bytes, entry.Buffered);
+        entry.Buffered = more ? entry.Buffered + bytes : entry.Buffered - bytes;
+        if (entry.Closing || bytes == 0)
+            return;
+        std::size_t& address = buffered[entry.Address];
+        address = more ? address + bytes : address - std::min(address, bytes);
+        bufferedInAll = more ? bufferedInAll + bytes : bufferedInAll - std::min(bufferedInAll, bytes);
+        if (address == 0)
+            buffered.erase(entry.Address);
+    }
+
+    /// From here on what it holds is not counted, as it is about to be freed. Called with the mutex held.
+    void MarkClosing(Watched& entry)
+    {
+        if (entry.Closing)
+            return;
+        Buffer(entry, entry.Buffered, false);
+        entry.Buffered = 0;
+        entry.Closing = true;
+    }
+
+    /// While the bodies and unsent answers hold more than they may in all, the address that holds the most
+    /// gives way: its connection that holds the most, the oldest of those that hold as many, is closed.
+    /// Called with the mutex held, off the gate's thread; the connections in `resumed` are to be resumed once
+    /// it is let go.
+    void MakeRoom(std::vector<MHD_Connection*>& resumed)
+    {
+        if (bufferedInAll > Bound(Options.MaxBufferedBytes))
+            gate->WithoutAccepting([&] { GiveWayForBytes(resumed); });
+    }
+
+    /// MakeRoom's closing, while the gate accepts none.
+    void GiveWayForBytes(std::vector<MHD_Connection*>& resumed)
+    {
+        while (bufferedInAll > Bound(Options.MaxBufferedBytes)) {
+            const auto most =
+                std::ranges::max_element(buffered, {}, [](const auto& entry) { return entry.second; });
+            if (most == buffered.end())
+                return;
+            MHD_Connection* cut = nullptr;
+            Watched* largest = nullptr;
+            for (auto& [connection, entry] : watched) {
+                if (entry.Closing || entry.Address != most->first || entry.Buffered == 0 ||
+                    (!entry.Queued && entry.Socket == MHD_INVALID_SOCKET))
+                    continue;
+                if (!largest ||
+                    std::pair(entry.Buffered, largest->Order) > std::pair(largest->Buffered, entry.Order)) {
+                    cut = connection;
+                    largest = &entry;
+                }
+            }
+            if (!largest)
+                return;
+            Close(cut, *largest, resumed);
+        }
+    }
+
     /// Called on the gate's thread. The library closes a connection that it has no room for unanswered, so
-    /// the gate refuses it instead. When the connections are all taken, the one that has waited longest for
-    /// its client, of the address that has most waiting for their clients, gives way.
+    /// the gate refuses it instead. When the connections are all taken, the address that holds the most gives
+    /// way, whatever its connections are doing: one of another is closed, or this one is refused.
     bool Admit(int socket, const sockaddr* address, socklen_t size)
     {
+        std::vector<MHD_Connection*> resumed;
+        bool room = true;
         struct stat handed {};
         const bool known = ::fstat(socket, &handed) == 0;
         {
             const std::scoped_lock lock(mutex);
             std::size_t held = watched.size() + static_cast<std::size_t>(std::max(unread, 0));
             // Those that the library has taken but not begun to read are counted in both.
-            if (held >= MAX_CONNECTIONS)
+            if (held >= places.Answered)
                 held -= std::min(held - watched.size(),
                                  static_cast<std::size_t>(std::ranges::count_if(
                                      watched, [](const auto& entry) { return !entry.second.Begun; })));
-            if (held >= MAX_CONNECTIONS && (held >= MAX_CONNECTIONS + GIVING_WAY || !GiveWay()))
-                return false;
-            ++unread;
-            if (known)
-                adding = Adding{.Device = handed.st_dev, .Inode = handed.st_ino};
+            if (held >= places.Answered)
+                room = held < places.Answered + places.GivingWay &&
+                       GiveWay(AddressShares::Key(address), resumed);
+            if (room) {
+                ++unread;
+                if (known)
+                    adding = Adding{.Device = handed.st_dev, .Inode = handed.st_ino};
+            }
         }
+        Resume(resumed);
+        if (!room)
+            return false;
         const bool added = MHD_add_connection(daemon, socket, address, size) == MHD_YES;
         const std::scoped_lock lock(mutex);
         // The library closes a connection that it cannot take. Unless it said that it had taken it, and so
@@ -442,37 +555,73 @@ private:
         return true;
     }
 
-    /// Cuts the connection that has waited longest for its client, whose body is coming or whose answer is
-    /// being sent, of the address that has most such; the library then closes it. False when there is none.
-    /// Called with the mutex held.
-    bool GiveWay()
+    /// Makes room for a connection of `newcomer`: of the address that holds the most connections, whatever
+    /// they are doing, the oldest gives way, one whose call is being answered last, since its place is free
+    /// only once the answer is made. Of addresses that hold as many, the one whose connection is oldest.
+    /// False, closing nothing, when `newcomer` would then hold as many as any other, or when nothing can be
+    /// closed.
+    /// Called with the mutex held; the connections in `resumed` are to be resumed once it is let go.
+    bool GiveWay(const std::string& newcomer, std::vector<MHD_Connection*>& resumed)
     {
-        const auto coming = [](const Watched& entry) {
-            return entry.Begun && !entry.Closing && entry.Socket != MHD_INVALID_SOCKET &&
-                   (entry.Deadline != SteadyClock::time_point::max() || entry.Sending);
+        const auto before = [](const Watched& one, const Watched& other) {
+            return std::pair(one.Making, one.Order) < std::pair(other.Making, other.Order);
         };
-        // Each address's count and its longest coming.
-        std::unordered_map<std::string_view, std::pair<std::size_t, Watched*>> byAddress;
+        struct Holding {
+            std::size_t Count = 0;
+            MHD_Connection* Connection = nullptr;
+            Watched* Entry = nullptr;
+        };
+        std::unordered_map<std::string_view, Holding> byAddress;
         for (auto& [connection, entry] : watched) {
-            if (!coming(entry))
+            if (entry.Closing || (!entry.Queued && entry.Socket == MHD_INVALID_SOCKET))
                 continue;
-            auto& [count, oldest] = byAddress[entry.Address];
-            ++count;
-            if (!oldest || entry.Order < oldest->Order)
-                oldest = &entry;
+            Holding& holding = byAddress[entry.Address];
+            ++holding.Count;
+            if (!holding.Entry || before(entry, *holding.Entry))
+                holding = {holding.Count, connection, &entry};
         }
-        Watched* cut = nullptr;
-        std::size_t most = 0;
-        for (const auto& [key, found] : byAddress) {
-            if (found.first > most || (found.first == most && found.second->Order < cut->Order)) {
-                most = found.first;
-                cut = found.second;
+        const Holding* most = nullptr;
+        for (const auto& [key, holding] : byAddress) {
+            if (!most || holding.Count > most->Count ||
+                (holding.Count == most->Count && before(*holding.Entry, *most->Entry)))
+                most = &holding;
+        }
+        // Addresses that hold as many, once this one is let in, do not make each other give way.
+        const auto own = byAddress.find(newcomer);
+        if (!most || (own != byAddress.end() && own->second.Count + 1 >= most->Count))
+            return false;
+        Close(most->Connection, *most->Entry, resumed);
+        return true;
+    }
+
+    /// Closes a connection to make room. A call that waits for an answering thread is refused with 503 at
+    /// once, and its body dropped; any other connection is cut. Called with the mutex held, as Cut is;
+    /// `connection` is added to `resumed` if it is to be resumed once it is let go.
+    void Close(MHD_Connection* connection, Watched& entry, std::vector<MHD_Connection*>& resumed)
+    {
+        if (entry.Queued) {
+            const auto call =
+                std::ranges::find(waiting, connection, [](const auto& queued) { return queued.first; });
+            if (call != waiting.end()) {
+                Exchange& exchange = *call->second;
+                waiting.erase(call);
+                entry.Queued = false;
+                MarkClosing(entry);
+                std::string().swap(exchange.Body);
+                exchange.Made =
+                    Refuse(exchange, {Errors::SERVICE_UNAVAILABLE, "The backend has no room for this call"});
+                exchange.Ready.store(true, std::memory_order_release);
+                resumed.push_back(connection);
+                return;
             }
         }
-        if (!cut)
-            return false;
-        Cut(*cut);
-        return true;
+        Cut(entry);
+    }
+
+    static void Resume(const std::vector<MHD_Connection*>& connections)
+    {
+        for (MHD_Connection* connection : connections)
+            MHD_resume_connection(connection);
     }
 
     /// Shuts the connection's socket, on which the library then closes it. The library may close the
@@ -481,13 +630,13 @@ private:
     /// while the gate accepts none: on the gate's thread, or within Gate::WithoutAccepting. (Inside the game,
     /// a socket of the game's own could still take the number between the look and the shutdown.) Called
     /// with the mutex held.
-    static void Cut(Watched& entry)
+    void Cut(Watched& entry)
     {
         struct stat now {};
         if (!entry.Closing && entry.Socket != MHD_INVALID_SOCKET && ::fstat(entry.Socket, &now) == 0 &&
             now.st_dev == entry.Device && now.st_ino == entry.Inode)
             ::shutdown(entry.Socket, SHUT_RDWR);
-        entry.Closing = true;
+        MarkClosing(entry);
     }
 
     void SetDeadline(MHD_Connection* connection, SteadyClock::time_point deadline)
@@ -533,6 +682,7 @@ private:
             }
         } else if (const auto found = listener.watched.find(connection); found != listener.watched.end()) {
             listener.shares.Give(found->second.Address);
+            listener.MarkClosing(found->second);
             if (!found->second.Begun)
                 --listener.unread;
             listener.watched.erase(found);
@@ -576,10 +726,8 @@ private:
             if (*uploadSize > 0) {
                 // Only a POST of a length no more than a call's body is not refused by then, so that is all
                 // that is ever kept.
-                if (!exchange->Refused) {
-                    exchange->Body.append(upload, *uploadSize);
-                    listener.receivedSinceTrim += *uploadSize;
-                }
+                if (!exchange->Refused && !listener.Receive(connection, *exchange, upload, *uploadSize))
+                    return MHD_NO;
                 *uploadSize = 0;
                 return MHD_YES;
             }
@@ -603,6 +751,31 @@ private:
         }
     }
 
+    /// Keeps what has come of a body, unless it is to give way; false when it has. The first bytes make room
+    /// for all that is announced, so that the body is never copied as it grows.
+    bool Receive(MHD_Connection* connection, Exchange& exchange, const char* upload, std::size_t size)
+    {
+        std::vector<MHD_Connection*> resumed;
+        bool kept = true;
+        {
+            const std::scoped_lock lock(mutex);
+            const auto found = watched.find(connection);
+            if (found == watched.end() || found->second.Closing) {
+                kept = false;
+            } else {
+                if (exchange.Body.empty())
+                    exchange.Body.reserve(std::min(AnnouncedLength(connection).value_or(0), MAX_BODY_BYTES));
+                exchange.Body.append(upload, size);
+                Buffer(found->second, size);
+                MakeRoom(resumed);
+                kept = !found->second.Closing;
+            }
+        }
+        receivedSinceTrim += size;
+        Resume(resumed);
+        return kept;
+    }
+
     /// Suspends the connection and hands its call to an answering thread; false once the server is stopping,
     /// when those threads may have ended and nothing would resume it.
     bool Enqueue(MHD_Connection* connection, Exchange& exchange)
@@ -618,6 +791,8 @@ private:
         --suspending;
         try {
             waiting.emplace_back(connection, &exchange);
+            if (const auto found = watched.find(connection); found != watched.end())
+                found->second.Queued = true;
         } catch (...) {
             lock.unlock();
             changed.notify_all();
@@ -643,7 +818,9 @@ private:
         for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
             const auto found = working.find(call->second->Address);
             const std::size_t atWork = found == working.end() ? 0 : found->second;
-            if (atWork < fewest && ((atWork < share && HasRoom(call->second->Address)) || stopping)) {
+            if (atWork < fewest &&
+                ((atWork < share && HasRoom(call->second->Address) && !Yields(call->second->Address)) ||
+                 stopping)) {
                 next = call;
                 fewest = atWork;
             }
@@ -668,6 +845,10 @@ private:
             }
             const auto [connection, exchange] = *next;
             waiting.erase(next);
+            if (const auto taken = watched.find(connection); taken != watched.end()) {
+                taken->second.Queued = false;
+                taken->second.Making = true;
+            }
             const std::string address = exchange->Address;
             ++working[address];
             // A stop does not wait for the answers not yet sent, which its clients may never read.
@@ -677,15 +858,27 @@ private:
                                  ? Refuse(*exchange, {Errors::SERVICE_UNAVAILABLE, "The backend is stopping"})
                                  : Respond(*exchange);
             // The answer may wait long for a client that does not read it; the body is not kept for it.
+            const std::size_t received = exchange->Body.size();
             std::string().swap(exchange->Body);
-            if (const std::size_t size = exchange->Made.Body.size(); size > 0) {
+            std::vector<MHD_Connection*> resumed;
+            {
                 // Before the connection is resumed, after which the exchange may end at any time.
                 const std::scoped_lock counting(mutex);
-                exchange->Unsent = size;
-                unsent[address] += size;
+                const std::size_t size = exchange->Made.Body.size();
+                if (size > 0) {
+                    exchange->Unsent = size;
+                    unsent[address] += size;
+                }
+                if (const auto made = watched.find(connection); made != watched.end()) {
+                    made->second.Making = false;
+                    Buffer(made->second, received, false);
+                    Buffer(made->second, size);
+                    MakeRoom(resumed);
+                }
             }
             exchange->Ready.store(true, std::memory_order_release);
             MHD_resume_connection(connection);
+            Resume(resumed);
             lock.lock();
             if (const auto found = working.find(address); found != working.end() && --found->second == 0)
                 working.erase(found);
@@ -695,6 +888,20 @@ private:
             if (stopping)
                 callsChanged.notify_all();
         }
+    }
+
+    /// Whether the calls of `address` wait while the bodies and answers hold nearly all they may in all:
+    /// those of an address with answers not yet sent, so that the threads do not make answers only for them
+    /// to give way, while an address with none is answered as ever. Its answers are sent, or their
+    /// connections close or give way to another's, so it waits no longer than they do. Called with the mutex
+    /// held.
+    bool Yields(const std::string& address)
+    {
+        const std::size_t bound = Bound(Options.MaxBufferedBytes);
+        if (bufferedInAll < bound - bound / 8 || !unsent.contains(address))
+            return false;
+        yielding = true;
+        return true;
     }
 
     /// Whether the answers not yet sent for `address` leave room for another. Called with the mutex held.
@@ -794,11 +1001,20 @@ private:
         auto& listener = *static_cast<Listener*>(self);
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
         listener.SetDeadline(connection, SteadyClock::now() + listener.Options.HeaderDeadline);
-        if (exchange && exchange->Answering) {
+        {
             const std::scoped_lock lock(listener.mutex);
-            --listener.answering;
+            if (exchange && exchange->Answering)
+                --listener.answering;
+            if (const auto found = listener.watched.find(connection); found != listener.watched.end())
+                listener.Buffer(found->second, found->second.Buffered, false);
         }
-        if (exchange && listener.GiveBackUnsent(*exchange))
+        bool wake = exchange && listener.GiveBackUnsent(*exchange);
+        {
+            // Calls that yielded may be made now.
+            const std::scoped_lock lock(listener.mutex);
+            wake = std::exchange(listener.yielding, false) || wake;
+        }
+        if (wake)
             listener.callsChanged.notify_all();
         listener.changed.notify_all();
     }
@@ -931,6 +1147,12 @@ private:
 
     Title title;
     std::optional<Database> db;
+
+public:
+    /// Sized before the listening socket is opened, from the descriptors open then.
+    const Backend::Places places;
+
+private:
     Bounds limits{.NewAccounts = Allowance(Options.NewAccountsPerAddress),
                   .AuthCodes = Allowance(Options.AuthCodesPerAddress),
                   .NewLeaderboards = Allowance(Options.NewLeaderboardsPerAddress),
@@ -969,6 +1191,12 @@ private:
     std::unordered_map<std::string, std::size_t> working;
     /// The bytes of the answers made for each address and not yet sent whole, for those that have any.
     std::unordered_map<std::string, std::size_t> unsent;
+    /// The bytes of the bodies kept and the answers not yet sent of each address that has any, and of all,
+    /// but those of the connections that are closing.
+    std::unordered_map<std::string, std::size_t> buffered;
+    std::size_t bufferedInAll = 0;
+    /// Set when a call has waited because its address yields, until a connection closes.
+    bool yielding = false;
     /// Calls between their check of `stopping` and their place in `waiting`.
     int suspending = 0;
     std::vector<std::thread> answerers;
@@ -1003,6 +1231,11 @@ const std::string& Server::HubKey() const
 std::optional<std::filesystem::path> Server::SetAside() const
 {
     return listener->SetAside();
+}
+
+const Places& Server::Places() const
+{
+    return listener->places;
 }
 
 const std::string& Server::LogToken() const

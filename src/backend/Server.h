@@ -51,6 +51,10 @@ struct ServerOptions {
     /// wait to be made until some are, so that clients that read nothing cannot make the server hold an
     /// answer of the largest data on each of their connections. Room for several answers of the largest data.
     std::size_t MaxUnsentBytesPerAddress = std::size_t{64} << 20;
+    /// The bytes that the bodies being read and the answers not yet sent may hold in all, whatever their
+    /// address: past them the address that holds the most gives way, its connection that holds the most
+    /// closed, so that a few addresses within their shares cannot take all the host's memory.
+    std::size_t MaxBufferedBytes = std::size_t{256} << 20;
     /// The accounts that one address may make, in any kind of login, and the authorisation codes that it may
     /// ask for, counted by address as connections are. Neither is ever removed by its maker, and a login
     /// needs no ticket, so without these one address could fill the disk. A call past them is refused with
@@ -79,6 +83,20 @@ struct ServerOptions {
     std::string LogToken;
 };
 
+/// The connections that the server holds at once: those whose header block is still coming, and those being
+/// read and answered, with a few more while as many are being closed to make room. Fewer than usual when the
+/// process may open too few descriptors for them all.
+struct Places {
+    std::size_t Waiting = 0;
+    std::size_t Answered = 0;
+    std::size_t GivingWay = 0;
+    /// The descriptors that the process may open, and that it would need for the usual places.
+    std::size_t Limit = 0;
+    std::size_t Needed = 0;
+    /// Whether there are fewer than usual.
+    bool Reduced = false;
+};
+
 /// The game's backend: accounts, cloud saves, inventory, leaderboards, downloads and telemetry over
 /// HTTP. It answers on threads of its own from construction to destruction, so it can live inside the
 /// game's process as well as in `tovrik-backend`.
@@ -97,6 +115,8 @@ public:
     const std::string& LogToken() const;
     /// Where a database that was found damaged at the start now is.
     std::optional<std::filesystem::path> SetAside() const;
+    /// What the descriptors that the process may open left room for, at the start.
+    const Backend::Places& Places() const;
 
 private:
     class Listener;

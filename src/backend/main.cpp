@@ -11,6 +11,7 @@
 #include <limits>
 #include <malloc.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 
@@ -40,6 +41,17 @@ struct Arguments {
     std::int64_t HeaderSeconds = Seconds(ServerOptions{}.HeaderDeadline);
     std::int64_t BodySeconds = Seconds(ServerOptions{}.BodyDeadline);
 };
+
+/// Lets the process open as many descriptors as it may: each connection held is one, and the usual soft
+/// limit of 1,024 is short of the server's places.
+void AllowAllFiles()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 /// A count that a size holds, written in digits: the parser would take "-1" as the largest.
 const CLI::Validator COUNT(
@@ -77,6 +89,7 @@ void Serve(const Arguments& arguments)
     // Bodies of up to 2 MiB come and go. At a fixed threshold each has a mapping of its own, handed back
     // whole when freed; the allocator's own threshold would grow to put them in heaps that seldom shrink.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    AllowAllFiles();
     // Blocked before the server's threads exist, so that only the wait below sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -108,6 +121,13 @@ void Serve(const Arguments& arguments)
     const Server server(std::move(options));
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);
+    if (const Places& places = server.Places(); places.Reduced)
+        fmt::print(
+            stderr,
+            "tovrik-backend: the process may open {} descriptors, too few for all its places: it holds "
+            "{} connections while their header block comes and {} while they are read and answered, "
+            "where {} would hold 512 and 768; raise its hard limit of open files (ulimit -Hn)\n",
+            places.Limit, places.Waiting, places.Answered, places.Needed);
     // Download addresses are made from the address listened on, never from what a client says it asked for.
     if (wildcard && !named)
         fmt::print(stderr,
@@ -215,6 +235,13 @@ void AddCommands(CLI::App& app, Arguments& args)
          "The receipts of taking calls that one account keeps; past them the oldest is dropped");
     most("data-bytes", args.Server.MaxDataBytesPerAccount,
          "The bytes of the values, saves among them, that one account's game may keep");
+    serve
+        ->add_option(
+            "--buffered-bytes", args.Server.MaxBufferedBytes,
+            "The bytes that bodies being read and answers not yet sent may hold in all, whatever their "
+            "address; past them the address that holds the most gives way")
+        ->capture_default_str()
+        ->check(COUNT);
 
     command("players", "List the players", [&args] { ListPlayers(args); });
 

@@ -377,6 +377,52 @@ TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
     }
 }
 
+TEST_F(HostileClients, CallsWaitingForAThreadGiveWayToAnotherAddress)
+{
+    AllowManyFiles();
+    // Each call takes a while, so that the calls of thirteen addresses, sent again as each is answered,
+    // always fill the server's places while they wait, read whole, for an answering thread.
+    ServerOptions options = Options();
+    options.Clock = [clock = options.Clock] {
+        std::this_thread::sleep_for(20ms);
+        return clock();
+    };
+    Restart(std::move(options));
+    TestClient anna = Player("anna");
+    const std::string call =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+    std::atomic<bool> done = false;
+    std::atomic<int> refused = 0;
+    std::jthread peers([&] {
+        std::vector<std::unique_ptr<Wire>> wires(13 * 64);
+        for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
+            for (std::size_t i = 0; i < wires.size(); ++i) {
+                if (wires[i] && !wires[i]->ClosedWithin(0ms))
+                    continue;
+                wires[i] =
+                    std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 10 + i / 64).c_str());
+                wires[i]->Send(call, 0ms);
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    std::this_thread::sleep_for(2s);
+    Clock::duration slowest{};
+    for (int save = 0; save < 20; ++save) {
+        const auto start = Clock::now();
+        const Reply saved = anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}});
+        slowest = std::max(slowest, Clock::now() - start);
+        refused += saved.Status == 200 ? 0 : 1;
+        EXPECT_EQ(saved.Status, 200) << saved.Body;
+    }
+    done = true;
+    fmt::print(
+        "beside thirteen addresses' calls waiting for a thread, {} of 20 saves failed, the slowest took {} "
+        "ms\n",
+        refused.load(), slowest / 1ms);
+    EXPECT_LT(slowest, 2s);
+}
+
 TEST_F(HostileClients, OneAddressMakesAsManyAccountsAndCodesAsItMay)
 {
     const int port = server->Port();
@@ -849,6 +895,97 @@ TEST_F(HostilePeers, StrangersBodiesLeaveItsMemoryWhereItRested)
     EXPECT_LT(after, rested + 16 * MiB);
 }
 
+TEST_F(HostilePeers, BodiesOfManyAddressesHoldNoMoreThanTheyMayInAll)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    AllowManyFiles();
+    BackendProgram running = Serve(fmt::format("--buffered-bytes {}", 64 * MiB));
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+
+    // Four addresses, each holding all the connections it may, send all but the last byte of a body of 2 MiB
+    // on each: 512 MiB, each address within its share.
+    const std::string body = Post("/Client/UpdateUserData", "stolen", std::string(2 * MiB - 200, ' '));
+    std::vector<std::unique_ptr<Wire>> held;
+    for (int address = 0; address < 4; ++address) {
+        for (int i = 0; i < 64; ++i) {
+            held.push_back(
+                std::make_unique<Wire>(anna.Port, fmt::format("127.0.0.{}", 10 + address).c_str()));
+            held.back()->Send(std::string_view(body).substr(0, body.size() - 1));
+        }
+    }
+    std::this_thread::sleep_for(500ms);
+    const std::size_t peak = Memory(running.Pid(), "VmHWM");
+    const auto open = std::ranges::count_if(held, [](const auto& wire) { return !wire->ClosedWithin(0ms); });
+    EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", "1"}}}}).Status, 200);
+    fmt::print(
+        "resident memory {} MiB at rest, at most {} MiB beside four addresses' 256 bodies of 2 MiB, {} of "
+        "them still open\n",
+        rested / MiB, peak / MiB, open);
+    EXPECT_LT(peak, rested + 64 * MiB + 32 * MiB);
+}
+
+TEST_F(HostilePeers, UnreadAnswersOfManyAddressesHoldNoMoreThanTheyMayInAll)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "The sanitizer's allocator keeps what is freed";
+    AllowManyFiles();
+    BackendProgram running = Serve(fmt::format("--buffered-bytes {}", 64 * MiB));
+    TestClient anna{running.ReadPort()};
+    anna.LogIn("anna");
+    // Four addresses, each with a player of its own that keeps 8 MiB of data, log in again on 16
+    // connections each, asking for that data and reading nothing: each address within its 64 MiB unsent.
+    std::vector<std::string> addresses;
+    for (int address = 0; address < 4; ++address) {
+        addresses.push_back(fmt::format("127.0.0.{}", 10 + address));
+        const Answered login = CallFrom(anna.Port, addresses.back().c_str(),
+                                        "/Client/LoginWithAndroidDeviceID", NewDevice(address));
+        const std::string ticket = login.Envelope["data"].value("SessionTicket", "");
+        for (int key = 0; key < 4; ++key) {
+            const Json save = {{"Data", {{fmt::format("k{}", key), std::string(2 * MiB - 1024, 'd')}}}};
+            ASSERT_EQ(
+                CallFrom(anna.Port, addresses.back().c_str(), "/Client/UpdateUserData", save, ticket).Status,
+                200);
+        }
+    }
+    const std::size_t rested = Memory(running.Pid(), "VmRSS");
+    std::vector<std::unique_ptr<Wire>> unread;
+    for (int address = 0; address < 4; ++address) {
+        Json again = NewDevice(address);
+        again["InfoRequestParameters"] = {{"GetUserData", true}};
+        for (int i = 0; i < 16; ++i) {
+            unread.push_back(std::make_unique<Wire>(anna.Port, addresses[address].c_str()));
+            ASSERT_TRUE(unread.back()->Send(Post("/Client/LoginWithAndroidDeviceID", "", again.dump())));
+        }
+    }
+    // Once all the answers that are to be made are made, which is when the server rests, what they hold while
+    // they wait for their clients.
+    std::this_thread::sleep_for(1s);
+    for (auto [end, before] = std::pair(Clock::now() + 20s, ProcessorTime(running.Pid()));
+         Clock::now() < end;) {
+        std::this_thread::sleep_for(500ms);
+        if (const auto now = ProcessorTime(running.Pid()); now - std::exchange(before, now) < 20ms)
+            break;
+    }
+    const std::size_t held = Memory(running.Pid(), "VmRSS");
+    // The threads make no answers for them only to close them, so another address's saves are answered at
+    // once.
+    Clock::duration slowest{};
+    for (int save = 0; save < 10; ++save) {
+        const auto start = Clock::now();
+        EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}}).Status, 200);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    fmt::print(
+        "resident memory {} MiB at rest, {} MiB beside four addresses' 64 unread answers of 8 MiB; the "
+        "slowest of 10 saves beside them took {} ms\n",
+        rested / MiB, held / MiB, slowest / 1ms);
+    EXPECT_LT(held, rested + 64 * MiB + 32 * MiB);
+    EXPECT_LT(slowest, 500ms);
+}
+
 TEST_F(HostilePeers, StrangersLoginsLeaveOtherCallsAnswered)
 {
     BackendProgram running = Serve();
@@ -995,6 +1132,71 @@ TEST_F(HostilePeers, AnotherAddressIsAnsweredBesideOneThatHoldsAllItMay)
         fmt::print("beside one address that holds all it may ({}), the slowest of 20 saves took {} ms\n",
                    trickling ? "trickling bodies" : "silent", slowest / 1ms);
         EXPECT_LT(slowest, 2s);
+    }
+}
+
+TEST_F(HostilePeers, AnotherAddressIsAnsweredWhenTheDescriptorsAreFewerThanThePlaces)
+{
+    AllowManyFiles();
+    // Under the usual soft limit, twelve addresses sending bodies slowly and eight silent ones hold more
+    // connections than the server may open descriptors: with a hard limit that holds them all, it raises the
+    // soft one; with one that does not, it holds fewer, and says so.
+    struct Case {
+        const char* Limit;
+        const char* Said;
+    };
+    for (const Case limit : {Case{"1024:4096", ""}, Case{"1024:1024", "may open 1024 descriptors"}}) {
+        BackendProgram running("prlimit",
+                               fmt::format("--nofile={} '{}' serve --data-dir '{}' --share-dir '{}'",
+                                           limit.Limit, TOVRIK_BACKEND_PROGRAM, (root / "data").string(),
+                                           (root / "share").string()));
+        TestClient anna{running.ReadPort()};
+        anna.LogIn("anna");
+
+        std::atomic<bool> done = false;
+        std::jthread peers([&] {
+            const std::string body = Post("/Client/UpdateUserData", "stolen", std::string(100'000, ' '));
+            const std::string_view head = std::string_view(body).substr(0, body.find("\r\n\r\n") + 4);
+            std::vector<std::unique_ptr<Wire>> wires(20 * 64);
+            for (const auto end = Clock::now() + 30s; !done && Clock::now() < end;) {
+                for (std::size_t i = 0; i < wires.size(); ++i) {
+                    const bool trickling = i < 12 * 64;
+                    if (!wires[i] || wires[i]->ClosedWithin(0ms)) {
+                        wires[i] =
+                            std::make_unique<Wire>(anna.Port, fmt::format("127.0.0.{}", 10 + i / 64).c_str());
+                        if (trickling)
+                            wires[i]->Send(head, 0ms);
+                    } else if (trickling) {
+                        wires[i]->Send(" ", 0ms);
+                    }
+                }
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+        std::this_thread::sleep_for(3s);
+        Clock::duration slowest{};
+        int failed = 0;
+        for (int save = 0; save < 15; ++save) {
+            const auto start = Clock::now();
+            const Reply saved = anna.Call("UpdateUserData", {{"Data", {{"n", std::to_string(save)}}}});
+            slowest = std::max(slowest, Clock::now() - start);
+            failed += saved.Status == 200 ? 0 : 1;
+        }
+        done = true;
+        peers.join();
+        fmt::print("under a limit of descriptors of {}, beside 20 addresses that hold all they may, {} of 15 "
+                   "saves failed, the slowest took {} ms\n",
+                   limit.Limit, failed, slowest / 1ms);
+        EXPECT_EQ(failed, 0) << limit.Limit;
+        EXPECT_LT(slowest, 2s) << limit.Limit;
+        // What it said as it started, once it has stopped.
+        kill(running.Pid(), SIGTERM);
+        const std::string said = running.ReadLine();
+        if (*limit.Said == '\0')
+            EXPECT_EQ(said, "") << limit.Limit;
+        else
+            EXPECT_NE(said.find(limit.Said), std::string::npos) << said;
+        EXPECT_EQ(running.Wait(), 0);
     }
 }
 
