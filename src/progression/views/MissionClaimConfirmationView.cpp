@@ -43,7 +43,7 @@ void MissionClaimConfirmationView::WireData(const std::shared_ptr<MissionModel>&
 {
     if (std::exchange(wired, true))
         return;
-    txt_MissionName->SetText(MissionText(*mission, "name"));
+    txt_MissionName->SetText(Translate(Format("mission.{0}.name", mission->Token)));
     if (mission->Reward.Reward == RewardType::Gacha)
         ShowCapsule(mission->Reward);
     else

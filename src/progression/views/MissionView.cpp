@@ -13,9 +13,6 @@
 #include "ui/localization/LocalizationService.h"
 #include "ui/theme/IconService.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace Tovrik {
 namespace {
 
@@ -35,23 +32,6 @@ std::string MissionProgressText(std::string_view format, const MissionModel& mis
     const auto [part, whole] =
         NumberFormat::ConvertPair(RoundHalfEven(threshold * progress), threshold, AMOUNT_LIMIT);
     return Format(format, part, whole);
-}
-
-std::string MissionText(const MissionModel& mission, std::string_view kind)
-{
-    const std::string key = Format("mission.{0}.{1}", mission.Token, kind);
-    const LocalizationService& texts = *LocalizationService::Instance();
-    // A further mission's token ends in its place among the missions of its goal, as
-    // "resourcequantity.farmer.2".
-    const std::size_t place = mission.Token.rfind('.');
-    const bool isFurther =
-        place != std::string::npos && place + 1 < mission.Token.size() &&
-        std::ranges::all_of(mission.Token.substr(place + 1), [](unsigned char c) { return std::isdigit(c); });
-    if (isFurther && !texts.HasToken(key))
-        if (const std::string plain = Format("mission.{0}.{1}", mission.Token.substr(0, place), kind);
-            texts.HasToken(plain))
-            return Translate(plain);
-    return Translate(key);
 }
 
 void MissionView::OnCreated()
@@ -103,7 +83,7 @@ void MissionView::Release()
 void MissionView::ShowName()
 {
     if (currentMission)
-        txt_MissionName->SetText(MissionText(*currentMission, "simplename"));
+        txt_MissionName->SetText(Translate(Format("mission.{0}.simplename", currentMission->Token)));
 }
 
 void MissionView::ShowProgress(float progress)

@@ -20,9 +20,6 @@ struct MissionModel;
 std::string MissionAmountText(double amount);
 /// Fills `format` with how much of the mission is done and how much it asks for.
 std::string MissionProgressText(std::string_view format, const MissionModel& mission, float progress);
-/// The mission's text of that kind, "name" or "simplename". A text table of an earlier version, as a shared
-/// server may still serve, has none for the further missions of a goal, which then read as the goal's first.
-std::string MissionText(const MissionModel& mission, std::string_view kind);
 
 /// One mission's card. A tap anywhere on it opens the details; the card itself never claims.
 class MissionView final : public Component {

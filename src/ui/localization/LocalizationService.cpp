@@ -100,6 +100,11 @@ void LocalizationService::Apply(DeviceLanguage language, const std::optional<std
     localizations.clear();
     for (const auto& [token, text] : SimpleConfigFile::LoadConfigString(table.value_or("")))
         localizations[token] = ReplaceAll(text, "\\n", "\n");
+    // A table that a shared server of an earlier version serves lacks the texts that came since, which would
+    // show as their keys: this version's own words stand in for those alone.
+    if (std::optional<std::string> packaged = PackagedTable(language); packaged && table != packaged)
+        for (const auto& [token, text] : SimpleConfigFile::LoadConfigString(*packaged))
+            localizations.try_emplace(token, ReplaceAll(text, "\\n", "\n"));
 
     SetTranslator([](const std::string& token) { return Instance()->TranslateToken(token); });
     localizationChangedFirst.OnNext();
