@@ -807,25 +807,50 @@ private:
         return true;
     }
 
-    /// The next call to answer: the first of those from the address with the fewest answers being made, of
-    /// the addresses that have fewer than their share at work and fewer answers than they may not yet sent;
-    /// any once the server is stopping.
+    /// The next call to answer: the first of those from the address with the fewest answers being made, and
+    /// of addresses with as many, from the one that a thread last took a call of longest ago, of the
+    /// addresses that have fewer than their share at work and fewer answers than they may not yet sent; any
+    /// once the server is stopping. Otherwise, beside more addresses with calls waiting than there are
+    /// threads, another address's call would wait behind all theirs that came before it.
     std::deque<std::pair<MHD_Connection*, Exchange*>>::iterator NextCall()
     {
         const std::size_t share = Bound(Options.MaxAnsweringPerAddress);
         auto next = waiting.end();
-        std::size_t fewest = SIZE_MAX;
-        for (auto call = waiting.begin(); call != waiting.end() && fewest > 0; ++call) {
-            const auto found = working.find(call->second->Address);
-            const std::size_t atWork = found == working.end() ? 0 : found->second;
-            if (atWork < fewest &&
-                ((atWork < share && HasRoom(call->second->Address) && !Yields(call->second->Address)) ||
-                 stopping)) {
+        std::pair<std::size_t, std::uint64_t> first{SIZE_MAX, 0};
+        for (auto call = waiting.begin();
+             call != waiting.end() && first != std::pair<std::size_t, std::uint64_t>(); ++call) {
+            const std::string& address = call->second->Address;
+            const auto found = working.find(address);
+            const auto taken = lastTaken.find(address);
+            const std::pair<std::size_t, std::uint64_t> order{found == working.end() ? 0 : found->second,
+                                                              taken == lastTaken.end() ? 0 : taken->second};
+            if (order < first &&
+                ((order.first < share && HasRoom(address) && !Yields(address)) || stopping)) {
                 next = call;
-                fewest = atWork;
+                first = order;
             }
         }
         return next;
+    }
+
+    /// Notes that a thread takes a call of `address`. The addresses with no call waiting nor being answered
+    /// are forgotten once those noted are many, as if no call of theirs had been taken. Called with the mutex
+    /// held.
+    void NoteTaken(const std::string& address)
+    {
+        if (lastTaken.size() >= 2 * (waiting.size() + working.size()) + 256) {
+            std::unordered_map<std::string, std::uint64_t> kept;
+            for (const auto& [connection, exchange] : waiting) {
+                if (const auto found = lastTaken.find(exchange->Address); found != lastTaken.end())
+                    kept.insert(*found);
+            }
+            for (const auto& [busy, count] : working) {
+                if (const auto found = lastTaken.find(busy); found != lastTaken.end())
+                    kept.insert(*found);
+            }
+            lastTaken.swap(kept);
+        }
+        lastTaken[address] = ++takes;
     }
 
     /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
@@ -851,6 +876,7 @@ private:
             }
             const std::string address = exchange->Address;
             ++working[address];
+            NoteTaken(address);
             // A stop does not wait for the answers not yet sent, which its clients may never read.
             const bool refused = !HasRoom(address);
             lock.unlock();
@@ -1189,6 +1215,9 @@ private:
     std::deque<std::pair<MHD_Connection*, Exchange*>> waiting;
     /// The answers being made for each address that has any.
     std::unordered_map<std::string, std::size_t> working;
+    /// When a thread last took a call of each address, counted in calls taken.
+    std::unordered_map<std::string, std::uint64_t> lastTaken;
+    std::uint64_t takes = 0;
     /// The bytes of the answers made for each address and not yet sent whole, for those that have any.
     std::unordered_map<std::string, std::size_t> unsent;
     /// The bytes of the bodies kept and the answers not yet sent of each address that has any, and of all,

@@ -323,6 +323,76 @@ TEST_F(HostileClients, OneAddressIsAnsweredByNoMoreThanItsShareOfTheThreads)
     EXPECT_EQ(answered, 25);
 }
 
+TEST_F(HostileClients, AnAddressNotAnsweredLatelyGoesBeforeThoseThatWere)
+{
+    // As above, the clock holds each call that reads it, here until it is let go one at a time; a download
+    // reads no clock, so another address's download is answered as soon as a thread takes it.
+    struct Held {
+        std::mutex Mutex;
+        std::condition_variable Changed;
+        int Now = 0;
+        int Let = 0;
+        bool Holding = false;
+    };
+    const auto held = std::make_shared<Held>();
+    ServerOptions options = Options();
+    options.Clock = [held, clock = options.Clock] {
+        std::unique_lock lock(held->Mutex);
+        ++held->Now;
+        held->Changed.notify_all();
+        held->Changed.wait_for(lock, 20s, [&] { return !held->Holding || held->Let > 0; });
+        if (held->Holding && held->Let > 0)
+            --held->Let;
+        --held->Now;
+        return clock();
+    };
+    Write("share/served/small", "small");
+    Restart(std::move(options));
+    const auto let = [&](bool holding, int calls) {
+        const std::scoped_lock lock(held->Mutex);
+        held->Holding = holding;
+        held->Let += calls;
+        held->Changed.notify_all();
+    };
+    const auto holdsWithin = [&](int count, std::chrono::milliseconds patience) {
+        std::unique_lock lock(held->Mutex);
+        return held->Changed.wait_for(lock, patience, [&] { return held->Now >= count; });
+    };
+    const std::string call =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+    const auto source = [](int address) { return fmt::format("127.0.0.{}", 10 + address); };
+
+    // More addresses than there are threads have each been answered, and then send four calls each, all
+    // read whole: sixteen are held, and of the addresses with none at work, each has calls waiting.
+    constexpr int ADDRESSES = 20;
+    for (int address = 0; address < ADDRESSES; ++address)
+        ASSERT_EQ(CallFrom(server->Port(), source(address).c_str(), "/Client/GetTime", Json::object()).Status,
+                  401);
+    let(true, 0);
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int address = 0; address < ADDRESSES; ++address) {
+        for (int i = 0; i < 4; ++i) {
+            wires.push_back(std::make_unique<Wire>(server->Port(), source(address).c_str()));
+            ASSERT_TRUE(wires.back()->Send(call));
+        }
+    }
+    ASSERT_TRUE(holdsWithin(16, 5s));
+    std::this_thread::sleep_for(300ms);
+    // Another address, answered by no thread yet, comes after all of them, and one thread comes free.
+    Wire another(server->Port(), "127.0.0.3");
+    ASSERT_TRUE(another.Send("GET /content/small HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    std::this_thread::sleep_for(300ms);
+    let(true, 1);
+    EXPECT_EQ(StatusOf(another.Read(3s)), 200)
+        << "the thread that came free took a call of an address answered before, not the other's";
+
+    let(false, 0);
+    int answered = 0;
+    for (const auto& wire : wires)
+        answered += StatusOf(wire->Read(10s)) == 401 ? 1 : 0;
+    EXPECT_EQ(answered, 4 * ADDRESSES);
+}
+
 TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
 {
     AllowManyFiles();
