@@ -25,6 +25,9 @@ struct UnusableFile {
         LinkToNoFile,
         /// A link to a file, or to something else that is no folder, where the game keeps a folder.
         LinkToNoFolder,
+        /// A link of any kind where SQLite keeps a file of its own beside a database, which it opens through
+        /// no link.
+        LinkBesideDatabase,
         /// It may not be read and written, or the disk refuses it.
         NoAccess,
         /// The disk that holds it may only be read.

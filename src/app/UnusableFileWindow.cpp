@@ -24,6 +24,8 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::LinkToNoFile: return {"files.unusable.linkedfile", "files.unusable.linked"};
     case UnusableFile::Problem::LinkToNoFolder:
         return {"files.unusable.linkedfolder", "files.unusable.linked"};
+    case UnusableFile::Problem::LinkBesideDatabase:
+        return {"files.unusable.sidelink", "files.unusable.sidelink"};
     case UnusableFile::Problem::NoRoom: return {"files.unusable.full", "files.unusable.full"};
     case UnusableFile::Problem::NewerVersion: return {"files.unusable.newer", "files.unusable.newer"};
     case UnusableFile::Problem::InUse: return {"files.unusable.running", "files.unusable.running"};

@@ -104,6 +104,13 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         {"backend.sqlite-journal", folderAt, "a folder has taken its place"},
         {"backend.sqlite-wal", nullptr, "something that is no file"},
         {"backend.sqlite-shm", nullptr, "something that is no file"},
+        // SQLite opens none of them through a link, whatever it leads to, and the player's file that a link
+        // leads to is theirs.
+        {"preferences.sqlite-journal", linkToFileAt, "which cannot be a link"},
+        {"preferences.sqlite-journal", linkAt, "which cannot be a link"},
+        {"backend.sqlite-journal", linkToFileAt, "which cannot be a link"},
+        {"backend.sqlite-wal", linkToFileAt, "which cannot be a link"},
+        {"backend.sqlite-shm", linkToFileAt, "which cannot be a link"},
     };
     // The system lets its administrator read anything.
     if (geteuid() != 0)
@@ -128,6 +135,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
                                 HasSubstr(path.string()), HasSubstr("start the game again")));
         if (fs::exists(path.string() + ".target")) {
             EXPECT_THAT(text, HasSubstr("→ " + path.string() + ".target"));
+            if (fs::is_regular_file(path.string() + ".target")) {
+                EXPECT_EQ(Files::Read(path.string() + ".target"), "in the way") << "what it leads to is kept";
+            }
         }
         EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
         EXPECT_FALSE(pipe && pipe->WasStuck()) << "the start waited on the pipe";
