@@ -196,11 +196,16 @@ std::optional<UnusableFile> FindUnusablePreferences()
     fs::path data;
     if (auto unusable = InspectFolder(Folders::Data, data))
         return unusable;
-    // SQLite opens the journal beside the file to play it back, and would wait for good on a pipe there.
     for (const char* name : {"preferences.sqlite", "game.lock"})
         if (auto unusable = Inspect(data / name, Expected::File))
             return unusable;
-    return InspectBesideDatabase(data / "preferences.sqlite-journal");
+    // SQLite opens the journal beside the file to play it back, and would wait for good on a pipe there; and
+    // those of a write-ahead log, for a file that a tool or another version left in that mode.
+    for (const char* name :
+         {"preferences.sqlite-journal", "preferences.sqlite-wal", "preferences.sqlite-shm"})
+        if (auto unusable = InspectBesideDatabase(data / name))
+            return unusable;
+    return std::nullopt;
 }
 
 std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend)

@@ -51,9 +51,9 @@ struct UnusableFile {
     std::string Describe() const;
 };
 
-/// The first of the data folder, its preferences, their journal and its lock that cannot be used. Asks before
-/// anything opens them, so that nothing is made in the wrong place, such as a new file at the end of a broken
-/// link.
+/// The first of the data folder, its preferences, the files that SQLite keeps beside them and its lock that
+/// cannot be used. Asks before anything opens them, so that nothing is made in the wrong place, such as a new
+/// file at the end of a broken link.
 std::optional<UnusableFile> FindUnusablePreferences();
 
 /// The first of the other files and folders that every start opens: the device's id, the embedded

@@ -32,6 +32,16 @@ void MakeSocket(const fs::path& path)
     close(descriptor);
 }
 
+void JournalMode(const fs::path& file, const char* mode)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, fmt::format("PRAGMA journal_mode = {}", mode).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+}
+
 class UnusableFiles : public GameFixture {
 protected:
     /// Starts the game over the spoilt folder, expects the window, and quits through it.
@@ -80,6 +90,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         /// None puts a pipe there that nobody opens from the other end, unless the start waits on it.
         std::function<void(const fs::path&)> Spoil;
         const char* Says;
+        /// With the preferences in the mode of a write-ahead log, as a tool or another version may leave
+        /// them.
+        bool WriteAhead = false;
     };
     std::vector<Case> cases{
         {"preferences.sqlite", folderAt, "a folder has taken its place"},
@@ -111,6 +124,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         {"backend.sqlite-journal", linkToFileAt, "which cannot be a link"},
         {"backend.sqlite-wal", linkToFileAt, "which cannot be a link"},
         {"backend.sqlite-shm", linkToFileAt, "which cannot be a link"},
+        {"preferences.sqlite-wal", nullptr, "something that is no file", true},
+        {"preferences.sqlite-shm", folderAt, "a folder has taken its place", true},
+        {"preferences.sqlite-wal", linkToFileAt, "which cannot be a link", true},
     };
     // The system lets its administrator read anything.
     if (geteuid() != 0)
@@ -124,6 +140,8 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         // SQLite's files beside a database are there only while it is open.
         if (fs::exists(fs::symlink_status(path)))
             fs::rename(path, kept);
+        if (spoilt.WriteAhead)
+            JournalMode(folder / "preferences.sqlite", "WAL");
         std::optional<Pipes> pipe;
         if (spoilt.Spoil)
             spoilt.Spoil(path);
@@ -147,6 +165,8 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         fs::remove_all(path.string() + ".target");
         if (fs::exists(kept))
             fs::rename(kept, path);
+        if (spoilt.WriteAhead)
+            JournalMode(folder / "preferences.sqlite", "DELETE");
         Boot();
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
