@@ -184,6 +184,7 @@ std::string UnusableFile::Describe() const
     case Problem::NewerVersion:
         return fmt::format("[{}] was written by a newer version of the game", Path.string());
     case Problem::InUse: return Reason;
+    case Problem::Busy: return fmt::format("another program has [{}] open: {}", Path.string(), Reason);
     case Problem::ReadOnly:
         return fmt::format("the disk that holds [{}] may only be read: {}", Path.string(), Reason);
     case Problem::NoAccess: break;

@@ -38,6 +38,8 @@ struct UnusableFile {
         NewerVersion,
         /// Another game that is still running holds the data folder.
         InUse,
+        /// Another program has the database open in a write of its own.
+        Busy,
     };
 
     Problem Kind = Problem::NoAccess;

@@ -281,6 +281,8 @@ void Database::Fail() const
         failureWatch(status, sqlite3_system_errno(connection.get()), folder);
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT)
         throw DamagedDatabaseError(message);
+    if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
+        throw DatabaseBusyError(message);
     throw DatabaseError(message);
 }
 

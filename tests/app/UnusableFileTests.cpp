@@ -315,6 +315,46 @@ TEST_F(UnusableFiles, ASecondStartOnTheFolderOfARunningGameSaysThatItIsRunning)
     Boot();
 }
 
+/// As a program of the player's that has the database open in a write of its own, until it is destroyed.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const fs::path& file)
+    {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+    }
+    ~HeldDatabase() { sqlite3_close(connection); }
+    HeldDatabase(const HeldDatabase&) = delete;
+    HeldDatabase& operator=(const HeldDatabase&) = delete;
+
+private:
+    sqlite3* connection = nullptr;
+};
+
+TEST_F(UnusableFiles, ADatabaseThatAnotherProgramHoldsIsToldAsInUseAndTheGameGoesOnOnceItIsLetGo)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    for (const char* name : {"preferences.sqlite", "backend.sqlite"}) {
+        const fs::path file = folder / name;
+        SCOPED_TRACE(file);
+        const auto before = Files::Read(file);
+        {
+            const HeldDatabase held(file);
+            EXPECT_THAT(WindowText(), AllOf(HasSubstr("Your files cannot be used"),
+                                            HasSubstr("Another program has this file open"),
+                                            HasSubstr(file.string()), HasSubstr("Close the program")));
+        }
+        EXPECT_EQ(Files::Read(file), before);
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        Kill();
+    }
+}
+
 TEST_F(UnusableFiles, TheWindowSpeaksTheSavedLanguageIfThePreferencesCanBeReadAndOtherwiseTheDevices)
 {
     options.Engine.DataDirectory =
