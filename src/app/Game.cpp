@@ -56,6 +56,11 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         // As when the player starts the game again while it is behind other windows.
         Unusable = UnusableFile{UnusableFile::Problem::InUse, Folders::Data(), {}, error.what()};
         return;
+    } catch (const PreferencesBusyError& error) {
+        // As a program of the player's that has the file open in a write of its own.
+        Unusable = UnusableFile{
+            UnusableFile::Problem::Busy, Folders::Data() / "preferences.sqlite", {}, error.what()};
+        return;
     }
     Unusable = FindUnusableFiles(embeddedBackend);
     if (!Unusable)
@@ -88,6 +93,11 @@ Game::Game(const LaunchOptions& options)
                                       Folders::Data() / Backend::Database::FILE_NAME,
                                       {},
                                       error.what()};
+        ShowUnusable();
+        return;
+    } catch (const Backend::DatabaseBusyError& error) {
+        files.Unusable = UnusableFile{
+            UnusableFile::Problem::Busy, Folders::Data() / Backend::Database::FILE_NAME, {}, error.what()};
         ShowUnusable();
         return;
     } catch (const std::exception& error) {

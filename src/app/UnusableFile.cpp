@@ -115,6 +115,19 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
     return std::nullopt;
 }
 
+/// SQLite opens a journal, a write-ahead log or its index through no link, wherever the link leads, and
+/// refuses the database for it; what the link leads to is left as it is.
+std::optional<UnusableFile> InspectBesideDatabase(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)))
+        return Inspect(path, Expected::File);
+    UnusableFile link =
+        Unusable(UnusableFile::Problem::LinkBesideDatabase, path, "SQLite opens no link there");
+    link.Target = fs::read_symlink(path, error);
+    return link;
+}
+
 /// Keeps what stands in the place of a folder that the game makes again under another name, as a damaged file
 /// of the cache is kept, so that the folder can be made. Where even that is refused, the folder is left out.
 void SetAsideFrom(const fs::path& place)
@@ -163,10 +176,15 @@ std::string UnusableFile::Describe() const
     case Problem::LinkToNoFolder:
         return fmt::format("[{}] links to [{}], which is no folder, where the game keeps one", Path.string(),
                            Target.string());
+    case Problem::LinkBesideDatabase:
+        return fmt::format(
+            "[{}] links to [{}], where SQLite keeps a file of its own that it opens through no link",
+            Path.string(), Target.string());
     case Problem::NoRoom: return fmt::format("the disk that holds [{}] is full: {}", Path.string(), Reason);
     case Problem::NewerVersion:
         return fmt::format("[{}] was written by a newer version of the game", Path.string());
     case Problem::InUse: return Reason;
+    case Problem::Busy: return fmt::format("another program has [{}] open: {}", Path.string(), Reason);
     case Problem::ReadOnly:
         return fmt::format("the disk that holds [{}] may only be read: {}", Path.string(), Reason);
     case Problem::NoAccess: break;
@@ -179,9 +197,14 @@ std::optional<UnusableFile> FindUnusablePreferences()
     fs::path data;
     if (auto unusable = InspectFolder(Folders::Data, data))
         return unusable;
-    // SQLite opens the journal beside the file to play it back, and would wait for good on a pipe there.
-    for (const char* name : {"preferences.sqlite", "preferences.sqlite-journal", "game.lock"})
+    for (const char* name : {"preferences.sqlite", "game.lock"})
         if (auto unusable = Inspect(data / name, Expected::File))
+            return unusable;
+    // SQLite opens the journal beside the file to play it back, and would wait for good on a pipe there; and
+    // those of a write-ahead log, for a file that a tool or another version left in that mode.
+    for (const char* name :
+         {"preferences.sqlite-journal", "preferences.sqlite-wal", "preferences.sqlite-shm"})
+        if (auto unusable = InspectBesideDatabase(data / name))
             return unusable;
     return std::nullopt;
 }
@@ -193,11 +216,13 @@ std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend)
         return unusable;
     // With the files that SQLite keeps beside it: a journal that a crash may have left, and those of its
     // write-ahead log.
-    if (embeddedBackend)
-        for (const char* name :
-             {"backend.sqlite", "backend.sqlite-journal", "backend.sqlite-wal", "backend.sqlite-shm"})
-            if (auto unusable = Inspect(data / name, Expected::File))
+    if (embeddedBackend) {
+        if (auto unusable = Inspect(data / "backend.sqlite", Expected::File))
+            return unusable;
+        for (const char* name : {"backend.sqlite-journal", "backend.sqlite-wal", "backend.sqlite-shm"})
+            if (auto unusable = InspectBesideDatabase(data / name))
                 return unusable;
+    }
     // The game plays without a cache. Whatever stands in its place is set aside, as whatever stands in the
     // place of a folder inside it is, and a cache folder that refuses its writes refuses them as each file
     // would.

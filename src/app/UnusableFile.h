@@ -25,6 +25,9 @@ struct UnusableFile {
         LinkToNoFile,
         /// A link to a file, or to something else that is no folder, where the game keeps a folder.
         LinkToNoFolder,
+        /// A link of any kind where SQLite keeps a file of its own beside a database, which it opens through
+        /// no link.
+        LinkBesideDatabase,
         /// It may not be read and written, or the disk refuses it.
         NoAccess,
         /// The disk that holds it may only be read.
@@ -35,6 +38,8 @@ struct UnusableFile {
         NewerVersion,
         /// Another game that is still running holds the data folder.
         InUse,
+        /// Another program has the database open in a write of its own.
+        Busy,
     };
 
     Problem Kind = Problem::NoAccess;
@@ -48,9 +53,9 @@ struct UnusableFile {
     std::string Describe() const;
 };
 
-/// The first of the data folder, its preferences, their journal and its lock that cannot be used. Asks before
-/// anything opens them, so that nothing is made in the wrong place, such as a new file at the end of a broken
-/// link.
+/// The first of the data folder, its preferences, the files that SQLite keeps beside them and its lock that
+/// cannot be used. Asks before anything opens them, so that nothing is made in the wrong place, such as a new
+/// file at the end of a broken link.
 std::optional<UnusableFile> FindUnusablePreferences();
 
 /// The first of the other files and folders that every start opens: the device's id, the embedded

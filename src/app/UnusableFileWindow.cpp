@@ -24,9 +24,12 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::LinkToNoFile: return {"files.unusable.linkedfile", "files.unusable.linked"};
     case UnusableFile::Problem::LinkToNoFolder:
         return {"files.unusable.linkedfolder", "files.unusable.linked"};
+    case UnusableFile::Problem::LinkBesideDatabase:
+        return {"files.unusable.sidelink", "files.unusable.sidelink"};
     case UnusableFile::Problem::NoRoom: return {"files.unusable.full", "files.unusable.full"};
     case UnusableFile::Problem::NewerVersion: return {"files.unusable.newer", "files.unusable.newer"};
     case UnusableFile::Problem::InUse: return {"files.unusable.running", "files.unusable.running"};
+    case UnusableFile::Problem::Busy: return {"files.unusable.busy", "files.unusable.busy"};
     case UnusableFile::Problem::ReadOnly: return {"files.unusable.readonly", "files.unusable.readonly"};
     case UnusableFile::Problem::NoAccess: break;
     }

@@ -163,11 +163,14 @@ Json IssueAuthCode(const Call& call)
 Json LoginWithDevice(const Call& call)
 {
     const std::string device = HashCredential(call, "AndroidDeviceId");
-    if (const auto known = call.Db.First("SELECT player FROM devices WHERE device_hash = ?", {device}))
+    // A device whose account is gone, as a tool that keeps no foreign keys may leave it, is a device unknown.
+    if (const auto known = call.Db.First(
+            "SELECT player FROM devices JOIN players ON players.id = devices.player WHERE device_hash = ?",
+            {device}))
         return OpenSession(call, known->Text(0), false);
 
     const std::string player = CreatePlayer(call);
-    call.Db.Execute("INSERT INTO devices VALUES(?, ?)", {device, player});
+    call.Db.Execute("INSERT OR REPLACE INTO devices VALUES(?, ?)", {device, player});
     return OpenSession(call, player, true);
 }
 

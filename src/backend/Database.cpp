@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <set>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -95,6 +96,38 @@ void CreateOwnerOnly(const std::filesystem::path& file)
         throw std::system_error(errno, std::generic_category(), "Cannot create " + file.string());
 }
 
+/// Each column of each table in the database, as `table.column`.
+std::set<std::string> ColumnsOf(sqlite3* connection)
+{
+    std::set<std::string> columns;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(
+            connection,
+            "SELECT m.name || '.' || c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+            "WHERE m.type = 'table'",
+            -1, &select, nullptr) != SQLITE_OK)
+        return columns;
+    while (sqlite3_step(select) == SQLITE_ROW)
+        columns.emplace(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+    sqlite3_finalize(select);
+    return columns;
+}
+
+/// What the steps make of an empty database.
+const std::set<std::string>& ColumnsOfEveryStep()
+{
+    static const std::set<std::string> columns = [] {
+        sqlite3* memory = nullptr;
+        sqlite3_open(":memory:", &memory);
+        for (const char* step : MIGRATIONS)
+            sqlite3_exec(memory, step, nullptr, nullptr, nullptr);
+        std::set<std::string> made = ColumnsOf(memory);
+        sqlite3_close(memory);
+        return made;
+    }();
+    return columns;
+}
+
 /// Renames the file and its log of changes, which belongs to it, and drops what can be made again.
 std::filesystem::path SetAsideDamaged(const std::filesystem::path& file)
 {
@@ -160,6 +193,12 @@ void Database::Open(const std::filesystem::path& file)
     RefuseNewerVersion();
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     Migrate();
+    // A sound file that counts every step but has lost a table or a column of them, as a tool may leave it,
+    // would fail every call that needs it: it is as damaged as one that is no database.
+    const std::set<std::string> columns = ColumnsOf(connection.get());
+    for (const std::string& column : ColumnsOfEveryStep())
+        if (!columns.contains(column))
+            throw DamagedDatabaseError(fmt::format("{}: it has lost {}", FILE_NAME, column));
 }
 
 Database::~Database() = default;
@@ -242,6 +281,8 @@ void Database::Fail() const
         failureWatch(status, sqlite3_system_errno(connection.get()), folder);
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT)
         throw DamagedDatabaseError(message);
+    if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
+        throw DatabaseBusyError(message);
     throw DatabaseError(message);
 }
 

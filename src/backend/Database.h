@@ -28,6 +28,13 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// Another program has the file open in a write of its own, and keeps the backend out for longer than it
+/// waits.
+class DatabaseBusyError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// The file is not a database, or a damaged one.
 class DamagedDatabaseError : public DatabaseError {
 public:

@@ -197,6 +197,8 @@ private:
             fmt::format("Unable to use [{}]: {}", file.string(), sqlite3_errstr(status));
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throw DamagedFileError(message);
+        if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
+            throw PreferencesBusyError(message);
         std::optional<StorageProblem> problem;
         if (const auto fault =
                 Storage::FaultOfSqlite(status, connection ? sqlite3_system_errno(connection.get()) : 0)) {

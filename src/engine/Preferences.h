@@ -24,6 +24,12 @@ private:
     std::optional<StorageProblem> problem;
 };
 
+/// Another program has the file open in a write of its own, and keeps the game out for longer than it waits.
+class PreferencesBusyError : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
 /// Another running game holds the data folder.
 class DataFolderInUseError : public PreferencesError {
 public:

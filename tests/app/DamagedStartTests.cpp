@@ -386,24 +386,33 @@ TEST_F(DamagedStart, SavesThatTheGameWipedAreNotToldOfAsLost)
 TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputersCopy)
 {
     LinkRecoveryCode();
-    for (const char* loss : {"deleted", "emptied", "damaged"}) {
+    int keptAside = 0;
+    // A sound file that has lost its tables, or the account's row, as a tool that keeps no foreign keys
+    // leaves it.
+    for (const char* loss : {"deleted", "emptied", "damaged", "without its tables", "without the account"}) {
         SCOPED_TRACE(loss);
         const std::string owner = PlayerId();
         Save();
         Quit(TimeSpan::FromMinutes(20));
         const std::string backend = (folder / "backend.sqlite").string();
+        if (loss == std::string_view("without its tables"))
+            ExecuteIn(backend,
+                      "DROP TABLE scores; DROP TABLE player_data; DROP TABLE sessions; DROP TABLE devices");
+        else if (loss == std::string_view("without the account"))
+            ExecuteIn(backend, "DELETE FROM players");
         for (const char* side : {"-wal", "-shm"})
             fs::remove(backend + side);
         if (loss == std::string_view("deleted"))
             fs::remove(backend);
-        else
+        else if (loss == std::string_view("emptied") || loss == std::string_view("damaged"))
             Files::Write(backend, loss == std::string_view("emptied") ? "" : std::string(4096, 'x'));
-        const bool damaged = loss == std::string_view("damaged");
+        const bool damaged =
+            loss == std::string_view("damaged") || loss == std::string_view("without its tables");
         std::vector<std::string> texts = {"no longer knew your account", "signed in again, to a new account",
                                           "goes on from this computer's copy of your progress, saved 20m",
                                           "recovery code that you linked before"};
         if (damaged)
-            texts.push_back(backend + ".damaged-1");
+            texts.push_back(backend + ".damaged-" + std::to_string(++keptAside));
         BootAndExpectPopup(texts);
         EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
         EXPECT_NE(PlayerId(), owner);

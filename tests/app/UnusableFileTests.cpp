@@ -32,6 +32,16 @@ void MakeSocket(const fs::path& path)
     close(descriptor);
 }
 
+void JournalMode(const fs::path& file, const char* mode)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, fmt::format("PRAGMA journal_mode = {}", mode).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+}
+
 class UnusableFiles : public GameFixture {
 protected:
     /// Starts the game over the spoilt folder, expects the window, and quits through it.
@@ -80,6 +90,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         /// None puts a pipe there that nobody opens from the other end, unless the start waits on it.
         std::function<void(const fs::path&)> Spoil;
         const char* Says;
+        /// With the preferences in the mode of a write-ahead log, as a tool or another version may leave
+        /// them.
+        bool WriteAhead = false;
     };
     std::vector<Case> cases{
         {"preferences.sqlite", folderAt, "a folder has taken its place"},
@@ -104,6 +117,16 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         {"backend.sqlite-journal", folderAt, "a folder has taken its place"},
         {"backend.sqlite-wal", nullptr, "something that is no file"},
         {"backend.sqlite-shm", nullptr, "something that is no file"},
+        // SQLite opens none of them through a link, whatever it leads to, and the player's file that a link
+        // leads to is theirs.
+        {"preferences.sqlite-journal", linkToFileAt, "which cannot be a link"},
+        {"preferences.sqlite-journal", linkAt, "which cannot be a link"},
+        {"backend.sqlite-journal", linkToFileAt, "which cannot be a link"},
+        {"backend.sqlite-wal", linkToFileAt, "which cannot be a link"},
+        {"backend.sqlite-shm", linkToFileAt, "which cannot be a link"},
+        {"preferences.sqlite-wal", nullptr, "something that is no file", true},
+        {"preferences.sqlite-shm", folderAt, "a folder has taken its place", true},
+        {"preferences.sqlite-wal", linkToFileAt, "which cannot be a link", true},
     };
     // The system lets its administrator read anything.
     if (geteuid() != 0)
@@ -117,6 +140,8 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         // SQLite's files beside a database are there only while it is open.
         if (fs::exists(fs::symlink_status(path)))
             fs::rename(path, kept);
+        if (spoilt.WriteAhead)
+            JournalMode(folder / "preferences.sqlite", "WAL");
         std::optional<Pipes> pipe;
         if (spoilt.Spoil)
             spoilt.Spoil(path);
@@ -128,6 +153,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
                                 HasSubstr(path.string()), HasSubstr("start the game again")));
         if (fs::exists(path.string() + ".target")) {
             EXPECT_THAT(text, HasSubstr("→ " + path.string() + ".target"));
+            if (fs::is_regular_file(path.string() + ".target")) {
+                EXPECT_EQ(Files::Read(path.string() + ".target"), "in the way") << "what it leads to is kept";
+            }
         }
         EXPECT_FALSE(fs::exists(folder / "gone")) << "nothing is made at the end of a link";
         EXPECT_FALSE(pipe && pipe->WasStuck()) << "the start waited on the pipe";
@@ -137,6 +165,8 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         fs::remove_all(path.string() + ".target");
         if (fs::exists(kept))
             fs::rename(kept, path);
+        if (spoilt.WriteAhead)
+            JournalMode(folder / "preferences.sqlite", "DELETE");
         Boot();
         EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
         Kill();
@@ -283,6 +313,46 @@ TEST_F(UnusableFiles, ASecondStartOnTheFolderOfARunningGameSaysThatItIsRunning)
                       HasSubstr(folder.Path().string()), HasSubstr("Switch to its window")));
     close(running);
     Boot();
+}
+
+/// As a program of the player's that has the database open in a write of its own, until it is destroyed.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const fs::path& file)
+    {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+    }
+    ~HeldDatabase() { sqlite3_close(connection); }
+    HeldDatabase(const HeldDatabase&) = delete;
+    HeldDatabase& operator=(const HeldDatabase&) = delete;
+
+private:
+    sqlite3* connection = nullptr;
+};
+
+TEST_F(UnusableFiles, ADatabaseThatAnotherProgramHoldsIsToldAsInUseAndTheGameGoesOnOnceItIsLetGo)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    for (const char* name : {"preferences.sqlite", "backend.sqlite"}) {
+        const fs::path file = folder / name;
+        SCOPED_TRACE(file);
+        const auto before = Files::Read(file);
+        {
+            const HeldDatabase held(file);
+            EXPECT_THAT(WindowText(), AllOf(HasSubstr("Your files cannot be used"),
+                                            HasSubstr("Another program has this file open"),
+                                            HasSubstr(file.string()), HasSubstr("Close the program")));
+        }
+        EXPECT_EQ(Files::Read(file), before);
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        Kill();
+    }
 }
 
 TEST_F(UnusableFiles, TheWindowSpeaksTheSavedLanguageIfThePreferencesCanBeReadAndOtherwiseTheDevices)

@@ -144,10 +144,11 @@ Spoiling ParseSpoiling(std::string_view what)
         spoiling.Name = std::string(what.substr(colon + 1));
         const bool known = spoiling.Kind == "local" || spoiling.Kind == "cloud" || spoiling.Kind == "gone" ||
                            spoiling.Kind == "empty" || spoiling.Kind == "other" || spoiling.Kind == "newer" ||
-                           spoiling.Kind == "held" || std::ranges::count(SPOILS, spoiling.Kind) > 0;
+                           spoiling.Kind == "held" || spoiling.Kind == "busy" ||
+                           std::ranges::count(SPOILS, spoiling.Kind) > 0;
         if (!known)
             throw JourneyError(
-                fmt::format("[{}] is none of local, cloud, gone, empty, other, newer, held, {}",
+                fmt::format("[{}] is none of local, cloud, gone, empty, other, newer, held, busy, {}",
                             spoiling.Kind, fmt::join(SPOILS, ", ")));
     }
     if (spoiling.Name.empty() || !Files::IsContainedName(spoiling.Name))
@@ -157,6 +158,25 @@ Spoiling ParseSpoiling(std::string_view what)
 
 /// The lock that `held:` takes, as a game still running holds it.
 int held = -1;
+/// The file that `busy:` keeps locked, as another program that writes to the database does.
+int busy = -1;
+
+/// SQLite's locks for a write of its own, on the bytes past the first GiB of the file that it locks for one.
+/// They are taken as SQLite takes them, so that no SQLite of this process is fooled, and the runs of the
+/// game, forked from here, do not inherit them.
+void LockForAWrite(const std::filesystem::path& file)
+{
+    constexpr off_t PENDING_BYTE = 0x40000000;
+    constexpr off_t LOCKED_BYTES = 2 + 510;
+    busy = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = PENDING_BYTE;
+    lock.l_len = LOCKED_BYTES;
+    if (busy < 0 || fcntl(busy, F_SETLK, &lock) != 0)
+        throw JourneyError(fmt::format("[{}] cannot be locked", file.string()));
+}
 
 /// Counts more steps in the making of an SQLite file than this version has, as a newer version writes it.
 void MakeNewer(const std::filesystem::path& file)
@@ -188,6 +208,8 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
     // A game that held the folder at the last spoiling has quit since.
     if (held >= 0)
         close(std::exchange(held, -1));
+    if (busy >= 0)
+        close(std::exchange(busy, -1));
     if (kind == "local") {
         Preferences::Open(dataDir);
         Preferences::SetString(name, rubbish);
@@ -216,6 +238,9 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
         held = open((dataDir / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (held < 0 || flock(held, LOCK_EX | LOCK_NB) != 0)
             throw JourneyError(fmt::format("[{}] cannot be locked", name));
+    } else if (kind == "busy") {
+        // Until the next spoiling.
+        LockForAWrite(dataDir / name);
     } else if (kind.empty()) {
         Files::Write(dataDir / name, rubbish);
     } else {

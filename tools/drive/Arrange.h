@@ -33,8 +33,9 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 /// "other:device-id" writes another sound id in it,
 /// "local:KEY" or "cloud:KEY" spoils the copy of a save that the preferences or the embedded backend hold
 /// under KEY, "newer:backend.sqlite" makes that database one of a newer version, "held:game.lock" holds the
-/// folder as a game still running does until the next spoiling, and "folder:PATH", "file:PATH", "link:PATH"
-/// or "socket:PATH" puts a thing of that kind in the place of PATH (see `Spoil.h`).
+/// folder as a game still running does until the next spoiling, "busy:preferences.sqlite" locks that database
+/// as another program in a write of its own does, until the next spoiling too, and "folder:PATH",
+/// "file:PATH", "link:PATH" or "socket:PATH" puts a thing of that kind in the place of PATH (see `Spoil.h`).
 void Spoil(const std::filesystem::path& dataDir, const std::string& what);
 /// Throws a `JourneyError` for a list of spoilings, separated by commas, that `Spoil` would not understand.
 void CheckSpoil(const std::string& list);
