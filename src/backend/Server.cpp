@@ -158,7 +158,7 @@ public:
     Replies& operator=(const Replies&) = delete;
 
     /// Sends `answer` on `socket`, the connection's, as the library would send it, without its body for a
-    /// HEAD; the body is taken from `answer`.
+    /// HEAD; the body is taken from `answer`. Never blocks.
     void Add(MHD_Connection* connection, int socket, bool head, Answer& answer)
     {
         Reply reply{.Connection = connection, .Socket = socket, .Deadline = SteadyClock::now() + idle};
@@ -184,6 +184,12 @@ public:
             reply.Body = std::move(answer.Body);
         }
         std::string().swap(answer.Body);
+        // What the socket takes at once is sent here, which is all of most answers, so that only the rest
+        // waits for the thread.
+        if (Send(reply)) {
+            MHD_resume_connection(reply.Connection);
+            return;
+        }
         {
             const std::scoped_lock lock(mutex);
             if (!stopped) {
