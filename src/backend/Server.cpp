@@ -137,8 +137,8 @@ using Resumed = std::vector<std::pair<MHD_Connection*, Exchange*>>;
 
 /// Answers that the server sends itself, each on the socket of a connection that the library keeps
 /// suspended meanwhile, and so leaves alone. The connection is resumed, for the library to close it, once its
-/// answer is sent, or its client is gone, or it has taken nothing for a while. One thread sends them all
-/// without blocking on any.
+/// answer is sent, or its client is gone, or it has taken nothing for a while. What a socket takes at once is
+/// sent as the answer is added; one thread sends the rest of them all, without blocking on any.
 class Replies {
 public:
     explicit Replies(std::chrono::seconds idle) : idle(idle), wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
