@@ -284,7 +284,8 @@ private:
         }
     }
 
-    /// Sends what the socket takes; true once all is sent, or the client is gone.
+    /// Sends what the socket takes; true once all is sent, or the client is gone. A socket that took less
+    /// than it was given is full, and is not asked again until it is writable.
     bool Send(Reply& reply) const
     {
         const std::size_t bytes = reply.Head.size() + reply.Body.size();
@@ -299,11 +300,12 @@ private:
                 return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
             reply.Sent += static_cast<std::size_t>(sent);
             reply.Deadline = SteadyClock::now() + idle;
+            if (static_cast<std::size_t>(sent) < part.size() - from)
+                return false;
         }
         while (reply.FileLeft > 0) {
-            const ssize_t sent =
-                ::sendfile(reply.Socket, reply.FileDescriptor, &reply.FileOffset,
-                           static_cast<std::size_t>(std::min<off_t>(reply.FileLeft, 1 << 20)));
+            const auto asked = static_cast<std::size_t>(std::min<off_t>(reply.FileLeft, off_t{1} << 30));
+            const ssize_t sent = ::sendfile(reply.Socket, reply.FileDescriptor, &reply.FileOffset, asked);
             if (sent < 0)
                 return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
             // A file that became shorter ends the answer early, as the connection then closes.
@@ -311,6 +313,8 @@ private:
                 return true;
             reply.FileLeft -= sent;
             reply.Deadline = SteadyClock::now() + idle;
+            if (static_cast<std::size_t>(sent) < asked && reply.FileLeft > 0)
+                return false;
         }
         return true;
     }
