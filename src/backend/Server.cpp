@@ -597,7 +597,7 @@ public:
             for (auto& [connection, entry] : watched)
                 Cut(entry);
         }
-        // The connections whose answers the server sends itself are resumed.
+        // The answers still being sent end, and their connections are resumed, as a stop needs.
         replies.Stop();
         MHD_stop_daemon(daemon);
     }
@@ -1064,7 +1064,7 @@ private:
         return next;
     }
 
-    /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
+    /// Makes the answer of each call in turn, and sends it, or has it sent.
     void MakeAnswers()
     {
         std::unique_lock lock(mutex);
