@@ -11,6 +11,8 @@
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
+#include <csignal>
+#include <ctime>
 #include <deque>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -19,10 +21,13 @@
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <regex>
 #include <stdexcept>
 #include <strings.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -72,13 +77,6 @@ constexpr std::size_t FEWEST_PLACES = 16;
 /// A connection that neither sends nor takes anything for this long is closed, while it waits for an answer
 /// too.
 constexpr unsigned IDLE_SECONDS = 30;
-/// The same for a connection whose request is read, a little shorter so that it differs. The library
-/// closes a connection whose client has shut its side (after a whole request, say) if it reads that end
-/// before an answer is queued. 0.9.75 reads a resumed connection before it asks for the answer, unless
-/// that connection has a time-out of its own or is the one idle longest on its thread: those it asks
-/// first. That order is not documented, and only a connection of the server's own between the client and
-/// the library would keep the client's end from it, so HostileClients fails if a library serves otherwise.
-constexpr unsigned ANSWERING_IDLE_SECONDS = IDLE_SECONDS - 1;
 constexpr int LISTEN_BACKLOG = 512;
 /// How long a stop waits for the answers being made.
 constexpr auto STOP_GRACE = std::chrono::seconds(5);
@@ -102,8 +100,11 @@ struct Answer {
     int Status = 200;
     std::string Body;
     const char* Type = JSON_TYPE;
-    /// A download, sent from its file in place of the body.
+    /// A download, sent from its file in place of the body: the answer, which holds the file's descriptor
+    /// open, and that descriptor and the file's size.
     std::shared_ptr<MHD_Response> File;
+    int FileDescriptor = -1;
+    off_t FileSize = 0;
 };
 
 /// One request, from its header block to its answer.
@@ -124,9 +125,208 @@ struct Exchange {
     bool Answering = false;
     /// Made on an answering thread while the connection is suspended.
     Answer Made;
+    /// Whether the server sends `Made` itself, rather than the library.
+    bool Replied = false;
     /// The bytes of its body, counted among its address's answers not yet sent until the request ends.
     std::size_t Unsent = 0;
     std::atomic<bool> Ready = false;
+};
+
+/// Suspended calls whose answers are made, to be handed to the library once the mutex is let go.
+using Resumed = std::vector<std::pair<MHD_Connection*, Exchange*>>;
+
+/// Answers that the server sends itself, each on the socket of a connection that the library keeps
+/// suspended meanwhile, and so leaves alone. The connection is resumed, for the library to close it, once its
+/// answer is sent, or its client is gone, or it has taken nothing for a while. What a socket takes at once is
+/// sent as the answer is added; one thread sends the rest of them all, without blocking on any.
+class Replies {
+public:
+    explicit Replies(std::chrono::seconds idle) : idle(idle), wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    {
+        if (wake < 0)
+            throw std::runtime_error("Cannot start the thread that sends answers");
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Replies()
+    {
+        Stop();
+        ::close(wake);
+    }
+
+    Replies(const Replies&) = delete;
+    Replies& operator=(const Replies&) = delete;
+
+    /// Sends `answer` on `socket`, the connection's, as the library would send it, without its body for a
+    /// HEAD; the body is taken from `answer`. Never blocks.
+    void Add(MHD_Connection* connection, int socket, bool head, Answer& answer)
+    {
+        Reply reply{.Connection = connection, .Socket = socket, .Deadline = SteadyClock::now() + idle};
+        const bool file = answer.File != nullptr;
+        const std::size_t length = file ? static_cast<std::size_t>(answer.FileSize) : answer.Body.size();
+        std::array<char, 64> date{};
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        ::gmtime_r(&now, &utc);
+        std::strftime(date.data(), date.size(), "%a, %d %b %Y %H:%M:%S GMT", &utc);
+        const char* reason = MHD_get_reason_phrase_for(static_cast<unsigned>(answer.Status));
+        reply.Head = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nDate: {}\r\nContent-Length: {}\r\n",
+                                 answer.Status, reason ? reason : "", date.data(), length);
+        if (length > 0)
+            reply.Head +=
+                fmt::format("Content-Type: {}\r\n", file ? "application/octet-stream" : answer.Type);
+        reply.Head += "\r\n";
+        if (!head && file) {
+            reply.File = answer.File;
+            reply.FileDescriptor = answer.FileDescriptor;
+            reply.FileLeft = answer.FileSize;
+        } else if (!head) {
+            reply.Body = std::move(answer.Body);
+        }
+        std::string().swap(answer.Body);
+        // What the socket takes at once is sent here, which is all of most answers, so that only the rest
+        // waits for the thread.
+        if (Send(reply)) {
+            MHD_resume_connection(reply.Connection);
+            return;
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            if (!stopped) {
+                added.push_back(std::move(reply));
+                reply.Connection = nullptr;
+            }
+        }
+        if (reply.Connection)
+            MHD_resume_connection(reply.Connection);
+        else
+            Wake();
+    }
+
+    /// Ends the answers not yet sent and resumes their connections; returns once the thread has ended.
+    void Stop()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        Wake();
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    struct Reply {
+        MHD_Connection* Connection = nullptr;
+        int Socket = -1;
+        /// The status line and the header block, then the body or the file; what of them is sent.
+        std::string Head;
+        std::string Body;
+        std::size_t Sent = 0;
+        std::shared_ptr<MHD_Response> File;
+        int FileDescriptor = -1;
+        off_t FileOffset = 0;
+        off_t FileLeft = 0;
+        SteadyClock::time_point Deadline;
+        bool Writable = true;
+    };
+
+    void Wake() const
+    {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
+    }
+
+    void Run()
+    {
+        // A file sent to a client that is gone raises SIGPIPE, which would end the process; blocked here, it
+        // is left pending on this thread alone, and the send fails as any other.
+        sigset_t pipe{};
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        std::vector<Reply> sending;
+        std::vector<pollfd> polled;
+        while (true) {
+            {
+                const std::scoped_lock lock(mutex);
+                std::ranges::move(added, std::back_inserter(sending));
+                added.clear();
+                if (stopping)
+                    stopped = true;
+            }
+            const auto now = SteadyClock::now();
+            auto next = now + std::chrono::seconds(1);
+            for (std::size_t i = 0; i < sending.size();) {
+                Reply& reply = sending[i];
+                if (stopped || (reply.Writable && Send(reply)) || reply.Deadline <= now) {
+                    MHD_resume_connection(reply.Connection);
+                    sending[i] = std::move(sending.back());
+                    sending.pop_back();
+                    continue;
+                }
+                next = std::min(next, reply.Deadline);
+                ++i;
+            }
+            if (stopped)
+                return;
+            polled.assign(1, pollfd{.fd = wake, .events = POLLIN, .revents = 0});
+            for (const Reply& reply : sending)
+                polled.push_back({.fd = reply.Socket, .events = POLLOUT, .revents = 0});
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - SteadyClock::now()).count();
+            if (::poll(polled.data(), polled.size(), static_cast<int>(std::max<std::int64_t>(wait, 0))) < 0 &&
+                errno != EINTR)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::uint64_t count = 0;
+            [[maybe_unused]] const auto read = ::read(wake, &count, sizeof count);
+            for (std::size_t i = 0; i < sending.size(); ++i)
+                sending[i].Writable = polled[i + 1].revents != 0;
+        }
+    }
+
+    /// Sends what the socket takes; true once all is sent, or the client is gone. A socket that took less
+    /// than it was given is full, and is not asked again until it is writable.
+    bool Send(Reply& reply) const
+    {
+        const std::size_t bytes = reply.Head.size() + reply.Body.size();
+        while (reply.Sent < bytes) {
+            const bool inHead = reply.Sent < reply.Head.size();
+            const std::string& part = inHead ? reply.Head : reply.Body;
+            const std::size_t from = inHead ? reply.Sent : reply.Sent - reply.Head.size();
+            const bool more = inHead && (!reply.Body.empty() || reply.FileLeft > 0);
+            const ssize_t sent = ::send(reply.Socket, part.data() + from, part.size() - from,
+                                        MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0));
+            if (sent < 0)
+                return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+            reply.Sent += static_cast<std::size_t>(sent);
+            reply.Deadline = SteadyClock::now() + idle;
+            if (static_cast<std::size_t>(sent) < part.size() - from)
+                return false;
+        }
+        while (reply.FileLeft > 0) {
+            const auto asked = static_cast<std::size_t>(std::min<off_t>(reply.FileLeft, off_t{1} << 30));
+            const ssize_t sent = ::sendfile(reply.Socket, reply.FileDescriptor, &reply.FileOffset, asked);
+            if (sent < 0)
+                return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+            // A file that became shorter ends the answer early, as the connection then closes.
+            if (sent == 0)
+                return true;
+            reply.FileLeft -= sent;
+            reply.Deadline = SteadyClock::now() + idle;
+            if (static_cast<std::size_t>(sent) < asked && reply.FileLeft > 0)
+                return false;
+        }
+        return true;
+    }
+
+    const std::chrono::seconds idle;
+    const int wake;
+    std::mutex mutex;
+    std::vector<Reply> added;
+    bool stopping = false;
+    /// Set on the thread once it ends the answers; any added later is not sent.
+    bool stopped = false;
+    std::thread thread;
 };
 
 /// A field's value without the whitespace around it, which is no part of it, however the library keeps it.
@@ -397,6 +597,8 @@ public:
             for (auto& [connection, entry] : watched)
                 Cut(entry);
         }
+        // The answers still being sent end, and their connections are resumed, as a stop needs.
+        replies.Stop();
         MHD_stop_daemon(daemon);
     }
 
@@ -444,8 +646,6 @@ private:
         bool Begun = false;
         /// When it was handed to the library, counted in connections.
         std::uint64_t Order = 0;
-        /// Whether its answer is being sent.
-        bool Sending = false;
         /// Whether its call waits, read whole and suspended, for an answering thread, or is being answered.
         bool Queued = false;
         bool Making = false;
@@ -482,14 +682,14 @@ private:
     /// gives way: its connection that holds the most, the oldest of those that hold as many, is closed.
     /// Called with the mutex held, off the gate's thread; the connections in `resumed` are to be resumed once
     /// it is let go.
-    void MakeRoom(std::vector<MHD_Connection*>& resumed)
+    void MakeRoom(Resumed& resumed)
     {
         if (bufferedInAll > Bound(Options.MaxBufferedBytes))
             gate->WithoutAccepting([&] { GiveWayForBytes(resumed); });
     }
 
     /// MakeRoom's closing, while the gate accepts none.
-    void GiveWayForBytes(std::vector<MHD_Connection*>& resumed)
+    void GiveWayForBytes(Resumed& resumed)
     {
         while (bufferedInAll > Bound(Options.MaxBufferedBytes)) {
             const auto most =
@@ -519,7 +719,7 @@ private:
     /// way, whatever its connections are doing: one of another is closed, or this one is refused.
     bool Admit(int socket, const sockaddr* address, socklen_t size)
     {
-        std::vector<MHD_Connection*> resumed;
+        Resumed resumed;
         bool room = true;
         struct stat handed {};
         const bool known = ::fstat(socket, &handed) == 0;
@@ -561,7 +761,7 @@ private:
     /// False, closing nothing, when `newcomer` would then hold as many as any other, or when nothing can be
     /// closed.
     /// Called with the mutex held; the connections in `resumed` are to be resumed once it is let go.
-    bool GiveWay(const std::string& newcomer, std::vector<MHD_Connection*>& resumed)
+    bool GiveWay(const std::string& newcomer, Resumed& resumed)
     {
         const auto before = [](const Watched& one, const Watched& other) {
             return std::pair(one.Making, one.Order) < std::pair(other.Making, other.Order);
@@ -597,7 +797,7 @@ private:
     /// Closes a connection to make room. A call that waits for an answering thread is refused with 503 at
     /// once, and its body dropped; any other connection is cut. Called with the mutex held, as Cut is;
     /// `connection` is added to `resumed` if it is to be resumed once it is let go.
-    void Close(MHD_Connection* connection, Watched& entry, std::vector<MHD_Connection*>& resumed)
+    void Close(MHD_Connection* connection, Watched& entry, Resumed& resumed)
     {
         if (entry.Queued) {
             const auto call =
@@ -610,18 +810,48 @@ private:
                 std::string().swap(exchange.Body);
                 exchange.Made =
                     Refuse(exchange, {Errors::SERVICE_UNAVAILABLE, "The backend has no room for this call"});
-                exchange.Ready.store(true, std::memory_order_release);
-                resumed.push_back(connection);
+                resumed.emplace_back(connection, &exchange);
                 return;
             }
         }
         Cut(entry);
     }
 
-    static void Resume(const std::vector<MHD_Connection*>& connections)
+    void Resume(const Resumed& calls)
     {
-        for (MHD_Connection* connection : connections)
-            MHD_resume_connection(connection);
+        for (const auto& [connection, exchange] : calls)
+            Deliver(connection, *exchange);
+    }
+
+    /// Sends the answer made for a suspended call, and has the library close its connection once it is sent.
+    /// The library closes a connection unanswered if it reads its client's end before an answer is queued,
+    /// and it reads a resumed connection before it asks for the answer, whether that was queued while the
+    /// connection was suspended or not; a client may shut its side as soon as its request is whole, with the
+    /// header block, with the body, or while the answer is made, and no look at the socket before the resume
+    /// can tell whether it shuts just after. So the server sends the answer itself, while the connection
+    /// stays suspended: the library leaves its socket alone and counts it as ever, and it is resumed, to be
+    /// closed, once its answer is sent, its client is gone, or it has taken nothing for as long as the
+    /// library allows. One whose socket is not known is resumed at once, and its answer queued as it asks.
+    void Deliver(MHD_Connection* connection, Exchange& exchange)
+    {
+        const MHD_socket socket = SocketOf(connection);
+        if (socket != MHD_INVALID_SOCKET) {
+            exchange.Replied = true;
+            exchange.Ready.store(true, std::memory_order_release);
+            replies.Add(connection, socket, exchange.Method == "HEAD", exchange.Made);
+            return;
+        }
+        exchange.Ready.store(true, std::memory_order_release);
+        MHD_resume_connection(connection);
+    }
+
+    /// The socket of a suspended connection, which the library closes only once it is resumed; a socket that
+    /// was cut takes nothing, and its connection is resumed at once.
+    MHD_socket SocketOf(MHD_Connection* connection)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = watched.find(connection);
+        return found == watched.end() ? MHD_INVALID_SOCKET : found->second.Socket;
     }
 
     /// Shuts the connection's socket, on which the library then closes it. The library may close the
@@ -732,7 +962,9 @@ private:
                 return MHD_YES;
             }
             if (exchange->Ready.load(std::memory_order_acquire)) {
-                listener.Sending(connection);
+                // Its answer is sent: the connection is closed.
+                if (exchange->Replied)
+                    return MHD_NO;
                 const MHD_Result sent = Send(connection, exchange->Made);
                 // The library keeps a copy of its own until it is sent.
                 std::string().swap(exchange->Made.Body);
@@ -755,7 +987,7 @@ private:
     /// for all that is announced, so that the body is never copied as it grows.
     bool Receive(MHD_Connection* connection, Exchange& exchange, const char* upload, std::size_t size)
     {
-        std::vector<MHD_Connection*> resumed;
+        Resumed resumed;
         bool kept = true;
         {
             const std::scoped_lock lock(mutex);
@@ -853,7 +1085,7 @@ private:
         lastTaken[address] = ++takes;
     }
 
-    /// Makes the answer of each call in turn, and hands its connection back to the library to send it.
+    /// Makes the answer of each call in turn, and sends it, or has it sent.
     void MakeAnswers()
     {
         std::unique_lock lock(mutex);
@@ -886,7 +1118,7 @@ private:
             // The answer may wait long for a client that does not read it; the body is not kept for it.
             const std::size_t received = exchange->Body.size();
             std::string().swap(exchange->Body);
-            std::vector<MHD_Connection*> resumed;
+            Resumed resumed;
             {
                 // Before the connection is resumed, after which the exchange may end at any time.
                 const std::scoped_lock counting(mutex);
@@ -902,8 +1134,7 @@ private:
                     MakeRoom(resumed);
                 }
             }
-            exchange->Ready.store(true, std::memory_order_release);
-            MHD_resume_connection(connection);
+            Deliver(connection, *exchange);
             Resume(resumed);
             lock.lock();
             if (const auto found = working.find(address); found != working.end() && --found->second == 0)
@@ -955,17 +1186,9 @@ private:
         return full && room;
     }
 
-    void Sending(MHD_Connection* connection)
-    {
-        const std::scoped_lock lock(mutex);
-        if (const auto found = watched.find(connection); found != watched.end())
-            found->second.Sending = true;
-    }
-
     /// The request is read: its answer has no deadline, and a stop waits for it.
     void Answering(MHD_Connection* connection, Exchange& exchange)
     {
-        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, ANSWERING_IDLE_SECONDS);
         const std::scoped_lock lock(mutex);
         if (const auto found = watched.find(connection); found != watched.end())
             found->second.Deadline = SteadyClock::time_point::max();
@@ -1107,48 +1330,50 @@ private:
     Answer Download(const std::string& path)
     {
         const auto file = title.FindDownload(path);
-        std::shared_ptr<MHD_Response> response = file ? OpenDownload(*file) : nullptr;
-        if (!response)
+        Answer answer = file ? OpenDownload(*file) : Answer();
+        if (!answer.File)
             throw Refusal(Errors::UNKNOWN_ENDPOINT, "There is no such file");
-        return {.File = std::move(response)};
+        return answer;
     }
 
     /// The answer that sends a served file from the disk. The connections that take one file while it is
     /// unchanged share one answer and one descriptor, which are closed when the last of them is done.
-    std::shared_ptr<MHD_Response> OpenDownload(const std::filesystem::path& file)
+    Answer OpenDownload(const std::filesystem::path& file)
     {
         struct stat found {};
         if (::stat(file.c_str(), &found) != 0)
-            return nullptr;
+            return {};
         const auto same = [](const struct stat& a, const struct stat& b) {
             return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
                    a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
         };
         const std::scoped_lock lock(downloadsMutex);
         if (const auto open = downloads.find(file.native()); open != downloads.end()) {
-            if (auto shared = open->second.second.lock(); shared && same(open->second.first, found))
-                return shared;
+            if (auto shared = open->second.Response.lock(); shared && same(open->second.Found, found))
+                return {.File = std::move(shared),
+                        .FileDescriptor = open->second.Descriptor,
+                        .FileSize = open->second.Found.st_size};
         }
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         struct stat opened {};
         if (fd < 0)
-            return nullptr;
+            return {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            return nullptr;
+            return {};
         }
         // The library closes the descriptor with the answer, and on failure.
         MHD_Response* made = MHD_create_response_from_fd64(static_cast<std::uint64_t>(opened.st_size), fd);
         if (!made)
-            return nullptr;
+            return {};
         std::shared_ptr<MHD_Response> response(made, MHD_destroy_response);
         if (opened.st_size > 0)
             MHD_add_response_header(made, MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
         MHD_add_response_header(made, MHD_HTTP_HEADER_CONNECTION, "close");
         // Those no connection takes any more are forgotten, so that the map holds no more than the files.
-        std::erase_if(downloads, [](const auto& entry) { return entry.second.second.expired(); });
-        downloads[file.native()] = {opened, response};
-        return response;
+        std::erase_if(downloads, [](const auto& entry) { return entry.second.Response.expired(); });
+        downloads[file.native()] = {.Found = opened, .Response = response, .Descriptor = fd};
+        return {.File = std::move(response), .FileDescriptor = fd, .FileSize = opened.st_size};
     }
 
     Answer ReceiveLogs(const std::string& token, const std::string& body)
@@ -1190,6 +1415,8 @@ private:
     /// The connections of each address, in the gate and in the library.
     AddressShares shares{Options.MaxConnectionsPerAddress};
     std::unique_ptr<Gate> gate;
+    /// The answers to clients that have shut their side.
+    Replies replies{std::chrono::seconds(IDLE_SECONDS)};
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -1235,7 +1462,13 @@ private:
 
     /// The served files being sent, by path, with what they were when opened.
     std::mutex downloadsMutex;
-    std::unordered_map<std::string, std::pair<struct stat, std::weak_ptr<MHD_Response>>> downloads;
+    struct OpenFile {
+        struct stat Found {};
+        std::weak_ptr<MHD_Response> Response;
+        /// The answer's, open while it is.
+        int Descriptor = -1;
+    };
+    std::unordered_map<std::string, OpenFile> downloads;
 };
 
 Server::Server(ServerOptions options) : listener(std::make_unique<Listener>(std::move(options))) {}

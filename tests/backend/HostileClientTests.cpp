@@ -399,8 +399,22 @@ TEST_F(HostileClients, AStopAnswersEveryRequestThatHasComeWhole)
 
 TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
 {
+    // While `slow`, each answer takes a while to make, so that a client can shut its side meanwhile.
+    std::atomic<bool> slow = false;
+    ServerOptions options = Options();
+    options.Clock = [&slow, clock = options.Clock] {
+        if (slow)
+            std::this_thread::sleep_for(300ms);
+        return clock();
+    };
+    Restart(std::move(options));
     TestClient anna = Player("anna");
     const std::string request = GetTime(anna);
+    const std::size_t body = request.find("\r\n\r\n") + 4;
+    const std::string download = "GET /content/balance-1.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // Refused as soon as its header block is read, before its body is.
+    const std::string refused = "GET /content/balance-1.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                                "2\r\n\r\n{}";
     // Connections that say nothing share the threads that wait on the calls: in the gate before their
     // header block has come, and in the library, idle longer than any call, while their body has not.
     std::vector<std::unique_ptr<Wire>> silent;
@@ -412,14 +426,39 @@ TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
                                     "100\r\n\r\n"));
         }
     }
-    int answered = 0;
-    for (int call = 0; call < 24; ++call) {
-        Wire wire(server->Port());
-        ASSERT_TRUE(wire.Send(request));
-        wire.CloseWriting();
-        answered += StatusOf(wire.Read(2s)) == 200 ? 1 : 0;
+    enum class Shut { WithTheHeaders, WithTheBody, WhileTheAnswerIsMade };
+    const struct {
+        const char* Name;
+        Shut When;
+        const std::string& Request;
+        int Status;
+    } cases[] = {
+        {"a call shut with its header block", Shut::WithTheHeaders, request, 200},
+        {"a download shut with its header block", Shut::WithTheHeaders, download, 200},
+        {"a refused request shut with its header block", Shut::WithTheHeaders, refused, 400},
+        {"a call shut with its body", Shut::WithTheBody, request, 200},
+        {"a call shut while its answer is made", Shut::WhileTheAnswerIsMade, request, 200},
+    };
+    for (const auto& tried : cases) {
+        slow = tried.When == Shut::WhileTheAnswerIsMade;
+        int answered = 0;
+        for (int call = 0; call < 12; ++call) {
+            Wire wire(server->Port());
+            if (tried.When == Shut::WithTheBody) {
+                // The library has the header block, and waits for the body, when it comes with the end.
+                ASSERT_TRUE(wire.Send(std::string_view(tried.Request).substr(0, body)));
+                std::this_thread::sleep_for(50ms);
+                ASSERT_TRUE(wire.Send(std::string_view(tried.Request).substr(body)));
+            } else {
+                ASSERT_TRUE(wire.Send(tried.Request));
+            }
+            if (tried.When == Shut::WhileTheAnswerIsMade)
+                std::this_thread::sleep_for(100ms);
+            wire.CloseWriting();
+            answered += StatusOf(wire.Read(2s)) == tried.Status ? 1 : 0;
+        }
+        EXPECT_EQ(answered, 12) << tried.Name;
     }
-    EXPECT_EQ(answered, 24);
 }
 
 TEST_F(HostileClients, DownloadAddressesNeverComeFromTheRequest)
