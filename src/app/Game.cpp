@@ -36,6 +36,18 @@ void ShutDown()
     QelLogger::Reset();
 }
 
+/// What a disk that refused a start's write is told as.
+UnusableFile UnusableOf(const StorageProblem& problem, const std::string& reason)
+{
+    if (problem.Fault == StorageFault::Full)
+        return {UnusableFile::Problem::NoRoom, Folders::Data(), {}, reason};
+    return {Storage::IsReadOnly(problem.Folder) ? UnusableFile::Problem::ReadOnly
+                                                : UnusableFile::Problem::NoAccess,
+            problem.Folder,
+            {},
+            reason};
+}
+
 std::chrono::system_clock::time_point EngineTime()
 {
     return std::chrono::system_clock::time_point(
@@ -55,6 +67,12 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
     } catch (const DataFolderInUseError& error) {
         // As when the player starts the game again while it is behind other windows.
         Unusable = UnusableFile{UnusableFile::Problem::InUse, Folders::Data(), {}, error.what()};
+        return;
+    } catch (const PreferencesError& error) {
+        // A first start on a full disk has no room even for the table of a new file.
+        if (!error.Problem())
+            throw;
+        Unusable = UnusableOf(*error.Problem(), error.what());
         return;
     }
     Unusable = FindUnusableFiles(embeddedBackend);
@@ -96,14 +114,7 @@ Game::Game(const LaunchOptions& options)
         const std::optional<StorageProblem> problem = Storage::ReportedSince(reports);
         if (!problem)
             throw;
-        files.Unusable =
-            problem->Fault == StorageFault::Full
-                ? UnusableFile{UnusableFile::Problem::NoRoom, Folders::Data(), {}, error.what()}
-                : UnusableFile{Storage::IsReadOnly(problem->Folder) ? UnusableFile::Problem::ReadOnly
-                                                                    : UnusableFile::Problem::NoAccess,
-                               problem->Folder,
-                               {},
-                               error.what()};
+        files.Unusable = UnusableOf(*problem, error.what());
         ShowUnusable();
         return;
     }

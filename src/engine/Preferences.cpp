@@ -296,6 +296,14 @@ void Open(const fs::path& folder)
         setAside = SetAsideDamaged(file);
         opened.Disk = std::make_unique<Database>(file);
         opened.Disk->MakeTable();
+    } catch (const PreferencesError&) {
+        // A file that this start made and could not write to, as on a full disk, would be taken for an
+        // emptied one at the next.
+        opened.Disk.reset();
+        std::error_code ignored;
+        if (wereMissing && fs::file_size(file, ignored) == 0 && !ignored)
+            fs::remove(file, ignored);
+        throw;
     }
     store = std::move(opened);
 }
