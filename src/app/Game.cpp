@@ -76,9 +76,13 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         return;
     }
     Unusable = FindUnusableFiles(embeddedBackend);
-    if (!Unusable)
-        for (const std::filesystem::path& folder : {Folders::Data(), Folders::Cache(), Folders::State()})
-            Files::ClearDrafts(folder);
+    if (!Unusable) {
+        // The game writes in the cache's folders, but only beside the saves and the records: a folder named
+        // with --data-dir may hold folders of the player's own.
+        Files::ClearDrafts(Folders::Data(), Files::Depth::OnlyHere);
+        Files::ClearDrafts(Folders::Cache(), Files::Depth::AndBelow);
+        Files::ClearDrafts(Folders::State(), Files::Depth::OnlyHere);
+    }
 }
 
 Game::PlayerFiles::~PlayerFiles()
