@@ -36,6 +36,18 @@ void ShutDown()
     QelLogger::Reset();
 }
 
+/// What a disk that refused a start's write is told as.
+UnusableFile UnusableOf(const StorageProblem& problem, const std::string& reason)
+{
+    if (problem.Fault == StorageFault::Full)
+        return {UnusableFile::Problem::NoRoom, Folders::Data(), {}, reason};
+    return {Storage::IsReadOnly(problem.Folder) ? UnusableFile::Problem::ReadOnly
+                                                : UnusableFile::Problem::NoAccess,
+            problem.Folder,
+            {},
+            reason};
+}
+
 std::chrono::system_clock::time_point EngineTime()
 {
     return std::chrono::system_clock::time_point(
@@ -61,11 +73,21 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         Unusable = UnusableFile{
             UnusableFile::Problem::Busy, Folders::Data() / "preferences.sqlite", {}, error.what()};
         return;
+    } catch (const PreferencesError& error) {
+        // A first start on a full disk has no room even for the table of a new file.
+        if (!error.Problem())
+            throw;
+        Unusable = UnusableOf(*error.Problem(), error.what());
+        return;
     }
     Unusable = FindUnusableFiles(embeddedBackend);
-    if (!Unusable)
-        for (const std::filesystem::path& folder : {Folders::Data(), Folders::Cache(), Folders::State()})
-            Files::ClearDrafts(folder);
+    if (!Unusable) {
+        // The game writes in the cache's folders, but only beside the saves and the records: a folder named
+        // with --data-dir may hold folders of the player's own.
+        Files::ClearDrafts(Folders::Data(), Files::Depth::OnlyHere);
+        Files::ClearDrafts(Folders::Cache(), Files::Depth::AndBelow);
+        Files::ClearDrafts(Folders::State(), Files::Depth::OnlyHere);
+    }
 }
 
 Game::PlayerFiles::~PlayerFiles()
@@ -106,14 +128,7 @@ Game::Game(const LaunchOptions& options)
         const std::optional<StorageProblem> problem = Storage::ReportedSince(reports);
         if (!problem)
             throw;
-        files.Unusable =
-            problem->Fault == StorageFault::Full
-                ? UnusableFile{UnusableFile::Problem::NoRoom, Folders::Data(), {}, error.what()}
-                : UnusableFile{Storage::IsReadOnly(problem->Folder) ? UnusableFile::Problem::ReadOnly
-                                                                    : UnusableFile::Problem::NoAccess,
-                               problem->Folder,
-                               {},
-                               error.what()};
+        files.Unusable = UnusableOf(*problem, error.what());
         ShowUnusable();
         return;
     }

@@ -183,18 +183,20 @@ bool AppendLine(int descriptor, std::string_view line)
     return whole;
 }
 
-void ClearDrafts(const std::filesystem::path& folder)
+void ClearDrafts(const std::filesystem::path& folder, Depth depth)
 {
     namespace fs = std::filesystem;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
          end;
          !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (depth == Depth::OnlyHere)
+            entry.disable_recursion_pending();
         const std::string name = entry->path().filename().string();
         const std::size_t mark = name.rfind(DRAFT_MARK);
         const std::string_view pid =
             std::string_view(name).substr(mark == name.npos ? name.size() : mark + DRAFT_MARK.size());
-        std::error_code ignored;
         if (mark == 0 || mark == name.npos || pid.empty() || pid.size() > 10 ||
             !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }) ||
             !entry->is_regular_file(ignored) || entry->is_symlink(ignored))

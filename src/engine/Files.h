@@ -38,10 +38,13 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
 /// as it is.
 bool AppendLine(int descriptor, std::string_view line);
 
+enum class Depth { OnlyHere, AndBelow };
+
 /// Removes the drafts that `Write` and `WriteCached` make beside a file, "<file>.part<pid>", which a process
-/// killed between writing one and renaming it left in the folder or in any folder below it. Only those of
-/// processes that are gone; a link is not followed, and what cannot be removed stays.
-void ClearDrafts(const std::filesystem::path& folder);
+/// killed between writing one and renaming it left in the folder, and with `AndBelow` in any folder below it,
+/// for a folder that is the game's alone. Only those of processes that are gone; a link is not followed, and
+/// what cannot be removed stays.
+void ClearDrafts(const std::filesystem::path& folder, Depth depth = Depth::AndBelow);
 
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
 /// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.

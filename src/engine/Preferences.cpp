@@ -48,21 +48,34 @@ int OpenPrivateFile(const fs::path& file)
 /// Holds a data folder for this process. The system lets go of it however the process ends.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) : descriptor(OpenPrivateFile(folder / "game.lock"))
+    /// Through game.lock, as earlier versions hold it too, and through the folder itself, which stays held
+    /// when the file is deleted while the game runs.
+    explicit FolderLock(const fs::path& folder)
+        : descriptor(OpenPrivateFile(folder / "game.lock")),
+          folderDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(descriptor);
-            throw DataFolderInUseError(fmt::format("Tovrik is already running with the data folder [{}]. "
-                                                   "Close it, or name another with --data-dir.",
-                                                   folder.string()));
-        }
+        for (const int held : {descriptor, folderDescriptor})
+            if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                Release();
+                throw DataFolderInUseError(fmt::format("Tovrik is already running with the data folder [{}]. "
+                                                       "Close it, or name another with --data-dir.",
+                                                       folder.string()));
+            }
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { close(descriptor); }
+    ~FolderLock() { Release(); }
 
 private:
+    void Release()
+    {
+        close(descriptor);
+        if (folderDescriptor >= 0)
+            close(folderDescriptor);
+    }
+
     int descriptor;
+    int folderDescriptor;
 };
 
 /// The table on the disk. Its value column has no affinity, so each value keeps its own type.
@@ -298,6 +311,14 @@ void Open(const fs::path& folder)
         setAside = SetAsideDamaged(file);
         opened.Disk = std::make_unique<Database>(file);
         opened.Disk->MakeTable();
+    } catch (const PreferencesError&) {
+        // A file that this start made and could not write to, as on a full disk, would be taken for an
+        // emptied one at the next.
+        opened.Disk.reset();
+        std::error_code ignored;
+        if (wereMissing && fs::file_size(file, ignored) == 0 && !ignored)
+            fs::remove(file, ignored);
+        throw;
     }
     store = std::move(opened);
 }

@@ -193,6 +193,21 @@ TEST_F(UnusableFiles, ADiskThatMayOnlyBeReadIsToldAsOneAndTheGameGoesOnOnceItIsW
     Kill();
 }
 
+TEST_F(UnusableFiles, AFirstStartOnAFullDiskSaysSoAndTheNextWithRoomStartsANewPlayerWithoutAWord)
+{
+    FullDisk disk; // Before the game, which opens its files at launch.
+    disk.FillAfter(0);
+    EXPECT_THAT(WindowText(), AllOf(HasSubstr("Disk full"), HasSubstr(folder.Path().string())));
+    TakeProblems();
+
+    // The empty file that the refused start made is no player's lost progress.
+    disk.MakeRoom();
+    Boot();
+    EXPECT_EQ(Preferences::SetAside(), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-1"));
+    Kill(); // While the disk that its files were opened on is there.
+}
+
 /// Whether the folder now refuses what is written in it, even to the system's administrator.
 bool MakeUnwritable(const fs::path& folder, bool unwritable = true)
 {

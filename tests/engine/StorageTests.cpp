@@ -71,6 +71,9 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedAndAKilledOneLeavesWholeSaves)
     EXPECT_EQ(read(ready[0], &signal, 1), 1);
     close(ready[0]);
     EXPECT_THROW(Preferences::Open(folder.Path()), DataFolderInUseError);
+    // Its lock file deleted while it runs, as a player clearing the folder may: the folder is still held.
+    fs::remove(folder / "game.lock");
+    EXPECT_THROW(Preferences::Open(folder.Path()), DataFolderInUseError);
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 

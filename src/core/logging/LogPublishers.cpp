@@ -4,9 +4,11 @@
 #include "engine/Clock.h"
 #include "engine/EngineLog.h"
 #include "engine/Files.h"
+#include "engine/Storage.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -34,6 +36,9 @@ LogLevel LevelOf(EngineLogKind kind)
     default: return LogLevel::Debug;
     }
 }
+
+/// What the log keeps of itself on a nearly full disk, in each of its two files.
+constexpr std::uintmax_t TAIL_BYTES = 64 << 10;
 
 /// Without waiting: a pipe in the log's place that nobody reads would otherwise hold the game up for good.
 /// Returns why the line could not be kept, if it could not.
@@ -76,9 +81,17 @@ NativeLogPublisher::LineWriter NativeLogPublisher::WriterTo(std::filesystem::pat
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
 
+        // While the disk is nearly full, what room it has is the saves': the log keeps a short tail, and
+        // gives back what its older copy took.
+        const std::optional<std::uintmax_t> room = Storage::Room(file.parent_path());
+        const bool nearlyFull = room && *room < Storage::ROOM_FOR_SAVES;
         std::error_code error;
-        if (std::filesystem::file_size(file, error) >= maxBytes && !error)
+        if (std::filesystem::file_size(file, error) >=
+                (nearlyFull ? std::min(maxBytes, TAIL_BYTES) : maxBytes) &&
+            !error)
             std::filesystem::rename(file, file.string() + ".1", error);
+        if (nearlyFull && std::filesystem::file_size(file.string() + ".1", error) > TAIL_BYTES && !error)
+            std::filesystem::remove(file.string() + ".1", error);
         const std::optional<std::string> refused = AppendTo(file, text);
         if (refused && !told->exchange(true))
             fmt::print(

@@ -231,6 +231,30 @@ TEST_F(LoggerTest, TheLogKeepsWholeLinesOnAFullDiskAndSaysOnceThatItCannotBeKept
                                 "]: [No space left on device]. Its lines go here alone until it can\n"));
 }
 
+// The saves come first: on a nearly full disk the log keeps a short tail, giving back what it took beyond it.
+TEST_F(LoggerTest, OnANearlyFullDiskTheLogKeepsLittleOfTheRoomThatTheSavesNeed)
+{
+    const TemporaryFolder folder;
+    SmallDisk disk(folder.Path());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    const std::filesystem::path file = folder / "tovrik.log";
+    const auto write = NativeLogPublisher::WriterTo(file);
+    const std::string line(200, 'l');
+    for (int written = 0; written < 4000; ++written)
+        write(LogLevel::Info, "LoggerTest", line);
+    disk.Leave(1 << 20);
+    const std::uintmax_t before = disk.Room();
+
+    testing::internal::CaptureStderr();
+    for (int written = 0; written < 15'000; ++written)
+        write(LogLevel::Info, "LoggerTest", line);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("The log cannot be kept"), said.npos);
+    EXPECT_GE(disk.Room() + (256 << 10), before) << "the log took the last room";
+    EXPECT_THAT(Files::Read(file), Optional(EndsWith(line + "\n")));
+}
+
 TEST_F(LoggerTest, ALogThatCannotBeWrittenIsSaidOnceOnTheStandardError)
 {
     const std::filesystem::path file = Folders::State() / "tovrik.log";
