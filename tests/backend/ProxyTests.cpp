@@ -516,6 +516,7 @@ http {{
             proxy_set_header Connection "";
             proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
             proxy_request_buffering off;
+            proxy_buffering off;
             proxy_bind {3};
         }}
     }}
@@ -615,6 +616,54 @@ TEST_F(BehindNginx, PlayersBodiesTakeNoRoomOnTheProxysDisk)
     // It sends each body on as it comes, so that the backend bounds what they hold in all.
     EXPECT_LT(kept, std::uintmax_t{8} << 20);
     EXPECT_EQ(StatusFrom(nginx.Port(), "127.0.0.70", NewAccount(1)), 200);
+    held.clear();
+    EXPECT_EQ(running.Stop(SIGTERM), 0);
+}
+
+TEST_F(BehindNginx, UnreadAnswersTakeNoRoomOnTheProxysDisk)
+{
+    BackendProgram running = Serve(fmt::format("--trusted-proxy {}", NGINX));
+    const Nginx nginx(root / "nginx", running.ReadPort());
+    ASSERT_NE(nginx.Port(), 0);
+
+    // Two players, each with an account of its own that keeps 8 MiB, log in again on all the connections
+    // that nginx lets each hold, asking for that data and reading nothing: 1 GiB of answers, which nginx
+    // would read from the backend into files of its own as fast as they were made.
+    std::vector<std::unique_ptr<Wire>> held;
+    for (int player = 0; player < 2; ++player) {
+        const std::string source = fmt::format("127.0.0.{}", 60 + player);
+        Wire login(nginx.Port(), source.c_str());
+        login.Send(NewAccount(100 + player));
+        const std::string answer = login.Read();
+        const std::string ticket =
+            Json::parse(answer.substr(answer.find("\r\n\r\n") + 4))["data"].value("SessionTicket", "");
+        ASSERT_FALSE(ticket.empty()) << answer;
+        for (int key = 0; key < 4; ++key) {
+            const Json save = {{"Data", {{fmt::format("k{}", key), std::string((2 << 20) - 1024, 'd')}}}};
+            ASSERT_EQ(
+                StatusFrom(
+                    nginx.Port(), source.c_str(),
+                    fmt::format(
+                        "POST /Client/UpdateUserData HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                        "X-Authorization: {}\r\nContent-Length: {}\r\n\r\n{}",
+                        ticket, save.dump().size(), save.dump())),
+                200);
+        }
+        const Json again = {{"AndroidDeviceId", fmt::format("a-device-behind-a-proxy-{}", 100 + player)},
+                            {"InfoRequestParameters", {{"GetUserData", true}}}};
+        for (int i = 0; i < 64; ++i) {
+            held.push_back(std::make_unique<Wire>(nginx.Port(), source.c_str()));
+            held.back()->Send(Request("/Client/LoginWithAndroidDeviceID", again.dump()));
+        }
+    }
+    std::uintmax_t kept = 0;
+    for (const auto end = Clock::now() + 3s; Clock::now() < end; std::this_thread::sleep_for(100ms))
+        kept = std::max(kept, HeldInFiles(nginx.Pid(), root / "nginx"));
+    fmt::print("beside two players' 128 unread answers of 8 MiB, nginx held {} KiB in files\n", kept / 1024);
+    // It sends each answer on as it comes, so that the backend bounds what they hold, and makes no more of
+    // them while they are not read.
+    EXPECT_LT(kept, std::uintmax_t{8} << 20);
+    EXPECT_EQ(StatusFrom(nginx.Port(), "127.0.0.70", NewAccount(2)), 200);
     held.clear();
     EXPECT_EQ(running.Stop(SIGTERM), 0);
 }
