@@ -137,6 +137,8 @@ public:
     /// `caller` is whose turn it is, as the database is handed out: a call's address.
     explicit Transaction(Database& db, std::string_view caller = {});
     ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
 
