@@ -135,13 +135,13 @@ std::string AnswerCall(Database& db, const Title& title, const ApiRequest& reque
     // session, so a stranger's body is never parsed: its session is looked at first, and again with the
     // call, for it may have ended meanwhile.
     if (route.Needs != Proof::None) {
-        Transaction transaction(db);
+        Transaction transaction(db, request.Peer);
         Authenticate(db, route.Needs, request);
         transaction.Commit();
     }
     const Json body = ParseUntrusted(request.Body);
     {
-        Transaction transaction(db);
+        Transaction transaction(db, request.Peer);
         const std::string player = Authenticate(db, route.Needs, request);
         static Bounds unbounded;
         Ledger spent;

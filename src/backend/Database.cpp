@@ -286,15 +286,68 @@ void Database::Fail() const
     throw DatabaseError(message);
 }
 
-Transaction::Transaction(Database& db) : db(db), lock(db.mutex)
+Turns::Clock::duration Turns::Start(const std::string& caller) const
 {
-    db.RunScript("BEGIN IMMEDIATE");
+    const auto end = ends.find(caller);
+    return end == ends.end() ? now : std::max(now, end->second);
+}
+
+std::list<Turns::Waiting>::const_iterator Turns::Next() const
+{
+    // Of those level, the caller whose last turn ended longest ago, one never seen first.
+    const auto rank = [this](const Waiting& waiter) {
+        const auto end = ends.find(waiter.Caller);
+        return std::pair(Start(waiter.Caller), end == ends.end() ? Clock::duration::min() : end->second);
+    };
+    auto next = waiting.begin();
+    for (auto other = waiting.begin(); other != waiting.end(); ++other) {
+        if (rank(*other) < rank(*next))
+            next = other;
+    }
+    return next;
+}
+
+void Turns::Take(std::string_view caller)
+{
+    std::unique_lock lock(mutex);
+    const auto mine = waiting.insert(waiting.end(), Waiting{std::string(caller)});
+    turned.wait(lock, [&] { return !held && Next() == mine; });
+    now = Start(mine->Caller);
+    holder = std::move(mine->Caller);
+    waiting.erase(mine);
+    held = true;
+    since = Clock::now();
+}
+
+void Turns::Give()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        ends[holder] = now + (Clock::now() - since);
+        held = false;
+        // Those whose last turn ended before this one began start level with any other: forget them.
+        if (ends.size() > 2 * (waiting.size() + 1))
+            std::erase_if(ends, [this](const auto& end) { return end.second <= now; });
+    }
+    turned.notify_all();
+}
+
+Transaction::Transaction(Database& db, std::string_view caller) : db(db)
+{
+    db.turns.Take(caller);
+    try {
+        db.RunScript("BEGIN IMMEDIATE");
+    } catch (...) {
+        db.turns.Give();
+        throw;
+    }
 }
 
 Transaction::~Transaction()
 {
     if (!committed)
         sqlite3_exec(db.connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    db.turns.Give();
 }
 
 void Transaction::Commit()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,6 +56,40 @@ private:
     std::vector<std::string> columns;
 };
 
+/// The database's one lock, handed to its callers in turn by the time that each has held it of late: of
+/// those that wait, the next is the caller that has held it least (a caller that has not held it of late
+/// starts level with the one holding it now, and goes before others level with it). A plain mutex goes to any
+/// waiter, the one that let it go among them, so that while a few addresses kept every answering thread
+/// saving large values, another address's save waited for several of theirs, and twice over (its session is
+/// looked at first).
+class Turns {
+public:
+    void Take(std::string_view caller);
+    void Give();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Waiting {
+        std::string Caller;
+    };
+
+    /// Where a caller would start its next turn: not before the turn being held now.
+    Clock::duration Start(const std::string& caller) const;
+    /// The one of those waiting whose caller would start soonest. Called with the mutex held.
+    std::list<Waiting>::const_iterator Next() const;
+
+    std::mutex mutex;
+    std::condition_variable turned;
+    std::list<Waiting> waiting;
+    bool held = false;
+    std::string holder;
+    /// The time held so far, counted across all callers, at the start of the turn being held.
+    Clock::duration now{};
+    Clock::time_point since;
+    /// Where each caller's last turn ended, in that count; a caller whose end is behind `now` is forgotten.
+    std::map<std::string, Clock::duration, std::less<>> ends;
+};
+
 /// The backend's SQLite file, readable by its owner only. Statements run inside a `Transaction`, which
 /// also keeps other threads out; a commit returns only once the change is on the disk. A file that cannot be
 /// read as a database is set aside under another name, never overwritten, and a new one begun.
@@ -97,20 +135,22 @@ private:
     std::unique_ptr<sqlite3, Closer> connection;
     std::filesystem::path folder;
     std::optional<std::filesystem::path> setAside;
-    std::mutex mutex;
+    Turns turns;
 };
 
 /// Undoes everything unless `Commit` is reached.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    /// `caller` is whose turn it is, as the database is handed out: a call's address.
+    explicit Transaction(Database& db, std::string_view caller = {});
     ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
 
 private:
     Database& db;
-    std::scoped_lock<std::mutex> lock;
     bool committed = false;
 };
 

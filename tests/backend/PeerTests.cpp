@@ -711,6 +711,45 @@ TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
     EXPECT_EQ(save("gameModelLte", 4).Status, 200);
 }
 
+TEST_F(HostileClients, TheDatabaseGoesFirstToTheCallerThatHasHeldItLeast)
+{
+    Database db(root / "data");
+    // Twelve addresses keep fifteen threads taking the database for 50 ms each, as long saves would, while
+    // another address takes it for a moment now and then.
+    constexpr auto TURN = 50ms;
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> holders;
+    for (int thread = 0; thread < 15; ++thread) {
+        holders.emplace_back([&, address = fmt::format("127.0.0.{}", 10 + thread % 12)] {
+            for (const auto end = Clock::now() + 20s; !done && Clock::now() < end;) {
+                const Transaction transaction(db, address);
+                std::this_thread::sleep_for(TURN);
+            }
+        });
+    }
+    std::this_thread::sleep_for(1s);
+    std::vector<Clock::duration> waited;
+    for (int turn = 0; turn < 20; ++turn) {
+        const auto start = Clock::now();
+        {
+            const Transaction transaction(db, ANOTHER_PEER);
+            waited.push_back(Clock::now() - start);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    done = true;
+    holders.clear();
+    std::ranges::sort(waited);
+    fmt::print(
+        "beside fifteen threads of twelve addresses holding the database, 20 turns waited {} ms at the "
+        "median, {} ms at most\n",
+        waited[10] / 1ms, waited.back() / 1ms);
+    // It waits for the turn being held when it comes and a few more at most, not for the turns of every
+    // thread waiting, nor for whichever of them takes it first again and again (seconds).
+    EXPECT_LT(waited[10], 2 * TURN);
+    EXPECT_LT(waited.back(), 15 * TURN);
+}
+
 TEST_F(HostileClients, ASmallSaveCostsLittleWhateverTheAccountKeeps)
 {
     ServerOptions options = Options();

@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -476,6 +477,7 @@ public:
 
     /// Zero when it did not start.
     int Port() const { return port; }
+    pid_t Pid() const { return pid; }
 
 private:
     static std::string Configuration(const std::string& folder, int port, int backend)
@@ -505,11 +507,16 @@ http {{
         client_header_timeout 10s;
         client_body_timeout 30s;
         limit_conn players 64;
+        if ($http_transfer_encoding) {{
+            return 400;
+        }}
         location / {{
             proxy_pass http://tovrik;
             proxy_http_version 1.1;
             proxy_set_header Connection "";
             proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
+            proxy_request_buffering off;
+            proxy_buffering off;
             proxy_bind {3};
         }}
     }}
@@ -568,6 +575,98 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
 }
 
 using BehindNginx = ServeFlags;
+
+/// What the files that `pid` holds open in `folder` take, those already unlinked among them.
+std::uintmax_t HeldInFiles(pid_t pid, const std::filesystem::path& folder)
+{
+    std::uintmax_t held = 0;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid), error)) {
+        const std::string target = std::filesystem::read_symlink(file.path(), error).string();
+        struct stat found {};
+        if (target.starts_with(folder.string()) && ::stat(file.path().c_str(), &found) == 0)
+            held += static_cast<std::uintmax_t>(found.st_size);
+    }
+    return held;
+}
+
+TEST_F(BehindNginx, PlayersBodiesTakeNoRoomOnTheProxysDisk)
+{
+    BackendProgram running = Serve(fmt::format("--trusted-proxy {}", NGINX));
+    const Nginx nginx(root / "nginx", running.ReadPort());
+    ASSERT_NE(nginx.Port(), 0);
+
+    // Three players, each on all the connections that nginx lets it hold, send all but the last byte of a
+    // body of nearly 2 MiB: 384 MiB, which nginx would keep in files of its own until each body was whole.
+    constexpr std::size_t SIZE = (std::size_t{2} << 20) - 200;
+    const std::string body = fmt::format("POST /Client/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: "
+                                         "127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                                         SIZE, std::string(SIZE - 1, ' '));
+    std::vector<std::unique_ptr<Wire>> held;
+    for (int player = 0; player < 3; ++player) {
+        for (int i = 0; i < 64; ++i) {
+            held.push_back(
+                std::make_unique<Wire>(nginx.Port(), fmt::format("127.0.0.{}", 60 + player).c_str()));
+            held.back()->Send(body);
+        }
+    }
+    std::this_thread::sleep_for(1s);
+    const std::uintmax_t kept = HeldInFiles(nginx.Pid(), root / "nginx" / "body");
+    fmt::print("beside three players' 192 bodies of 2 MiB, nginx held {} KiB in files\n", kept / 1024);
+    // It sends each body on as it comes, so that the backend bounds what they hold in all.
+    EXPECT_LT(kept, std::uintmax_t{8} << 20);
+    EXPECT_EQ(StatusFrom(nginx.Port(), "127.0.0.70", NewAccount(1)), 200);
+    held.clear();
+    EXPECT_EQ(running.Stop(SIGTERM), 0);
+}
+
+TEST_F(BehindNginx, UnreadAnswersTakeNoRoomOnTheProxysDisk)
+{
+    BackendProgram running = Serve(fmt::format("--trusted-proxy {}", NGINX));
+    const Nginx nginx(root / "nginx", running.ReadPort());
+    ASSERT_NE(nginx.Port(), 0);
+
+    // Two players, each with an account of its own that keeps 8 MiB, log in again on all the connections
+    // that nginx lets each hold, asking for that data and reading nothing: 1 GiB of answers, which nginx
+    // would read from the backend into files of its own as fast as they were made.
+    std::vector<std::unique_ptr<Wire>> held;
+    for (int player = 0; player < 2; ++player) {
+        const std::string source = fmt::format("127.0.0.{}", 60 + player);
+        Wire login(nginx.Port(), source.c_str());
+        login.Send(NewAccount(100 + player));
+        const std::string answer = login.Read();
+        const std::string ticket =
+            Json::parse(answer.substr(answer.find("\r\n\r\n") + 4))["data"].value("SessionTicket", "");
+        ASSERT_FALSE(ticket.empty()) << answer;
+        for (int key = 0; key < 4; ++key) {
+            const Json save = {{"Data", {{fmt::format("k{}", key), std::string((2 << 20) - 1024, 'd')}}}};
+            ASSERT_EQ(
+                StatusFrom(
+                    nginx.Port(), source.c_str(),
+                    fmt::format(
+                        "POST /Client/UpdateUserData HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                        "X-Authorization: {}\r\nContent-Length: {}\r\n\r\n{}",
+                        ticket, save.dump().size(), save.dump())),
+                200);
+        }
+        const Json again = {{"AndroidDeviceId", fmt::format("a-device-behind-a-proxy-{}", 100 + player)},
+                            {"InfoRequestParameters", {{"GetUserData", true}}}};
+        for (int i = 0; i < 64; ++i) {
+            held.push_back(std::make_unique<Wire>(nginx.Port(), source.c_str()));
+            held.back()->Send(Request("/Client/LoginWithAndroidDeviceID", again.dump()));
+        }
+    }
+    std::uintmax_t kept = 0;
+    for (const auto end = Clock::now() + 3s; Clock::now() < end; std::this_thread::sleep_for(100ms))
+        kept = std::max(kept, HeldInFiles(nginx.Pid(), root / "nginx"));
+    fmt::print("beside two players' 128 unread answers of 8 MiB, nginx held {} KiB in files\n", kept / 1024);
+    // It sends each answer on as it comes, so that the backend bounds what they hold, and makes no more of
+    // them while they are not read.
+    EXPECT_LT(kept, std::uintmax_t{8} << 20);
+    EXPECT_EQ(StatusFrom(nginx.Port(), "127.0.0.70", NewAccount(2)), 200);
+    held.clear();
+    EXPECT_EQ(running.Stop(SIGTERM), 0);
+}
 
 TEST_F(BehindNginx, TwelveFriendsSignInAndForgedAddressesChangeNothing)
 {
