@@ -164,14 +164,9 @@ public:
         Reply reply{.Connection = connection, .Socket = socket, .Deadline = SteadyClock::now() + idle};
         const bool file = answer.File != nullptr;
         const std::size_t length = file ? static_cast<std::size_t>(answer.FileSize) : answer.Body.size();
-        std::array<char, 64> date{};
-        const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        ::gmtime_r(&now, &utc);
-        std::strftime(date.data(), date.size(), "%a, %d %b %Y %H:%M:%S GMT", &utc);
         const char* reason = MHD_get_reason_phrase_for(static_cast<unsigned>(answer.Status));
         reply.Head = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nDate: {}\r\nContent-Length: {}\r\n",
-                                 answer.Status, reason ? reason : "", date.data(), length);
+                                 answer.Status, reason ? reason : "", HttpDate(std::time(nullptr)), length);
         if (length > 0)
             reply.Head +=
                 fmt::format("Content-Type: {}\r\n", file ? "application/octet-stream" : answer.Type);
@@ -216,6 +211,21 @@ public:
     }
 
 private:
+    /// The time as HTTP says it, in English whatever the locale: the game takes its locale from the
+    /// environment, and strftime would name the day and the month in its language.
+    static std::string HttpDate(std::time_t time)
+    {
+        static constexpr std::array<const char*, 7> DAYS = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        static constexpr std::array<const char*, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::tm utc{};
+        ::gmtime_r(&time, &utc);
+        return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT",
+                           DAYS.at(static_cast<std::size_t>(utc.tm_wday)), utc.tm_mday,
+                           MONTHS.at(static_cast<std::size_t>(utc.tm_mon)), utc.tm_year + 1900, utc.tm_hour,
+                           utc.tm_min, utc.tm_sec);
+    }
+
     struct Reply {
         MHD_Connection* Connection = nullptr;
         int Socket = -1;
