@@ -132,6 +132,17 @@ struct Exchange {
     std::atomic<bool> Ready = false;
 };
 
+/// A file sent to a client that is gone, or on a socket shut to make room, raises SIGPIPE, which would end
+/// the process: sendfile takes no flag against it. Blocked on each thread that sends files, it is left
+/// pending on that thread alone, and the send fails as any other.
+void BlockBrokenPipes()
+{
+    sigset_t pipe{};
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
 /// Suspended calls whose answers are made, to be handed to the library once the mutex is let go.
 using Resumed = std::vector<std::pair<MHD_Connection*, Exchange*>>;
 
@@ -158,7 +169,8 @@ public:
     Replies& operator=(const Replies&) = delete;
 
     /// Sends `answer` on `socket`, the connection's, as the library would send it, without its body for a
-    /// HEAD; the body is taken from `answer`. Never blocks.
+    /// HEAD; the body is taken from `answer`. Never blocks. A file is sent only on a thread that has called
+    /// BlockBrokenPipes.
     void Add(MHD_Connection* connection, int socket, bool head, Answer& answer)
     {
         Reply reply{.Connection = connection, .Socket = socket, .Deadline = SteadyClock::now() + idle};
@@ -249,12 +261,7 @@ private:
 
     void Run()
     {
-        // A file sent to a client that is gone raises SIGPIPE, which would end the process; blocked here, it
-        // is left pending on this thread alone, and the send fails as any other.
-        sigset_t pipe{};
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        BlockBrokenPipes();
         std::vector<Reply> sending;
         std::vector<pollfd> polled;
         while (true) {
@@ -1098,6 +1105,8 @@ private:
     /// Makes the answer of each call in turn, and sends it, or has it sent.
     void MakeAnswers()
     {
+        // What the socket takes of a download at once is sent here.
+        BlockBrokenPipes();
         std::unique_lock lock(mutex);
         while (true) {
             auto next = waiting.end();
