@@ -132,6 +132,17 @@ struct Exchange {
     std::atomic<bool> Ready = false;
 };
 
+/// A file sent to a client that is gone, or on a socket shut to make room, raises SIGPIPE, which would end
+/// the process: sendfile takes no flag against it. Blocked on each thread that sends files, it is left
+/// pending on that thread alone, and the send fails as any other.
+void BlockBrokenPipes()
+{
+    sigset_t pipe{};
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
 /// Suspended calls whose answers are made, to be handed to the library once the mutex is let go.
 using Resumed = std::vector<std::pair<MHD_Connection*, Exchange*>>;
 
@@ -158,20 +169,16 @@ public:
     Replies& operator=(const Replies&) = delete;
 
     /// Sends `answer` on `socket`, the connection's, as the library would send it, without its body for a
-    /// HEAD; the body is taken from `answer`. Never blocks.
+    /// HEAD; the body is taken from `answer`. Never blocks. A file is sent only on a thread that has called
+    /// BlockBrokenPipes.
     void Add(MHD_Connection* connection, int socket, bool head, Answer& answer)
     {
         Reply reply{.Connection = connection, .Socket = socket, .Deadline = SteadyClock::now() + idle};
         const bool file = answer.File != nullptr;
         const std::size_t length = file ? static_cast<std::size_t>(answer.FileSize) : answer.Body.size();
-        std::array<char, 64> date{};
-        const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        ::gmtime_r(&now, &utc);
-        std::strftime(date.data(), date.size(), "%a, %d %b %Y %H:%M:%S GMT", &utc);
         const char* reason = MHD_get_reason_phrase_for(static_cast<unsigned>(answer.Status));
         reply.Head = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nDate: {}\r\nContent-Length: {}\r\n",
-                                 answer.Status, reason ? reason : "", date.data(), length);
+                                 answer.Status, reason ? reason : "", HttpDate(std::time(nullptr)), length);
         if (length > 0)
             reply.Head +=
                 fmt::format("Content-Type: {}\r\n", file ? "application/octet-stream" : answer.Type);
@@ -216,6 +223,21 @@ public:
     }
 
 private:
+    /// The time as HTTP says it, in English whatever the locale: the game takes its locale from the
+    /// environment, and strftime would name the day and the month in its language.
+    static std::string HttpDate(std::time_t time)
+    {
+        static constexpr std::array<const char*, 7> DAYS = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        static constexpr std::array<const char*, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::tm utc{};
+        ::gmtime_r(&time, &utc);
+        return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT",
+                           DAYS.at(static_cast<std::size_t>(utc.tm_wday)), utc.tm_mday,
+                           MONTHS.at(static_cast<std::size_t>(utc.tm_mon)), utc.tm_year + 1900, utc.tm_hour,
+                           utc.tm_min, utc.tm_sec);
+    }
+
     struct Reply {
         MHD_Connection* Connection = nullptr;
         int Socket = -1;
@@ -239,12 +261,7 @@ private:
 
     void Run()
     {
-        // A file sent to a client that is gone raises SIGPIPE, which would end the process; blocked here, it
-        // is left pending on this thread alone, and the send fails as any other.
-        sigset_t pipe{};
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        BlockBrokenPipes();
         std::vector<Reply> sending;
         std::vector<pollfd> polled;
         while (true) {
@@ -1088,6 +1105,8 @@ private:
     /// Makes the answer of each call in turn, and sends it, or has it sent.
     void MakeAnswers()
     {
+        // What the socket takes of a download at once is sent here.
+        BlockBrokenPipes();
         std::unique_lock lock(mutex);
         while (true) {
             auto next = waiting.end();

@@ -1,7 +1,10 @@
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <regex>
 #include <thread>
 
 namespace Tovrik::Backend {
@@ -293,6 +296,43 @@ TEST_F(HostileClients, AHeadIsAnsweredWithoutABody)
         const std::string answer = wire.Read();
         EXPECT_EQ(StatusOf(answer), status) << request;
         EXPECT_TRUE(answer.ends_with("\r\n\r\n")) << request << answer;
+    }
+}
+
+TEST_F(HostileClients, AnAnswerSaysItsDateInHttpsOwnWordsWhateverTheLocale)
+{
+    // The game takes its locale from the environment, the names of days and months among it.
+    const std::string name = "de_DE.UTF-8";
+    // Whatever ends the test, the locale is as it was for the next.
+    const struct Restore {
+        std::string Before = std::setlocale(LC_TIME, nullptr);
+        ~Restore()
+        {
+            std::setlocale(LC_TIME, Before.c_str());
+            ::unsetenv("LOCPATH");
+        }
+    } restore;
+    if (!std::setlocale(LC_TIME, name.c_str())) {
+        const auto made = root / "locales";
+        const std::string build =
+            fmt::format("localedef -i de_DE -f UTF-8 '{}/{}' >/dev/null 2>&1", made.native(), name);
+        std::filesystem::create_directories(made);
+        ::setenv("LOCPATH", made.c_str(), 1);
+        if (std::system(build.c_str()) != 0 || !std::setlocale(LC_TIME, name.c_str()))
+            GTEST_SKIP() << "No German locale can be made here (Debian's locales)";
+    }
+    TestClient anna = Player("anna");
+    const std::regex date(
+        "\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-9]{2} "
+        "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} GMT\r\n");
+    for (const std::string& request :
+         {GetTime(anna), std::string("GET /content/balance-1.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+          std::string("HEAD /content/balance-1.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")}) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(request));
+        const std::string answer = wire.Read();
+        const std::string head = answer.substr(0, answer.find("\r\n\r\n") + 2);
+        EXPECT_TRUE(std::regex_search(head, date)) << head;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -861,6 +862,32 @@ TEST_F(HostilePeers, UnreadDownloadsLeaveItsMemoryWhereItRested)
     EXPECT_LT(after, rested + 16 * MiB);
     // A socket for each, and the file once.
     EXPECT_LE(heldFiles, files + 32 + 1);
+}
+
+TEST_F(HostilePeers, ClientsThatGoWhileTheirDownloadsAreSentLeaveItServing)
+{
+    Write("share/served/bundles/theme", std::string(17 * 1000 * 1000, 't'));
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    // Twelve addresses fill the places with downloads that they read nothing of, and leave the oldest, which
+    // resets them, as they open more; the places being full, others are closed to make room, at any moment
+    // of their answers.
+    std::vector<std::string> sources;
+    for (int i = 0; i < 12; ++i)
+        sources.push_back(fmt::format("127.0.0.{}", 10 + i));
+    std::deque<std::unique_ptr<Wire>> open;
+    const auto end = Clock::now() + 15s;
+    for (int i = 0; i < 6000 && Clock::now() < end; ++i) {
+        open.push_back(std::make_unique<Wire>(port, sources[i % sources.size()].c_str()));
+        open.back()->Send("GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 100ms);
+        if (open.size() > 900)
+            open.erase(open.begin(), open.begin() + 100);
+    }
+    open.clear();
+    // Answered, if without a session.
+    EXPECT_EQ(TestClient{port}.Call("GetTime").Status, 401);
+    const int status = running.Stop(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(HostilePeers, UnreadAnswersOfTheLargestDataLeaveItsMemoryWhereItRested)
