@@ -223,20 +223,16 @@ std::optional<UnusableFile> FindUnusableFiles(bool embeddedBackend)
             if (auto unusable = InspectBesideDatabase(data / name))
                 return unusable;
     }
-    // The game plays without a cache. Whatever stands in its place is set aside, as whatever stands in the
-    // place of a folder inside it is, and a cache folder that refuses its writes refuses them as each file
-    // would.
-    const fs::path cache = Folders::CachePlace();
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(cache, error)) && !fs::is_directory(fs::status(cache, error)))
-        SetAsideFrom(cache);
-    // A file in the place of the records is kept aside in the same way. A link, a pipe or a socket there may
-    // be a drive or a program of the player's, and is theirs to mend.
-    const fs::path state = Folders::StatePlace();
-    if (fs::is_regular_file(fs::symlink_status(state, error)))
-        SetAsideFrom(state);
-    fs::path path;
-    return InspectFolder(Folders::State, path);
+    // The game plays without a cache or its records. Whatever stands in the place of either, but a folder or
+    // a link to one, is set aside, as whatever stands in the place of a folder inside the cache is; and a
+    // folder that refuses its writes refuses them as each of its files would: the log goes to the standard
+    // error alone, and the records are lost.
+    for (const fs::path& place : {Folders::CachePlace(), Folders::StatePlace()}) {
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(place, error)) && !fs::is_directory(fs::status(place, error)))
+            SetAsideFrom(place);
+    }
+    return std::nullopt;
 }
 
 } // namespace Tovrik

@@ -17,6 +17,15 @@ fs::path Created(fs::path folder)
     return folder;
 }
 
+/// Makes a folder that the game plays without, and says where it is even where it cannot be made.
+fs::path MadeIfItCanBe(fs::path folder)
+{
+    std::error_code refused;
+    if (fs::create_directories(folder, refused))
+        fs::permissions(folder, fs::perms::owner_all, refused);
+    return folder;
+}
+
 fs::path XdgFolder(const char* variable, const char* belowHome)
 {
     // The XDG rules have a relative path ignored.
@@ -42,16 +51,12 @@ fs::path Data()
 
 fs::path Cache()
 {
-    fs::path folder = CachePlace();
-    std::error_code refused;
-    if (fs::create_directories(folder, refused))
-        fs::permissions(folder, fs::perms::owner_all, refused);
-    return folder;
+    return MadeIfItCanBe(CachePlace());
 }
 
 fs::path State()
 {
-    return Created(StatePlace());
+    return MadeIfItCanBe(StatePlace());
 }
 
 fs::path CachePlace()

@@ -16,7 +16,8 @@ std::filesystem::path Data();
 /// where the folder cannot be made, what is written there is refused as any refused write of the cache is.
 std::filesystem::path Cache();
 
-/// Logs and other records.
+/// Logs and other records, which the game also plays without, so it never throws either: where the folder
+/// cannot be made, the log goes to the standard error alone and the records are lost.
 std::filesystem::path State();
 
 /// Where `Cache` and `State` are, without making them.

@@ -41,7 +41,8 @@ void JsonLinesFile::Append(std::string_view line) const
         if (error)
             return;
     }
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Without waiting: a pipe in the file's place that nobody reads would hold the game up once it is full.
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0)
         return;
     Files::AppendLine(descriptor, line);

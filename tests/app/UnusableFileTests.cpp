@@ -103,13 +103,9 @@ TEST_F(UnusableFiles, EachNamesTheFileAndWhatToDoAndQuitsAndTheGameGoesOnOnceItI
         {"device-id", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "something that is no file"},
         {"backend.sqlite", folderAt, "a folder has taken its place"},
-        {"state", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-         "something that is no folder"},
-        {"state", linkAt, "keeps a folder behind this link"},
         {"preferences.sqlite", linkAt, "keeps a file behind this link"},
         {"preferences.sqlite", linkToFolderAt, "this is a link to something that is no file"},
         {"backend.sqlite", linkToFolderAt, "this is a link to something that is no file"},
-        {"state", linkToFileAt, "this is a link to something that is no folder"},
         // The files that SQLite keeps beside the databases.
         {"preferences.sqlite-journal", nullptr, "something that is no file"},
         {"preferences.sqlite-journal", folderAt, "a folder has taken its place"},
@@ -234,8 +230,7 @@ bool MakeUnwritable(const fs::path& folder, bool unwritable = true)
     return refuses;
 }
 
-TEST_F(UnusableFiles,
-       TheGamePlaysWithoutItsCacheAndSetsAsideWhatStandsInItsPlaceOrAFileInThePlaceOfItsRecords)
+TEST_F(UnusableFiles, TheGamePlaysWithoutItsCacheOrItsRecordsAndSetsAsideWhatStandsInTheirPlace)
 {
     Boot();
     Model().Resources->ById("gold")->Set(4321);
@@ -245,8 +240,14 @@ TEST_F(UnusableFiles,
     const auto fileAt = [](const fs::path& path) { Files::Write(path, "mine"); };
     const auto linkAt = [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); };
     const auto pipeAt = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto linkToFileAt = [](const fs::path& path) {
+        Files::Write(path.string() + ".target", "mine");
+        fs::create_symlink(path.string() + ".target", path);
+    };
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases{
-        {"cache", fileAt}, {"cache", linkAt}, {"cache", pipeAt}, {"cache", MakeSocket}, {"state", fileAt}};
+        {"cache", fileAt},       {"cache", linkAt}, {"cache", pipeAt},
+        {"cache", MakeSocket},   {"state", fileAt}, {"state", linkAt},
+        {"state", linkToFileAt}, {"state", pipeAt}, {"state", MakeSocket}};
     for (const auto& [name, spoil] : cases) {
         const fs::path path = folder / name;
         SCOPED_TRACE(path);
@@ -261,16 +262,31 @@ TEST_F(UnusableFiles,
         const fs::path kept = path.string() + ".damaged-1";
         EXPECT_EQ(fs::symlink_status(kept).type(), spoilt) << "what stood there is kept";
         fs::remove(kept);
+        if (const fs::path target = path.string() + ".target"; fs::exists(target)) {
+            EXPECT_EQ(Files::Read(target), "mine") << "what a link leads to is left as it was";
+            fs::remove(target);
+        }
     }
 
-    // A cache that refuses every write: the downloads are used from memory.
+    // A cache that refuses every write: the downloads are used from memory. Records that refuse theirs: the
+    // log goes to the standard error alone.
     fs::remove_all(folder / "cache" / "qel");
-    if (!MakeUnwritable(folder / "cache"))
-        GTEST_SKIP() << "nothing here makes a folder refuse its writes";
-    Boot();
-    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
-    Kill();
-    MakeUnwritable(folder / "cache", false);
+    for (const char* name : {"cache", "state"}) {
+        SCOPED_TRACE(name);
+        if (!MakeUnwritable(folder / name))
+            GTEST_SKIP() << "nothing here makes a folder refuse its writes";
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        Model().Resources->ById("gold")->Set(4322);
+        Save();
+        Kill();
+        MakeUnwritable(folder / name, false);
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4322) << "the game saved as it played";
+        Model().Resources->ById("gold")->Set(4321);
+        Save();
+        Kill();
+    }
     TakeProblems();
 }
 

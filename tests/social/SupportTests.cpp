@@ -96,6 +96,19 @@ TEST_F(Support, AConversationWithADamagedMessageKeepsTheOthers)
     EXPECT_THAT(TextOf("list_Messages"), Not(HasSubstr("Garbled")));
 }
 
+// The talk is a record of the game's, which it plays without: where it cannot be kept, it goes on, and
+// nothing fails.
+TEST_F(Support, AMessageIsAnsweredWhereTheTalkCannotBeKept)
+{
+    std::filesystem::remove_all(Folders::State());
+    Files::Write(Folders::StatePlace(), "mine");
+    Write("How do I delete my data?");
+    Advance(SupportConversation::REPLY_DELAY.TotalSeconds() + 60);
+    EXPECT_EQ(TextOf("TopBar/go_Badge"), "1");
+    EXPECT_EQ(Files::Read(Folders::StatePlace()), "mine");
+    std::filesystem::remove(Folders::StatePlace());
+}
+
 /// The conversation's rows, oldest first, and whether a row is wholly in the view, or at least its beginning.
 struct Conversation {
     Handle<SceneObject> View;

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <tuple>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tovrik {
 namespace {
@@ -78,6 +85,38 @@ TEST(JsonLinesFile, AFolderInTheRecordsPlaceIsKeptAsideAndTheRecordAppended)
     EXPECT_EQ(Files::Read(file), "{\"b\":2}\n");
     EXPECT_EQ(fs::file_size(older), JsonLinesFile::MAX_BYTES - 3);
     EXPECT_EQ(Files::Read(older.string() + ".damaged-1/mine.txt"), "older");
+    Folders::UseDataDir({});
+}
+
+// The game plays without its records: neither a pipe that nobody reads in the place of one, nor something
+// that is no folder in the place of the folder that holds them, holds it up or stops it.
+TEST(JsonLinesFile, ARecordThatCannotBeKeptIsLostWithoutHoldingTheGameUp)
+{
+    const TemporaryFolder folder;
+    Folders::UseDataDir(folder.Path());
+    const fs::path file = Folders::State() / "social.jsonl";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    // A program holds it open and reads nothing, so that it keeps what is written until it is full.
+    const int end = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(end, 0);
+    // More than a pipe holds.
+    auto appended = std::async(std::launch::async, [] {
+        const JsonLinesFile log("social");
+        for (int i = 0; i < 100; ++i)
+            log.Append(R"({"a":")" + std::string(2000, 'x') + "\"}");
+    });
+    const bool inTime = appended.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // Lets it go.
+    char bytes[4096];
+    while (appended.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+        std::ignore = ::read(end, bytes, sizeof bytes);
+    ::close(end);
+    EXPECT_TRUE(inTime) << "the records waited on the pipe";
+
+    fs::remove_all(Folders::State());
+    Files::Write(Folders::StatePlace(), "mine");
+    EXPECT_NO_THROW(JsonLinesFile("social").Append(R"({"a":1})"));
+    EXPECT_EQ(Files::Read(Folders::StatePlace()), "mine");
     Folders::UseDataDir({});
 }
 

@@ -1,5 +1,6 @@
 #include "standins/support/LocalSupportDesk.h"
 
+#include "core/logging/QelLogger.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
@@ -217,7 +218,13 @@ void SupportConversation::Store() const
                         {"text", message.Text},
                         {"time", message.Time.ToString()},
                         {"read", message.IsRead}});
-    Files::Write(ConversationFile(), json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // The talk is a record of the game's: where it cannot be kept, it goes on for as long as the game runs.
+    try {
+        Files::Write(ConversationFile(), json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    } catch (const std::filesystem::filesystem_error& error) {
+        QelLogger::GetLogger<SupportConversation>().Warning("Unable to keep the talk with the desk: {0}",
+                                                            error.what());
+    }
 }
 
 void SupportFaqModal::Wire(const std::string& only, std::function<void()> onContact)
