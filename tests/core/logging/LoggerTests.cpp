@@ -200,16 +200,26 @@ TEST_F(LoggerTest, APipeInTheLogsPlaceHoldsNothingUp)
     EXPECT_FALSE(pipes.WasStuck());
 }
 
+/// The log on a disk of its own, which the test fills.
+class LoggerOnASmallDisk : public LoggerTest {
+protected:
+    void SetUp() override
+    {
+        LoggerTest::SetUp();
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    }
+
+    const TemporaryFolder folder;
+    SmallDisk disk{folder.Path()};
+    const std::filesystem::path file = folder / "tovrik.log";
+    const NativeLogPublisher::LineWriter write = NativeLogPublisher::WriterTo(file);
+};
+
 // A disk with room for part of a line keeps none of it, and the lines after it begin on lines of their own; a
 // log that cannot be kept is said once on the standard error, where its lines still go, until it can again.
-TEST_F(LoggerTest, TheLogKeepsWholeLinesOnAFullDiskAndSaysOnceThatItCannotBeKept)
+TEST_F(LoggerOnASmallDisk, TheLogKeepsWholeLinesOnAFullDiskAndSaysOnceThatItCannotBeKept)
 {
-    const TemporaryFolder folder;
-    SmallDisk disk(folder.Path());
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "a disk of its own needs the right to mount one";
-    const std::filesystem::path file = folder / "tovrik.log";
-    const auto write = NativeLogPublisher::WriterTo(file);
     write(LogLevel::Info, "LoggerTest", "before");
     disk.Leave(0);
     testing::internal::CaptureStderr();
@@ -232,14 +242,8 @@ TEST_F(LoggerTest, TheLogKeepsWholeLinesOnAFullDiskAndSaysOnceThatItCannotBeKept
 }
 
 // The saves come first: on a nearly full disk the log keeps a short tail, giving back what it took beyond it.
-TEST_F(LoggerTest, OnANearlyFullDiskTheLogKeepsLittleOfTheRoomThatTheSavesNeed)
+TEST_F(LoggerOnASmallDisk, OnANearlyFullDiskTheLogKeepsLittleOfTheRoomThatTheSavesNeed)
 {
-    const TemporaryFolder folder;
-    SmallDisk disk(folder.Path());
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "a disk of its own needs the right to mount one";
-    const std::filesystem::path file = folder / "tovrik.log";
-    const auto write = NativeLogPublisher::WriterTo(file);
     const std::string line(200, 'l');
     for (int written = 0; written < 4000; ++written)
         write(LogLevel::Info, "LoggerTest", line);
