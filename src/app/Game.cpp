@@ -177,7 +177,7 @@ void Game::StartBackend(const std::string& url)
     }
     // The embedded backend keeps its file beside the player's, so its full disk is the player's too.
     Backend::Database::WatchFailures([](int status, int systemError, const std::filesystem::path& folder) {
-        if (const auto fault = Storage::FaultOfSqlite(status, systemError))
+        if (const auto fault = Storage::FaultOfSqlite(status, systemError, folder))
             Storage::Report({*fault, folder});
     });
     backend = std::make_unique<Backend::Server>(Backend::ServerOptions{

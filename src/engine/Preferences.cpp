@@ -213,8 +213,8 @@ private:
         if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
             throw PreferencesBusyError(message);
         std::optional<StorageProblem> problem;
-        if (const auto fault =
-                Storage::FaultOfSqlite(status, connection ? sqlite3_system_errno(connection.get()) : 0)) {
+        if (const auto fault = Storage::FaultOfSqlite(
+                status, connection ? sqlite3_system_errno(connection.get()) : 0, file.parent_path())) {
             problem = StorageProblem{*fault, file.parent_path()};
             Storage::Report(*problem);
         }

@@ -4,8 +4,10 @@
 #include <mutex>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace Tovrik::Storage {
 namespace {
@@ -52,14 +54,21 @@ std::optional<StorageFault> FaultOfError(int error)
     }
 }
 
-std::optional<StorageFault> FaultOfSqlite(int status, int systemError)
+std::optional<StorageFault> FaultOfSqlite(int status, int systemError, const std::filesystem::path& folder)
 {
     switch (status & 0xff) {
     case SQLITE_FULL: return StorageFault::Full;
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN: return StorageFault::Unwritable;
-    case SQLITE_IOERR: return FaultOfError(systemError);
+    case SQLITE_IOERR:
+        // SQLite keeps no error number for a write that fails as it commits, as every write of a database in
+        // write-ahead mode does on a disk that the system has made read-only after an error.
+        if (const auto fault = FaultOfError(systemError))
+            return fault;
+        if (IsReadOnly(folder))
+            return StorageFault::Unwritable;
+        return std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -102,7 +111,19 @@ bool IsReadOnly(const std::filesystem::path& folder)
 {
     struct statvfs disk {};
     const std::optional<std::filesystem::path> there = Nearest(folder);
-    return there && ::statvfs(there->c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+    if (!there || ::statvfs(there->c_str(), &disk) != 0)
+        return false;
+    if ((disk.f_flag & ST_RDONLY) != 0)
+        return true;
+    // A disk that the system made read-only after an error may still be mounted for writing, and its rights
+    // still say that it may be written; only a write tells. A file with no name leaves nothing behind, and
+    // takes no room that a full disk lacks.
+    const int file = ::open(there->c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        ::close(file);
+        return false;
+    }
+    return errno == EROFS;
 }
 
 } // namespace Tovrik::Storage

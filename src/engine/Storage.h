@@ -30,8 +30,9 @@ namespace Tovrik::Storage {
 
 /// The fault that the system's error number names, if it names one of them.
 std::optional<StorageFault> FaultOfError(int error);
-/// The same for a failed SQLite call, from its result code and the system's error number below it.
-std::optional<StorageFault> FaultOfSqlite(int status, int systemError);
+/// The same for a failed SQLite call, from its result code and the system's error number below it, for a
+/// database in `folder`.
+std::optional<StorageFault> FaultOfSqlite(int status, int systemError, const std::filesystem::path& folder);
 
 /// From any thread.
 void Report(const StorageProblem& problem);
@@ -48,7 +49,8 @@ bool OnOneDisk(const std::filesystem::path& folder, const std::filesystem::path&
 std::optional<std::uintmax_t> Room(const std::filesystem::path& folder);
 
 /// Whether the disk of the folder, or of the nearest folder above it that is there, may only be read, as a
-/// disk is often made after an error. No right that the player can give lets the game write there.
+/// disk is often made after an error, whether or not it says so. No right that the player can give lets the
+/// game write there.
 bool IsReadOnly(const std::filesystem::path& folder);
 
 /// Below this much room, the disk that holds the game's folder is nearly full, and what room it has is kept

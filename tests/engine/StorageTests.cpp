@@ -169,6 +169,33 @@ TEST_F(PreferencesTest, AWriteThatTheDiskRefusesIsReportedWithItsCauseAndFolder)
     EXPECT_EQ(Storage::ReportedSince(reports), (StorageProblem{StorageFault::Unwritable, folder / "plain"}));
 }
 
+// A disk that the system made read-only after an error may still be mounted for writing, with rights that
+// say it may be written, and SQLite keeps no error number for the writes of a database in write-ahead mode
+// that it then refuses: they are a refusal all the same, where an unknown error of a sound disk is not.
+TEST(Storage, ADiskThatTheSystemMadeReadOnlyAfterAnErrorRefusesTheWritesOfOpenDatabases)
+{
+    const TemporaryFolder folder;
+    FaultyDisk disk(folder.Path());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one, a loop device and mkfs.ext4";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "backend.sqlite").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES (1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(Storage::IsReadOnly(folder.Path()));
+    EXPECT_EQ(Storage::FaultOfSqlite(SQLITE_IOERR_WRITE, 0, folder.Path()), std::nullopt);
+
+    ASSERT_TRUE(disk.MakeAnError());
+    const int status = sqlite3_exec(database, "INSERT INTO t VALUES (2)", nullptr, nullptr, nullptr);
+    EXPECT_NE(status, SQLITE_OK);
+    EXPECT_TRUE(Storage::IsReadOnly(folder.Path()));
+    EXPECT_TRUE(Storage::IsReadOnly(folder / "not-made" / "yet"));
+    EXPECT_EQ(Storage::FaultOfSqlite(status, sqlite3_system_errno(database), folder.Path()),
+              StorageFault::Unwritable);
+    sqlite3_close(database);
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAside)
 {
     const std::string rubbish(5000, 'z');

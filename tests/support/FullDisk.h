@@ -10,15 +10,25 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/TemporaryFolder.h"
 
 namespace Tovrik {
 
 /// Plays a disk that fills up, under every SQLite file that is opened while it lasts: from the chosen write
 /// on, each write, truncation and flush fails as a full disk makes it fail. Files opened before go on as they
-/// were.
+/// were. It can also play a disk that the system makes read-only after an error, which refuses the writes of
+/// the files that are open already as well as the opening of others.
 class FullDisk {
 public:
     FullDisk()
@@ -44,6 +54,15 @@ public:
     {
         written = 0;
         room = writes;
+        refusal = SQLITE_FULL;
+    }
+    /// From now on each write fails as on a disk made read-only; the files themselves are left to the caller
+    /// to refuse, by making their folder read-only.
+    void MakeReadOnly()
+    {
+        written = 0;
+        room = 0;
+        refusal = SQLITE_IOERR;
     }
     void MakeRoom() { room.reset(); }
     /// How many writes were tried since `FillAfter`.
@@ -97,12 +116,17 @@ private:
         return (real->pMethods->*Method)(real, args...);
     }
 
-    template <auto Method, class... Args>
+    /// `ioError` is what SQLite's own files give for the system's refusal of this method.
+    template <auto Method, int ioError, class... Args>
     static int Fill(sqlite3_file* file, Args... args)
     {
-        if (Of(file).Disk->IsFull())
+        FullDisk& disk = *Of(file).Disk;
+        if (!disk.IsFull())
+            return Forward<Method>(file, args...);
+        if (disk.refusal == SQLITE_FULL)
             return SQLITE_FULL;
-        return Forward<Method>(file, args...);
+        errno = EROFS;
+        return ioError;
     }
 
     static int Close(sqlite3_file* file) { return Forward<&sqlite3_io_methods::xClose>(file); }
@@ -115,7 +139,7 @@ private:
         if (status != SQLITE_OK || *memory || !extend)
             return status;
         if (Of(file).Disk->IsFull()) {
-            errno = ENOSPC;
+            errno = Of(file).Disk->refusal == SQLITE_FULL ? ENOSPC : EROFS;
             return SQLITE_IOERR_SHMSIZE;
         }
         return Forward<&sqlite3_io_methods::xShmMap>(file, page, pageSize, extend, memory);
@@ -125,9 +149,9 @@ private:
         1,
         Close,
         Forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
-        Fill<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
-        Fill<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-        Fill<&sqlite3_io_methods::xSync, int>,
+        Fill<&sqlite3_io_methods::xWrite, SQLITE_IOERR_WRITE, const void*, int, sqlite3_int64>,
+        Fill<&sqlite3_io_methods::xTruncate, SQLITE_IOERR_TRUNCATE, sqlite3_int64>,
+        Fill<&sqlite3_io_methods::xSync, SQLITE_IOERR_FSYNC, int>,
         Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
         Forward<&sqlite3_io_methods::xLock, int>,
         Forward<&sqlite3_io_methods::xUnlock, int>,
@@ -165,6 +189,8 @@ private:
     sqlite3_vfs vfs{};
     std::optional<int> room;
     int written = 0;
+    /// SQLITE_FULL, or SQLITE_IOERR for a disk made read-only.
+    int refusal = SQLITE_FULL;
 };
 
 /// A disk of its own, small and nearly full, in the place of a folder: a memory-backed file system mounted
@@ -220,6 +246,85 @@ public:
     }
 
 private:
+    std::filesystem::path folder;
+    bool mounted = false;
+};
+
+/// A real disk of its own, in a file, mounted in the place of a folder for as long as it lasts, which the
+/// system makes read-only at its first error, as it makes a disk that fails: from then on the files that are
+/// open refuse their writes as well, though the rights still say that they may be written, and the system may
+/// not even call the disk read-only. Making it needs the right to mount, as root has, a loop device and
+/// mkfs.ext4; `IsMounted` says whether it was made.
+class FaultyDisk {
+public:
+    explicit FaultyDisk(std::filesystem::path folder) : folder(std::move(folder))
+    {
+        const std::string image = (scratch.Path() / "disk.ext4").string();
+        const int file = ::open(image.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        const bool sized = file >= 0 && ::ftruncate(file, 32 << 20) == 0;
+        if (file >= 0)
+            ::close(file);
+        mounted = sized && Run({"mkfs.ext4", "-q", "-F", image}) &&
+                  Run({"mount", "-o", "loop,errors=remount-ro", image, this->folder.string()});
+        if (mounted)
+            ::chmod(this->folder.c_str(), 0700);
+    }
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+    /// Whatever still has a file open there keeps it until it closes it.
+    ~FaultyDisk()
+    {
+        if (mounted)
+            ::umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    bool IsMounted() const { return mounted; }
+
+    /// Has the system find an error on the disk, which it then makes read-only; returns whether it did.
+    bool MakeAnError()
+    {
+        struct stat status {};
+        if (!mounted || ::stat(folder.c_str(), &status) != 0)
+            return false;
+        std::error_code unknown;
+        const std::filesystem::path device =
+            std::filesystem::read_symlink("/sys/dev/block/" + std::to_string(major(status.st_dev)) + ":" +
+                                              std::to_string(minor(status.st_dev)),
+                                          unknown);
+        const std::filesystem::path trigger =
+            std::filesystem::path("/sys/fs/ext4") / device.filename() / "trigger_fs_error";
+        const int file = ::open(trigger.c_str(), O_WRONLY | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        const bool told = ::write(file, "test\n", 5) == 5;
+        ::close(file);
+        const int probe = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (probe >= 0)
+            ::close(probe);
+        return told && probe < 0 && errno == EROFS;
+    }
+
+private:
+    /// Runs a program of the system with these arguments, saying nothing; returns whether it succeeded.
+    static bool Run(std::vector<std::string> arguments)
+    {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        return started && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+
+    TemporaryFolder scratch;
     std::filesystem::path folder;
     bool mounted = false;
 };

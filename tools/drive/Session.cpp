@@ -261,10 +261,13 @@ void Session::Start(const std::string& option)
 
 void Session::SetDisk(const std::string& state)
 {
-    // As the first line after a restart, the folder was made so before the game opened it.
+    // As the first line after a restart, the folder was made so before the game opened it. Otherwise the
+    // files that the game holds open refuse their writes from now on too, as on a disk that the system makes
+    // read-only after an error.
     if (state == "read-only") {
         if (!Storage::IsReadOnly(Folders::Data()))
             MakeReadOnly(Folders::Data(), true);
+        disk.MakeReadOnly();
         return;
     }
     if (Storage::IsReadOnly(Folders::Data()))

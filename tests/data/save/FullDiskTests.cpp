@@ -236,6 +236,56 @@ TEST_F(FullDiskSaves, ADiskThatMayOnlyBeReadIsToldAsOneRatherThanAsTheRights)
     }
 }
 
+// A disk that fails is made read-only by the system while the game holds its files open, though it may still
+// be mounted for writing and its rights still allow it: the start that it stops, the save and the quit that
+// it refuses, and the next start each say that the disk can only be read, rather than ask for rights, or say
+// that the server let nobody in.
+TEST_F(FullDiskSaves, ADiskThatTheSystemMakesReadOnlyAfterAnErrorIsToldAsOneWhereverItStopsTheGame)
+{
+    const auto readOnly = AllOf(HasSubstr("can only be read"), Not(HasSubstr("yours to write to")),
+                                Not(HasSubstr("Make the folder writable")));
+    for (const bool duringTheStart : {true, false}) {
+        SCOPED_TRACE(duringTheStart ? "during the start" : "during play");
+        FaultyDisk faulty(folder.Path());
+        if (!faulty.IsMounted())
+            GTEST_SKIP() << "a disk of its own needs the right to mount one, a loop device and mkfs.ext4";
+        Boot();
+        Gold().Set(777);
+        Quit();
+
+        if (duringTheStart) {
+            Launch();
+            ASSERT_TRUE(faulty.MakeAnError());
+            WaitUntil([this] { return IsShown("DefaultPopupModal") || IsShown("MainScreen"); });
+            EXPECT_EQ(Shown("DefaultPopupModal/txt_Header"), "Disk read-only");
+            EXPECT_THAT(Shown("DefaultPopupModal/txt_Message"),
+                        AllOf(readOnly, HasSubstr(folder.Path().string())));
+        } else {
+            Boot();
+            Gold().Set(888);
+            ASSERT_TRUE(faulty.MakeAnError());
+            Advance(61);
+            EXPECT_THAT(Shown("PopupModal/txt_Header"), HasSubstr("Progress not saved"));
+            EXPECT_THAT(Shown("PopupModal/txt_Message"), AllOf(readOnly, HasSubstr(folder.Path().string())));
+            Tap("PopupModal/btn_Action");
+            WaitUntil([this] { return !IsShown("PopupModal"); });
+            Application::Quit();
+            WaitFor("\"Try again\"");
+            EXPECT_THAT(Shown("QuestionModal/txt_Message"), readOnly);
+            Tap("\"Quit anyway\"");
+            WaitUntil(Application::HasQuit);
+        }
+        TakeProblems();
+        Kill();
+
+        Launch();
+        WaitUntil([this] { return IsShown("UnusableFileWindow") || IsShown("MainScreen"); });
+        EXPECT_THAT(Shown("UnusableFileWindow"), readOnly) << "the next start";
+        TakeProblems();
+        Kill();
+    }
+}
+
 // Nobody may be there to answer the question: the system ending the game saves once more and quits, and a
 // reboot does not bring the game back instead.
 TEST_F(FullDiskSaves, AShutdownOrARebootWhileTheQuitAsksStillQuits)
