@@ -35,12 +35,21 @@ public:
     using PreferencesError::PreferencesError;
 };
 
-/// Opens a file that only its owner may read, creating it when it is missing.
+/// Opens a file that only its owner may read, creating it when it is missing. A disk that refuses it is
+/// reported, as a disk that refuses a save is.
 int OpenPrivateFile(const fs::path& file)
 {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
-    if (descriptor < 0)
-        throw PreferencesError(fmt::format("Unable to open [{}]: {}", file.string(), std::strerror(errno)));
+    if (descriptor < 0) {
+        const int error = errno;
+        std::optional<StorageProblem> problem;
+        if (const auto fault = Storage::FaultOfError(error)) {
+            problem = StorageProblem{*fault, file.parent_path()};
+            Storage::Report(*problem);
+        }
+        throw PreferencesError(fmt::format("Unable to open [{}]: {}", file.string(), std::strerror(error)),
+                               problem);
+    }
     fchmod(descriptor, OWNER_ONLY);
     return descriptor;
 }

@@ -244,6 +244,18 @@ TEST_F(FullDiskSaves, ADiskThatTheSystemMakesReadOnlyAfterAnErrorIsToldAsOneWher
 {
     const auto readOnly = AllOf(HasSubstr("can only be read"), Not(HasSubstr("yours to write to")),
                                 Not(HasSubstr("Make the folder writable")));
+    {
+        SCOPED_TRACE("a first start");
+        FaultyDisk faulty(folder.Path());
+        if (!faulty.IsMounted())
+            GTEST_SKIP() << "a disk of its own needs the right to mount one, a loop device and mkfs.ext4";
+        ASSERT_TRUE(faulty.MakeAnError());
+        Launch();
+        WaitUntil([this] { return IsShown("UnusableFileWindow") || IsShown("MainScreen"); });
+        EXPECT_THAT(Shown("UnusableFileWindow"), readOnly);
+        TakeProblems();
+        Kill();
+    }
     for (const bool duringTheStart : {true, false}) {
         SCOPED_TRACE(duringTheStart ? "during the start" : "during play");
         FaultyDisk faulty(folder.Path());
