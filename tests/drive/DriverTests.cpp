@@ -67,12 +67,43 @@ TEST_F(Programs, AScriptThatIsNotUnderstoodRunsNoLine)
         {"tap \"Buy", "quote"},
         {"spoil melted:cache", "[melted] is none of local"},
         {"spoil folder:../elsewhere", "no path inside"},
+        {"spoil empty:.", "[empty:.] spoils the player's folder itself, which only folder:, file:, link:"},
+        {"spoil socket:./device-id", "no path inside"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_EQ(Drive(std::string("shot first.png\n") + line), 2) << line;
         EXPECT_THAT(output, HasSubstr(reason));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "first.png"));
+}
+
+TEST_F(Programs, AJourneySpoilsThePlayersFolderItselfWithinTheDriversOwnFolder)
+{
+    // The driver makes its folder here; a target made beside it would stay behind when it goes.
+    const std::filesystem::path temporary = folder / "temporary";
+    std::filesystem::create_directory(temporary);
+    const std::string spoilings =
+        "spoil link-to-file:.\nwait UnusableFileWindow\n"
+        "expect txt_Problem \"The game keeps a folder here, but this is a link to*\"\n"
+        "spoil socket:.\nwait UnusableFileWindow\n"
+        "expect txt_Problem \"The game keeps a folder here, but something that is no folder*\"\n"
+        "spoil link:.\nwait UnusableFileWindow\n"
+        "expect txt_Problem \"The game keeps a folder behind this link, but the link leads*\"\n";
+    std::ofstream(folder / "trip.journey") << spoilings;
+    EXPECT_EQ(Run(fmt::format("TMPDIR='{}' tovrik-drive trip.journey", temporary.string())), 0) << output;
+    EXPECT_THAT(output,
+                AllOf(HasSubstr("/player] links to ["), HasSubstr("/player.target], which is no folder"),
+                      HasSubstr("/player] is no folder and no ordinary file"),
+                      HasSubstr("/gone/player], which is not there")));
+    for (const auto& left : std::filesystem::directory_iterator(temporary))
+        EXPECT_FALSE(left.path().filename().string().starts_with("tovrik-")) << left.path();
+
+    // A folder named with --data-dir is the player's own, and no line runs.
+    std::filesystem::create_directory(folder / "player");
+    EXPECT_EQ(Run("tovrik-drive --data-dir player trip.journey"), 2);
+    EXPECT_THAT(output, HasSubstr("trip.journey:1: spoil link-to-file:.\n  the player's folder itself can be "
+                                  "spoilt only in a new player's folder"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "player"));
 }
 
 TEST_F(Programs, TheGameRefusesWhatItCannotDoInOneLine)

@@ -129,6 +129,9 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 
 namespace {
 
+/// The name that stands for the player's folder itself.
+constexpr std::string_view THE_FOLDER = ".";
+
 /// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", "other", one of `SPOILS`, or ""
 /// to write rubbish over a file) and to which key or path.
 struct Spoiling {
@@ -150,6 +153,12 @@ Spoiling ParseSpoiling(std::string_view what)
             throw JourneyError(
                 fmt::format("[{}] is none of local, cloud, gone, empty, other, newer, held, busy, {}",
                             spoiling.Kind, fmt::join(SPOILS, ", ")));
+    }
+    if (spoiling.Name == THE_FOLDER) {
+        if (std::ranges::count(SPOILS, spoiling.Kind) == 0)
+            throw JourneyError(fmt::format("[{}] spoils the player's folder itself, which only {}: can", what,
+                                           fmt::join(SPOILS, ":, ")));
+        return spoiling;
     }
     if (spoiling.Name.empty() || !Files::IsContainedName(spoiling.Name))
         throw JourneyError(fmt::format("[{}] is no path inside the player's folder", what));
@@ -199,6 +208,13 @@ void CheckSpoil(const std::string& list)
         ParseSpoiling(Trim(what));
 }
 
+bool SpoilsTheFolder(const std::string& list)
+{
+    return std::ranges::any_of(Split(list, ','), [](const std::string& what) {
+        return ParseSpoiling(Trim(what)).Name == THE_FOLDER;
+    });
+}
+
 void Spoil(const std::filesystem::path& dataDir, const std::string& what)
 {
     // Each time other rubbish, as each new fault would be.
@@ -210,7 +226,12 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
         close(std::exchange(held, -1));
     if (busy >= 0)
         close(std::exchange(busy, -1));
-    if (kind == "local") {
+    if (name == THE_FOLDER) {
+        // The played folder goes, as whatever stands at a path of it goes for what is put there. A target is
+        // made beside, in the folder that holds the player's.
+        const std::filesystem::path folder = dataDir.lexically_normal();
+        Tovrik::Spoil(folder.has_filename() ? folder : folder.parent_path(), kind);
+    } else if (kind == "local") {
         Preferences::Open(dataDir);
         Preferences::SetString(name, rubbish);
         Preferences::Save();

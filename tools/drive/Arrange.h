@@ -36,8 +36,12 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 /// folder as a game still running does until the next spoiling, "busy:preferences.sqlite" locks that database
 /// as another program in a write of its own does, until the next spoiling too, and "folder:PATH",
 /// "file:PATH", "link:PATH" or "socket:PATH" puts a thing of that kind in the place of PATH (see `Spoil.h`).
+/// The PATH "." is `dataDir` itself, which goes for good; a link's target is made beside it, so the folder
+/// that holds `dataDir` must be the caller's own.
 void Spoil(const std::filesystem::path& dataDir, const std::string& what);
 /// Throws a `JourneyError` for a list of spoilings, separated by commas, that `Spoil` would not understand.
 void CheckSpoil(const std::string& list);
+/// Whether one of a list that `CheckSpoil` has passed spoils the player's folder itself.
+bool SpoilsTheFolder(const std::string& list);
 
 } // namespace Tovrik::Arrange

@@ -109,12 +109,15 @@ int InOwnProcess(const std::function<int()>& work)
     return status;
 }
 
-bool IsUnderstood(const std::string& name, const std::vector<ScriptLine>& lines)
+bool IsUnderstood(const std::string& name, const std::vector<ScriptLine>& lines, bool ownFolder)
 {
     bool understood = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         try {
             Session::Check(lines[i]);
+            if (!ownFolder && lines[i].Command == "spoil" && Arrange::SpoilsTheFolder(lines[i].Rest()))
+                throw JourneyError("the player's folder itself can be spoilt only in a new player's folder, "
+                                   "which the driver makes: leave out --data-dir");
         } catch (const JourneyError& error) {
             Report(name, lines, i, error.what());
             understood = false;
@@ -130,7 +133,7 @@ bool HasDisplay()
 
 } // namespace
 
-int RunJourney(const std::string& name, std::string_view script, LaunchOptions options)
+int RunJourney(const std::string& name, std::string_view script, LaunchOptions options, bool ownFolder)
 {
     std::vector<ScriptLine> lines;
     try {
@@ -139,7 +142,7 @@ int RunJourney(const std::string& name, std::string_view script, LaunchOptions o
         fmt::print(stderr, "{}: {}\n", name, error.what());
         return NOT_UNDERSTOOD;
     }
-    if (!IsUnderstood(name, lines))
+    if (!IsUnderstood(name, lines, ownFolder))
         return NOT_UNDERSTOOD;
 
     const bool takesPictures = std::ranges::count(lines, "shot", &ScriptLine::Command) > 0;

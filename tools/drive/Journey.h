@@ -12,6 +12,10 @@ namespace Tovrik {
 ///
 /// Each run of the game, up to an `away` or a `restart`, gets a process of its own, so that nothing
 /// survives a restart but the player's files. Call this before Qt or any thread has been started.
-int RunJourney(const std::string& name, std::string_view script, LaunchOptions options);
+///
+/// With `ownFolder` the folder that holds the player's folder is the caller's scratch folder, so that a
+/// journey may spoil the player's folder itself; otherwise that is refused as not understood, since the
+/// folder is the player's own.
+int RunJourney(const std::string& name, std::string_view script, LaunchOptions options, bool ownFolder);
 
 } // namespace Tovrik

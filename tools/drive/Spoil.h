@@ -12,7 +12,8 @@ namespace Tovrik {
 inline constexpr std::array<std::string_view, 6> SPOILS{"folder", "file",           "link",
                                                         "socket", "link-to-folder", "link-to-file"};
 
-/// Removes what is at `path` and puts a thing of that kind there. Throws `std::system_error`.
+/// Removes what is at `path` and puts a thing of that kind there; a target, and the place that a link which
+/// leads nowhere names, lie in the folder that holds `path`. Throws `std::system_error`.
 void Spoil(const std::filesystem::path& path, std::string_view kind);
 
 /// Gives this process mounts of its own, which go with it, for `MakeReadOnly`. Before it starts any thread,

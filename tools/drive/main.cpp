@@ -77,10 +77,16 @@ int main(int argc, char** argv)
         return Fail("cannot read [" + file + "]", BAD_USAGE);
 
     try {
+        // A new player's folder lies in a scratch folder, so that what a journey puts in its place, and
+        // beside it, goes with the scratch folder at the end.
         std::optional<TemporaryFolder> scratch;
-        if (options.Engine.DataDirectory.empty())
-            options.Engine.DataDirectory = scratch.emplace().Path();
-        return RunJourney(file == "-" ? "stdin" : file, *script, options);
+        if (options.Engine.DataDirectory.empty()) {
+            options.Engine.DataDirectory = scratch.emplace() / "player";
+            // As the game makes it.
+            std::filesystem::create_directory(options.Engine.DataDirectory);
+            std::filesystem::permissions(options.Engine.DataDirectory, std::filesystem::perms::owner_all);
+        }
+        return RunJourney(file == "-" ? "stdin" : file, *script, options, scratch.has_value());
     } catch (const std::exception& error) {
         return Fail(error.what(), EXIT_FAILURE);
     }
