@@ -219,7 +219,7 @@ int InAChild(const std::function<int()>& work)
 
 // A disk that fails is made only where the test can have the system give it an error, as a container may
 // not let it, so that its tests skip rather than fail there; and a test killed with one mounted, as a run
-// that takes too long is, leaves no mount, no loop device and no file of it behind.
+// that takes too long is, with all its group, leaves no mount, no loop device and no file of it behind.
 TEST(FaultyDisk, IsMadeOnlyWhereItCanFailAndGoesWithATestThatIsKilled)
 {
     const TemporaryFolder folder;
@@ -243,6 +243,8 @@ TEST(FaultyDisk, IsMadeOnlyWhereItCanFailAndGoesWithATestThatIsKilled)
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     if (child == 0) {
+        // A group of its own, as a test run under timeout(1) is, which it ends as a whole.
+        ::setpgid(0, 0);
         ::close(ready[0]);
         FaultyDisk disk(folder.Path());
         const char made = disk.IsMounted() ? 'y' : 'n';
@@ -260,7 +262,7 @@ TEST(FaultyDisk, IsMadeOnlyWhereItCanFailAndGoesWithATestThatIsKilled)
                           std::to_string(minor(disk.st_dev)) + "/loop/backing_file";
     std::string image;
     std::getline(std::ifstream(loop), image);
-    ::kill(child, SIGKILL);
+    ::kill(-child, SIGTERM);
     ::waitpid(child, nullptr, 0);
     if (made != 'y')
         GTEST_SKIP() << FaultyDisk::NEEDS;

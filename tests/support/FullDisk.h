@@ -333,8 +333,9 @@ private:
     }
 
     /// A test that is killed runs no destructor, and its mount would outlive it, holding a loop device and
-    /// the disk's file. A watcher of its own, which leaves the test's tree of processes so that what kills
-    /// the test does not find it, takes them away once the test is gone, unless told that it has done so.
+    /// the disk's file. A watcher of its own, which leaves the test's tree of processes and its session so
+    /// that what kills the test, or all of its group, does not reach it, takes them away once the test is
+    /// gone, unless told that it has done so.
     void Watch()
     {
         // A socket rather than a pipe, so that telling a watcher that has gone raises no signal.
@@ -349,7 +350,7 @@ private:
     }
 
     /// Runs a program of the system with these arguments, saying nothing, and with `given` as its descriptor
-    /// 3 if there is one; returns whether it succeeded.
+    /// 3, in a session of its own, if there is one; returns whether it succeeded.
     static bool Run(std::vector<std::string> arguments, int given = -1)
     {
         std::vector<char*> argv;
@@ -361,10 +362,15 @@ private:
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (given >= 0)
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (given >= 0) {
             posix_spawn_file_actions_adddup2(&actions, given, 3);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        }
         pid_t child = 0;
-        const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        const bool started = posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ) == 0;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
         return started && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
