@@ -269,8 +269,8 @@ TEST(FaultyDisk, IsMadeOnlyWhereItCanFailAndGoesWithATestThatIsKilled)
     ASSERT_FALSE(image.empty());
 
     const auto isMounted = [&] {
-        struct stat here {
-        }, above{};
+        struct stat here {};
+        struct stat above {};
         ::stat(folder.Path().c_str(), &here);
         ::stat(folder.Path().parent_path().c_str(), &above);
         return here.st_dev != above.st_dev;
