@@ -1,5 +1,15 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -177,7 +187,7 @@ TEST(Storage, ADiskThatTheSystemMadeReadOnlyAfterAnErrorRefusesTheWritesOfOpenDa
     const TemporaryFolder folder;
     FaultyDisk disk(folder.Path());
     if (!disk.IsMounted())
-        GTEST_SKIP() << "a disk of its own needs the right to mount one, a loop device and mkfs.ext4";
+        GTEST_SKIP() << FaultyDisk::NEEDS;
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "backend.sqlite").c_str(), &database), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(database, "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES (1)",
@@ -194,6 +204,83 @@ TEST(Storage, ADiskThatTheSystemMadeReadOnlyAfterAnErrorRefusesTheWritesOfOpenDa
     EXPECT_EQ(Storage::FaultOfSqlite(status, sqlite3_system_errno(database), folder.Path()),
               StorageFault::Unwritable);
     sqlite3_close(database);
+}
+
+/// Runs `work` in a process of its own, which ends with what it returns; returns how it ended.
+int InAChild(const std::function<int()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work());
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+// A disk that fails is made only where the test can have the system give it an error, as a container may
+// not let it, so that its tests skip rather than fail there; and a test killed with one mounted, as a run
+// that takes too long is, with all its group, leaves no mount, no loop device and no file of it behind.
+TEST(FaultyDisk, IsMadeOnlyWhereItCanFailAndGoesWithATestThatIsKilled)
+{
+    const TemporaryFolder folder;
+    {
+        SCOPED_TRACE("where the system's trigger of errors may only be read");
+        const int status = InAChild([&] {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount(nullptr, "/sys", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                return 2;
+            FaultyDisk disk(folder.Path());
+            return !disk.IsMounted() || disk.MakeAnError() ? 0 : 1;
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            GTEST_SKIP() << FaultyDisk::NEEDS;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "made, but it cannot fail";
+    }
+
+    SCOPED_TRACE("a test that is killed");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A group of its own, as a test run under timeout(1) is, which it ends as a whole.
+        ::setpgid(0, 0);
+        ::close(ready[0]);
+        FaultyDisk disk(folder.Path());
+        const char made = disk.IsMounted() ? 'y' : 'n';
+        (void)!::write(ready[1], &made, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char made = 'n';
+    (void)!::read(ready[0], &made, 1);
+    ::close(ready[0]);
+    struct stat disk {};
+    ::stat(folder.Path().c_str(), &disk);
+    const fs::path loop = "/sys/dev/block/" + std::to_string(major(disk.st_dev)) + ":" +
+                          std::to_string(minor(disk.st_dev)) + "/loop/backing_file";
+    std::string image;
+    std::getline(std::ifstream(loop), image);
+    ::kill(-child, SIGTERM);
+    ::waitpid(child, nullptr, 0);
+    if (made != 'y')
+        GTEST_SKIP() << FaultyDisk::NEEDS;
+    ASSERT_FALSE(image.empty());
+
+    const auto isMounted = [&] {
+        struct stat here {};
+        struct stat above {};
+        ::stat(folder.Path().c_str(), &here);
+        ::stat(folder.Path().parent_path().c_str(), &above);
+        return here.st_dev != above.st_dev;
+    };
+    for (int tries = 0; tries < 100 && (isMounted() || fs::exists(loop)); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(isMounted());
+    EXPECT_FALSE(fs::exists(loop)) << "the loop device is still held";
+    std::error_code unknown;
+    EXPECT_FALSE(fs::exists(image, unknown)) << image;
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside)

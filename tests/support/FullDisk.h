@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
@@ -253,12 +254,19 @@ private:
 /// A real disk of its own, in a file, mounted in the place of a folder for as long as it lasts, which the
 /// system makes read-only at its first error, as it makes a disk that fails: from then on the files that are
 /// open refuse their writes as well, though the rights still say that they may be written, and the system may
-/// not even call the disk read-only. Making it needs the right to mount, as root has, a loop device and
-/// mkfs.ext4; `IsMounted` says whether it was made.
+/// not even call the disk read-only. Making it needs the right to mount, as root has, a loop device,
+/// mkfs.ext4 and the system's trigger of errors, which a container may keep from its programs; `IsMounted`
+/// says whether it was made. A test that is killed takes it away too, and its loop device and file with it.
 class FaultyDisk {
 public:
+    /// Why a test that needs one skips where none can be made.
+    static constexpr const char* NEEDS =
+        "a disk that fails needs the right to mount one, a loop device, mkfs.ext4 and a writable "
+        "/sys/fs/ext4 to give it an error";
+
     explicit FaultyDisk(std::filesystem::path folder) : folder(std::move(folder))
     {
+        Watch();
         const std::string image = (scratch.Path() / "disk.ext4").string();
         const int file = ::open(image.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
         const bool sized = file >= 0 && ::ftruncate(file, 32 << 20) == 0;
@@ -266,8 +274,15 @@ public:
             ::close(file);
         mounted = sized && Run({"mkfs.ext4", "-q", "-F", image}) &&
                   Run({"mount", "-o", "loop,errors=remount-ro", image, this->folder.string()});
-        if (mounted)
-            ::chmod(this->folder.c_str(), 0700);
+        if (!mounted)
+            return;
+        ::chmod(this->folder.c_str(), 0700);
+        // Where the system keeps its trigger from this test, the disk could never fail.
+        trigger = Trigger();
+        if (trigger.empty() || ::access(trigger.c_str(), W_OK) != 0) {
+            ::umount2(this->folder.c_str(), MNT_DETACH);
+            mounted = false;
+        }
     }
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
@@ -276,6 +291,10 @@ public:
     {
         if (mounted)
             ::umount2(folder.c_str(), MNT_DETACH);
+        if (watcher >= 0) {
+            (void)!::send(watcher, "done\n", 5, MSG_NOSIGNAL);
+            ::close(watcher);
+        }
     }
 
     bool IsMounted() const { return mounted; }
@@ -283,16 +302,8 @@ public:
     /// Has the system find an error on the disk, which it then makes read-only; returns whether it did.
     bool MakeAnError()
     {
-        struct stat status {};
-        if (!mounted || ::stat(folder.c_str(), &status) != 0)
+        if (!mounted)
             return false;
-        std::error_code unknown;
-        const std::filesystem::path device =
-            std::filesystem::read_symlink("/sys/dev/block/" + std::to_string(major(status.st_dev)) + ":" +
-                                              std::to_string(minor(status.st_dev)),
-                                          unknown);
-        const std::filesystem::path trigger =
-            std::filesystem::path("/sys/fs/ext4") / device.filename() / "trigger_fs_error";
         const int file = ::open(trigger.c_str(), O_WRONLY | O_CLOEXEC);
         if (file < 0)
             return false;
@@ -305,8 +316,42 @@ public:
     }
 
 private:
-    /// Runs a program of the system with these arguments, saying nothing; returns whether it succeeded.
-    static bool Run(std::vector<std::string> arguments)
+    /// The file of the system's that gives the mounted disk an error.
+    std::filesystem::path Trigger() const
+    {
+        struct stat status {};
+        if (::stat(folder.c_str(), &status) != 0)
+            return {};
+        std::error_code unknown;
+        const std::filesystem::path device =
+            std::filesystem::read_symlink("/sys/dev/block/" + std::to_string(major(status.st_dev)) + ":" +
+                                              std::to_string(minor(status.st_dev)),
+                                          unknown);
+        if (device.empty())
+            return {};
+        return std::filesystem::path("/sys/fs/ext4") / device.filename() / "trigger_fs_error";
+    }
+
+    /// A test that is killed runs no destructor, and its mount would outlive it, holding a loop device and
+    /// the disk's file. A watcher of its own, which leaves the test's tree of processes and its session so
+    /// that what kills the test, or all of its group, does not reach it, takes them away once the test is
+    /// gone, unless told that it has done so.
+    void Watch()
+    {
+        // A socket rather than a pipe, so that telling a watcher that has gone raises no signal.
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return;
+        Run({"sh", "-c", "(read -r word <&3; [ \"$word\" = done ] || { umount -l \"$1\"; rm -rf \"$2\"; }) &",
+             "sh", folder.string(), scratch.Path().string()},
+            ends[0]);
+        ::close(ends[0]);
+        watcher = ends[1];
+    }
+
+    /// Runs a program of the system with these arguments, saying nothing, and with `given` as its descriptor
+    /// 3, in a session of its own, if there is one; returns whether it succeeded.
+    static bool Run(std::vector<std::string> arguments, int given = -1)
     {
         std::vector<char*> argv;
         for (std::string& argument : arguments)
@@ -314,10 +359,18 @@ private:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (given >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, given, 3);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        }
         pid_t child = 0;
-        const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        const bool started = posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ) == 0;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
         return started && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
@@ -326,7 +379,10 @@ private:
 
     TemporaryFolder scratch;
     std::filesystem::path folder;
+    std::filesystem::path trigger;
     bool mounted = false;
+    /// Our end of the watcher's socket; the watcher learns of the test's end as this closes with it.
+    int watcher = -1;
 };
 
 } // namespace Tovrik

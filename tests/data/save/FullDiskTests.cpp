@@ -248,7 +248,7 @@ TEST_F(FullDiskSaves, ADiskThatTheSystemMakesReadOnlyAfterAnErrorIsToldAsOneWher
         SCOPED_TRACE("a first start");
         FaultyDisk faulty(folder.Path());
         if (!faulty.IsMounted())
-            GTEST_SKIP() << "a disk of its own needs the right to mount one, a loop device and mkfs.ext4";
+            GTEST_SKIP() << FaultyDisk::NEEDS;
         ASSERT_TRUE(faulty.MakeAnError());
         Launch();
         WaitUntil([this] { return IsShown("UnusableFileWindow") || IsShown("MainScreen"); });
@@ -260,7 +260,7 @@ TEST_F(FullDiskSaves, ADiskThatTheSystemMakesReadOnlyAfterAnErrorIsToldAsOneWher
         SCOPED_TRACE(duringTheStart ? "during the start" : "during play");
         FaultyDisk faulty(folder.Path());
         if (!faulty.IsMounted())
-            GTEST_SKIP() << "a disk of its own needs the right to mount one, a loop device and mkfs.ext4";
+            GTEST_SKIP() << FaultyDisk::NEEDS;
         Boot();
         Gold().Set(777);
         Quit();
