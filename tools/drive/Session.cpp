@@ -261,7 +261,7 @@ void Session::Start(const std::string& option)
 
 void Session::SetDisk(const std::string& state)
 {
-    // As the first line after a restart, the folder was made so before the game opened it. Otherwise the
+    // As the first line after a restart, the folder was made so before the game opened it. Either way the
     // files that the game holds open refuse their writes from now on too, as on a disk that the system makes
     // read-only after an error.
     if (state == "read-only") {
