@@ -156,11 +156,16 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    /// With both of its columns: one without the values holds them no more than no table. One with a column
+    /// more, as another version may keep, is read and written by these two.
     bool HasTable()
     {
         const Statement select =
-            Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
-        return Check(sqlite3_step(select.get())) == SQLITE_ROW;
+            Prepare("SELECT count(*) FROM sqlite_master, pragma_table_info('preferences') "
+                    "WHERE sqlite_master.type = 'table' AND sqlite_master.name = "
+                    "'preferences' AND lower(pragma_table_info.name) IN ('key', 'value')");
+        Check(sqlite3_step(select.get()));
+        return sqlite3_column_int(select.get(), 0) == 2;
     }
 
     /// What the file's header counts of the transactions that changed it; one for a file whose table was its
@@ -190,8 +195,9 @@ private:
 
     void StoreOne(const std::string& key, const Value* value)
     {
-        const Statement statement = Prepare(value ? "INSERT OR REPLACE INTO preferences VALUES(?, ?)"
-                                                  : "DELETE FROM preferences WHERE key = ?");
+        const Statement statement =
+            Prepare(value ? "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)"
+                          : "DELETE FROM preferences WHERE key = ?");
         Check(BindText(statement.get(), 1, key));
         if (const auto* integer = std::get_if<int>(value))
             Check(sqlite3_bind_int(statement.get(), 2, *integer));

@@ -323,7 +323,9 @@ TEST_F(PreferencesTest, AFileThatLostItsRowsOrItsTableIsSetAsideButANewOneIsNot)
     EXPECT_EQ(Preferences::SetAside(), std::nullopt);
     Preferences::Close();
 
-    for (const char* loss : {"DELETE FROM preferences", "DROP TABLE preferences"}) {
+    // A table without the column of the values holds them no more than no table.
+    for (const char* loss : {"DELETE FROM preferences", "DROP TABLE preferences",
+                             "ALTER TABLE preferences RENAME COLUMN value TO was"}) {
         SCOPED_TRACE(loss);
         Preferences::Open(folder.Path());
         Preferences::SetInt("rank", 3);
@@ -344,7 +346,32 @@ TEST_F(PreferencesTest, AFileThatLostItsRowsOrItsTableIsSetAsideButANewOneIsNot)
         EXPECT_EQ(Preferences::SetAside(), std::nullopt);
         Preferences::Close();
     }
-    EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-2"));
+    EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-3"));
+}
+
+// As a version that keeps more beside each value may leave the table: this one reads and writes its own two.
+TEST_F(PreferencesTest, ATableWithAColumnMoreIsWrittenAsEver)
+{
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::Close();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.sqlite").c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "ALTER TABLE preferences ADD COLUMN saved", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::SetAside(), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("rank"), 3);
+    Preferences::SetInt("rank", 4);
+    Preferences::SetString("new", "value");
+    EXPECT_NO_THROW(Preferences::Save());
+    Preferences::DeleteKey("new");
+    Preferences::Close();
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("rank"), 4);
+    EXPECT_FALSE(Preferences::HasKey("new"));
 }
 
 // Even with a umask that lets everybody read, and over a draft that a crash left readable.

@@ -17,6 +17,7 @@
 namespace Tovrik {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -240,6 +241,35 @@ TEST_F(Support, TheIssueTellsSupportOfTheGameButNotTheDeviceSecret)
     EXPECT_EQ(fields["current_gold"][0], "n");
     EXPECT_TRUE(fields.contains("creation_date"));
     EXPECT_EQ(issue["metadata"]["gameID"], "Tovrik");
+}
+
+// The issue names the installation by the id that the game signed in with. Reading the file again would make
+// a new id in play where the player has deleted or spoilt it, and the next start would sign in to a new
+// account and tell it as one that the server had lost.
+TEST_F(Support, AskingLeavesTheSignInFileAsTheGameFoundIt)
+{
+    const auto deviceField = [] {
+        const std::string issues = Journal("support-desk");
+        const std::string last = issues.substr(issues.rfind('\n', issues.size() - 2) + 1);
+        return nlohmann::json::parse(last)["fields"]["deviceid"][1].get<std::string>();
+    };
+    const fs::path file = Folders::Data() / "device-id";
+    const std::string id = Files::Read(file).value();
+    Write("Hello");
+    const std::string installation = deviceField();
+    for (const std::optional<std::string>& spoilt :
+         {std::optional<std::string>(), std::optional<std::string>("x")}) {
+        SCOPED_TRACE(spoilt ? "spoilt" : "deleted");
+        if (spoilt)
+            Files::Write(file, *spoilt);
+        else
+            fs::remove(file);
+        Write("Is my game saved?");
+        EXPECT_EQ(deviceField(), installation);
+        EXPECT_EQ(Files::Read(file), spoilt);
+        EXPECT_FALSE(fs::exists(Folders::Data() / "device-id.damaged-1"));
+    }
+    Files::Write(file, id);
 }
 
 TEST_F(Support, TheIssueTellsTheWholeDollarsSpentAsTheLastLoginKnewThem)

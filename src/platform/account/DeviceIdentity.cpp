@@ -17,6 +17,7 @@ constexpr std::size_t DEVICE_ID_BYTES = 24;
 constexpr const char* ID_DIGEST_KEY = "deviceIdDigest";
 
 std::optional<LostDeviceId> lost;
+std::string inUse;
 bool wasStored = false;
 bool hadSignedIn = false;
 bool wasChanged = false;
@@ -56,6 +57,7 @@ std::string LoadDeviceId()
             wasStored = true;
             std::string id = stored->substr(0, length);
             Remember(id);
+            inUse = id;
             return id;
         }
         // What is left of it may still be what support needs to find the account.
@@ -69,7 +71,13 @@ std::string LoadDeviceId()
     // The one that it replaces is told of as lost, if at all.
     Remember(id);
     wasChanged = false;
+    inUse = id;
     return id;
+}
+
+std::string DeviceIdInUse()
+{
+    return inUse;
 }
 
 bool DeviceIdWasStored()

@@ -13,6 +13,9 @@ namespace Tovrik {
 /// A file that holds no id is kept aside as "device-id.damaged-<n>" before a new id is made. So is the
 /// loss of a file that an earlier sign-in on this device must have left.
 std::string LoadDeviceId();
+/// The id that the last `LoadDeviceId` returned, which the game signs in with until it loads one again; empty
+/// before the first. Whatever has become of the file since, it is neither read nor written.
+std::string DeviceIdInUse();
 
 /// The id that a new one replaced: kept aside where it was damaged, nothing where it was missing.
 struct LostDeviceId {

@@ -60,10 +60,13 @@ std::string HelpshiftController::PlayFabId() const
     return login ? login->PlayFabId : std::string();
 }
 
-// Support sees the same installation as the same, and cannot sign in as it.
+// Support sees the same installation as the same, and cannot sign in as it. It is the id that the game signed
+// in with: loading the file again would make a new one, in play, where the player has deleted or spoilt it,
+// and the next start would sign in to a new account without a word of the file.
 std::string HelpshiftController::DeviceId() const
 {
-    return Encoding::ToHex(Encoding::Sha256("support-desk:" + LoadDeviceId())).substr(0, 32);
+    const std::string id = DeviceIdInUse();
+    return id.empty() ? id : Encoding::ToHex(Encoding::Sha256("support-desk:" + id)).substr(0, 32);
 }
 
 std::string HelpshiftController::SessionId() const
