@@ -165,20 +165,20 @@ void Database::WatchFailures(FailureWatch watch)
     failureWatch = std::move(watch);
 }
 
-Database::Database(const std::filesystem::path& dataDir)
+Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage)
 {
     const auto file = std::filesystem::absolute(dataDir / FILE_NAME);
     folder = file.parent_path();
     try {
-        Open(file);
+        Open(file, checkEveryPage);
     } catch (const DamagedDatabaseError&) {
         connection.reset();
         setAside = SetAsideDamaged(file);
-        Open(file);
+        Open(file, checkEveryPage);
     }
 }
 
-void Database::Open(const std::filesystem::path& file)
+void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
 {
     CreateOwnerOnly(file);
 
@@ -191,6 +191,12 @@ void Database::Open(const std::filesystem::path& file)
     sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
     // Before anything is written to it, not even the journal's mode.
     RefuseNewerVersion();
+    // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
+    // fail every call that reads that page, the login among them, at every start.
+    if (checkEveryPage)
+        if (const auto check = First("PRAGMA quick_check(1)"); !check || check->Text(0) != "ok")
+            throw DamagedDatabaseError(fmt::format(
+                "{}: {}", FILE_NAME, check ? check->Text(0) : std::string("it cannot be checked")));
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     Migrate();
     // A sound file that counts every step but has lost a table or a column of them, as a tool may leave it,
@@ -208,7 +214,16 @@ void Database::Migrate()
     Transaction transaction(*this);
     const std::size_t applied = RefuseNewerVersion();
     for (std::size_t step = applied; step < MIGRATIONS.size(); ++step) {
-        RunScript(MIGRATIONS[step]);
+        try {
+            RunScript(MIGRATIONS[step]);
+        } catch (const DatabaseError& error) {
+            // A step that cannot be applied to a sound file, as to one whose count of steps a tool has set
+            // back or one that another program made, finds a file that is not this game's as it says; a full
+            // or failing disk is no such fault.
+            if (sqlite3_errcode(connection.get()) != SQLITE_ERROR)
+                throw;
+            throw DamagedDatabaseError(error.what());
+        }
         RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
     }
     transaction.Commit();
