@@ -232,8 +232,11 @@ void Database::Migrate()
 std::size_t Database::RefuseNewerVersion()
 {
     const auto applied = static_cast<std::size_t>(First("PRAGMA user_version")->Int(0));
-    if (applied > MIGRATIONS.size())
+    if (applied > MIGRATIONS.size()) {
+        // Closing the file would otherwise move the changes that a newer version left in its log into it.
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         throw NewerDatabaseError("The backend database was written by a newer version of the game");
+    }
     return applied;
 }
 
