@@ -172,6 +172,9 @@ Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage)
     try {
         Open(file, checkEveryPage);
     } catch (const DamagedDatabaseError&) {
+        // Kept as it was: closing it would otherwise move what its log of changes holds into it.
+        if (connection)
+            sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         connection.reset();
         setAside = SetAsideDamaged(file);
         Open(file, checkEveryPage);

@@ -458,6 +458,36 @@ TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputers
     EXPECT_FALSE(IsShown("PopupModal"));
 }
 
+// As a game killed after its last change leaves it: that change is still in the log of changes beside the
+// file.
+TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges)
+{
+    Quit();
+    const fs::path backend = folder / "backend.sqlite";
+    const fs::path log = backend.string() + "-wal";
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(backend.c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; UPDATE players SET language = 'fi'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    DamagePageOf(backend, "devices");
+    ASSERT_GT(fs::file_size(log), 0);
+    const auto file = Files::Read(backend);
+    const auto changes = Files::Read(log);
+
+    BootAndExpectPopup({backend.string() + ".damaged-1", "signed in again, to a new account"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
+    ASSERT_TRUE(fs::exists(backend.string() + ".damaged-1-wal")) << "its log was moved into it";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == changes);
+    EXPECT_GE(Crew().Value(), 1e9);
+}
+
 TEST_F(DamagedStart, WhenBothThePreferencesAndTheBackendAreLostTheNewGameIsToldOf)
 {
     Quit();
