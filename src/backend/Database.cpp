@@ -220,9 +220,9 @@ void Database::Migrate()
         try {
             RunScript(MIGRATIONS[step]);
         } catch (const DatabaseError& error) {
-            // A step that cannot be applied to a sound file, as to one whose count of steps a tool has set
-            // back or one that another program made, finds a file that is not this game's as it says; a full
-            // or failing disk is no such fault.
+            // A step that cannot be applied to a sound file shows that the file does not hold what its count
+            // of steps says, as when a tool has set the count back or another program made the file. A full
+            // or failing disk is another fault.
             if (sqlite3_errcode(connection.get()) != SQLITE_ERROR)
                 throw;
             throw DamagedDatabaseError(error.what());
