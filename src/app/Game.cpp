@@ -180,8 +180,10 @@ void Game::StartBackend(const std::string& url)
         if (const auto fault = Storage::FaultOfSqlite(status, systemError, folder))
             Storage::Report({*fault, folder});
     });
-    backend = std::make_unique<Backend::Server>(Backend::ServerOptions{
-        .DataDir = Folders::Data(), .ShareDir = Folders::Share(), .Clock = EngineTime});
+    backend = std::make_unique<Backend::Server>(Backend::ServerOptions{.DataDir = Folders::Data(),
+                                                                       .CheckEveryPage = true,
+                                                                       .ShareDir = Folders::Share(),
+                                                                       .Clock = EngineTime});
     address = {backend->Url(), backend->HubKey(), backend->LogToken()};
 }
 

@@ -165,20 +165,23 @@ void Database::WatchFailures(FailureWatch watch)
     failureWatch = std::move(watch);
 }
 
-Database::Database(const std::filesystem::path& dataDir)
+Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage)
 {
     const auto file = std::filesystem::absolute(dataDir / FILE_NAME);
     folder = file.parent_path();
     try {
-        Open(file);
+        Open(file, checkEveryPage);
     } catch (const DamagedDatabaseError&) {
+        // Kept as it was: closing it would otherwise move what its log of changes holds into it.
+        if (connection)
+            sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         connection.reset();
         setAside = SetAsideDamaged(file);
-        Open(file);
+        Open(file, checkEveryPage);
     }
 }
 
-void Database::Open(const std::filesystem::path& file)
+void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
 {
     CreateOwnerOnly(file);
 
@@ -191,6 +194,12 @@ void Database::Open(const std::filesystem::path& file)
     sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
     // Before anything is written to it, not even the journal's mode.
     RefuseNewerVersion();
+    // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
+    // fail every call that reads that page, the login among them, at every start.
+    if (checkEveryPage)
+        if (const auto check = First("PRAGMA quick_check(1)"); !check || check->Text(0) != "ok")
+            throw DamagedDatabaseError(fmt::format(
+                "{}: {}", FILE_NAME, check ? check->Text(0) : std::string("it cannot be checked")));
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     Migrate();
     // A sound file that counts every step but has lost a table or a column of them, as a tool may leave it,
@@ -208,7 +217,16 @@ void Database::Migrate()
     Transaction transaction(*this);
     const std::size_t applied = RefuseNewerVersion();
     for (std::size_t step = applied; step < MIGRATIONS.size(); ++step) {
-        RunScript(MIGRATIONS[step]);
+        try {
+            RunScript(MIGRATIONS[step]);
+        } catch (const DatabaseError& error) {
+            // A step that cannot be applied to a sound file shows that the file does not hold what its count
+            // of steps says, as when a tool has set the count back or another program made the file. A full
+            // or failing disk is another fault.
+            if (sqlite3_errcode(connection.get()) != SQLITE_ERROR)
+                throw;
+            throw DamagedDatabaseError(error.what());
+        }
         RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
     }
     transaction.Commit();
@@ -217,8 +235,11 @@ void Database::Migrate()
 std::size_t Database::RefuseNewerVersion()
 {
     const auto applied = static_cast<std::size_t>(First("PRAGMA user_version")->Int(0));
-    if (applied > MIGRATIONS.size())
+    if (applied > MIGRATIONS.size()) {
+        // Closing the file would otherwise move the changes that a newer version left in its log into it.
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         throw NewerDatabaseError("The backend database was written by a newer version of the game");
+    }
     return applied;
 }
 

@@ -105,7 +105,9 @@ public:
     /// Set it before any database is opened.
     static void WatchFailures(FailureWatch watch);
 
-    explicit Database(const std::filesystem::path& dataDir);
+    /// `checkEveryPage` reads the whole file at opening, for a file small enough that this costs little, so
+    /// that one with a damaged page is set aside as damaged too.
+    explicit Database(const std::filesystem::path& dataDir, bool checkEveryPage = false);
     ~Database();
 
     /// Returns the number of rows changed.
@@ -125,7 +127,7 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
-    void Open(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file, bool checkEveryPage);
     void Migrate();
     /// The steps applied to the file, unless it has more than this version knows.
     std::size_t RefuseNewerVersion();

@@ -19,6 +19,9 @@ constexpr std::chrono::milliseconds LONGEST_DEADLINE = std::chrono::hours(24 * 3
 struct ServerOptions {
     /// Holds `backend.sqlite`; made when missing.
     std::filesystem::path DataDir;
+    /// Reads every page of the file at the start, setting it aside as damaged where one cannot be read: for
+    /// the game's own backend, whose file holds one player. A shared server's file may be too large for it.
+    bool CheckEveryPage = false;
     /// The packed content (`share/tovrik`): `served/` is downloadable, `backend/` describes the title.
     std::filesystem::path ShareDir;
 

@@ -6,6 +6,7 @@
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/GameFixture.h"
 
+#include <fstream>
 #include <sqlite3.h>
 
 namespace Tovrik {
@@ -67,6 +68,31 @@ protected:
         EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(connection);
         sqlite3_close(connection);
+    }
+
+    /// Rubbish over the first page of `table`, the header and the list of tables left whole.
+    static void DamagePageOf(const fs::path& file, const char* table)
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection,
+                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) "
+                                     "FROM sqlite_master WHERE name = ?",
+                                     -1, &select, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(select, 1, table, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+        const auto page = sqlite3_column_int64(select, 0);
+        const auto size = sqlite3_column_int64(select, 1);
+        sqlite3_finalize(select);
+        sqlite3_close(connection);
+        ASSERT_GT(page, 1);
+        std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+        stream.seekp((page - 1) * size);
+        const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
+        stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
+        ASSERT_TRUE(stream.good());
     }
 
     void LinkRecoveryCode()
@@ -389,7 +415,12 @@ TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputers
     int keptAside = 0;
     // A sound file that has lost its tables, or the account's row, as a tool that keeps no foreign keys
     // leaves it.
-    for (const char* loss : {"deleted", "emptied", "damaged", "without its tables", "without the account"}) {
+    // A page damaged inside a file whose header is sound, and a count of steps set back below those that
+    // the file holds, fail no opening but every login, or the next step.
+    const std::vector<std::string_view> damagedLosses = {"damaged", "without its tables",
+                                                         "with a page damaged", "counting fewer steps"};
+    for (const char* loss : {"deleted", "emptied", "damaged", "without its tables", "without the account",
+                             "with a page damaged", "counting fewer steps"}) {
         SCOPED_TRACE(loss);
         const std::string owner = PlayerId();
         Save();
@@ -400,14 +431,17 @@ TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputers
                       "DROP TABLE scores; DROP TABLE player_data; DROP TABLE sessions; DROP TABLE devices");
         else if (loss == std::string_view("without the account"))
             ExecuteIn(backend, "DELETE FROM players");
+        else if (loss == std::string_view("counting fewer steps"))
+            ExecuteIn(backend, "PRAGMA user_version = 3");
+        else if (loss == std::string_view("with a page damaged"))
+            DamagePageOf(backend, "devices");
         for (const char* side : {"-wal", "-shm"})
             fs::remove(backend + side);
         if (loss == std::string_view("deleted"))
             fs::remove(backend);
         else if (loss == std::string_view("emptied") || loss == std::string_view("damaged"))
             Files::Write(backend, loss == std::string_view("emptied") ? "" : std::string(4096, 'x'));
-        const bool damaged =
-            loss == std::string_view("damaged") || loss == std::string_view("without its tables");
+        const bool damaged = std::ranges::find(damagedLosses, loss) != damagedLosses.end();
         std::vector<std::string> texts = {"no longer knew your account", "signed in again, to a new account",
                                           "goes on from this computer's copy of your progress, saved 20m",
                                           "recovery code that you linked before"};
@@ -422,6 +456,36 @@ TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputers
     }
     Restart();
     EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+// As a game killed after its last change leaves it: that change is still in the log of changes beside the
+// file.
+TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges)
+{
+    Quit();
+    const fs::path backend = folder / "backend.sqlite";
+    const fs::path log = backend.string() + "-wal";
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(backend.c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; UPDATE players SET language = 'fi'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    DamagePageOf(backend, "devices");
+    ASSERT_GT(fs::file_size(log), 0);
+    const auto file = Files::Read(backend);
+    const auto changes = Files::Read(log);
+
+    BootAndExpectPopup({backend.string() + ".damaged-1", "signed in again, to a new account"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
+    ASSERT_TRUE(fs::exists(backend.string() + ".damaged-1-wal")) << "its log was moved into it";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == changes);
+    EXPECT_GE(Crew().Value(), 1e9);
 }
 
 TEST_F(DamagedStart, WhenBothThePreferencesAndTheBackendAreLostTheNewGameIsToldOf)

@@ -311,6 +311,23 @@ int SetUserVersion(const fs::path& file, int version)
     return old;
 }
 
+/// Counts one more step in the file, as a newer version does, and leaves that change in the log of changes
+/// beside it, as a newer version that was killed leaves it.
+void CountAStepInTheLogOnly(const fs::path& file, int version)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(connection,
+                           fmt::format("PRAGMA wal_autocheckpoint = 0; PRAGMA user_version = {}; "
+                                       "CREATE TABLE of_a_newer_version(x)",
+                                       version)
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+}
+
 TEST_F(UnusableFiles, TheEmbeddedBackendsFileOfANewerVersionIsToldAsProgressOfAnotherVersionAndLeftAsItWas)
 {
     Boot();
@@ -318,17 +335,32 @@ TEST_F(UnusableFiles, TheEmbeddedBackendsFileOfANewerVersionIsToldAsProgressOfAn
     Save();
     Kill();
     const fs::path file = folder / "backend.sqlite";
-    const int steps = SetUserVersion(file, 999);
-    const auto before = Files::Read(file);
+    const fs::path log = file.string() + "-wal";
+    for (const bool inTheLog : {false, true}) {
+        SCOPED_TRACE(inTheLog ? "its last change in its log" : "all in the file");
+        const int steps = SetUserVersion(file, 999);
+        if (inTheLog) {
+            SetUserVersion(file, steps);
+            CountAStepInTheLogOnly(file, 999);
+            ASSERT_GT(fs::file_size(log), 0);
+        }
+        const auto before = Files::Read(file);
+        const auto logBefore = inTheLog ? Files::Read(log) : std::string();
 
-    EXPECT_THAT(WindowText(), AllOf(HasSubstr("Progress from another version"),
-                                    HasSubstr("written by a newer version of Tovrik"),
-                                    HasSubstr(file.string()), HasSubstr("nothing has been overwritten")));
-    EXPECT_EQ(Files::Read(file), before);
+        EXPECT_THAT(WindowText(), AllOf(HasSubstr("Progress from another version"),
+                                        HasSubstr("written by a newer version of Tovrik"),
+                                        HasSubstr(file.string()), HasSubstr("nothing has been overwritten")));
+        EXPECT_TRUE(Files::Read(file) == before) << "the file was written";
+        if (inTheLog) {
+            ASSERT_TRUE(fs::exists(log)) << "the newer version's last change was moved into its file";
+            EXPECT_TRUE(Files::Read(log) == logBefore) << "its log was written";
+        }
 
-    SetUserVersion(file, steps);
-    Boot();
-    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        SetUserVersion(file, steps);
+        Boot();
+        EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+        Kill();
+    }
 }
 
 TEST_F(UnusableFiles, ASecondStartOnTheFolderOfARunningGameSaysThatItIsRunning)
