@@ -278,6 +278,27 @@ TEST(Files, TheDraftsOfProcessesThatAreGoneAreCleared)
                                                     "link.part" + gone, "pictures"));
 }
 
+// Where a folder may hold the player's files too, only the drafts of the files that the game names go.
+TEST(Files, OnlyTheDraftsOfTheFilesNamedAreClearedBesideThePlayersOwn)
+{
+    const TemporaryFolder folder;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    for (const std::string& name : std::vector<std::string>{"device-id.part" + gone, "concert.part" + gone,
+                                                            "below/device-id.part" + gone})
+        Files::Write(folder / name, "d", Files::Flush::No);
+
+    Files::ClearDrafts(folder.Path(), {"device-id", "keychain.json"});
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+        left.push_back(entry.path().lexically_relative(folder.Path()).string());
+    EXPECT_THAT(left,
+                testing::UnorderedElementsAre("below", "below/device-id.part" + gone, "concert.part" + gone));
+}
+
 TEST(Encoding, MatchesThePublishedVectors)
 {
     using namespace Encoding;
