@@ -189,6 +189,37 @@ TEST_F(UnusableFiles, ADiskThatMayOnlyBeReadIsToldAsOneAndTheGameGoesOnOnceItIsW
     Kill();
 }
 
+// No right mends a name or a path longer than the system lets a file have: a name past 255 bytes, a folder's
+// path past 4,095, and a folder that fits but whose files would not. Each is the same folder, named through
+// "./" that the system counts as letters of its path.
+TEST_F(UnusableFiles, APathLongerThanTheSystemAllowsIsToldAsOneAndTheGameGoesOnInAShorterOne)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    const auto through = [&](std::size_t length) {
+        std::string path = folder.Path().string();
+        while (path.size() + 2 <= length)
+            path += "/.";
+        return fs::path(path);
+    };
+    std::string name;
+    while (name.size() < 256)
+        name += "港の灯り";
+    for (const fs::path& data : {folder / name, through(4100), through(4080)}) {
+        SCOPED_TRACE(data.native().size());
+        options.Engine.DataDirectory = data;
+        const std::string text = WindowText();
+        EXPECT_THAT(text, AllOf(HasSubstr("longer than the system allows"), HasSubstr(data.string()),
+                                HasSubstr("shorter name and path"), Not(HasSubstr("the right to"))));
+    }
+    options.Engine.DataDirectory = folder.Path();
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+    Kill();
+}
+
 TEST_F(UnusableFiles, AFirstStartOnAFullDiskSaysSoAndTheNextWithRoomStartsANewPlayerWithoutAWord)
 {
     FullDisk disk; // Before the game, which opens its files at launch.
