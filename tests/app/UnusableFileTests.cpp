@@ -204,15 +204,24 @@ TEST_F(UnusableFiles, APathLongerThanTheSystemAllowsIsToldAsOneAndTheGameGoesOnI
             path += "/.";
         return fs::path(path);
     };
-    std::string name;
+    // And a name without a place to break a line, which the window breaks all the same.
+    std::string name, word;
     while (name.size() < 256)
         name += "港の灯り";
-    for (const fs::path& data : {folder / name, through(4100), through(4080)}) {
+    while (word.size() < 256)
+        word += "ру́с";
+    for (const fs::path& data : {folder / name, folder / word, through(4100), through(4080)}) {
         SCOPED_TRACE(data.native().size());
         options.Engine.DataDirectory = data;
         const std::string text = WindowText();
-        EXPECT_THAT(text, AllOf(HasSubstr("longer than the system allows"), HasSubstr(data.string()),
+        EXPECT_THAT(text, AllOf(HasSubstr("longer than the system allows"),
                                 HasSubstr("shorter name and path"), Not(HasSubstr("the right to"))));
+        // One too long to be read whole keeps its beginning and its end.
+        if (data.native().size() <= 400)
+            EXPECT_THAT(text, HasSubstr(data.string()));
+        else
+            EXPECT_THAT(text, AllOf(HasSubstr(folder.Path().string() + "/./"), HasSubstr("\u2026"),
+                                    Not(HasSubstr(data.string().substr(0, 500)))));
     }
     options.Engine.DataDirectory = folder.Path();
     Boot();
