@@ -236,7 +236,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file)
     int number = 0;
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
-    while (std::filesystem::exists(kept));
+    // A link to nothing that was set aside before counts as there too.
+    while (std::filesystem::exists(std::filesystem::symlink_status(kept)));
     std::filesystem::rename(file, kept);
     return kept;
 }

@@ -299,6 +299,18 @@ TEST(Files, OnlyTheDraftsOfTheFilesNamedAreClearedBesideThePlayersOwn)
                 testing::UnorderedElementsAre("below", "below/device-id.part" + gone, "concert.part" + gone));
 }
 
+// What was set aside before stays, whatever it is: a link to nothing too.
+TEST(Files, ASetAsideTakesANameThatNothingHasNotEvenALinkToNothing)
+{
+    const TemporaryFolder folder;
+    fs::create_symlink(folder / "gone", folder / "cache");
+    EXPECT_EQ(Files::SetAside(folder / "cache"), folder / "cache.damaged-1");
+    fs::create_directories(folder / "cache" / "mine");
+    EXPECT_EQ(Files::SetAside(folder / "cache"), folder / "cache.damaged-2");
+    EXPECT_TRUE(fs::is_symlink(folder / "cache.damaged-1"));
+    EXPECT_TRUE(fs::is_directory(folder / "cache.damaged-2" / "mine"));
+}
+
 TEST(Encoding, MatchesThePublishedVectors)
 {
     using namespace Encoding;
