@@ -18,6 +18,8 @@
 #include "engine/Storage.h"
 #include "engine/Template.h"
 #include "platform/account/DeviceIdentity.h"
+#include "platform/sdk/IosKeychain.h"
+#include "standins/support/LocalSupportDesk.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizedFontService.h"
 
@@ -82,11 +84,13 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
     }
     Unusable = FindUnusableFiles(embeddedBackend);
     if (!Unusable) {
-        // The game writes in the cache's folders, but only beside the saves and the records: a folder named
-        // with --data-dir may hold folders of the player's own.
-        Files::ClearDrafts(Folders::Data(), Files::Depth::OnlyHere);
-        Files::ClearDrafts(Folders::Cache(), Files::Depth::AndBelow);
-        Files::ClearDrafts(Folders::State(), Files::Depth::OnlyHere);
+        // The cache is the game's alone. A folder named with --data-dir may also hold files and folders of
+        // the player's own, whatever they are named, so beside the saves and the records only the drafts of
+        // the files that the game writes there go.
+        Files::ClearDrafts(Folders::Cache());
+        Files::ClearDrafts(Folders::Data(), {"device-id", IosKeychain::FILE_NAME});
+        Files::ClearDrafts(Folders::State(),
+                           {"notifications.json", "review-request.txt", SupportConversation::FILE_NAME});
     }
 }
 

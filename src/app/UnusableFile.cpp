@@ -22,11 +22,14 @@ UnusableFile Unusable(UnusableFile::Problem kind, const fs::path& path, std::str
     return {.Kind = kind, .Path = path, .Target = {}, .Reason = std::move(reason)};
 }
 
-/// What refused the game: the rights, or a disk that may only be read, which no right can mend.
+/// What refused the game: the rights, or what no right can mend, a disk that may only be read or a path
+/// longer than the system allows.
 UnusableFile Refused(const fs::path& path, int error)
 {
-    return Unusable(error == EROFS ? UnusableFile::Problem::ReadOnly : UnusableFile::Problem::NoAccess, path,
-                    std::strerror(error));
+    const UnusableFile::Problem kind = error == EROFS          ? UnusableFile::Problem::ReadOnly
+                                       : error == ENAMETOOLONG ? UnusableFile::Problem::NameTooLong
+                                                               : UnusableFile::Problem::NoAccess;
+    return Unusable(kind, path, std::strerror(error));
 }
 
 std::optional<UnusableFile> BrokenLinkAt(const fs::path& path, Expected expected)
@@ -75,9 +78,7 @@ UnusableFile NotMade(const fs::path& folder, const std::error_code& error)
         if (fs::exists(path, ignored) && !fs::is_directory(path, ignored))
             return NoFolderAt(path, fs::status(path, ignored));
     }
-    if (error.value() == EROFS)
-        return Unusable(UnusableFile::Problem::ReadOnly, folder, error.message());
-    return Unusable(UnusableFile::Problem::NoAccess, folder, error.message());
+    return Refused(folder, error.value());
 }
 
 std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
@@ -90,7 +91,7 @@ std::optional<UnusableFile> Inspect(const fs::path& path, Expected expected)
         // Its folder has been found fit, so the game can make it.
         return std::nullopt;
     if (error)
-        return Unusable(UnusableFile::Problem::NoAccess, path, error.message());
+        return Refused(path, error.value());
     const bool isFolder = fs::is_directory(status);
     if (expected == Expected::Folder && !isFolder)
         return NoFolderAt(path, status);
@@ -187,6 +188,8 @@ std::string UnusableFile::Describe() const
     case Problem::Busy: return fmt::format("another program has [{}] open: {}", Path.string(), Reason);
     case Problem::ReadOnly:
         return fmt::format("the disk that holds [{}] may only be read: {}", Path.string(), Reason);
+    case Problem::NameTooLong:
+        return fmt::format("[{}] is a longer path than the system allows: {}", Path.string(), Reason);
     case Problem::NoAccess: break;
     }
     return fmt::format("[{}] cannot be read and written: {}", Path.string(), Reason);

@@ -32,6 +32,8 @@ struct UnusableFile {
         NoAccess,
         /// The disk that holds it may only be read.
         ReadOnly,
+        /// Its name, or its path as a whole, is longer than the system lets any file have.
+        NameTooLong,
         /// The disk that holds it has no room left for what every start writes.
         NoRoom,
         /// A newer version of the game wrote it, in a form that this one cannot read.

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -183,29 +184,50 @@ bool AppendLine(int descriptor, std::string_view line)
     return whole;
 }
 
-void ClearDrafts(const std::filesystem::path& folder, Depth depth)
+namespace {
+
+/// The file whose draft `name` is, if it is the draft of a process that is gone.
+std::optional<std::string_view> DraftOfAProcessGone(std::string_view name)
 {
-    namespace fs = std::filesystem;
+    const std::size_t mark = name.rfind(DRAFT_MARK);
+    if (mark == 0 || mark == name.npos)
+        return std::nullopt;
+    const std::string_view pid = name.substr(mark + DRAFT_MARK.size());
+    if (pid.empty() || pid.size() > 10 ||
+        !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    const long process = std::stol(std::string(pid));
+    if (process <= 0 || process == getpid() || ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH)
+        return std::nullopt;
+    return name.substr(0, mark);
+}
+
+template <class Iterator, class Wanted>
+void ClearDraftsIn(const std::filesystem::path& folder, const Wanted& wanted)
+{
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
-         end;
+    for (Iterator entry(folder, std::filesystem::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
-        if (depth == Depth::OnlyHere)
-            entry.disable_recursion_pending();
         const std::string name = entry->path().filename().string();
-        const std::size_t mark = name.rfind(DRAFT_MARK);
-        const std::string_view pid =
-            std::string_view(name).substr(mark == name.npos ? name.size() : mark + DRAFT_MARK.size());
-        if (mark == 0 || mark == name.npos || pid.empty() || pid.size() > 10 ||
-            !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }) ||
-            !entry->is_regular_file(ignored) || entry->is_symlink(ignored))
-            continue;
-        const long process = std::stol(std::string(pid));
-        if (process > 0 && process != getpid() && ::kill(static_cast<pid_t>(process), 0) != 0 &&
-            errno == ESRCH)
-            fs::remove(entry->path(), ignored);
+        const std::optional<std::string_view> file = DraftOfAProcessGone(name);
+        if (file && wanted(*file) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored))
+            std::filesystem::remove(entry->path(), ignored);
     }
+}
+
+} // namespace
+
+void ClearDrafts(const std::filesystem::path& folder)
+{
+    ClearDraftsIn<std::filesystem::recursive_directory_iterator>(folder,
+                                                                 [](std::string_view) { return true; });
+}
+
+void ClearDrafts(const std::filesystem::path& folder, std::initializer_list<std::string_view> files)
+{
+    ClearDraftsIn<std::filesystem::directory_iterator>(
+        folder, [&](std::string_view file) { return std::ranges::find(files, file) != files.end(); });
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& file)
@@ -214,7 +236,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file)
     int number = 0;
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
-    while (std::filesystem::exists(kept));
+    // A link to nothing that was set aside before counts as there too.
+    while (std::filesystem::exists(std::filesystem::symlink_status(kept)));
     std::filesystem::rename(file, kept);
     return kept;
 }

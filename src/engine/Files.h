@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,13 +39,15 @@ bool WriteCached(const std::filesystem::path& file, std::string_view bytes, Flus
 /// as it is.
 bool AppendLine(int descriptor, std::string_view line);
 
-enum class Depth { OnlyHere, AndBelow };
-
 /// Removes the drafts that `Write` and `WriteCached` make beside a file, "<file>.part<pid>", which a process
-/// killed between writing one and renaming it left in the folder, and with `AndBelow` in any folder below it,
-/// for a folder that is the game's alone. Only those of processes that are gone; a link is not followed, and
-/// what cannot be removed stays.
-void ClearDrafts(const std::filesystem::path& folder, Depth depth = Depth::AndBelow);
+/// killed between writing one and renaming it left in the folder and in any folder below it, for a folder
+/// that is the game's alone. Only those of processes that are gone; a link is not followed, and what cannot
+/// be removed stays.
+void ClearDrafts(const std::filesystem::path& folder);
+
+/// The same in `folder` alone, and only for the drafts of `files`: for a folder that may hold files of the
+/// player's own, whatever they are named.
+void ClearDrafts(const std::filesystem::path& folder, std::initializer_list<std::string_view> files);
 
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
 /// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.

@@ -346,17 +346,20 @@ TEST_F(Start, AStartClearsTheDraftsThatAKilledGameLeft)
     const std::string mark = ".part" + std::to_string(killed);
     const std::vector<fs::path> drafts{
         folder / "cache" / ("glyphs.atlas" + mark), folder / "cache" / "pictures" / ("drawn.argb" + mark),
-        folder / ("device-id" + mark), folder / "state" / ("notes.json" + mark)};
+        folder / ("device-id" + mark), folder / "state" / ("notifications.json" + mark)};
     for (const fs::path& draft : drafts)
         Files::Write(draft, std::string(1 << 20, 'd'), Files::Flush::No);
-    // A folder that the player named with --data-dir may hold folders of their own, which the game never
-    // writes in, whatever their files are named.
-    const fs::path players = folder / "My music" / ("concert.flac" + mark);
-    Files::Write(players, "the player's", Files::Flush::No);
+    // A folder that the player named with --data-dir may hold files and folders of their own, whatever they
+    // are named, beside those that the game writes.
+    const std::vector<fs::path> players{folder / "My music" / ("concert.flac" + mark),
+                                        folder / ("concert" + mark), folder / "state" / ("notes" + mark)};
+    for (const fs::path& file : players)
+        Files::Write(file, "the player's", Files::Flush::No);
     Boot();
     for (const fs::path& draft : drafts)
         EXPECT_FALSE(fs::exists(draft)) << draft;
-    EXPECT_EQ(Files::Read(players), "the player's");
+    for (const fs::path& file : players)
+        EXPECT_EQ(Files::Read(file), "the player's") << file;
 }
 
 // A start on a disk with room for the saves but not for another string table must not stop for it.

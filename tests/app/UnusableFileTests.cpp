@@ -189,6 +189,46 @@ TEST_F(UnusableFiles, ADiskThatMayOnlyBeReadIsToldAsOneAndTheGameGoesOnOnceItIsW
     Kill();
 }
 
+// No right mends a name or a path longer than the system lets a file have: a name past 255 bytes, a folder's
+// path past 4,095, and a folder that fits but whose files would not. Each is the same folder, named through
+// "./" that the system counts as letters of its path.
+TEST_F(UnusableFiles, APathLongerThanTheSystemAllowsIsToldAsOneAndTheGameGoesOnInAShorterOne)
+{
+    Boot();
+    Model().Resources->ById("gold")->Set(4321);
+    Save();
+    Kill();
+    const auto through = [&](std::size_t length) {
+        std::string path = folder.Path().string();
+        while (path.size() + 2 <= length)
+            path += "/.";
+        return fs::path(path);
+    };
+    // And a name without a place to break a line, which the window breaks all the same.
+    std::string name, word;
+    while (name.size() < 256)
+        name += "港の灯り";
+    while (word.size() < 256)
+        word += "ру́с";
+    for (const fs::path& data : {folder / name, folder / word, through(4100), through(4080)}) {
+        SCOPED_TRACE(data.native().size());
+        options.Engine.DataDirectory = data;
+        const std::string text = WindowText();
+        EXPECT_THAT(text, AllOf(HasSubstr("longer than the system allows"),
+                                HasSubstr("shorter name and path"), Not(HasSubstr("the right to"))));
+        // One too long to be read whole keeps its beginning and its end.
+        if (data.native().size() <= 400)
+            EXPECT_THAT(text, HasSubstr(data.string()));
+        else
+            EXPECT_THAT(text, AllOf(HasSubstr(folder.Path().string() + "/./"), HasSubstr("\u2026"),
+                                    Not(HasSubstr(data.string().substr(0, 500)))));
+    }
+    options.Engine.DataDirectory = folder.Path();
+    Boot();
+    EXPECT_EQ(Model().Resources->ById("gold")->Value(), 4321);
+    Kill();
+}
+
 TEST_F(UnusableFiles, AFirstStartOnAFullDiskSaysSoAndTheNextWithRoomStartsANewPlayerWithoutAWord)
 {
     FullDisk disk; // Before the game, which opens its files at launch.

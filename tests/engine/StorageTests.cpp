@@ -419,6 +419,39 @@ TEST(Files, TheDraftsOfProcessesThatAreGoneAreCleared)
                                                     "link.part" + gone, "pictures"));
 }
 
+// Where a folder may hold the player's files too, only the drafts of the files that the game names go.
+TEST(Files, OnlyTheDraftsOfTheFilesNamedAreClearedBesideThePlayersOwn)
+{
+    const TemporaryFolder folder;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    for (const std::string& name : std::vector<std::string>{"device-id.part" + gone, "concert.part" + gone,
+                                                            "below/device-id.part" + gone})
+        Files::Write(folder / name, "d", Files::Flush::No);
+
+    Files::ClearDrafts(folder.Path(), {"device-id", "keychain.json"});
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+        left.push_back(entry.path().lexically_relative(folder.Path()).string());
+    EXPECT_THAT(left,
+                testing::UnorderedElementsAre("below", "below/device-id.part" + gone, "concert.part" + gone));
+}
+
+// What was set aside before stays, whatever it is: a link to nothing too.
+TEST(Files, ASetAsideTakesANameThatNothingHasNotEvenALinkToNothing)
+{
+    const TemporaryFolder folder;
+    fs::create_symlink(folder / "gone", folder / "cache");
+    EXPECT_EQ(Files::SetAside(folder / "cache"), folder / "cache.damaged-1");
+    fs::create_directories(folder / "cache" / "mine");
+    EXPECT_EQ(Files::SetAside(folder / "cache"), folder / "cache.damaged-2");
+    EXPECT_TRUE(fs::is_symlink(folder / "cache.damaged-1"));
+    EXPECT_TRUE(fs::is_directory(folder / "cache.damaged-2" / "mine"));
+}
+
 TEST(Encoding, MatchesThePublishedVectors)
 {
     using namespace Encoding;

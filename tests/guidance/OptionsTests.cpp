@@ -323,6 +323,25 @@ TEST_F(Reminders, AFolderInTheRecordsPlaceIsKeptAsideAndTheRemindersRecorded)
     EXPECT_EQ(Files::Read(record.string() + ".damaged-1/mine.txt"), "mine");
 }
 
+// The records are the game's own: where they cannot be kept, the reminders go on for as long as it runs.
+TEST_F(Reminders, ThoseThatCannotBeRecordedAreStillShownAndFailNothing)
+{
+    Boot();
+    std::filesystem::remove_all(Folders::StatePlace());
+    Files::Write(Folders::StatePlace(), "mine");
+    Subject<bool> focus;
+    std::vector<std::string> shown;
+    DesktopNotifications desktop(focus,
+                                 [&](const std::string&, const std::string& text) { shown.push_back(text); });
+    desktop.Schedule({.Id = 1, .Delay = TimeSpan::FromSeconds(1), .Message = "away"});
+    desktop.Schedule({.Id = 2, .Delay = TimeSpan::FromHours(1), .Message = "later"});
+    desktop.Cancel(2);
+    focus.OnNext(false);
+    Advance(2);
+    EXPECT_THAT(shown, ElementsAre("away"));
+    EXPECT_EQ(Files::Read(Folders::StatePlace()), "mine");
+}
+
 TEST_F(Options, AReviewIsRequestedTwiceAtQuietMoments)
 {
     const auto wasAsked = [] { return std::filesystem::remove(Folders::State() / "review-request.txt"); };

@@ -86,10 +86,22 @@ NativeLogPublisher::LineWriter NativeLogPublisher::WriterTo(std::filesystem::pat
         const std::optional<std::uintmax_t> room = Storage::Room(file.parent_path());
         const bool nearlyFull = room && *room < Storage::ROOM_FOR_SAVES;
         std::error_code error;
+        const std::filesystem::path older = file.string() + ".1";
         if (std::filesystem::file_size(file, error) >=
                 (nearlyFull ? std::min(maxBytes, TAIL_BYTES) : maxBytes) &&
-            !error)
-            std::filesystem::rename(file, file.string() + ".1", error);
+            !error) {
+            std::filesystem::rename(file, older, error);
+            // The older copy is the game's own, made again at each turn: a folder in its place is kept aside,
+            // rather than leave the log to grow without its bound.
+            if (error && std::filesystem::is_directory(std::filesystem::symlink_status(older, error))) {
+                try {
+                    Files::SetAside(older);
+                    std::filesystem::rename(file, older, error);
+                } catch (const std::filesystem::filesystem_error&) {
+                    // Where even that is refused, the log goes on in its one file.
+                }
+            }
+        }
         if (nearlyFull && std::filesystem::file_size(file.string() + ".1", error) > TAIL_BYTES && !error)
             std::filesystem::remove(file.string() + ".1", error);
         const std::optional<std::string> refused = AppendTo(file, text);

@@ -75,7 +75,8 @@ std::string StorageNotice::CacheOnTheDisk(const std::filesystem::path& folder)
             bytes += entry->file_size(unread);
     if (bytes < MEGABYTE)
         return {};
-    return "\n\n" + Format(Translate("storage.full.cache"), Shown(cache), (bytes + MEGABYTE - 1) / MEGABYTE);
+    // To the nearest megabyte, as much as deleting it frees.
+    return "\n\n" + Format(Translate("storage.full.cache"), Shown(cache), (bytes + MEGABYTE / 2) / MEGABYTE);
 }
 
 StorageNotice StorageNotice::ForStart(const StorageProblem& problem)

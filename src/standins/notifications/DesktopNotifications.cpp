@@ -78,11 +78,17 @@ void DesktopNotifications::Record() const
                                {"Title", reminder.Title},
                                {"Message", reminder.Message}});
         const std::filesystem::path file = Folders::State() / RECORD_FILE;
-        // The record is the game's own, made again at every change: a folder in its place is kept aside.
-        if (std::error_code error;
-            std::filesystem::is_directory(std::filesystem::symlink_status(file, error)))
-            Files::SetAside(file);
-        Files::Write(file, entries.dump(2), Files::Flush::No);
+        // The record is the game's own, made again at every change: a folder in its place is kept aside, and
+        // where it cannot be kept, the reminders go on for as long as the game runs.
+        try {
+            if (std::error_code error;
+                std::filesystem::is_directory(std::filesystem::symlink_status(file, error)))
+                Files::SetAside(file);
+            Files::Write(file, entries.dump(2), Files::Flush::No);
+        } catch (const std::filesystem::filesystem_error& error) {
+            QelLogger::GetLogger<DesktopNotifications>().Warning("Unable to keep the reminders: {0}",
+                                                                 error.what());
+        }
     });
 }
 

@@ -274,6 +274,20 @@ TEST_F(LoggerTest, ALogThatCannotBeWrittenIsSaidOnceOnTheStandardError)
                             HasSubstr("LoggerTest: lost too"), ""));
 }
 
+// The older copy is the game's own, made again at each turn: a folder in its place is kept aside, rather than
+// leave the log growing without its bound.
+TEST_F(LoggerTest, AFolderInThePlaceOfTheOlderCopyIsKeptAsideAndTheLogStaysBounded)
+{
+    const std::filesystem::path file = Folders::State() / "tovrik.log";
+    Files::Write(file.string() + ".1/mine.txt", "mine");
+    const auto write = NativeLogPublisher::WriterTo(file, 4 << 10);
+    for (int line = 0; line < 200; ++line)
+        write(LogLevel::Info, "LoggerTest", std::string(100, 'x'));
+    EXPECT_LT(std::filesystem::file_size(file), 5u << 10);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file.string() + ".1"));
+    EXPECT_EQ(Files::Read(file.string() + ".1.damaged-1/mine.txt"), "mine");
+}
+
 TEST_F(LoggerTest, RemoteBatchesWaitForThePreviousAnswerAndAFailedOneIsDropped)
 {
     FakeHttp http;

@@ -164,19 +164,22 @@ TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySin
 
 // What the game's own cache takes of the full disk may be won back by deleting it; a cache of less than a
 // megabyte is not worth mentioning.
+// With what it takes to the nearest megabyte, as the player would free it.
 TEST_F(FullDiskSaves, AFullDiskNamesTheGamesCacheWhenItTakesAMegabyteOrMore)
 {
-    for (const bool large : {false, true}) {
-        SCOPED_TRACE(large ? "large" : "small");
+    for (const auto& [kilobytes, says] :
+         {std::pair<int, const char*>{0, nullptr}, {1300, "takes 1\u00A0MB"}, {3600, "takes 4\u00A0MB"}}) {
+        SCOPED_TRACE(kilobytes);
         Boot();
         std::filesystem::remove_all(folder / "cache");
-        if (large)
-            Files::Write(folder / "cache" / "pictures" / "drawn.argb", std::string(3 << 20, 'p'));
+        if (kilobytes > 0)
+            Files::Write(folder / "cache" / "pictures" / "drawn.argb", std::string(kilobytes << 10, 'p'));
         disk.FillAfter(0);
         Advance(61);
         TakeProblems();
-        const std::string cache = "The game's own cache, " + (folder / "cache").string() + ", takes";
-        EXPECT_EQ(Shown("PopupModal/txt_Message").find(cache) != std::string::npos, large);
+        const std::string cache = "The game's own cache, " + (folder / "cache").string() + ", ";
+        EXPECT_EQ(Shown("PopupModal/txt_Message").find(cache + (says ? says : "")) != std::string::npos,
+                  says != nullptr);
         EXPECT_THAT(probe->OverflowingTexts(), IsEmpty());
         disk.MakeRoom();
         Kill();
