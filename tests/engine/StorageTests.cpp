@@ -392,16 +392,31 @@ TEST(Files, AnOwnerOnlyFileIsNeverReadableByOthers)
     EXPECT_EQ(fs::status(folder / "plain").permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
+/// The number of a process that has ended, which no running process has.
+std::string NumberOfAProcessGone()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return std::to_string(child);
+}
+
+/// What is in the folder and below it, by its path there.
+std::vector<std::string> EverythingIn(const fs::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        found.push_back(entry.path().lexically_relative(folder).string());
+    return found;
+}
+
 // A process killed between writing a draft and renaming it leaves the draft. What a process that is gone left
 // is removed, in the folder and below it; what a running one writes, and whatever is no such draft, stays.
 TEST(Files, TheDraftsOfProcessesThatAreGoneAreCleared)
 {
     const TemporaryFolder folder;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    const std::string gone = std::to_string(child);
+    const std::string gone = NumberOfAProcessGone();
     const std::string mine = std::to_string(getpid());
     for (const std::string& name : std::vector<std::string>{
              "glyphs.atlas.part" + gone, "pictures/drawn.argb.part" + gone, "kept.part" + mine, "kept.part1",
@@ -411,32 +426,23 @@ TEST(Files, TheDraftsOfProcessesThatAreGoneAreCleared)
     fs::create_symlink(folder / ("kept.part" + mine), folder / ("link.part" + gone));
 
     Files::ClearDrafts(folder.Path());
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
-        left.push_back(entry.path().lexically_relative(folder.Path()).string());
-    EXPECT_THAT(left, testing::UnorderedElementsAre(".part" + gone, "folder.part" + gone, "kept.part",
-                                                    "kept.part" + mine, "kept.part1", "kept.partly",
-                                                    "link.part" + gone, "pictures"));
+    EXPECT_THAT(EverythingIn(folder.Path()),
+                testing::UnorderedElementsAre(".part" + gone, "folder.part" + gone, "kept.part",
+                                              "kept.part" + mine, "kept.part1", "kept.partly",
+                                              "link.part" + gone, "pictures"));
 }
 
 // Where a folder may hold the player's files too, only the drafts of the files that the game names go.
 TEST(Files, OnlyTheDraftsOfTheFilesNamedAreClearedBesideThePlayersOwn)
 {
     const TemporaryFolder folder;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    const std::string gone = std::to_string(child);
+    const std::string gone = NumberOfAProcessGone();
     for (const std::string& name : std::vector<std::string>{"device-id.part" + gone, "concert.part" + gone,
                                                             "below/device-id.part" + gone})
         Files::Write(folder / name, "d", Files::Flush::No);
 
     Files::ClearDrafts(folder.Path(), {"device-id", "keychain.json"});
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
-        left.push_back(entry.path().lexically_relative(folder.Path()).string());
-    EXPECT_THAT(left,
+    EXPECT_THAT(EverythingIn(folder.Path()),
                 testing::UnorderedElementsAre("below", "below/device-id.part" + gone, "concert.part" + gone));
 }
 
