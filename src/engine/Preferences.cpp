@@ -217,7 +217,7 @@ private:
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throw DamagedFileError(message);
         if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
-            throw PreferencesBusyError(message);
+            throw PreferencesBusyError(message, StorageProblem{StorageFault::Busy, file.parent_path()});
         std::optional<StorageProblem> problem;
         if (const auto fault =
                 Storage::FaultOfSqlite(status, connection ? sqlite3_system_errno(connection.get()) : 0)) {
