@@ -226,7 +226,7 @@ private:
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throw DamagedFileError(message);
         if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
-            throw PreferencesBusyError(message);
+            throw PreferencesBusyError(message, StorageProblem{StorageFault::Busy, file.parent_path()});
         std::optional<StorageProblem> problem;
         if (const auto fault = Storage::FaultOfSqlite(
                 status, connection ? sqlite3_system_errno(connection.get()) : 0, file.parent_path())) {
@@ -259,16 +259,19 @@ fs::path SetAsideDamaged(const fs::path& file)
     return kept;
 }
 
-/// With the journal that a write cut short may leave beside it, which SQLite would delete unread with a file
-/// that it takes for new.
+/// With the journal that a write cut short may leave beside it, or the log and its index of a file that a
+/// tool left in the mode of a write-ahead log, which SQLite would delete unread with a file that it takes for
+/// new.
 fs::path SetAsideWithJournal(const fs::path& file)
 {
     const fs::path kept = SetAsideDamaged(file);
-    const fs::path journal = file.string() + "-journal";
-    // Where it cannot be moved, SQLite deletes it as it would have.
-    std::error_code error;
-    if (fs::exists(journal))
-        fs::rename(journal, kept.string() + "-journal", error);
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        const fs::path beside = file.string() + side;
+        // Where it cannot be moved, SQLite deletes it as it would have.
+        std::error_code error;
+        if (fs::exists(beside))
+            fs::rename(beside, kept.string() + side, error);
+    }
     return kept;
 }
 

@@ -17,14 +17,15 @@ public:
         : std::runtime_error(message), problem(std::move(problem))
     {}
 
-    /// Set when the disk is full or the folder refuses the write.
+    /// Set when the disk is full, the folder refuses the write or another program keeps the game from it.
     const std::optional<StorageProblem>& Problem() const { return problem; }
 
 private:
     std::optional<StorageProblem> problem;
 };
 
-/// Another program has the file open in a write of its own, and keeps the game out for longer than it waits.
+/// Another program has the file open, in a write of its own or in a read that it keeps, and keeps the game
+/// out for longer than it waits.
 class PreferencesBusyError : public PreferencesError {
 public:
     using PreferencesError::PreferencesError;

@@ -12,6 +12,9 @@ enum class StorageFault {
     Full,
     /// The folder, or a file in it, refuses the write.
     Unwritable,
+    /// Another program has the file open, as one that reads it may keep it, and keeps the game from writing
+    /// it for longer than the game waits. No right or room mends it: closing that program does.
+    Busy,
 };
 
 struct StorageProblem {

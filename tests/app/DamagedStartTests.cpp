@@ -363,6 +363,16 @@ TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
                   1e9,
                   5000},
              Case{"the shared row deleted", [&] { deleteRow(SHARED_GAME_MODEL); }, {fromServer}, 2e9, 4321},
+             // With the note of the saves that the local store holds: the settings that it writes in the same
+             // transaction as each save say that it held one.
+             Case{"the game's row deleted with the note",
+                  [&] {
+                      deleteRow(GAME_MODEL);
+                      deleteRow(LOCAL_SAVES);
+                  },
+                  {fromServer},
+                  1e9,
+                  5000},
              Case{"both shared rows deleted",
                   [&] {
                       deleteRow(SHARED_GAME_MODEL);
@@ -393,20 +403,22 @@ TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
         Restart();
         EXPECT_FALSE(IsShown("PopupModal"));
     }
-    for (int kept = 1; kept <= 4; ++kept)
+    for (int kept = 1; kept <= 5; ++kept)
         EXPECT_TRUE(fs::exists(folder / fmt::format("preferences.sqlite.damaged-{}", kept))) << kept;
 }
 
 // A save that was never stored here, or that the game itself wiped, is not lost.
 TEST_F(DamagedStart, SavesThatTheGameWipedAreNotToldOfAsLost)
 {
-    Send(HardResetCommand{
-        HardResetEvent::EType::Manual, HardResetCommand::ResetFlags::Shared, SaveLocation::Local, {}});
-    WaitUntil(Application::HasQuit);
-    Kill();
-    Boot();
-    Advance(3);
-    EXPECT_FALSE(IsShown("PopupModal"));
+    for (const auto flags : {HardResetCommand::ResetFlags::Shared, HardResetCommand::ResetFlags::All}) {
+        SCOPED_TRACE(static_cast<int>(flags));
+        Send(HardResetCommand{HardResetEvent::EType::Manual, flags, SaveLocation::Local, {}});
+        WaitUntil(Application::HasQuit);
+        Kill();
+        Boot();
+        Advance(3);
+        EXPECT_FALSE(IsShown("PopupModal"));
+    }
 }
 
 TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputersCopy)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -294,22 +295,29 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside)
 }
 
 // A journal beside an emptied file, as a power cut in the middle of a write may leave, restores nothing of
-// it.
+// it; nor does the log of a file that a tool left in the mode of a write-ahead log. SQLite would delete
+// either unread beside a file that it takes for new.
 TEST_F(PreferencesTest, AnEmptiedFileIsSetAsideWithItsJournal)
 {
-    Preferences::Open(folder.Path());
-    Preferences::SetInt("rank", 3);
-    Preferences::Close();
-    fs::resize_file(folder / "preferences.sqlite", 0);
-    const std::string journal(4096, 'j');
-    Files::Write(folder / "preferences.sqlite-journal", journal);
+    int kept = 0;
+    for (const char* side : {"-journal", "-wal"}) {
+        SCOPED_TRACE(side);
+        Preferences::Open(folder.Path());
+        Preferences::SetInt("rank", 3);
+        Preferences::Close();
+        fs::resize_file(folder / "preferences.sqlite", 0);
+        const std::string journal(4096, 'j');
+        Files::Write(folder / ("preferences.sqlite"s + side), journal);
 
-    Preferences::Open(folder.Path());
-    EXPECT_EQ(Preferences::SetAside(), folder / "preferences.sqlite.damaged-1");
-    EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), "");
-    EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1-journal"), journal);
-    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite-journal"));
-    EXPECT_FALSE(Preferences::HasKey("rank"));
+        Preferences::Open(folder.Path());
+        const fs::path keptAs = folder / fmt::format("preferences.sqlite.damaged-{}", ++kept);
+        EXPECT_EQ(Preferences::SetAside(), keptAs);
+        EXPECT_EQ(Files::Read(keptAs), "");
+        EXPECT_EQ(Files::Read(keptAs.string() + side), journal);
+        EXPECT_FALSE(fs::exists(folder / ("preferences.sqlite"s + side)));
+        EXPECT_FALSE(Preferences::HasKey("rank"));
+        Preferences::Close();
+    }
 }
 
 // A sound database that has lost what it held is told of as an emptied file is; a file that the game made and

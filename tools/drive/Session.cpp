@@ -13,8 +13,10 @@
 #include <charconv>
 #include <cstdio>
 #include <fmt/format.h>
+#include <memory>
 #include <ranges>
 #include <regex>
+#include <sqlite3.h>
 
 namespace Tovrik {
 namespace {
@@ -163,7 +165,9 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
          [](Session&, Line l) {
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
-        {"disk", {"full|none|locked|room|read-only"}, [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
+        {"disk",
+         {"full|none|locked|busy|room|read-only"},
+         [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
         // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
         {"restart", {}, nullptr},
@@ -194,10 +198,12 @@ void Session::Check(const ScriptLine& line)
             Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
-        else if (usage[i] == "full|none|locked|room|read-only" && line.Arguments[i] != "full" &&
+        else if (usage[i] == "full|none|locked|busy|room|read-only" && line.Arguments[i] != "full" &&
                  line.Arguments[i] != "none" && line.Arguments[i] != "locked" &&
-                 line.Arguments[i] != "room" && line.Arguments[i] != "read-only")
-            throw JourneyError("expected: disk full, disk none, disk locked, disk room or disk read-only");
+                 line.Arguments[i] != "busy" && line.Arguments[i] != "room" &&
+                 line.Arguments[i] != "read-only")
+            throw JourneyError(
+                "expected: disk full, disk none, disk locked, disk busy, disk room or disk read-only");
     }
     if (line.Command == "spoil")
         Arrange::CheckSpoil(line.Rest());
@@ -261,6 +267,10 @@ void Session::Start(const std::string& option)
 
 void Session::SetDisk(const std::string& state)
 {
+    // A read that another program keeps open on the saves' file, as one that shows the player's files may.
+    // SQLite of this process keeps the game's own connection from writing past it as another program's would.
+    static std::unique_ptr<sqlite3, int (*)(sqlite3*)> reader{nullptr, sqlite3_close};
+    reader.reset();
     // As the first line after a restart, the folder was made so before the game opened it. Either way the
     // files that the game holds open refuse their writes from now on too, as on a disk that the system makes
     // read-only after an error.
@@ -281,6 +291,15 @@ void Session::SetDisk(const std::string& state)
         disk.FillAfter(0);
     else if (state == "locked")
         std::filesystem::create_directory(journal);
+    else if (state == "busy") {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2((Folders::Data() / "preferences.sqlite").c_str(), &opened,
+                                           SQLITE_OPEN_READONLY, nullptr);
+        reader.reset(opened);
+        if (status != SQLITE_OK || sqlite3_exec(opened, "BEGIN; SELECT count(*) FROM preferences", nullptr,
+                                                nullptr, nullptr) != SQLITE_OK)
+            throw JourneyError("the saves' file cannot be held open in a read");
+    }
 }
 
 void Session::TapIfThere(const std::string& target)

@@ -15,8 +15,12 @@ namespace {
 void KeepLostCopiesAside(ExternalDataModel& data, const StoredSaves& saves)
 {
     std::set<std::string> stored = LocalSaves::Noted();
-    const auto isLost = [&stored](const std::string& key, const std::string& text) {
-        return text.empty() && (stored.contains(key) || Preferences::HasKey(key));
+    // Where the note went with the row, the store held the game's save and the shared one all the same, as
+    // it holds them from its first save on; an event's game is held only once that event is played.
+    const bool noteLost = LocalSaves::WasLost();
+    const auto isLost = [&](const std::string& key, const std::string& text) {
+        const bool heldAlways = key == PreferenceKeys::GAME_MODEL || key == PreferenceKeys::SHARED_GAME_MODEL;
+        return text.empty() && (stored.contains(key) || Preferences::HasKey(key) || (noteLost && heldAlways));
     };
     ExternalDataModel::LostLocalCopies lost{.Game = isLost(saves.GameKey, saves.Game),
                                             .Shared =

@@ -47,12 +47,18 @@ const char* Refusal(const StorageProblem& problem, const char* unwritable, const
 
 StorageNotice StorageNotice::ForSave(const StorageProblem& problem)
 {
+    if (problem.Fault == StorageFault::Busy)
+        return {Translate("storage.save.header"),
+                Format(Translate("storage.save.busy"), Shown(problem.Folder))};
     return Notice("storage.save.header", problem, "storage.save.full",
                   Refusal(problem, "storage.save.unwritable", "storage.save.readonly"));
 }
 
 StorageNotice StorageNotice::ForQuit(const StorageProblem& problem)
 {
+    if (problem.Fault == StorageFault::Busy)
+        return {Translate("storage.save.header"),
+                Format(Translate("storage.quit.busy"), Shown(problem.Folder))};
     return Notice("storage.save.header", problem, "storage.quit.full",
                   Refusal(problem, "storage.quit.unwritable", "storage.quit.readonly"));
 }

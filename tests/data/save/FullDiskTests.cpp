@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -89,6 +90,8 @@ TEST_F(FullDiskSaves, AFailedSaveIsAnErrorKeepsTheOldOneAndTheNextWithRoomStores
     EXPECT_EQ(Gold().Value(), 888);
 }
 
+sqlite3* reader = nullptr;
+
 // A folder that refuses the write is played by a folder where the save's journal has to go.
 struct Refusal {
     const char* Name;
@@ -109,6 +112,15 @@ const Refusal REFUSALS[] = {
          std::filesystem::remove(folder / "preferences.sqlite-journal");
      },
      "The game cannot write to its folder"},
+    // As a program that shows the player's files keeps the file open in a read of its own.
+    {"another program reading the file",
+     [](FullDisk&, const std::filesystem::path& folder) {
+         ASSERT_EQ(sqlite3_open((folder / "preferences.sqlite").c_str(), &reader), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM preferences", nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+     },
+     [](FullDisk&, const std::filesystem::path&) { sqlite3_close(std::exchange(reader, nullptr)); },
+     "Another program has the file of your progress in the game's folder"},
 };
 
 TEST_F(FullDiskSaves, TheFirstFailedSaveIsToldAtOnceWithItsCauseAndTheFirstThatStoresAgainToo)
