@@ -410,11 +410,21 @@ TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
 // A save that was never stored here, or that the game itself wiped, is not lost.
 TEST_F(DamagedStart, SavesThatTheGameWipedAreNotToldOfAsLost)
 {
-    for (const auto flags : {HardResetCommand::ResetFlags::Shared, HardResetCommand::ResetFlags::All}) {
-        SCOPED_TRACE(static_cast<int>(flags));
+    using enum HardResetCommand::ResetFlags;
+    struct Case {
+        HardResetCommand::ResetFlags Flags;
+        /// An earlier version deleted the note of the saves with the last of them, and kept the settings.
+        bool ByAnEarlierVersion;
+    };
+    for (const auto& [flags, byAnEarlierVersion] : {Case{Shared, false}, Case{All, false}, Case{All, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(flags), byAnEarlierVersion));
+        Save(SaveLocation::Local);
         Send(HardResetCommand{HardResetEvent::EType::Manual, flags, SaveLocation::Local, {}});
         WaitUntil(Application::HasQuit);
         Kill();
+        if (byAnEarlierVersion)
+            ExecuteIn(folder / "preferences.sqlite",
+                      fmt::format("DELETE FROM preferences WHERE key = '{}'", LOCAL_SAVES).c_str());
         Boot();
         Advance(3);
         EXPECT_FALSE(IsShown("PopupModal"));

@@ -27,9 +27,12 @@ void Note(const std::set<std::string>& keys)
 bool WasLost()
 {
     // The local store writes the settings in the same transaction as each save and its note, as earlier
-    // versions wrote them without one.
-    return !Preferences::HasKey(PreferenceKeys::LOCAL_SAVES) &&
-           Preferences::HasKey(PreferenceKeys::MUSIC_VOLUME);
+    // versions wrote them without one. Those versions also deleted the note with the last save that a hard
+    // reset wiped, and kept the settings: preferences without a save are wiped, not damaged.
+    using namespace PreferenceKeys;
+    const bool holdsASave = Preferences::HasKey(GAME_MODEL) || Preferences::HasKey(GAME_MODEL_LTE) ||
+                            Preferences::HasKey(SHARED_GAME_MODEL);
+    return !Preferences::HasKey(LOCAL_SAVES) && Preferences::HasKey(MUSIC_VOLUME) && holdsASave;
 }
 
 } // namespace Tovrik::LocalSaves
