@@ -294,6 +294,99 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), rubbish);
 }
 
+/// Rubbish over the first page of the index of the keys, the header and the table's own pages left whole.
+/// With `underTheGame`, as a disk that fails while the game runs leaves it: the header's count of changes
+/// moves too, so that SQLite reads the page again rather than what it holds of it.
+void DamageIndexOf(const fs::path& file, bool underTheGame = false)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(connection,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                           "WHERE type = 'index' AND tbl_name = 'preferences'",
+                           -1, &select, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+    const auto page = sqlite3_column_int64(select, 0);
+    const auto size = sqlite3_column_int64(select, 1);
+    sqlite3_finalize(select);
+    sqlite3_close(connection);
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp((page - 1) * size);
+    const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
+    stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
+    if (underTheGame) {
+        stream.seekp(24);
+        stream.write("\x7f\x7f\x7f\x7f", 4);
+    }
+    ASSERT_TRUE(stream.good());
+}
+
+// The values are read from the table without its index, so a damaged page of the index passes the reading of
+// them and fails every save. Every page is read at the start, and what the file held goes on in a new one.
+TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOne)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::SetString("save", std::string(10000, 's'));
+    Preferences::Close();
+    DamageIndexOf(file);
+    const std::optional<std::string> spoilt = Files::Read(file);
+
+    Preferences::Open(folder.Path());
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    EXPECT_EQ(Preferences::SetAside(), keptAs);
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    EXPECT_EQ(Preferences::GetInt("rank"), 3);
+    EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
+    const std::vector<Preferences::SetAsideNotice> told = {{Preferences::PREFERENCES_COPIED, keptAs}};
+    EXPECT_EQ(Preferences::Untold(), told);
+    Preferences::SetInt("rank", 4);
+    EXPECT_NO_THROW(Preferences::Save());
+
+    // Ended before the player heard of it, as a kill leaves it: the notice is in the new file.
+    Preferences::Close();
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::SetAside(), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("rank"), 4);
+    EXPECT_EQ(Preferences::Untold(), told);
+    Preferences::Told(told[0]);
+    Preferences::Close();
+    Preferences::Open(folder.Path());
+    EXPECT_THAT(Preferences::Untold(), testing::IsEmpty());
+    EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
+}
+
+// A page damaged while the game runs, as a failing disk may do it: trying again can never mend it, and the
+// game holds every value of the file.
+TEST_F(PreferencesTest, ASaveThatFindsItsFileDamagedWritesEverythingToANewOne)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::SetString("save", "old");
+    Preferences::Save();
+    DamageIndexOf(file, true);
+    const std::optional<std::string> spoilt = Files::Read(file);
+    Preferences::SetString("save", "new");
+    EXPECT_NO_THROW(Preferences::Save());
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    const std::vector<Preferences::SetAsideNotice> told = {{Preferences::PREFERENCES_COPIED, keptAs}};
+    EXPECT_EQ(Preferences::Untold(), told);
+    Preferences::SetInt("rank", 5);
+    Preferences::Close();
+
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::SetAside(), std::nullopt) << "the new file is whole";
+    EXPECT_EQ(Preferences::GetInt("rank"), 5);
+    EXPECT_EQ(Preferences::GetString("save"), "new");
+    EXPECT_EQ(Preferences::Untold(), told);
+}
+
 // A journal beside an emptied file, as a power cut in the middle of a write may leave, restores nothing of
 // it; nor does the log of a file that a tool left in the mode of a write-ahead log. SQLite would delete
 // either unread beside a file that it takes for new.
@@ -312,6 +405,8 @@ TEST_F(PreferencesTest, AnEmptiedFileIsSetAsideWithItsJournal)
         Preferences::Open(folder.Path());
         const fs::path keptAs = folder / fmt::format("preferences.sqlite.damaged-{}", ++kept);
         EXPECT_EQ(Preferences::SetAside(), keptAs);
+        EXPECT_EQ(Preferences::Untold(),
+                  (std::vector<Preferences::SetAsideNotice>{{Preferences::PREFERENCES_LOST, keptAs}}));
         EXPECT_EQ(Files::Read(keptAs), "");
         EXPECT_EQ(Files::Read(keptAs.string() + side), journal);
         EXPECT_FALSE(fs::exists(folder / ("preferences.sqlite"s + side)));
