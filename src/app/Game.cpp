@@ -136,12 +136,15 @@ Game::Game(const LaunchOptions& options)
         ShowUnusable();
         return;
     }
+    // Kept until the player has heard of it, as a kill before then would otherwise lose the only notice.
+    if (backend && backend->SetAside()) {
+        Preferences::AddUntold({BACKEND_SET_ASIDE, *backend->SetAside()});
+        EngineLog::Guard("Keeping the notice of the backend's damaged file", Preferences::Save);
+    }
     // What an earlier run in this process found is no news to this one.
     std::ignore = TakeLostDeviceId();
     // A first start has none of these files; the device id alone left means that the preferences were lost.
-    filesSetAside = {.Preferences = Preferences::SetAside(),
-                     .Backend = backend ? backend->SetAside() : std::nullopt,
-                     .PreferencesWereMissing = Preferences::WereMissing() &&
+    filesSetAside = {.PreferencesWereMissing = Preferences::WereMissing() &&
                                                (std::filesystem::exists(Folders::Data() / "device-id") ||
                                                 backendWithoutPreferences)};
     LoggerBootstrap::EngineInitialize();

@@ -70,8 +70,10 @@ protected:
         sqlite3_close(connection);
     }
 
-    /// Rubbish over the first page of `table`, the header and the list of tables left whole.
-    static void DamagePageOf(const fs::path& file, const char* table)
+    /// Rubbish over the first page of `table`, the header and the list of tables left whole. With
+    /// `underTheGame`, as a disk that fails while the game runs leaves it: the header's count of changes
+    /// moves too, so that the game's connection reads the page again rather than what it holds of it.
+    static void DamagePageOf(const fs::path& file, const char* table, bool underTheGame = false)
     {
         sqlite3* connection = nullptr;
         ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -92,8 +94,15 @@ protected:
         stream.seekp((page - 1) * size);
         const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
         stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
+        if (underTheGame) {
+            stream.seekp(24);
+            stream.write("\x7f\x7f\x7f\x7f", 4);
+        }
         ASSERT_TRUE(stream.good());
     }
+
+    /// The first page of the index of the keys of the preferences, which reading their values passes by.
+    static constexpr const char* PREFERENCES_INDEX = "sqlite_autoindex_preferences_1";
 
     void LinkRecoveryCode()
     {
@@ -337,6 +346,79 @@ TEST_F(DamagedStart, EmptiedOrDeletedPreferencesAreToldOfAndTheGameGoesOnFromThe
     }
     Restart();
     EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+// As a failing disk or a cut copy may leave it: every value can be read, and every save failed, told as a
+// folder to make writable, in every session.
+TEST_F(DamagedStart, PreferencesWithADamagedIndexAreSetAsideAtTheStartAndGoOnInANewFileWithNothingLost)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    // This device's copy is newer than the server's.
+    Crew().Set(2e9);
+    Save(SaveLocation::Local);
+    Kill(TimeSpan::FromHours(3));
+    DamagePageOf(file, PREFERENCES_INDEX);
+    const std::optional<std::string> spoilt = Files::Read(file);
+
+    // Ended before the player read of it: the next start tells again.
+    Boot();
+    WaitFor("PopupModal");
+    EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("game's server"))) << "it goes on from this computer's copy";
+    Kill();
+    BootAndExpectPopup(
+        {"Damaged files kept", "was damaged", keptAs.string(),
+         "Your progress and settings were written to a new file in its place, so nothing is lost"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    EXPECT_GE(Crew().Value(), 2e9) << "from this computer's copy";
+    EXPECT_EQ(Gold().Value(), 4321);
+    Save();
+    Advance(61);
+    EXPECT_THAT(TakeProblems(), IsEmpty()) << "the saves store";
+    EXPECT_FALSE(IsShown("PopupModal"));
+
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+    EXPECT_GE(Crew().Value(), 2e9);
+    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-2"));
+}
+
+// As a disk that fails while the game runs may leave it. Trying again could never help; the game holds every
+// value of the file, and no right of the folder is wanting.
+TEST_F(DamagedStart, ASaveThatFindsThePreferencesDamagedWritesTheGameToANewFileAndSaysSo)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    int keptAside = 0;
+    for (const bool atAQuit : {false, true}) {
+        SCOPED_TRACE(atAQuit ? "at a quit" : "during play");
+        Crew().Set(atAQuit ? 3e9 : 2e9);
+        DamagePageOf(file, PREFERENCES_INDEX, true);
+        const std::string keptAs = fmt::format("{}.damaged-{}", file.string(), ++keptAside);
+        const std::vector<std::string> told = {
+            "Damaged files kept", keptAs,
+            "Your progress and settings were written to a new file in its place, so nothing is lost"};
+        if (atAQuit) {
+            // It quits, as the play is saved, and the next start tells of it.
+            Quit();
+            BootAndExpectPopup(told);
+        } else {
+            Advance(61);
+            WaitFor("PopupModal");
+            for (const std::string& text : told)
+                EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
+            EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("Progress not saved")));
+            Tap("PopupModal/btn_Action");
+            WaitUntil([this] { return !IsShown("PopupModal"); });
+        }
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("set aside")));
+        EXPECT_TRUE(fs::exists(keptAs));
+        Kill(TimeSpan::FromHours(3));
+        Boot();
+        Advance(3);
+        EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+        EXPECT_GE(Crew().Value(), atAQuit ? 3e9 : 2e9);
+    }
 }
 
 // A save's row gone or emptied inside a file that is otherwise whole loses it as surely as an emptied file.

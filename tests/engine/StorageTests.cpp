@@ -347,12 +347,16 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     Preferences::SetInt("rank", 4);
     EXPECT_NO_THROW(Preferences::Save());
 
-    // Ended before the player heard of it, as a kill leaves it: the notice is in the new file.
+    // Ended before the player heard of it, as a kill leaves it: the notice is in the new file, from its first
+    // write on.
+    TemporaryFolder killed;
+    fs::copy_file(file, killed / "preferences.sqlite");
     Preferences::Close();
-    Preferences::Open(folder.Path());
+    Preferences::Open(killed.Path());
     EXPECT_EQ(Preferences::SetAside(), std::nullopt);
     EXPECT_EQ(Preferences::GetInt("rank"), 4);
     EXPECT_EQ(Preferences::Untold(), told);
+    Preferences::Open(folder.Path());
     Preferences::Told(told[0]);
     Preferences::Close();
     Preferences::Open(folder.Path());
