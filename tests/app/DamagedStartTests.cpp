@@ -364,7 +364,8 @@ TEST_F(DamagedStart, PreferencesWithADamagedIndexAreSetAsideAtTheStartAndGoOnInA
     // Ended before the player read of it: the next start tells again.
     Boot();
     WaitFor("PopupModal");
-    EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("game's server"))) << "it goes on from this computer's copy";
+    EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("game's server")))
+        << "it goes on from this computer's copy";
     Kill();
     BootAndExpectPopup(
         {"Damaged files kept", "was damaged", keptAs.string(),
@@ -590,6 +591,42 @@ TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges
     ASSERT_TRUE(fs::exists(backend.string() + ".damaged-1-wal")) << "its log was moved into it";
     EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == changes);
     EXPECT_GE(Crew().Value(), 1e9);
+}
+
+// A game ended after the start set a damaged file aside, and before the player read of it: the next start
+// finds the files sound, and tells of the one kept aside all the same.
+TEST_F(DamagedStart, TheNoticeOfAFileSetAsideIsKeptUntilThePlayerHasReadIt)
+{
+    const fs::path backend = folder / "backend.sqlite";
+    struct Case {
+        const char* Loss;
+        std::function<void()> Spoil;
+        std::string KeptAs;
+    };
+    for (const auto& [loss, spoil, keptAs] : {
+             Case{"emptied preferences", [&] { fs::resize_file(folder / "preferences.sqlite", 0); },
+                  (folder / "preferences.sqlite.damaged-1").string()},
+             Case{"a damaged backend",
+                  [&] {
+                      DamagePageOf(backend, "devices");
+                      for (const char* side : {"-wal", "-shm"})
+                          fs::remove(backend.string() + side);
+                  },
+                  backend.string() + ".damaged-1"},
+         }) {
+        SCOPED_TRACE(loss);
+        Quit();
+        spoil();
+        Boot();
+        WaitFor("PopupModal");
+        EXPECT_THAT(TextOf("PopupModal"), HasSubstr(keptAs));
+        TakeProblems();
+        Kill();
+        BootAndExpectPopup({"Damaged files kept", keptAs});
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        Restart();
+        EXPECT_FALSE(IsShown("PopupModal")) << "told once it was read";
+    }
 }
 
 TEST_F(DamagedStart, WhenBothThePreferencesAndTheBackendAreLostTheNewGameIsToldOf)
