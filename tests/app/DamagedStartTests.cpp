@@ -4,9 +4,9 @@
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
+#include "support/DamagedPage.h"
 #include "support/GameFixture.h"
 
-#include <fstream>
 #include <sqlite3.h>
 
 namespace Tovrik {
@@ -68,37 +68,6 @@ protected:
         EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(connection);
         sqlite3_close(connection);
-    }
-
-    /// Rubbish over the first page of `table`, the header and the list of tables left whole. With
-    /// `underTheGame`, as a disk that fails while the game runs leaves it: the header's count of changes
-    /// moves too, so that the game's connection reads the page again rather than what it holds of it.
-    static void DamagePageOf(const fs::path& file, const char* table, bool underTheGame = false)
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* select = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(connection,
-                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) "
-                                     "FROM sqlite_master WHERE name = ?",
-                                     -1, &select, nullptr),
-                  SQLITE_OK);
-        sqlite3_bind_text(select, 1, table, -1, SQLITE_STATIC);
-        ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
-        const auto page = sqlite3_column_int64(select, 0);
-        const auto size = sqlite3_column_int64(select, 1);
-        sqlite3_finalize(select);
-        sqlite3_close(connection);
-        ASSERT_GT(page, 1);
-        std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-        stream.seekp((page - 1) * size);
-        const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
-        stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
-        if (underTheGame) {
-            stream.seekp(24);
-            stream.write("\x7f\x7f\x7f\x7f", 4);
-        }
-        ASSERT_TRUE(stream.good());
     }
 
     /// The first page of the index of the keys of the preferences, which reading their values passes by.
@@ -358,7 +327,7 @@ TEST_F(DamagedStart, PreferencesWithADamagedIndexAreSetAsideAtTheStartAndGoOnInA
     Crew().Set(2e9);
     Save(SaveLocation::Local);
     Kill(TimeSpan::FromHours(3));
-    DamagePageOf(file, PREFERENCES_INDEX);
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
     const std::optional<std::string> spoilt = Files::Read(file);
 
     // Ended before the player read of it: the next start tells again.
@@ -394,7 +363,7 @@ TEST_F(DamagedStart, ASaveThatFindsThePreferencesDamagedWritesTheGameToANewFileA
     for (const bool atAQuit : {false, true}) {
         SCOPED_TRACE(atAQuit ? "at a quit" : "during play");
         Crew().Set(atAQuit ? 3e9 : 2e9);
-        DamagePageOf(file, PREFERENCES_INDEX, true);
+        ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX, true));
         const std::string keptAs = fmt::format("{}.damaged-{}", file.string(), ++keptAside);
         const std::vector<std::string> told = {
             "Damaged files kept", keptAs,
@@ -538,8 +507,9 @@ TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputers
             ExecuteIn(backend, "DELETE FROM players");
         else if (loss == std::string_view("counting fewer steps"))
             ExecuteIn(backend, "PRAGMA user_version = 3");
-        else if (loss == std::string_view("with a page damaged"))
-            DamagePageOf(backend, "devices");
+        else if (loss == std::string_view("with a page damaged")) {
+            ASSERT_TRUE(DamagePage(backend, "devices"));
+        }
         for (const char* side : {"-wal", "-shm"})
             fs::remove(backend + side);
         if (loss == std::string_view("deleted"))
@@ -580,7 +550,7 @@ TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges
                   SQLITE_OK);
         sqlite3_close(connection);
     }
-    DamagePageOf(backend, "devices");
+    ASSERT_TRUE(DamagePage(backend, "devices"));
     ASSERT_GT(fs::file_size(log), 0);
     const auto file = Files::Read(backend);
     const auto changes = Files::Read(log);
@@ -608,7 +578,7 @@ TEST_F(DamagedStart, TheNoticeOfAFileSetAsideIsKeptUntilThePlayerHasReadIt)
                   (folder / "preferences.sqlite.damaged-1").string()},
              Case{"a damaged backend",
                   [&] {
-                      DamagePageOf(backend, "devices");
+                      ASSERT_TRUE(DamagePage(backend, "devices"));
                       for (const char* side : {"-wal", "-shm"})
                           fs::remove(backend.string() + side);
                   },

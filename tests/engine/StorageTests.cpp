@@ -23,6 +23,7 @@
 #include "engine/Preferences.h"
 #include "engine/Storage.h"
 #include "engine/TemporaryFolder.h"
+#include "support/DamagedPage.h"
 #include "support/FullDisk.h"
 
 namespace Tovrik {
@@ -294,35 +295,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), rubbish);
 }
 
-/// Rubbish over the first page of the index of the keys, the header and the table's own pages left whole.
-/// With `underTheGame`, as a disk that fails while the game runs leaves it: the header's count of changes
-/// moves too, so that SQLite reads the page again rather than what it holds of it.
-void DamageIndexOf(const fs::path& file, bool underTheGame = false)
-{
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* select = nullptr;
-    ASSERT_EQ(
-        sqlite3_prepare_v2(connection,
-                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
-                           "WHERE type = 'index' AND tbl_name = 'preferences'",
-                           -1, &select, nullptr),
-        SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
-    const auto page = sqlite3_column_int64(select, 0);
-    const auto size = sqlite3_column_int64(select, 1);
-    sqlite3_finalize(select);
-    sqlite3_close(connection);
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    stream.seekp((page - 1) * size);
-    const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
-    stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
-    if (underTheGame) {
-        stream.seekp(24);
-        stream.write("\x7f\x7f\x7f\x7f", 4);
-    }
-    ASSERT_TRUE(stream.good());
-}
+/// The first page of the index of the keys of the preferences, which reading their values passes by.
+constexpr std::string_view PREFERENCES_INDEX = "sqlite_autoindex_preferences_1";
 
 // The values are read from the table without its index, so a damaged page of the index passes the reading of
 // them and fails every save. Every page is read at the start, and what the file held goes on in a new one.
@@ -333,7 +307,7 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     Preferences::SetInt("rank", 3);
     Preferences::SetString("save", std::string(10000, 's'));
     Preferences::Close();
-    DamageIndexOf(file);
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
     const std::optional<std::string> spoilt = Files::Read(file);
 
     Preferences::Open(folder.Path());
@@ -373,7 +347,7 @@ TEST_F(PreferencesTest, ASaveThatFindsItsFileDamagedWritesEverythingToANewOne)
     Preferences::SetInt("rank", 3);
     Preferences::SetString("save", "old");
     Preferences::Save();
-    DamageIndexOf(file, true);
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX, true));
     const std::optional<std::string> spoilt = Files::Read(file);
     Preferences::SetString("save", "new");
     EXPECT_NO_THROW(Preferences::Save());

@@ -17,11 +17,11 @@
 #include "model/progression/StatisticModel.h"
 #include "model/rewards/RewardCommands.h"
 #include "platform/account/IPlatformAccount.h"
+#include "support/DamagedPage.h"
 #include "ui/navigation/INavigationService.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -203,39 +203,6 @@ void MakeNewer(const std::filesystem::path& file)
 
 } // namespace
 
-void DamageIndex(const std::filesystem::path& file, bool underTheGame)
-{
-    sqlite3* connection = nullptr;
-    std::int64_t page = 0;
-    std::int64_t size = 0;
-    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(connection,
-                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
-                           "WHERE type = 'index' ORDER BY rootpage LIMIT 1",
-                           -1, &select, nullptr);
-        if (select && sqlite3_step(select) == SQLITE_ROW) {
-            page = sqlite3_column_int64(select, 0);
-            size = sqlite3_column_int64(select, 1);
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(connection);
-    if (page < 2 || size <= 0)
-        throw JourneyError(fmt::format("[{}] has no index to damage", file.string()));
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    stream.seekp((page - 1) * size);
-    const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
-    stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
-    if (underTheGame) {
-        constexpr std::streamoff CHANGE_COUNTER = 24;
-        stream.seekp(CHANGE_COUNTER);
-        stream.write("\x7f\x7f\x7f\x7f", 4);
-    }
-    if (!stream.good())
-        throw JourneyError(fmt::format("[{}] cannot be damaged", file.string()));
-}
-
 void CheckSpoil(const std::string& list)
 {
     for (const std::string& what : Split(list, ','))
@@ -297,7 +264,8 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
         // Until the next spoiling.
         LockForAWrite(dataDir / name);
     } else if (kind == "index") {
-        DamageIndex(dataDir / name, false);
+        if (!DamagePage(dataDir / name, ""))
+            throw JourneyError(fmt::format("[{}] has no index to damage", name));
     } else if (kind.empty()) {
         Files::Write(dataDir / name, rubbish);
     } else {

@@ -40,10 +40,6 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 /// the place of PATH (see `Spoil.h`). The PATH "." is `dataDir` itself, which goes for good; a link's target
 /// is made beside it, so the folder that holds `dataDir` must be the caller's own.
 void Spoil(const std::filesystem::path& dataDir, const std::string& what);
-/// Rubbish over the first page of the first index of an SQLite file, its header and the pages of its tables
-/// left whole. With `underTheGame` the header's count of changes moves too, as a disk that fails while the
-/// game runs leaves it, so that the game's connection reads the page again rather than what it holds of it.
-void DamageIndex(const std::filesystem::path& file, bool underTheGame);
 /// Throws a `JourneyError` for a list of spoilings, separated by commas, that `Spoil` would not understand.
 void CheckSpoil(const std::string& list);
 /// Whether one of a list that `CheckSpoil` has passed spoils the player's folder itself.

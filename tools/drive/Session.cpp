@@ -9,6 +9,7 @@
 #include "engine/Folders.h"
 #include "engine/Storage.h"
 #include "model/guidance/GuidanceEvents.h"
+#include "support/DamagedPage.h"
 
 #include <charconv>
 #include <cstdio>
@@ -292,9 +293,9 @@ void Session::SetDisk(const std::string& state)
         disk.FillAfter(0);
     else if (state == "failing")
         disk.Fail();
-    else if (state == "damaged")
+    else if (state == "damaged" && !DamagePage(Folders::Data() / "preferences.sqlite", "", true))
         // Under the running game, as a disk that fails may damage it.
-        Arrange::DamageIndex(Folders::Data() / "preferences.sqlite", true);
+        throw JourneyError("the saves' file has no index to damage");
     else if (state == "locked")
         std::filesystem::create_directory(journal);
     else if (state == "busy") {
