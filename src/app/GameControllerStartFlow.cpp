@@ -176,6 +176,14 @@ void GameController::TellOfFilesSetAside()
         logger.Error("Damaged files were kept aside: {0}", kept.string());
         tell("files.damaged",
              Format(Translate("files.damaged.preferences"), RichText::EscapePath(kept.string())));
+    } else {
+        // Found by a start that ended before the player heard of it; the next save stored the saves again.
+        for (const Preferences::SetAsideNotice& notice : untold)
+            if (notice.Of == ExternalDataModel::LOST_COPIES_KEPT_ASIDE) {
+                logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
+                tell("files.damaged", Format(Translate("files.damaged.preferences"),
+                                             RichText::EscapePath(notice.KeptAs.string())));
+            }
     }
     const bool gameLostHere = rowsLost && rowsLost->Game;
     const bool sharedLostHere = rowsLost && rowsLost->Shared;

@@ -583,6 +583,13 @@ TEST_F(DamagedStart, TheNoticeOfAFileSetAsideIsKeptUntilThePlayerHasReadIt)
                           fs::remove(backend.string() + side);
                   },
                   backend.string() + ".damaged-1"},
+             // The start copies the file that lost it, and deletes the lost save's note.
+             Case{"a save's row deleted",
+                  [&] {
+                      ExecuteIn(folder / "preferences.sqlite",
+                                fmt::format("DELETE FROM preferences WHERE key = '{}'", GAME_MODEL).c_str());
+                  },
+                  (folder / "preferences.sqlite.damaged-2").string()},
          }) {
         SCOPED_TRACE(loss);
         Quit();
