@@ -101,7 +101,13 @@ public:
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
         Execute("PRAGMA synchronous=FULL");
         hadTable = HasTable();
+        const Statement mark = Prepare("PRAGMA user_version");
+        Check(sqlite3_step(mark.get()));
+        storedMark = sqlite3_column_int(mark.get(), 0);
     }
+
+    /// What the header holds, outside the rows.
+    int StoredMark() const { return storedMark; }
 
     /// Once the file is known to be the one to keep, since making the table writes to it.
     void MakeTable()
@@ -138,7 +144,7 @@ public:
         return values;
     }
 
-    void Store(const std::set<std::string>& keys, const Values& values)
+    void Store(const std::set<std::string>& keys, const Values& values, int mark)
     {
         Execute("BEGIN IMMEDIATE");
         try {
@@ -146,11 +152,14 @@ public:
                 const auto found = values.find(key);
                 StoreOne(key, found == values.end() ? nullptr : &found->second);
             }
+            if (mark != storedMark)
+                Execute(fmt::format("PRAGMA user_version = {}", mark).c_str());
             Execute("COMMIT");
         } catch (...) {
             sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+        storedMark = mark;
     }
 
 private:
@@ -239,6 +248,7 @@ private:
     fs::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
     bool hadTable = false;
+    int storedMark = 0;
 };
 
 struct Store {
@@ -246,6 +256,7 @@ struct Store {
     std::unique_ptr<Database> Disk;
     Values Entries;
     std::set<std::string> ChangedKeys;
+    int Mark = 0;
 };
 
 Store store;
@@ -324,6 +335,7 @@ void Open(const fs::path& folder)
             opened.Disk = std::make_unique<Database>(file);
         }
         opened.Disk->MakeTable();
+        opened.Mark = opened.Disk->StoredMark();
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
         setAside = SetAsideDamaged(file);
@@ -368,15 +380,25 @@ bool WereMissing()
 void Close()
 {
     const Store closing = std::exchange(store, {});
-    if (closing.Disk && !closing.ChangedKeys.empty())
-        closing.Disk->Store(closing.ChangedKeys, closing.Entries);
+    if (closing.Disk && (!closing.ChangedKeys.empty() || closing.Mark != closing.Disk->StoredMark()))
+        closing.Disk->Store(closing.ChangedKeys, closing.Entries, closing.Mark);
 }
 
 void Save()
 {
-    if (store.Disk && !store.ChangedKeys.empty())
-        store.Disk->Store(store.ChangedKeys, store.Entries);
+    if (store.Disk && (!store.ChangedKeys.empty() || store.Mark != store.Disk->StoredMark()))
+        store.Disk->Store(store.ChangedKeys, store.Entries, store.Mark);
     store.ChangedKeys.clear();
+}
+
+int Mark()
+{
+    return store.Mark;
+}
+
+void SetMark(int mark)
+{
+    store.Mark = mark;
 }
 
 bool HasKey(std::string_view key)

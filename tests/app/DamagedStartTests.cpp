@@ -413,21 +413,32 @@ TEST_F(DamagedStart, SavesThatTheGameWipedAreNotToldOfAsLost)
     using enum HardResetCommand::ResetFlags;
     struct Case {
         HardResetCommand::ResetFlags Flags;
-        /// An earlier version deleted the note of the saves with the last of them, and kept the settings.
+        /// Earlier versions kept no note of the saves, or deleted it with the last of them, and kept the
+        /// settings; neither marked the file.
         bool ByAnEarlierVersion;
     };
-    for (const auto& [flags, byAnEarlierVersion] : {Case{Shared, false}, Case{All, false}, Case{All, true}}) {
+    for (const auto& [flags, byAnEarlierVersion] :
+         {Case{Shared, false}, Case{All, false}, Case{All, true}, Case{Evergreen, true}, Case{Shared, true},
+          Case{Lte, true}}) {
         SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(flags), byAnEarlierVersion));
+        Crew().Set(1e9);
         Save(SaveLocation::Local);
         Send(HardResetCommand{HardResetEvent::EType::Manual, flags, SaveLocation::Local, {}});
         WaitUntil(Application::HasQuit);
         Kill();
         if (byAnEarlierVersion)
-            ExecuteIn(folder / "preferences.sqlite",
-                      fmt::format("DELETE FROM preferences WHERE key = '{}'", LOCAL_SAVES).c_str());
+            ExecuteIn(
+                folder / "preferences.sqlite",
+                fmt::format("DELETE FROM preferences WHERE key = '{}'; PRAGMA user_version = 0", LOCAL_SAVES)
+                    .c_str());
         Boot();
         Advance(3);
         EXPECT_FALSE(IsShown("PopupModal"));
+        EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-1"));
+        // What the reset kept plays on.
+        if (!HasFlag(flags, Evergreen)) {
+            EXPECT_GE(Crew().Value(), 1e9);
+        }
     }
 }
 
