@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "engine/TextCase.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
 #include "platform/account/GooglePlayIdentitySource.h"
@@ -195,6 +196,26 @@ TEST_F(DamagedStart, ALostDeviceIdFindsTheAccountAgainThroughItsRecoveryCode)
     // This device's new id now leads to the account by itself.
     Restart();
     EXPECT_EQ(PlayerId(), owner);
+}
+
+// The id is a number written in hexadecimal, which a tool or an editor may leave in capitals or with the line
+// end of another system: it is still the id that signs in to the account.
+TEST_F(DamagedStart, TheDeviceIdInCapitalsIsTheSameId)
+{
+    const std::string owner = PlayerId();
+    const std::string id = Files::Read(folder / "device-id").value().substr(0, 48);
+    for (const std::string& written :
+         {ToUpper(id) + "\n", ToUpper(id.substr(0, 24)) + id.substr(24) + "\r\n"}) {
+        SCOPED_TRACE(written);
+        Quit();
+        Files::Write(folder / "device-id", written);
+        Boot();
+        Advance(3);
+        EXPECT_FALSE(IsShown("PopupModal"));
+        EXPECT_EQ(PlayerId(), owner);
+        EXPECT_FALSE(fs::exists(folder / "device-id.damaged-1"));
+        EXPECT_GE(Crew().Value(), 1e9);
+    }
 }
 
 TEST_F(DamagedStart, ADeletedDeviceIdIsToldOfUnlessThisIsTheFirstStart)
