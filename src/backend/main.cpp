@@ -242,6 +242,12 @@ void AddCommands(CLI::App& app, Arguments& args)
             "address; past them the address that holds the most gives way")
         ->capture_default_str()
         ->check(COUNT);
+    serve
+        ->add_option("--database-bytes", args.Server.MaxDatabaseBytes,
+                     "The bytes that the database file may take in all, whoever fills it; a call that would "
+                     "make it larger is refused")
+        ->capture_default_str()
+        ->check(COUNT);
 
     command("players", "List the players", [&args] { ListPlayers(args); });
 

@@ -558,6 +558,7 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
         {"--connections-per-address 18446744073709551616", "--connections-per-address"},
         {"--header-deadline 4000000000", "--header-deadline"},
         {"--trusted-proxy 10.0.0.0/33", "--trusted-proxy"},
+        {"--database-bytes -1", "--database-bytes"},
     };
     for (const auto& [flags, named] : refused) {
         BackendProgram program = Serve(flags);
@@ -568,7 +569,8 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
     // The longest that can be held is held.
     BackendProgram longest =
         Serve("--new-account-interval 100000000000000 --connections-per-address 18446744073709551615 "
-              "--trusted-proxy 127.0.0.3 --trusted-proxy ::1 --trusted-proxy 10.0.0.0/8");
+              "--trusted-proxy 127.0.0.3 --trusted-proxy ::1 --trusted-proxy 10.0.0.0/8 "
+              "--database-bytes 18446744073709551615");
     const int port = longest.ReadPort();
     EXPECT_EQ(AccountsMade(port, UNTRUSTED, [](int) { return std::vector<std::string>{}; }), 10);
     EXPECT_EQ(longest.Stop(SIGTERM), 0);
