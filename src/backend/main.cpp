@@ -117,6 +117,10 @@ void Serve(const Arguments& arguments)
     options.LogToken = FromEnvironment("TOVRIK_LOG_TOKEN");
 
     const bool wildcard = options.Host == "0.0.0.0" || options.Host == "::";
+    std::vector<std::string> trustingAll;
+    for (const std::string& range : options.TrustedProxies)
+        if (TrustedProxies({range}).TrustsAWholeFamily())
+            trustingAll.push_back(range);
     const bool named = !options.PublicUrl.empty();
     const Server server(std::move(options));
     fmt::print("listening on {}\n", server.Url());
@@ -134,6 +138,13 @@ void Serve(const Arguments& arguments)
                    "tovrik-backend: games are told to download from {}; name the address that "
                    "they use with --public-url\n",
                    server.Url());
+    // Taken as it is, for a proxy may stand anywhere; but the operator hears what it costs.
+    for (const std::string& range : trustingAll)
+        fmt::print(stderr,
+                   "tovrik-backend: --trusted-proxy {} trusts every peer of its family, so that any client "
+                   "may name itself any address in X-Forwarded-For and no bound of one address holds: "
+                   "name only the proxy's own address\n",
+                   range);
 
     int received = 0;
     sigwait(&stopSignals, &received);

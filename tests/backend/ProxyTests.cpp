@@ -576,6 +576,32 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
     EXPECT_EQ(longest.Stop(SIGTERM), 0);
 }
 
+TEST_F(ServeFlags, AProxyTrustedAtEveryAddressIsWarnedOf)
+{
+    // Such a range lets any client name itself any address, so that no bound of one address holds.
+    const struct {
+        const char* Range;
+        bool Warned;
+    } cases[] = {
+        {"0.0.0.0/0", true},  {"::/0", true},        {"::ffff:0.0.0.0/96", true},
+        {"127.0.0.1", false}, {"10.0.0.0/8", false}, {"fd00::/8", false},
+    };
+    for (const auto& [range, warned] : cases) {
+        BackendProgram program = Serve(fmt::format("--trusted-proxy {}", range));
+        program.ReadPort();
+        // What it says as it starts, up to its stop.
+        std::this_thread::sleep_for(200ms);
+        ::kill(program.Pid(), SIGTERM);
+        std::string said;
+        for (std::string line = program.ReadLine(); !line.empty(); line = program.ReadLine())
+            said += line;
+        EXPECT_EQ(program.Wait(), 0) << range;
+        EXPECT_EQ(said.find(fmt::format("--trusted-proxy {} trusts every peer", range)) != std::string::npos,
+                  warned)
+            << range << ": " << said;
+    }
+}
+
 using BehindNginx = ServeFlags;
 
 /// What the files that `pid` holds open in `folder` take, those already unlinked among them.
