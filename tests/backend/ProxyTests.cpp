@@ -414,8 +414,9 @@ int FreePort()
 constexpr const char* NGINX = "127.0.0.250";
 
 /// nginx in front of a backend on loopback, with the configuration that docs/backend.md shows, but without
-/// TLS, and with keep-alive connections to the backend, which each answer closes. It runs as one process of
-/// whoever runs the test, with its configuration, logs and temporary files in `folder`.
+/// TLS unless a test asks for it, and with keep-alive connections to the backend, which each answer closes.
+/// It runs as one process of whoever runs the test, with its configuration, logs and temporary files in
+/// `folder`.
 class Nginx {
 public:
     /// With `tls`, it listens with TLS, under a certificate made for the test.
@@ -491,7 +492,7 @@ public:
     pid_t Pid() const { return pid; }
 
 private:
-    /// The configuration that docs/backend.md shows, on loopback without TLS, with its files in `folder`.
+    /// The configuration that docs/backend.md shows, on loopback, with its files in `folder`.
     static std::string Configuration(const std::string& folder, int port, int backend, bool tls)
     {
         std::ifstream doc(TOVRIK_BACKEND_DOC);
@@ -824,10 +825,11 @@ TEST_F(BehindNginx, OneAddressDoesNotTakeAllTheProxysConnections)
     files.rlim_cur = files.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &files);
 
-    // One address opens 1,500 connections, fifty every tenth of a second, each sending the start of a TLS
-    // handshake and nothing more: twice Debian's 768 worker connections. No limit_conn counts them, and
-    // nginx closes to make room only connections that have sent nothing yet.
+    // One address opens 1,500 connections, fifty at a time, each sending the start of a TLS
+    // handshake and nothing more, and holds them until the other player is done: twice Debian's 768 worker
+    // connections. No limit_conn counts them, and nginx does not close them to make room.
     std::atomic<std::size_t> sent = 0;
+    std::atomic<bool> done = false;
     std::jthread attacker([&] {
         std::vector<std::unique_ptr<Held>> held;
         for (int batch = 0; batch < 30; ++batch) {
@@ -836,7 +838,8 @@ TEST_F(BehindNginx, OneAddressDoesNotTakeAllTheProxysConnections)
                                                   100ms));
             sent += held.back()->Sent();
         }
-        std::this_thread::sleep_for(1s);
+        for (const auto end = Clock::now() + 15s; !done && Clock::now() < end;)
+            std::this_thread::sleep_for(10ms);
     });
     for (const auto end = Clock::now() + 10s; sent < 900 && Clock::now() < end;)
         std::this_thread::sleep_for(10ms);
@@ -857,6 +860,7 @@ TEST_F(BehindNginx, OneAddressDoesNotTakeAllTheProxysConnections)
         made += std::fgets(status, sizeof status, curl) && std::string_view(status) == "200" ? 1 : 0;
         ::pclose(curl);
     }
+    done = true;
     attacker.join();
     EXPECT_GT(sent, 1200u);
     EXPECT_EQ(made, 3);
