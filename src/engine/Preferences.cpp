@@ -102,7 +102,13 @@ public:
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
         Execute("PRAGMA synchronous=FULL");
         hadTable = HasTable();
+        const Statement mark = Prepare("PRAGMA user_version");
+        Check(sqlite3_step(mark.get()));
+        storedMark = sqlite3_column_int(mark.get(), 0);
     }
+
+    /// What the header holds, outside the rows.
+    int StoredMark() const { return storedMark; }
 
     /// Once the file is known to be the one to keep, since making the table writes to it.
     void MakeTable()
@@ -151,7 +157,7 @@ public:
         return values;
     }
 
-    void Store(const std::set<std::string>& keys, const Values& values)
+    void Store(const std::set<std::string>& keys, const Values& values, int mark)
     {
         Execute("BEGIN IMMEDIATE");
         try {
@@ -162,12 +168,15 @@ public:
                 const auto found = values.find(key);
                 StoreOne(key, found == values.end() ? nullptr : &found->second);
             }
+            if (mark != storedMark)
+                Execute(fmt::format("PRAGMA user_version = {}", mark).c_str());
             Execute("COMMIT");
             hadTable = true;
         } catch (...) {
             sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+        storedMark = mark;
     }
 
 private:
@@ -259,6 +268,7 @@ private:
     fs::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
     bool hadTable = false;
+    int storedMark = 0;
 };
 
 struct Store {
@@ -266,6 +276,7 @@ struct Store {
     std::unique_ptr<Database> Disk;
     Values Entries;
     std::set<std::string> ChangedKeys;
+    int Mark = 0;
 };
 
 Store store;
@@ -355,7 +366,7 @@ fs::path BeginAnew(Store& opened, const char* kind)
     opened.Disk = std::make_unique<Database>(file);
     // Where the write fails, as on a full disk, the next save tries them all again.
     opened.ChangedKeys = KeysOf(opened.Entries);
-    opened.Disk->Store(opened.ChangedKeys, opened.Entries);
+    opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
     opened.ChangedKeys.clear();
     return kept;
 }
@@ -363,10 +374,10 @@ fs::path BeginAnew(Store& opened, const char* kind)
 /// Takes the changes of `opened` to its file.
 void Flush(Store& opened)
 {
-    if (!opened.Disk || opened.ChangedKeys.empty())
+    if (!opened.Disk || (opened.ChangedKeys.empty() && opened.Mark == opened.Disk->StoredMark()))
         return;
     try {
-        opened.Disk->Store(opened.ChangedKeys, opened.Entries);
+        opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
     } catch (const DamagedFileError& error) {
         // Trying again can never mend it: the game holds every value of the file, and they go on in a new
         // one.
@@ -401,7 +412,8 @@ void KeepUntold(Store& opened)
 {
     KeepUntoldIn(opened.Entries, {{PREFERENCES_LOST, *setAside}});
     opened.ChangedKeys = KeysOf(opened.Entries);
-    opened.Disk->Store(opened.ChangedKeys, opened.Entries);
+    opened.Mark = opened.Disk->StoredMark();
+    opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
     opened.ChangedKeys.clear();
 }
 
@@ -434,6 +446,7 @@ void Open(const fs::path& folder)
             setAside = SetAsideWithJournal(file);
             opened.Disk = std::make_unique<Database>(file);
         }
+        opened.Mark = opened.Disk->StoredMark();
         // A damaged page that reading the values passes by would fail every save, and go on doing so.
         if (!setAside && !opened.Disk->IsWhole())
             setAside = BeginAnew(opened, PREFERENCES_COPIED);
@@ -514,6 +527,16 @@ void Close()
 void Save()
 {
     Flush(store);
+}
+
+int Mark()
+{
+    return store.Mark;
+}
+
+void SetMark(int mark)
+{
+    store.Mark = mark;
 }
 
 bool HasKey(std::string_view key)

@@ -91,6 +91,11 @@ void Close();
 /// notice of it in `Untold`.
 void Save();
 
+/// A number that the file keeps outside its rows, which no loss of rows takes with them: 0 in a file that
+/// never had one, and in one that the last `Open` began anew. Set, it reaches the disk with the next `Save`.
+int Mark();
+void SetMark(int mark);
+
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();

@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "engine/TextCase.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
 #include "platform/account/GooglePlayIdentitySource.h"
@@ -173,6 +174,26 @@ TEST_F(DamagedStart, ALostDeviceIdFindsTheAccountAgainThroughItsRecoveryCode)
     // This device's new id now leads to the account by itself.
     Restart();
     EXPECT_EQ(PlayerId(), owner);
+}
+
+// The id is a number written in hexadecimal, which a tool or an editor may leave in capitals or with the line
+// end of another system: it is still the id that signs in to the account.
+TEST_F(DamagedStart, TheDeviceIdInCapitalsIsTheSameId)
+{
+    const std::string owner = PlayerId();
+    const std::string id = Files::Read(folder / "device-id").value().substr(0, 48);
+    for (const std::string& written :
+         {ToUpper(id) + "\n", ToUpper(id.substr(0, 24)) + id.substr(24) + "\r\n"}) {
+        SCOPED_TRACE(written);
+        Quit();
+        Files::Write(folder / "device-id", written);
+        Boot();
+        Advance(3);
+        EXPECT_FALSE(IsShown("PopupModal"));
+        EXPECT_EQ(PlayerId(), owner);
+        EXPECT_FALSE(fs::exists(folder / "device-id.damaged-1"));
+        EXPECT_GE(Crew().Value(), 1e9);
+    }
 }
 
 TEST_F(DamagedStart, ADeletedDeviceIdIsToldOfUnlessThisIsTheFirstStart)
@@ -465,21 +486,32 @@ TEST_F(DamagedStart, SavesThatTheGameWipedAreNotToldOfAsLost)
     using enum HardResetCommand::ResetFlags;
     struct Case {
         HardResetCommand::ResetFlags Flags;
-        /// An earlier version deleted the note of the saves with the last of them, and kept the settings.
+        /// Earlier versions kept no note of the saves, or deleted it with the last of them, and kept the
+        /// settings; neither marked the file.
         bool ByAnEarlierVersion;
     };
-    for (const auto& [flags, byAnEarlierVersion] : {Case{Shared, false}, Case{All, false}, Case{All, true}}) {
+    for (const auto& [flags, byAnEarlierVersion] :
+         {Case{Shared, false}, Case{All, false}, Case{All, true}, Case{Evergreen, true}, Case{Shared, true},
+          Case{Lte, true}}) {
         SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(flags), byAnEarlierVersion));
+        Crew().Set(1e9);
         Save(SaveLocation::Local);
         Send(HardResetCommand{HardResetEvent::EType::Manual, flags, SaveLocation::Local, {}});
         WaitUntil(Application::HasQuit);
         Kill();
         if (byAnEarlierVersion)
-            ExecuteIn(folder / "preferences.sqlite",
-                      fmt::format("DELETE FROM preferences WHERE key = '{}'", LOCAL_SAVES).c_str());
+            ExecuteIn(
+                folder / "preferences.sqlite",
+                fmt::format("DELETE FROM preferences WHERE key = '{}'; PRAGMA user_version = 0", LOCAL_SAVES)
+                    .c_str());
         Boot();
         Advance(3);
         EXPECT_FALSE(IsShown("PopupModal"));
+        EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-1"));
+        // What the reset kept plays on.
+        if (!HasFlag(flags, Evergreen)) {
+            EXPECT_GE(Crew().Value(), 1e9);
+        }
     }
 }
 

@@ -30,6 +30,7 @@ protected:
         Put("settings/Data/Palette.json", R"({"accent": "#FFB63D", "ink": "#12233A"})");
         Put("strings/English/a.txt", "# Greetings\r\nhello = Hello = {0}\r\n");
         Put("strings/English/b.txt", "bye=Bye");
+        Put("strings/placeholders.txt", "# Kept for good\nhello = {0}\n");
         Put("themes/base/looks.json",
             R"({"ThemedColor": {"Glow": {"Color": "$accent/80"}, "Text": {"Color": "$ink"}},
                                           "IconData": {"Icons": {"Icons": {"@art": ["icons"]}}}})");
@@ -158,6 +159,7 @@ TEST_F(PackerTest, TheCheckNamesEachMistake)
 
 TEST_F(PackerTest, TheCheckWantsTheSamePlaceholdersTagsAndSpritesInEveryLanguage)
 {
+    Put("strings/placeholders.txt", "hello = {0}\nmore = {0}\nof = {0} {target}\ntwice = {0}\n");
     Put("strings/English/d.txt", "more = {0} more <sprite name=trophy>\n"
                                  "of = Multiplies <style=Orange>{target}</style> by {0}\n"
                                  "twice = {0} and {0}\n");
@@ -177,6 +179,36 @@ TEST_F(PackerTest, TheCheckWantsTheSamePlaceholdersTagsAndSpritesInEveryLanguage
                                 "{target} and adds {Ziel}"),
                       HasSubstr("d.txt:3: [twice] has other placeholders than its English text: it lacks "
                                 "nothing and adds </b> <b>")}));
+}
+
+// An older game fills a token with the arguments that it always gave it, also in the tables that a newer
+// server serves it: "Trade turnip {2}".
+TEST_F(PackerTest, TheCheckHoldsEachTokenToThePlaceholdersThatItHasAlwaysHad)
+{
+    const std::array<const char*, 3> cases[] = {
+        {"strings/English/a.txt", "hello = Trade {1} {2}",
+         "[hello] has the placeholders {1} {2}, but has always had {0}"},
+        {"strings/English/a.txt", "hello = Hello",
+         "[hello] has the placeholders none, but has always had {0}"},
+        {"strings/English/b.txt", "bye = Bye from {0}",
+         "b.txt:1: [bye] has the placeholders {0}, but has always had none"},
+        {"strings/English/c.txt", "new = {0} new", "[new] has the placeholders {0}, but has always had none"},
+    };
+    for (const auto& [path, text, complaint] : cases) {
+        const std::optional<std::string> before = Files::Read(content / path);
+        Put(path, text);
+        EXPECT_THAT(Check({content.Path()}), Contains(HasSubstr(complaint))) << path << ": " << text;
+        if (before)
+            Put(path, *before);
+        else
+            fs::remove(content / path);
+    }
+
+    // New wording takes a new token, whose placeholders the record gains; a token keeps its line when it
+    // goes.
+    Put("strings/English/a.txt", "hello.again = Trade {1} {2}");
+    Put("strings/placeholders.txt", "hello = {0}\nhello.again = {2} {1}\n");
+    EXPECT_THAT(Check({content.Path()}), IsEmpty());
 }
 
 } // namespace

@@ -365,6 +365,32 @@ TEST_F(PreferencesTest, ASaveThatFindsItsFileDamagedWritesEverythingToANewOne)
     EXPECT_EQ(Preferences::Untold(), told);
 }
 
+// Kept in the header, where no loss of rows reaches it.
+TEST_F(PreferencesTest, TheMarkOutlastsTheRowsAndANewFileHasNone)
+{
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::Mark(), 0);
+    Preferences::SetString("note", "saves");
+    Preferences::SetString("save", "x");
+    Preferences::SetMark(1);
+    Preferences::Save();
+    Preferences::Close();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.sqlite").c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(connection, "DELETE FROM preferences WHERE key = 'note'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(connection);
+    Preferences::Open(folder.Path());
+    EXPECT_FALSE(Preferences::HasKey("note"));
+    EXPECT_EQ(Preferences::Mark(), 1);
+
+    Preferences::Close();
+    Files::Write(folder / "preferences.sqlite", std::string(5000, 'z'));
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::Mark(), 0);
+}
+
 // A journal beside an emptied file, as a power cut in the middle of a write may leave, restores nothing of
 // it; nor does the log of a file that a tool left in the mode of a write-ahead log. SQLite would delete
 // either unread beside a file that it takes for new.

@@ -12,6 +12,8 @@ namespace Tovrik::Content {
 namespace {
 
 const std::string ENGLISH = "English";
+/// The placeholders of every token that has had any, kept for good.
+const std::string RECORD = "strings/placeholders.txt";
 
 std::string Trimmed(const std::string& text)
 {
@@ -41,6 +43,21 @@ std::multiset<std::string> Placeholders(const std::string& text)
     return found;
 }
 
+/// The placeholders that the game fills with its arguments, `{0}` or `{name}`, in the order of the text.
+std::vector<std::string> Arguments(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const std::string& item : Placeholders(text))
+        if (item.starts_with('{'))
+            found.push_back(item);
+    return found;
+}
+
+std::string Listed(const std::vector<std::string>& items)
+{
+    return items.empty() ? "none" : fmt::format("{}", fmt::join(items, " "));
+}
+
 /// What `of` has and `than` lacks, for a message.
 std::string Surplus(const std::multiset<std::string>& of, const std::multiset<std::string>& than)
 {
@@ -63,6 +80,8 @@ StringTables::StringTables(const ContentTree& tree, Problems& problems)
     for (const std::string& language : Languages())
         tables[language];
     for (const SourceFile& file : tree.Below("strings")) {
+        if (file.Path == RECORD)
+            continue;
         const std::string path = file.PathBelowTop();
         if (const auto table = tables.find(path.substr(0, path.find('/'))); table != tables.end())
             ReadFile(file, table->second, problems);
@@ -74,6 +93,7 @@ StringTables::StringTables(const ContentTree& tree, Problems& problems)
         if (language != ENGLISH && !table.empty())
             CompareWithEnglish(language, problems);
     }
+    CompareWithRecord(tree.Find(RECORD), problems);
 }
 
 const std::vector<std::string>& StringTables::Languages()
@@ -153,6 +173,26 @@ void StringTables::CompareWithEnglish(const std::string& language, Problems& pro
     for (const auto& [key, line] : english) {
         if (!translated.contains(key))
             problems.Add(line.Place, fmt::format("[{}] has no {} text", line.Token, language));
+    }
+}
+
+void StringTables::CompareWithRecord(const SourceFile* record, Problems& problems) const
+{
+    Table recorded;
+    if (record)
+        ReadFile(*record, recorded, problems);
+    for (const auto& [key, line] : tables.at(ENGLISH)) {
+        const auto found = recorded.find(key);
+        const std::vector<std::string> own = Arguments(line.Text);
+        const std::vector<std::string> always =
+            found == recorded.end() ? std::vector<std::string>() : Arguments(found->second.Text);
+        if (std::set(own.begin(), own.end()) != std::set(always.begin(), always.end()))
+            problems.Add(
+                line.Place,
+                fmt::format("[{}] has the placeholders {}, but has always had {} ({}): an older game "
+                            "fills only those, also in the table that a newer server serves it. Give "
+                            "the new wording a new token, and a new token's placeholders a line there",
+                            line.Token, Listed(own), Listed(always), RECORD));
     }
 }
 

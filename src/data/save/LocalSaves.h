@@ -11,8 +11,8 @@ namespace Tovrik::LocalSaves {
 std::set<std::string> Noted();
 /// Replaces the note; it reaches the disk with the next write of the preferences.
 void Note(const std::set<std::string>& keys);
-/// Whether the note is gone from preferences that the local store has saved in and that still hold a save:
-/// lost with its row, or never written by the earlier version that saved them.
+/// Whether the note is gone, with its row, from preferences that have held it and that still hold a save.
+/// Preferences of an earlier version that kept no note have lost none.
 bool WasLost();
 
 } // namespace Tovrik::LocalSaves

@@ -53,7 +53,7 @@ StorageNotice StorageNotice::ForSave(const StorageProblem& problem)
     if (problem.Fault == StorageFault::Unknown)
         return {Translate("storage.save.header"),
                 Format(Translate("storage.save.failed"), Shown(problem.Folder))};
-    return Notice("storage.save.header", problem, "storage.save.full",
+    return Notice("storage.save.header", problem, "storage.save.full.folder",
                   Refusal(problem, "storage.save.unwritable", "storage.save.readonly"));
 }
 
@@ -65,7 +65,7 @@ StorageNotice StorageNotice::ForQuit(const StorageProblem& problem)
     if (problem.Fault == StorageFault::Unknown)
         return {Translate("storage.save.header"),
                 Format(Translate("storage.quit.failed"), Shown(problem.Folder))};
-    return Notice("storage.save.header", problem, "storage.quit.full",
+    return Notice("storage.save.header", problem, "storage.quit.full.folder",
                   Refusal(problem, "storage.quit.unwritable", "storage.quit.readonly"));
 }
 
@@ -94,7 +94,7 @@ std::string StorageNotice::CacheOnTheDisk(const std::filesystem::path& folder)
 StorageNotice StorageNotice::ForStart(const StorageProblem& problem)
 {
     return problem.Fault == StorageFault::Full
-               ? Notice("storage.start.full.header", problem, "storage.start.full", "")
+               ? Notice("storage.start.full.header", problem, "storage.start.full.folder", "")
                : Notice(Refusal(problem, "storage.start.unwritable.header", "storage.start.readonly.header"),
                         problem, "", Refusal(problem, "storage.start.unwritable", "storage.start.readonly"));
 }

@@ -29,10 +29,18 @@ std::string DescribeAny(const ConditionModel& condition)
     return Format(Translate(Token(condition, ".any.description")), condition.Threshold);
 }
 
+/// The goal in the words of `stem` followed by `kind`. Older games fill a key with the arguments that they
+/// gave it, from any server's table, so wording with other placeholders takes a kind of its own.
+template <class... Args>
+std::string DescribeGoal(const std::string& stem, const char* kind, const Args&... args)
+{
+    return Format(Translate(ConditionModel::PRE_CONDITION_TOKEN + stem + kind), args...);
+}
+
 template <class... Args>
 std::string DescribeProgress(const std::string& stem, const Args&... args)
 {
-    return Format(Translate(ConditionModel::PRE_CONDITION_TOKEN + stem + ".progressdesc"), args...);
+    return DescribeGoal(stem, ".progressdesc", args...);
 }
 
 const std::string& ResourceName(const ConditionModel& condition)
@@ -224,10 +232,11 @@ std::string ConditionModel::ProgressDescription(const std::string& threshold) co
     case ResourcesSpentSinceSubscription:
         return DescribeProgress("resourcesspentsincesub", threshold, InSentence(ResourceName(*this)));
     case TradesSinceSubscription:
-        return DescribeProgress("tradessincesub", threshold, InSentence(ResourceModel()->Plural),
-                                Times(Threshold, threshold));
+        return DescribeGoal("tradessincesub", ".goal", threshold, InSentence(ResourceModel()->Plural),
+                            Times(Threshold, threshold));
     case ResearcherCardsEarnedSinceSubscription:
-        return DescribeProgress("researchercardsearnedsincesub", threshold, Counted("card", Threshold > 1));
+        return DescribeGoal("researchercardsearnedsincesub", ".goal", threshold,
+                            Counted("card", Threshold > 1));
     default: EngineLog::Error(Format("Invalid condition type [{0}].", EnumName(ConditionType))); return "";
     }
 }

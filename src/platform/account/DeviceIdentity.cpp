@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
+#include "engine/TextCase.h"
 #include "platform/account/AndroidAccountImpl.h"
 
 #include <algorithm>
@@ -52,10 +53,12 @@ std::string LoadDeviceId()
         // Making a new id over one that is only unreadable for now would lose the account.
         if (!stored)
             throw std::runtime_error("Cannot read " + file.string());
-        const std::size_t length = std::min(stored->find_first_not_of("0123456789abcdef"), stored->size());
+        // A number in hexadecimal, which an editor may leave in capitals: the id as it was made signs in.
+        const std::size_t length =
+            std::min(stored->find_first_not_of("0123456789abcdefABCDEF"), stored->size());
         if (length == 2 * DEVICE_ID_BYTES) {
             wasStored = true;
-            std::string id = stored->substr(0, length);
+            std::string id = ToLower(stored->substr(0, length));
             Remember(id);
             inUse = id;
             return id;
