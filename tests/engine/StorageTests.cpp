@@ -306,6 +306,7 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     Preferences::Open(folder.Path());
     Preferences::SetInt("rank", 3);
     Preferences::SetString("save", std::string(10000, 's'));
+    Preferences::SetMark(1);
     Preferences::Close();
     ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
     const std::optional<std::string> spoilt = Files::Read(file);
@@ -330,6 +331,7 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     EXPECT_EQ(Preferences::SetAside(), std::nullopt);
     EXPECT_EQ(Preferences::GetInt("rank"), 4);
     EXPECT_EQ(Preferences::Untold(), told);
+    EXPECT_EQ(Preferences::Mark(), 1) << "what the header held goes on too";
     Preferences::Open(folder.Path());
     Preferences::Told(told[0]);
     Preferences::Close();
