@@ -146,15 +146,24 @@ TEST_F(Leaderboard, FailuresAndUnreadableAnswersAreErrorsAndNobodyIsLeftWaiting)
     EXPECT_TRUE(positions.empty());
 }
 
+/// Gives the event the brackets of the first place, the top 10 and the top 100, the last one saved, and
+/// returns a leaderboard of 500 on which the test puts the player.
+std::shared_ptr<DevLeaderboardService> ThreeBrackets(const TestGame& game)
+{
+    LteModel& lte = *game.Universe->ActiveLte;
+    lte.LeaderboardBrackets = {{false, 1}, {false, 10}, {false, 100}};
+    lte.LeaderboardBrackets.IsActive = true;
+    game.Game->LatestBracketPlacementIndex = 7;
+    game.Game->HacksEnabled = true;
+    auto source = std::make_shared<DevLeaderboardService>(game.Game);
+    source->NumParticipants = 500;
+    return source;
+}
+
 TEST_F(Leaderboard, BracketMovesAreToldFromRankTwoAgainstTheSavedBracket)
 {
     const auto lte = game.Universe->ActiveLte;
-    lte->LeaderboardBrackets = {{false, 1}, {false, 10}, {false, 100}};
-    lte->LeaderboardBrackets.IsActive = true;
-    game.Game->LatestBracketPlacementIndex = 7;
-    game.Game->HacksEnabled = true;
-    const auto source = std::make_shared<DevLeaderboardService>(game.Game);
-    source->NumParticipants = 500;
+    const auto source = ThreeBrackets(game);
     LeaderboardBracketService brackets(source, lte, game.Game);
     brackets.Initialize();
     EXPECT_EQ(brackets.CurrentBracket().Value()->Value, 100);
@@ -180,14 +189,9 @@ struct BracketBadge : UiFixture {
 
 TEST_F(BracketBadge, ARiseIsGreenAndAFallRedInEveryVoyage)
 {
-    const auto lte = game.Universe->ActiveLte;
-    lte->LeaderboardBrackets = {{false, 1}, {false, 10}, {false, 100}};
-    lte->LeaderboardBrackets.IsActive = true;
-    game.Game->LatestBracketPlacementIndex = 7;
-    game.Game->HacksEnabled = true;
-    const auto source = std::make_shared<DevLeaderboardService>(game.Game);
-    source->NumParticipants = 500;
-    const auto brackets = std::make_shared<LeaderboardBracketService>(source, lte, game.Game);
+    const auto source = ThreeBrackets(game);
+    const auto brackets =
+        std::make_shared<LeaderboardBracketService>(source, game.Universe->ActiveLte, game.Game);
     container.Instance<LeaderboardBracketService>(brackets);
     brackets->Initialize();
     game.SetRank(2);
