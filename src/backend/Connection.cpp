@@ -9,7 +9,9 @@
 #include <boost/beast/http/write.hpp>
 #include <ctime>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <strings.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace Tovrik::Backend {
@@ -28,6 +30,10 @@ constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
 /// that an answer is taken at 4 KiB a second at least.
 constexpr std::size_t PIECE = std::size_t{64} * 1024;
 constexpr auto PIECE_DEADLINE = 16s;
+/// What of an answer is left to the kernel to send once it is written, and how often a larger rest is looked
+/// at.
+constexpr std::size_t KERNEL_REST = std::size_t{256} * 1024;
+constexpr auto DRAIN_LOOK = 100ms;
 /// A connection answered before all it sent was read is read and dropped for this long, or this much.
 constexpr auto LINGER = 1s;
 constexpr std::size_t LINGER_BYTES = std::size_t{1024} * 1024;
@@ -87,7 +93,8 @@ std::string_view ValueOf(const http::request_parser<http::string_body>::value_ty
 
 Connection::Connection(Edge& edge, asio::ip::tcp::socket socket, std::string peer, bool proxied,
                        std::uint64_t order)
-    : edge(edge), stream(std::move(socket)), peer(std::move(peer)), proxied(proxied), order(order)
+    : edge(edge), stream(std::move(socket)), peer(std::move(peer)), proxied(proxied), order(order),
+      draining(stream.get_executor())
 {
     if (!proxied)
         share = this->peer;
@@ -130,8 +137,10 @@ void Connection::OnHeader(std::size_t size)
     buffer.commit(size);
     const auto bytes = buffer.data();
     const std::string_view seen(static_cast<const char*>(bytes.data()), bytes.size());
+    // The parser is given only what it has not taken yet, and the block is kept whole in the buffer until it
+    // has come, for the checks that read it, and for the refusal of a block that the parser does not read.
     beast::error_code error;
-    const std::size_t used = parser->put(bytes, error);
+    parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
     if (error == http::error::need_more) {
         // The parser never takes an LF alone for a line end, and would wait for the block's end for good.
         if (HasLineFeedAlone(seen) && (EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES)) {
@@ -154,8 +163,8 @@ void Connection::OnHeader(std::size_t size)
         RefuseUnreadable();
         return;
     }
-    HeaderRead(seen.substr(0, used));
-    buffer.consume(used);
+    HeaderRead(seen.substr(0, parsed));
+    buffer.consume(parsed);
     if (phase == Phase::Body)
         ReadBody();
 }
@@ -431,6 +440,9 @@ void Connection::Write(Answer made, bool linger)
     left = head ? 0 : length;
     sent = 0;
     serializer.emplace(*header);
+    // A connection cut for its deadline is reset, so that neither it nor the kernel holds the rest.
+    beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
     stream.expires_after(PIECE_DEADLINE);
     http::async_write_header(stream, *serializer,
                              [self = shared_from_this()](beast::error_code error, std::size_t) {
@@ -480,37 +492,75 @@ void Connection::WriteBody()
 
 void Connection::Written()
 {
-    if (readWhole) {
+    // Past here the connection holds no share nor place, only its socket for a moment.
+    Release();
+    if (readWhole)
+        Drain();
+    else
+        Linger();
+}
+
+void Connection::Drain()
+{
+    // What the kernel still holds of the answer goes at the least rate too: a small rest is left to it, and
+    // a large one is waited for, and cut if it is taken too slowly.
+    int queued = 0;
+    const bool known = ::ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) == 0;
+    const auto held = static_cast<std::size_t>(std::max(queued, 0));
+    if (!known || held <= KERNEL_REST) {
+        Finish();
+        return;
+    }
+    const auto now = SteadyClock::now();
+    if (held + PIECE <= drainFrom || drainDeadline == SteadyClock::time_point()) {
+        drainFrom = held;
+        drainDeadline = now + PIECE_DEADLINE;
+    }
+    if (now >= drainDeadline) {
         Close();
         return;
     }
-    Linger();
+    phase = Phase::Lingering;
+    draining.expires_after(DRAIN_LOOK);
+    draining.async_wait([self = shared_from_this()](beast::error_code error) {
+        if (!error && self->phase == Phase::Lingering)
+            self->Drain();
+    });
+}
+
+void Connection::Finish()
+{
+    // Closed in order, so that the client reads the end of the answer.
+    beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
+    Close();
 }
 
 void Connection::Linger()
 {
     phase = Phase::Lingering;
     beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
     stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);
-    // Answered: it holds no share nor place from here on, only its socket for a moment.
-    Release();
     stream.expires_after(LINGER);
     piece.resize(PIECE);
     dropLeft = LINGER_BYTES;
-    const auto readSome = std::make_shared<std::function<void()>>();
-    *readSome = [self = shared_from_this(), readSome] {
-        self->stream.async_read_some(asio::buffer(self->piece),
-                                     [self, readSome](beast::error_code error, std::size_t size) {
-                                         if (error || size >= self->dropLeft) {
-                                             *readSome = nullptr;
-                                             self->Close();
-                                             return;
-                                         }
-                                         self->dropLeft -= size;
-                                         (*readSome)();
-                                     });
-    };
-    (*readSome)();
+    ReadAndDrop();
+}
+
+void Connection::ReadAndDrop()
+{
+    stream.async_read_some(asio::buffer(piece),
+                           [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                               if (self->phase != Phase::Lingering)
+                                   return;
+                               if (error || size >= self->dropLeft) {
+                                   self->Close();
+                                   return;
+                               }
+                               self->dropLeft -= size;
+                               self->ReadAndDrop();
+                           });
 }
 
 void Connection::GiveWay()
@@ -543,13 +593,11 @@ void Connection::Close()
     const auto self = shared_from_this();
     if (phase == Phase::Queued)
         edge.Answers().Withdraw(exchange.get());
-    const bool lingered = phase == Phase::Lingering;
     phase = Phase::Closed;
     beast::error_code ignored;
-    stream.socket().shutdown(asio::socket_base::shutdown_both, ignored);
+    draining.cancel();
     stream.socket().close(ignored);
-    if (!lingered)
-        Release();
+    Release();
     edge.Forget(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/Exchange.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -80,7 +81,10 @@ private:
     void Write(Answer made, bool linger);
     void WriteBody();
     void Written();
+    void Drain();
+    void Finish();
     void Linger();
+    void ReadAndDrop();
     void Count(std::size_t bytes, bool more);
     /// Gives back its share, its place and what it holds, and leaves the edge's connections.
     void Release();
@@ -91,6 +95,8 @@ private:
     boost::beast::tcp_stream stream;
     boost::beast::flat_buffer buffer;
     std::optional<Parser> parser;
+    /// What the parser has taken of the header block.
+    std::size_t parsed = 0;
     Phase phase = Phase::Header;
     const std::string peer;
     const bool proxied;
@@ -117,6 +123,9 @@ private:
     std::size_t left = 0;
     std::size_t sent = 0;
     std::vector<char> piece;
+    boost::asio::steady_timer draining;
+    std::size_t drainFrom = 0;
+    std::chrono::steady_clock::time_point drainDeadline;
 };
 
 } // namespace Tovrik::Backend
