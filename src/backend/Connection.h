@@ -113,6 +113,8 @@ private:
     /// Whether all that it has sent is read, so that it can be closed as soon as it is answered.
     bool readWhole = false;
     std::size_t announced = 0;
+    /// The interim answer that tells a client that waits to send its body, while it is written.
+    std::shared_ptr<boost::beast::http::response<boost::beast::http::empty_body>> continuing;
     std::size_t dropLeft = 0;
     std::size_t buffered = 0;
     std::size_t unsent = 0;
