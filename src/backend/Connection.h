@@ -80,6 +80,7 @@ private:
     /// taken within its deadline, so that an answer is taken at a least rate.
     void Write(Answer made, bool linger);
     void WriteBody();
+    void SendFile();
     void Written();
     void Drain();
     void Finish();
@@ -125,6 +126,9 @@ private:
     std::size_t left = 0;
     std::size_t sent = 0;
     std::vector<char> piece;
+    /// Of a file sent: what has gone since the last 64 KiB, and when the next must have.
+    std::size_t progress = 0;
+    std::chrono::steady_clock::time_point pieceDeadline;
     boost::asio::steady_timer draining;
     std::size_t drainFrom = 0;
     std::chrono::steady_clock::time_point drainDeadline;

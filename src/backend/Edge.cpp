@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/asio/post.hpp>
+#include <csignal>
 #include <fmt/format.h>
 #include <future>
 #include <malloc.h>
@@ -82,7 +83,16 @@ void Edge::Start()
         Accept();
         Tick();
     });
-    thread = std::thread([this] { context.run(); });
+    thread = std::thread([this] {
+        // A file sent to a client that is gone raises SIGPIPE, which would end the process: sendfile takes no
+        // flag against it. Blocked on this thread, it is left pending here alone, and the send fails as any
+        // other.
+        sigset_t pipe{};
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        context.run();
+    });
 }
 
 void Edge::OnThread(const std::function<void()>& work)
@@ -179,7 +189,7 @@ void Edge::Accept()
                 waiting[peer].emplace(order, connection.get());
                 ++waitingCount;
                 connection->Start();
-                if (waitingCount > settings.Places.Waiting)
+                if (waitingCount + lingering.size() > settings.Places.Waiting)
                     GiveWayWaiting();
             }
         }
@@ -189,6 +199,11 @@ void Edge::Accept()
 
 void Edge::GiveWayWaiting()
 {
+    // A connection that is answered, and lingers, goes first.
+    if (!lingering.empty()) {
+        lingering.begin()->second->Close();
+        return;
+    }
     // The connection that has waited longest of the address that holds the most places; of those that hold
     // as many, the one whose connection has waited longest.
     const std::set<std::pair<std::uint64_t, Connection*>>* most = nullptr;
@@ -340,8 +355,19 @@ void Edge::Tick()
     });
 }
 
+void Edge::Lingers(Connection& connection)
+{
+    const std::uint64_t order = ++lingers;
+    lingering.emplace(order, &connection);
+    lingeringSince[&connection] = order;
+}
+
 void Edge::Forget(Connection& connection)
 {
+    if (const auto found = lingeringSince.find(&connection); found != lingeringSince.end()) {
+        lingering.erase({found->second, &connection});
+        lingeringSince.erase(found);
+    }
     if (connections.erase(&connection) > 0)
         --open;
 }

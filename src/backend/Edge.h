@@ -70,6 +70,9 @@ public:
     void NoteRead();
     /// Counts the bytes that a connection keeps, or gives them back, and makes room when they are too many.
     void Buffer(const std::string& address, std::size_t bytes, bool more);
+    /// It is answered, and only reads what its client still sends, or waits for the kernel to send the end of
+    /// its answer: it holds one of the places of those whose header block is coming, the first to give way.
+    void Lingers(Connection& connection);
     void Forget(Connection& connection);
 
 private:
@@ -98,6 +101,10 @@ private:
     /// Those waiting for their header block, by peer, in the order they were accepted.
     std::unordered_map<std::string, std::set<std::pair<std::uint64_t, Connection*>>> waiting;
     std::size_t waitingCount = 0;
+    /// Those answered that linger, in the order they began to.
+    std::set<std::pair<std::uint64_t, Connection*>> lingering;
+    std::uint64_t lingers = 0;
+    std::unordered_map<Connection*, std::uint64_t> lingeringSince;
     std::size_t placesTaken = 0;
     std::unordered_map<std::string, std::size_t> buffered;
     std::uint64_t accepts = 0;

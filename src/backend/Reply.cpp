@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 // The one writer of answers: each connection's answer, a refusal or an interim answer is written here.
@@ -30,6 +31,8 @@ constexpr auto PIECE_DEADLINE = 16s;
 /// at.
 constexpr std::size_t KERNEL_REST = std::size_t{256} * 1024;
 constexpr auto DRAIN_LOOK = 100ms;
+/// The most of a file that one turn sends.
+constexpr std::size_t TURN_BYTES = std::size_t{4} * 1024 * 1024;
 /// A connection answered before all it sent was read is read and dropped for this long, or this much.
 constexpr auto LINGER = 1s;
 constexpr std::size_t LINGER_BYTES = std::size_t{1024} * 1024;
@@ -88,32 +91,83 @@ void Connection::WriteBody()
         Written();
         return;
     }
-    asio::const_buffer next;
     if (answer.File) {
-        piece.resize(PIECE);
-        const ssize_t read =
-            ::pread(answer.File->Descriptor, piece.data(), std::min(left, PIECE), static_cast<off_t>(sent));
-        // A file that became shorter ends the answer early, as the connection then closes.
-        if (read <= 0) {
+        stream.expires_never();
+        pieceDeadline = SteadyClock::now() + PIECE_DEADLINE;
+        SendFile();
+        return;
+    }
+    stream.expires_after(PIECE_DEADLINE);
+    asio::async_write(stream, asio::buffer(answer.Body.data() + sent, std::min(left, PIECE)),
+                      [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                          if (self->phase != Phase::Writing)
+                              return;
+                          if (error) {
+                              self->Close();
+                              return;
+                          }
+                          self->sent += size;
+                          self->left -= size;
+                          self->WriteBody();
+                      });
+}
+
+void Connection::SendFile()
+{
+    // The kernel sends the file to the socket itself, without its bytes passing through the server, as
+    // Asio's documentation of native_non_blocking shows: what the socket takes is sent, and the rest once it
+    // can take more. Each 64 KiB is taken within its deadline, and a turn sends at most a few MiB, so that
+    // a fast client does not keep the thread from the others.
+    auto& socket = stream.socket();
+    beast::error_code error;
+    if (!socket.native_non_blocking())
+        socket.native_non_blocking(true, error);
+    for (std::size_t turn = 0; left > 0 && turn < TURN_BYTES && !error;) {
+        auto offset = static_cast<off_t>(sent);
+        const ssize_t size =
+            ::sendfile(socket.native_handle(), answer.File->Descriptor, &offset, std::min(left, TURN_BYTES));
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        // A file that became shorter ends the answer early, and a client that went ends it too.
+        if (size <= 0) {
             Close();
             return;
         }
-        next = asio::buffer(piece.data(), static_cast<std::size_t>(read));
-    } else {
-        next = asio::buffer(answer.Body.data() + sent, std::min(left, PIECE));
-    }
-    stream.expires_after(PIECE_DEADLINE);
-    asio::async_write(stream, next, [self = shared_from_this()](beast::error_code error, std::size_t size) {
-        if (self->phase != Phase::Writing)
-            return;
-        if (error) {
-            self->Close();
-            return;
+        const auto taken = static_cast<std::size_t>(size);
+        sent += taken;
+        left -= taken;
+        turn += taken;
+        progress += taken;
+        if (progress >= PIECE) {
+            progress = 0;
+            pieceDeadline = SteadyClock::now() + PIECE_DEADLINE;
         }
-        self->sent += size;
-        self->left -= size;
-        self->WriteBody();
+    }
+    if (left == 0) {
+        Written();
+        return;
+    }
+    if (SteadyClock::now() >= pieceDeadline) {
+        Close();
+        return;
+    }
+    draining.expires_at(pieceDeadline);
+    draining.async_wait([self = shared_from_this()](beast::error_code late) {
+        if (!late && self->phase == Phase::Writing)
+            self->Close();
     });
+    socket.async_wait(asio::ip::tcp::socket::wait_write,
+                      [self = shared_from_this()](beast::error_code waited) {
+                          if (self->phase != Phase::Writing)
+                              return;
+                          self->draining.cancel();
+                          if (waited)
+                              self->Close();
+                          else
+                              self->SendFile();
+                      });
 }
 
 void Connection::Written()
@@ -146,7 +200,10 @@ void Connection::Drain()
         Close();
         return;
     }
-    phase = Phase::Lingering;
+    if (phase != Phase::Lingering) {
+        phase = Phase::Lingering;
+        edge.Lingers(*this);
+    }
     draining.expires_after(DRAIN_LOOK);
     draining.async_wait([self = shared_from_this()](beast::error_code error) {
         if (!error && self->phase == Phase::Lingering)
@@ -165,6 +222,7 @@ void Connection::Finish()
 void Connection::Linger()
 {
     phase = Phase::Lingering;
+    edge.Lingers(*this);
     beast::error_code ignored;
     stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
     stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);
