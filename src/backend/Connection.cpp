@@ -290,17 +290,7 @@ void Connection::ReadBody()
         RequestRead();
         return;
     }
-    stream.async_read_some(buffer.prepare(PIECE),
-                           [self = shared_from_this()](beast::error_code error, std::size_t size) {
-                               if (self->phase != Phase::Body)
-                                   return;
-                               if (error) {
-                                   self->Close();
-                                   return;
-                               }
-                               self->buffer.commit(size);
-                               self->ReadBody();
-                           });
+    ReadMore(Phase::Body, &Connection::ReadBody);
 }
 
 void Connection::Drop()
@@ -316,17 +306,22 @@ void Connection::Drop()
         Write(Refuse(exchange->AsSuccess, {Errors::BODY_TOO_LARGE, "The body is too large"}), false);
         return;
     }
-    stream.async_read_some(buffer.prepare(PIECE),
-                           [self = shared_from_this()](beast::error_code error, std::size_t size) {
-                               if (self->phase != Phase::Dropping)
-                                   return;
-                               if (error) {
-                                   self->Close();
-                                   return;
-                               }
-                               self->buffer.commit(size);
-                               self->Drop();
-                           });
+    ReadMore(Phase::Dropping, &Connection::Drop);
+}
+
+void Connection::ReadMore(Phase reading, void (Connection::*then)())
+{
+    stream.async_read_some(buffer.prepare(PIECE), [self = shared_from_this(), reading,
+                                                   then](beast::error_code error, std::size_t size) {
+        if (self->phase != reading)
+            return;
+        if (error) {
+            self->Close();
+            return;
+        }
+        self->buffer.commit(size);
+        ((*self).*then)();
+    });
 }
 
 void Connection::RequestRead()

@@ -73,6 +73,8 @@ private:
     void HeaderRead(std::string_view block);
     void ReadBody();
     void Drop();
+    /// Reads what comes of the body, then goes on with `then`, unless the connection has left `reading`.
+    void ReadMore(Phase reading, void (Connection::*then)());
     void RequestRead();
     void WatchForReset();
     void Answered(Answer made, std::size_t unsent);
