@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fstream>
 #include <set>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -128,6 +129,37 @@ const std::set<std::string>& ColumnsOfEveryStep()
     return columns;
 }
 
+namespace fs = std::filesystem;
+
+fs::path LogOf(const fs::path& file)
+{
+    return file.string() + "-wal";
+}
+
+bool HasLog(const fs::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(LogOf(file), error);
+    return !error && size > 0;
+}
+
+/// The count of steps that the header of the file gives, as SQLite's file format lays it out (the user
+/// version, at byte 60), read without opening it as a database, which would make a log and its index beside
+/// it. Nothing for a file that has no such header.
+std::optional<std::uint32_t> StepsInHeader(const fs::path& file)
+{
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t USER_VERSION_AT = 60;
+    std::array<char, USER_VERSION_AT + 4> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), header.size()) || std::string_view(header.data(), MAGIC.size()) != MAGIC)
+        return std::nullopt;
+    std::uint32_t steps = 0;
+    for (std::size_t at = USER_VERSION_AT; at < header.size(); ++at)
+        steps = steps << 8 | static_cast<unsigned char>(header[at]);
+    return steps;
+}
+
 /// Renames the file and its log of changes, which belongs to it, and drops what can be made again.
 std::filesystem::path SetAsideDamaged(const std::filesystem::path& file)
 {
@@ -183,6 +215,10 @@ Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage)
 
 void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
 {
+    // A newer version's file is left as it was, without even the log and its index that an opening makes.
+    if (const std::optional<std::uint32_t> steps = StepsInHeader(file);
+        steps && *steps > MIGRATIONS.size() && !HasLog(file))
+        throw NewerDatabaseError("The backend database was written by a newer version of the game");
     CreateOwnerOnly(file);
 
     sqlite3* opened = nullptr;
