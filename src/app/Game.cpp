@@ -140,6 +140,7 @@ Game::Game(const LaunchOptions& options)
     std::ignore = TakeLostDeviceId();
     // A first start has none of these files; the device id alone left means that the preferences were lost.
     filesSetAside = {.Preferences = Preferences::SetAside(),
+                     .PreferencesLog = Preferences::LogSetAside(),
                      .Backend = backend ? backend->SetAside() : std::nullopt,
                      .PreferencesWereMissing = Preferences::WereMissing() &&
                                                (std::filesystem::exists(Folders::Data() / "device-id") ||

@@ -48,6 +48,8 @@ public:
     struct FilesSetAside {
         /// Where a damaged or emptied `preferences.sqlite` is kept under another name.
         std::optional<std::filesystem::path> Preferences;
+        /// Where a log that lay beside `preferences.sqlite` but cannot be its own is kept under another name.
+        std::optional<std::filesystem::path> PreferencesLog;
         /// Where a damaged `backend.sqlite` of the embedded backend is kept under another name.
         std::optional<std::filesystem::path> Backend;
         /// `preferences.sqlite` was gone from a folder in which the game had started before: the device id or

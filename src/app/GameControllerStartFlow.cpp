@@ -164,6 +164,12 @@ void GameController::TellOfFilesSetAside()
         tell("files.damaged",
              Format(Translate("files.damaged.preferences"), RichText::EscapePath(kept.string())));
     }
+    // The file itself opened as the game last wrote it: nothing of the progress is lost.
+    if (files.PreferencesLog) {
+        logger.Error("Damaged files were kept aside: {0}", files.PreferencesLog->string());
+        tell("files.damaged", Format(Translate("files.log.preferences"),
+                                     RichText::EscapePath(files.PreferencesLog->string())));
+    }
     const bool gameLostHere = rowsLost && rowsLost->Game;
     const bool sharedLostHere = rowsLost && rowsLost->Shared;
     if (files.Backend) {

@@ -95,6 +95,26 @@ protected:
         ASSERT_TRUE(stream.good());
     }
 
+    /// The log of changes of another database, as a program killed while it had that database open leaves it.
+    std::string AnotherDatabasesLog()
+    {
+        const fs::path other = folder / "other.sqlite";
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(other.c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                               "CREATE TABLE notes(text); INSERT INTO notes VALUES('shopping')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+        std::string log = Files::Read(other.string() + "-wal").value_or("");
+        EXPECT_FALSE(log.empty());
+        for (const char* name : {"", "-wal", "-shm"})
+            fs::remove(other.string() + name);
+        return log;
+    }
+
     void LinkRecoveryCode()
     {
         Resolve<RecoveryCodeSignIn>()->ChooseIdentity(RecoveryCode::Generate());
@@ -520,6 +540,71 @@ TEST_F(DamagedStart, WhenBothThePreferencesAndTheBackendAreLostTheNewGameIsToldO
     BootAndExpectPopup({"was empty or damaged", "signed in again", "a new game begins"});
     EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
     EXPECT_LT(Crew().Value(), 1e9);
+}
+
+// A tool that restores the player's files from different folders or moments may leave the log of another
+// database beside the preferences, or one of an earlier moment of the same file. SQLite reads any log beside
+// a file into it at the first opening.
+TEST_F(DamagedStart, ALogThatIsNotThePreferencesOwnIsKeptAsideAsItWasAndTheirProgressIsNotLost)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path log = file.string() + "-wal";
+    // This device's copy is newer than the server's.
+    const auto playOnLocally = [&](double crew) {
+        Save();
+        Crew().Set(crew);
+        Save(SaveLocation::Local);
+        Kill(TimeSpan::FromHours(3));
+    };
+
+    // Beside a file that keeps a rollback journal, as the game's does, a log cannot be the file's: the game
+    // goes on from the file.
+    playOnLocally(2e9);
+    const std::string foreign = AnotherDatabasesLog();
+    Files::Write(log, foreign);
+    BootAndExpectPopup({"log of changes that cannot be that file's", "goes on from the file itself",
+                        log.string() + ".damaged-1"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+    EXPECT_GE(Crew().Value(), 2e9);
+    EXPECT_EQ(Gold().Value(), 4321);
+    EXPECT_TRUE(Files::Read(log.string() + ".damaged-1") == foreign) << "the log kept aside was written";
+
+    // The log of an earlier moment, copied while the game ran, when a tool had put the file in the mode of a
+    // write-ahead log; a tool put it back before the later moment.
+    Kill();
+    ExecuteIn(file, "PRAGMA journal_mode = WAL");
+    Boot();
+    Crew().Set(3e9);
+    Save(SaveLocation::Local);
+    const std::optional<std::string> earlier = Files::Read(log);
+    ASSERT_TRUE(earlier && !earlier->empty());
+    Crew().Set(4e9);
+    Save(SaveLocation::Local);
+    Quit();
+    ASSERT_FALSE(fs::exists(log));
+    ExecuteIn(file, "PRAGMA journal_mode = DELETE");
+    Files::Write(log, *earlier);
+    BootAndExpectPopup({"cannot be that file's", log.string() + ".damaged-2"});
+    std::ignore = TakeProblems();
+    EXPECT_GE(Crew().Value(), 4e9);
+    EXPECT_TRUE(Files::Read(log.string() + ".damaged-2") == earlier);
+
+    // A file in the mode of a write-ahead log may have a log of its own: what SQLite makes of the two is no
+    // preferences here, and both are kept aside as they were.
+    playOnLocally(5e9);
+    ExecuteIn(file, "PRAGMA journal_mode = WAL");
+    const std::optional<std::string> before = Files::Read(file);
+    Files::Write(log, foreign);
+    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-1",
+                        "goes on from the copy of your progress on the game's server, saved 3h"});
+    std::ignore = TakeProblems();
+    EXPECT_GE(Crew().Value(), 4e9);
+    EXPECT_LT(Crew().Value(), 5e9);
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1") == before) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1-wal") == foreign) << "its log was not kept with it";
+
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
 }
 
 } // namespace
