@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Tovrik::Backend {
 namespace {
@@ -136,6 +137,13 @@ fs::path LogOf(const fs::path& file)
     return file.string() + "-wal";
 }
 
+/// The file and its log as they were before SQLite read the log into the file; the file's name is given to
+/// the copy only once both are whole.
+fs::path CopyBeforeLog(const fs::path& file)
+{
+    return file.string() + ".before-log";
+}
+
 bool HasLog(const fs::path& file)
 {
     std::error_code error;
@@ -160,24 +168,121 @@ std::optional<std::uint32_t> StepsInHeader(const fs::path& file)
     return steps;
 }
 
-/// Renames the file and its log of changes, which belongs to it, and drops what can be made again.
-std::filesystem::path SetAsideDamaged(const std::filesystem::path& file)
+/// The first free "<file>.damaged-<n>".
+fs::path DamagedName(const fs::path& file)
 {
-    namespace fs = std::filesystem;
     fs::path kept;
     int number = 0;
     do
         kept = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (fs::exists(kept));
-    fs::rename(file, kept);
-    if (const fs::path log = file.string() + "-wal"; fs::exists(log))
-        fs::rename(log, kept.string() + "-wal");
+    while (fs::exists(fs::symlink_status(kept)));
+    return kept;
+}
+
+/// Renames the file and its log of changes, which belongs to it, and drops what can be made again. Where a
+/// copy of both was kept before SQLite read the log, that copy is what the file was, and is kept instead.
+fs::path SetAsideDamaged(const fs::path& file)
+{
+    const fs::path copy = CopyBeforeLog(file);
+    const bool copied = fs::exists(copy);
+    const fs::path& from = copied ? copy : file;
+    const fs::path kept = DamagedName(file);
+    fs::rename(from, kept);
+    if (const fs::path log = LogOf(from); fs::exists(log))
+        fs::rename(log, LogOf(kept));
+    if (copied)
+        for (const fs::path& made : {file, LogOf(file)})
+            fs::remove(made);
     fs::remove(file.string() + "-shm");
     fmt::print(stderr, "The backend's database is damaged. It is kept as [{}].\n", kept.string());
     return kept;
 }
 
+/// Copies `from` to `to` readable by its owner only, in one step and on the disk when it returns.
+void CopyToDisk(const fs::path& from, const fs::path& to)
+{
+    std::ifstream stream(from, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    const fs::path draft = to.string() + ".part";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (!stream.good() && !stream.eof())
+        throw fs::filesystem_error("Cannot read", from, std::make_error_code(std::errc::io_error));
+    if (descriptor < 0)
+        throw fs::filesystem_error("Cannot write", draft, std::error_code(errno, std::generic_category()));
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        written += static_cast<std::size_t>(step);
+    }
+    const int error = written < bytes.size() || ::fsync(descriptor) != 0 ? errno : 0;
+    ::close(descriptor);
+    if (error != 0 || written < bytes.size()) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw fs::filesystem_error("Cannot write", draft, std::error_code(error, std::generic_category()));
+    }
+    fs::rename(draft, to);
+}
+
+/// Unless a copy kept at an earlier start still waits for its host's word: that one holds the older state.
+void KeepCopyBeforeLog(const fs::path& file)
+{
+    const fs::path copy = CopyBeforeLog(file);
+    std::error_code error;
+    if (!HasLog(file) || fs::exists(copy, error) || fs::file_size(file, error) == 0 || error)
+        return;
+    // The room that the saves need is not given to the copy.
+    const std::uintmax_t size = fs::file_size(file) + fs::file_size(LogOf(file));
+    if (const fs::space_info disk = fs::space(file.parent_path(), error);
+        error || disk.available < size + ROOM_FOR_SAVES) {
+        fmt::print(stderr,
+                   "The backend's database is not copied before its log is read: the disk is nearly full.\n");
+        return;
+    }
+    try {
+        CopyToDisk(LogOf(file), LogOf(copy));
+        CopyToDisk(file, copy);
+    } catch (const fs::filesystem_error& failure) {
+        // As on a full disk: the file opens as it would have without the copy.
+        fmt::print(stderr, "The backend's database could not be copied before its log was read: {}\n",
+                   failure.what());
+        fs::remove(LogOf(copy), error);
+    }
+}
+
 } // namespace
+
+std::optional<std::filesystem::path> Database::SetAsideCopyBeforeLog(const std::filesystem::path& dataDir)
+{
+    const fs::path file = fs::absolute(dataDir / FILE_NAME);
+    const fs::path copy = CopyBeforeLog(file);
+    if (!fs::exists(copy))
+        return std::nullopt;
+    const fs::path kept = DamagedName(file);
+    fs::rename(copy, kept);
+    if (fs::exists(LogOf(copy)))
+        fs::rename(LogOf(copy), LogOf(kept));
+    fmt::print(
+        stderr,
+        "The backend's database no longer knew the account once its log was read. It is kept as [{}].\n",
+        kept.string());
+    return kept;
+}
+
+void Database::DropCopyBeforeLog(const std::filesystem::path& dataDir)
+{
+    const fs::path copy = CopyBeforeLog(fs::absolute(dataDir / FILE_NAME));
+    std::error_code ignored;
+    for (const fs::path& made : {copy, LogOf(copy)}) {
+        fs::remove(made, ignored);
+        // What a kill in the middle of a copy left.
+        fs::remove(made.string() + ".part", ignored);
+    }
+}
 
 std::int64_t Row::Int(std::size_t column) const
 {
@@ -230,6 +335,9 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
     // Before anything is written to it, not even the journal's mode.
     RefuseNewerVersion();
+    // Reading the log has changed neither the file nor the log yet; the first write or the closing would.
+    if (checkEveryPage)
+        KeepCopyBeforeLog(file);
     // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
     // fail every call that reads that page, the login among them, at every start.
     if (checkEveryPage)

@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "engine/Files.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
@@ -93,6 +94,20 @@ protected:
         const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
         stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
         ASSERT_TRUE(stream.good());
+    }
+
+    /// A change of the backend's accounts that is still in the log of changes beside its file, as a game
+    /// killed after that change leaves it.
+    static void ChangeInTheLogOnly(const fs::path& backend)
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(backend.c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; UPDATE players SET language = 'fi'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
     }
 
     /// The log of changes of another database, as a program killed while it had that database open leaves it.
@@ -507,16 +522,7 @@ TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges
     Quit();
     const fs::path backend = folder / "backend.sqlite";
     const fs::path log = backend.string() + "-wal";
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(backend.c_str(), &connection), SQLITE_OK);
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        EXPECT_EQ(sqlite3_exec(connection,
-                               "PRAGMA wal_autocheckpoint = 0; UPDATE players SET language = 'fi'", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(connection);
-    }
+    ChangeInTheLogOnly(backend);
     DamagePageOf(backend, "devices");
     ASSERT_GT(fs::file_size(log), 0);
     const auto file = Files::Read(backend);
@@ -605,6 +611,59 @@ TEST_F(DamagedStart, ALogThatIsNotThePreferencesOwnIsKeptAsideAsItWasAndTheirPro
 
     Restart();
     EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+// The same for the embedded backend's file, whose log of changes is its own after a kill: a log of another
+// backend's file, as a tool that restores files from different folders or moments may leave it, is read into
+// it as soundly, and the account of the player is gone from what SQLite makes of the two.
+TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnLosesNoAccountAndTheFileIsKeptAsideAsItWas)
+{
+    LinkRecoveryCode();
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const fs::path log = backend.string() + "-wal";
+    std::string foreign;
+    {
+        // A fresh backend's file, all of whose pages are still in its log.
+        const fs::path elsewhere = folder / "elsewhere";
+        const Backend::Database other(elsewhere);
+        foreign = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
+    }
+    ASSERT_FALSE(foreign.empty());
+    fs::remove_all(folder / "elsewhere");
+    ASSERT_FALSE(fs::exists(log));
+    const std::optional<std::string> file = Files::Read(backend);
+    Files::Write(log, foreign);
+
+    BootAndExpectPopup({"no longer knew your account", "was read into it at this start",
+                        backend.string() + ".damaged-1", "recovery code that you linked before",
+                        "goes on from this computer's copy of your progress, saved 20m"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
+    EXPECT_NE(PlayerId(), owner);
+    EXPECT_GE(Crew().Value(), 1e9);
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == foreign)
+        << "its log was not kept with it";
+    {
+        // The account is in the file, which its log would have lost.
+        const fs::path alone = folder / "kept";
+        fs::create_directories(alone);
+        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
+        Backend::Database kept(alone);
+        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
+    }
+    fs::remove_all(folder / "kept");
+
+    // A log of the file's own, as a game killed after its last change leaves it: no copy stays beside it.
+    Quit();
+    ChangeInTheLogOnly(backend);
+    ASSERT_GT(fs::file_size(log), 0);
+    Boot();
+    EXPECT_FALSE(IsShown("PopupModal"));
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log-wal"));
 }
 
 } // namespace
