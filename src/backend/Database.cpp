@@ -11,6 +11,7 @@
 #include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Tovrik::Backend {
 namespace {
@@ -179,12 +180,11 @@ fs::path DamagedName(const fs::path& file)
     return kept;
 }
 
-/// Renames the file and its log of changes, which belongs to it, and drops what can be made again. Where a
-/// copy of both was kept before SQLite read the log, that copy is what the file was, and is kept instead.
-fs::path SetAsideDamaged(const fs::path& file)
+/// Renames the file and its log of changes, which belongs to it, and drops what can be made again. Where this
+/// opening copied both before SQLite read the log, that copy is what the file was, and is kept instead.
+fs::path SetAsideDamaged(const fs::path& file, bool copied)
 {
     const fs::path copy = CopyBeforeLog(file);
-    const bool copied = fs::exists(copy);
     const fs::path& from = copied ? copy : file;
     const fs::path kept = DamagedName(file);
     fs::rename(from, kept);
@@ -203,10 +203,10 @@ void CopyToDisk(const fs::path& from, const fs::path& to)
 {
     std::ifstream stream(from, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-    const fs::path draft = to.string() + ".part";
-    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (!stream.good() && !stream.eof())
         throw fs::filesystem_error("Cannot read", from, std::make_error_code(std::errc::io_error));
+    const fs::path draft = to.string() + ".part";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
         throw fs::filesystem_error("Cannot write", draft, std::error_code(errno, std::generic_category()));
     std::size_t written = 0;
@@ -229,28 +229,31 @@ void CopyToDisk(const fs::path& from, const fs::path& to)
 }
 
 /// Unless a copy kept at an earlier start still waits for its host's word: that one holds the older state.
-void KeepCopyBeforeLog(const fs::path& file)
+/// Returns whether it copied.
+bool KeepCopyBeforeLog(const fs::path& file)
 {
     const fs::path copy = CopyBeforeLog(file);
     std::error_code error;
     if (!HasLog(file) || fs::exists(copy, error) || fs::file_size(file, error) == 0 || error)
-        return;
+        return false;
     // The room that the saves need is not given to the copy.
     const std::uintmax_t size = fs::file_size(file) + fs::file_size(LogOf(file));
     if (const fs::space_info disk = fs::space(file.parent_path(), error);
         error || disk.available < size + ROOM_FOR_SAVES) {
         fmt::print(stderr,
                    "The backend's database is not copied before its log is read: the disk is nearly full.\n");
-        return;
+        return false;
     }
     try {
         CopyToDisk(LogOf(file), LogOf(copy));
         CopyToDisk(file, copy);
+        return true;
     } catch (const fs::filesystem_error& failure) {
         // As on a full disk: the file opens as it would have without the copy.
         fmt::print(stderr, "The backend's database could not be copied before its log was read: {}\n",
                    failure.what());
         fs::remove(LogOf(copy), error);
+        return false;
     }
 }
 
@@ -313,7 +316,7 @@ Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage)
         if (connection)
             sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         connection.reset();
-        setAside = SetAsideDamaged(file);
+        setAside = SetAsideDamaged(file, std::exchange(copiedBeforeLog, false));
         Open(file, checkEveryPage);
     }
 }
@@ -336,8 +339,7 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     // Before anything is written to it, not even the journal's mode.
     RefuseNewerVersion();
     // Reading the log has changed neither the file nor the log yet; the first write or the closing would.
-    if (checkEveryPage)
-        KeepCopyBeforeLog(file);
+    copiedBeforeLog = checkEveryPage && KeepCopyBeforeLog(file);
     // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
     // fail every call that reads that page, the login among them, at every start.
     if (checkEveryPage)

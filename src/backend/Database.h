@@ -149,6 +149,8 @@ private:
     std::unique_ptr<sqlite3, Closer> connection;
     std::filesystem::path folder;
     std::optional<std::filesystem::path> setAside;
+    /// This opening copied the file and its log before reading the log.
+    bool copiedBeforeLog = false;
     Turns turns;
 };
 
