@@ -197,6 +197,8 @@ TEST_F(PackerTest, TheCheckHoldsEachTokenToThePlaceholdersThatItHasAlwaysHad)
         {"strings/English/b.txt", "bye = Bye from {0}",
          "b.txt:1: [bye] has the placeholders {0}, but has always had none"},
         {"strings/English/c.txt", "new = {0} new", "[new] has the placeholders {0}, but has always had none"},
+        // An older game asks for it, and shows it as its token where the table lacks it.
+        {"strings/English/a.txt", "# Gone", "placeholders.txt:2: [hello] has no English text"},
     };
     for (const auto& [path, text, complaint] : cases) {
         const std::optional<std::string> before = Files::Read(content / path);
@@ -208,9 +210,8 @@ TEST_F(PackerTest, TheCheckHoldsEachTokenToThePlaceholdersThatItHasAlwaysHad)
             fs::remove(content / path);
     }
 
-    // New wording takes a new token, whose placeholders the record gains; a token keeps its line when it
-    // goes.
-    Put("strings/English/a.txt", "hello.again = Trade {1} {2}");
+    // New wording takes a new token, whose placeholders the record gains.
+    Put("strings/English/a.txt", "hello = Hello {0}\nhello.again = Trade {1} {2}");
     Put("strings/placeholders.txt", "hello = {0}\nhello.again = {2} {1}\n");
     EXPECT_THAT(Check({content.Path()}), IsEmpty());
 }

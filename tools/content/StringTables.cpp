@@ -196,6 +196,14 @@ void StringTables::CompareWithRecord(const SourceFile* record, Problems& problem
                             "the new wording a new token, and a new token's placeholders a line there",
                             line.Token, Listed(own), Listed(always), RECORD));
     }
+    for (const auto& [key, line] : recorded)
+        if (!tables.at(ENGLISH).contains(key))
+            problems.Add(
+                line.Place,
+                fmt::format("[{}] has no English text: an older game asks for it, also in the table "
+                            "that a newer server serves it, and shows the token where the table lacks "
+                            "it. Keep the token with its wording",
+                            line.Token));
 }
 
 } // namespace Tovrik::Content
