@@ -246,7 +246,7 @@ void GameController::TellOfFilesSetAside()
             return Format(Translate("save.from.server"), ago);
         if (serverCopyLost)
             return Format(Translate("save.from.device"), ago);
-        return Format(Translate("save.damaged.other.saved"), ago);
+        return Format(Translate("save.damaged.other"), ago);
     };
     if (deviceCopyLost || serverCopyLost || gameCopyKept || sharedCopyKept || rowsLost)
         paragraphs.push_back(goesOn());
