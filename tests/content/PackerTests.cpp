@@ -199,6 +199,8 @@ TEST_F(PackerTest, TheCheckHoldsEachTokenToThePlaceholdersThatItHasAlwaysHad)
         {"strings/English/c.txt", "new = {0} new", "[new] has the placeholders {0}, but has always had none"},
         // An older game asks for it, and shows it as its token where the table lacks it.
         {"strings/English/a.txt", "# Gone", "placeholders.txt:2: [hello] has no English text"},
+        // A table's tokens are looked up with their letter case.
+        {"strings/English/a.txt", "Hello = Hello {0}", "placeholders.txt:2: [hello] has no English text"},
     };
     for (const auto& [path, text, complaint] : cases) {
         const std::optional<std::string> before = Files::Read(content / path);

@@ -197,7 +197,7 @@ void StringTables::CompareWithRecord(const SourceFile* record, Problems& problem
                             line.Token, Listed(own), Listed(always), RECORD));
     }
     for (const auto& [key, line] : recorded)
-        if (!tables.at(ENGLISH).contains(key))
+        if (!Defines(line.Token))
             problems.Add(
                 line.Place,
                 fmt::format("[{}] has no English text: an older game asks for it, also in the table "
