@@ -119,6 +119,7 @@ std::string_view StatusName(int httpStatus)
     case 500: return "InternalServerError";
     case 503: return "ServiceUnavailable";
     case 505: return "HttpVersionNotSupported";
+    case 507: return "InsufficientStorage";
     default: return "BadRequest";
     }
 }

@@ -53,6 +53,9 @@ constexpr ErrorCode UNKNOWN_ENDPOINT{"InvalidAPIEndpoint", 1131, 404};
 constexpr ErrorCode UNKNOWN_FUNCTION{"CloudScriptNotFound", 1136};
 constexpr ErrorCode INVALID_CURRENCY_CODE{"InvalidCurrencyCode", 1179};
 constexpr ErrorCode ENTITY_TOKEN_EXPIRED{"EntityTokenExpired", 1336, 401};
+/// The database may grow no larger (`ServerOptions::MaxDatabaseBytes`). The game tells it as any failed call
+/// of its kind: a save as a failed cloud save, which leaves the local one as it was.
+constexpr ErrorCode STORAGE_FULL{"StorageFull", 1500, 507};
 } // namespace Errors
 
 /// Ends a call with an error envelope and undoes whatever it had changed. The message goes to the

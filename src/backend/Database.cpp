@@ -1,5 +1,7 @@
 #include "backend/Database.h"
 
+#include "backend/Call.h"
+
 #include <array>
 #include <charconv>
 #include <fcntl.h>
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <system_error>
+#include <utility>
 
 namespace Tovrik::Backend {
 namespace {
@@ -165,7 +168,7 @@ void Database::WatchFailures(FailureWatch watch)
     failureWatch = std::move(watch);
 }
 
-Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage)
+Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage, std::uintmax_t maxBytes)
 {
     const auto file = std::filesystem::absolute(dataDir / FILE_NAME);
     folder = file.parent_path();
@@ -179,6 +182,9 @@ Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage)
         setAside = SetAsideDamaged(file);
         Open(file, checkEveryPage);
     }
+    // Only now, so that a file opened at its bound, or past one made smaller, is still brought up to date.
+    this->maxBytes = maxBytes;
+    pageBytes = First("PRAGMA page_size")->Int(0);
 }
 
 void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
@@ -288,6 +294,11 @@ std::optional<Row> Database::First(const char* sql, Parameters parameters)
     return std::move(rows.front());
 }
 
+std::int64_t Database::Pages()
+{
+    return First("PRAGMA page_count")->Int(0);
+}
+
 void Database::RunScript(const char* sql)
 {
     if (sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -358,6 +369,8 @@ Transaction::Transaction(Database& db, std::string_view caller) : db(db)
     db.turns.Take(caller);
     try {
         db.RunScript("BEGIN IMMEDIATE");
+        if (db.maxBytes > 0)
+            pagesBefore = db.Pages();
     } catch (...) {
         db.turns.Give();
         throw;
@@ -373,6 +386,15 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
+    // Every address's budgets together can still outgrow the disk, and once it is full every player's saves
+    // fail. So the file as a whole has a bound: a call that would take it past that is refused, and one that
+    // frees as much as it adds, as a save no larger than the one it replaces, is not.
+    if (db.maxBytes > 0) {
+        const std::int64_t pages = db.Pages();
+        if (pages > pagesBefore && std::cmp_greater(pages * db.pageBytes, db.maxBytes))
+            throw Refusal(Errors::STORAGE_FULL,
+                          "The server has no room to keep more; what it kept before is unchanged");
+    }
     db.RunScript("COMMIT");
     committed = true;
     // What the log held is in the file itself then, and the log's room goes back to the disk. A checkpoint

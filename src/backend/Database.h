@@ -106,8 +106,12 @@ public:
     static void WatchFailures(FailureWatch watch);
 
     /// `checkEveryPage` reads the whole file at opening, for a file small enough that this costs little, so
-    /// that one with a damaged page is set aside as damaged too.
-    explicit Database(const std::filesystem::path& dataDir, bool checkEveryPage = false);
+    /// that one with a damaged page is set aside as damaged too. `maxBytes`, unless zero, is what the file
+    /// may take: a transaction that would make it larger than that, and larger than it was, is refused at its
+    /// commit with `StorageFull` and undone. What replaces as much as it adds still commits, and so does
+    /// whatever opening the file takes.
+    explicit Database(const std::filesystem::path& dataDir, bool checkEveryPage = false,
+                      std::uintmax_t maxBytes = 0);
     ~Database();
 
     /// Returns the number of rows changed.
@@ -133,9 +137,13 @@ private:
     std::size_t RefuseNewerVersion();
     void RunScript(const char* sql);
     [[noreturn]] void Fail() const;
+    /// The pages of the file, those that the running transaction adds among them.
+    std::int64_t Pages();
 
     std::unique_ptr<sqlite3, Closer> connection;
     std::filesystem::path folder;
+    std::uintmax_t maxBytes = 0;
+    std::int64_t pageBytes = 0;
     std::optional<std::filesystem::path> setAside;
     Turns turns;
 };
@@ -149,11 +157,14 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    /// Throws `Refusal` when the changes would make the file larger than it may be, undoing them.
     void Commit();
 
 private:
     Database& db;
     bool committed = false;
+    /// The file's pages as the transaction began, when its size is bounded.
+    std::int64_t pagesBefore = 0;
 };
 
 } // namespace Tovrik::Backend

@@ -117,6 +117,11 @@ bool TrustedProxies::Contains(int family, const std::uint8_t* bytes) const
     });
 }
 
+bool TrustedProxies::TrustsAWholeFamily() const
+{
+    return std::ranges::any_of(ranges, [](const Range& range) { return range.Bits == 0; });
+}
+
 bool TrustedProxies::Trusts(const sockaddr* address) const
 {
     const auto [family, bytes] = BytesOf(address);

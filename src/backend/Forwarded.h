@@ -29,6 +29,9 @@ public:
     explicit TrustedProxies(const std::vector<std::string>& ranges);
 
     bool Empty() const { return ranges.empty(); }
+    /// Whether a range holds every address of its family, as "0.0.0.0/0" and "::/0" do: then any peer of it
+    /// may name any client, and no bound of one address holds.
+    bool TrustsAWholeFamily() const;
     bool Trusts(const sockaddr* address) const;
 
     /// Who a request from `peer`, with these field lines of its header block, counts under. For a trusted

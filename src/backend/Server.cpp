@@ -548,7 +548,7 @@ public:
         Start(listening);
         try {
             // Opened once the library serves, so that a start that cannot serve leaves the file as it was.
-            db.emplace(Options.DataDir, Options.CheckEveryPage);
+            db.emplace(Options.DataDir, Options.CheckEveryPage, Options.MaxDatabaseBytes);
         } catch (...) {
             ::close(listening);
             MHD_stop_daemon(daemon);

@@ -75,6 +75,11 @@ struct ServerOptions {
     /// The bytes of the values that one account's game may keep, its saves among them: room for three saves
     /// of the largest body and more.
     std::size_t MaxDataBytesPerAccount = std::size_t{8} << 20;
+    /// The bytes that the database file may take, whoever fills it: the budgets of many addresses (each IPv6
+    /// /64 has its own) could otherwise fill the disk, and then every player's saves would fail. A call that
+    /// would make the file larger is refused with 507 `StorageFull` and changes nothing. Room for more than a
+    /// hundred accounts that each keep all they may; the game's own backend keeps one.
+    std::size_t MaxDatabaseBytes = std::size_t{1} << 30;
 
     /// Called on the server's threads.
     std::function<std::chrono::system_clock::time_point()> Clock = [] {

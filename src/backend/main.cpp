@@ -117,6 +117,10 @@ void Serve(const Arguments& arguments)
     options.LogToken = FromEnvironment("TOVRIK_LOG_TOKEN");
 
     const bool wildcard = options.Host == "0.0.0.0" || options.Host == "::";
+    std::vector<std::string> trustingAll;
+    for (const std::string& range : options.TrustedProxies)
+        if (TrustedProxies({range}).TrustsAWholeFamily())
+            trustingAll.push_back(range);
     const bool named = !options.PublicUrl.empty();
     const Server server(std::move(options));
     fmt::print("listening on {}\n", server.Url());
@@ -134,6 +138,13 @@ void Serve(const Arguments& arguments)
                    "tovrik-backend: games are told to download from {}; name the address that "
                    "they use with --public-url\n",
                    server.Url());
+    // Taken as it is, for a proxy may stand anywhere; but the operator hears what it costs.
+    for (const std::string& range : trustingAll)
+        fmt::print(stderr,
+                   "tovrik-backend: --trusted-proxy {} trusts every peer of its family, so that any client "
+                   "may name itself any address in X-Forwarded-For and no bound of one address holds: "
+                   "name only the proxy's own address\n",
+                   range);
 
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -240,6 +251,12 @@ void AddCommands(CLI::App& app, Arguments& args)
             "--buffered-bytes", args.Server.MaxBufferedBytes,
             "The bytes that bodies being read and answers not yet sent may hold in all, whatever their "
             "address; past them the address that holds the most gives way")
+        ->capture_default_str()
+        ->check(COUNT);
+    serve
+        ->add_option("--database-bytes", args.Server.MaxDatabaseBytes,
+                     "The bytes that the database file may take in all, whoever fills it; a call that would "
+                     "make it larger is refused")
         ->capture_default_str()
         ->check(COUNT);
 

@@ -1,3 +1,5 @@
+#include "backend/Api.h"
+#include "backend/Call.h"
 #include "data/PreferenceKeys.h"
 #include "engine/Files.h"
 #include "engine/Folders.h"
@@ -38,8 +40,9 @@ using namespace ::testing;
 class FaultyNetwork final : public IHttpTransport {
 public:
     /// Slow answers 20 s late, within the usual time-out; TimedOut is cut off by the request's time-out,
-    /// after the backend has done the work; Wrong is a well-formed answer that holds nothing.
-    enum class Fault { Refused, AnswerLost, Garbage, CutShort, Slow, TimedOut, Wrong };
+    /// after the backend has done the work; Wrong is a well-formed answer that holds nothing; StorageFull is
+    /// the backend's refusal of a call when its database may grow no larger, without the call being made.
+    enum class Fault { Refused, AnswerLost, Garbage, CutShort, Slow, TimedOut, Wrong, StorageFull };
 
     void Arm(Fault kind, int call)
     {
@@ -84,6 +87,13 @@ public:
         }
         if (faulty && fault == Fault::Refused) {
             onFinished({.Error = "Connection refused"});
+            return {};
+        }
+        // Under X-ReportErrorAsSuccess, as the game asks.
+        if (faulty && fault == Fault::StorageFull) {
+            onFinished({.Code = 200,
+                        .Body = Backend::ErrorEnvelope(Backend::Refusal(
+                            Backend::Errors::STORAGE_FULL, "The server has no room to keep more"))});
             return {};
         }
         HttpResponse response = Forward(request);
@@ -203,7 +213,7 @@ protected:
 void PrintTo(FaultyNetwork::Fault fault, std::ostream* out)
 {
     constexpr std::array NAMES = {"Refused", "AnswerLost", "Garbage", "CutShort",
-                                  "Slow",    "TimedOut",   "Wrong"};
+                                  "Slow",    "TimedOut",   "Wrong",   "StorageFull"};
     *out << NAMES.at(static_cast<std::size_t>(fault));
 }
 
@@ -653,6 +663,32 @@ TEST_F(BackendFaults, AGameWhoseSessionHasEndedSignsInAgainAndItsNextCloudSaveLa
     EXPECT_EQ(OnHand("turnip").Value(), 4321);
     for (const std::string& problem : TakeProblems())
         EXPECT_THAT(problem, HasSubstr("NotAuthenticated"));
+}
+
+TEST_F(BackendFaults, ACloudSaveThatTheBackendHasNoRoomForLeavesTheLocalSaveToTheNextStart)
+{
+    Boot();
+    const std::string player = PlayerId();
+    Save();
+    const std::optional<std::string> cloud = Operator().UserData(player, PreferenceKeys::GAME_MODEL);
+    ASSERT_TRUE(cloud);
+
+    OnHand("turnip").Set(4321);
+    network->Arm(FaultyNetwork::Fault::StorageFull, "/Client/UpdateUserData");
+    Save();
+    Advance(1);
+    EXPECT_EQ(network->Faulted, "/Client/UpdateUserData");
+    EXPECT_EQ(Operator().UserData(player, PreferenceKeys::GAME_MODEL), cloud);
+    Kill();
+
+    // The next start takes the local save, newer than the cloud's, and the next cloud save lands.
+    network->Disarm();
+    Boot();
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(OnHand("turnip").Value(), 4321);
+    Save();
+    EXPECT_EQ(Operator().UserData(player, PreferenceKeys::GAME_MODEL),
+              Preferences::GetString(PreferenceKeys::GAME_MODEL));
 }
 
 TEST_F(BackendFaults, ALinkOrUnlinkThatTheBackendGotWrongSaysSoAndCanBeMadeAgain)

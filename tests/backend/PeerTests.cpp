@@ -712,6 +712,56 @@ TEST_F(HostileClients, AnAccountsDataTakesNoMoreRoomThanItMay)
     EXPECT_EQ(save("gameModelLte", 4).Status, 200);
 }
 
+TEST_F(HostileClients, AllTheAccountsTogetherTakeNoMoreRoomThanTheDatabaseMay)
+{
+    ServerOptions options = Options();
+    options.MaxDatabaseBytes = 2 * MiB;
+    Restart(std::move(options));
+    TestClient anna = Player("anna");
+    TestClient bo = Player("bo");
+    const auto save = [](const TestClient& player, const std::string& key, char fill) {
+        return player.Call("UpdateUserData", {{"Data", {{key, std::string(300 * 1024, fill)}}}});
+    };
+
+    // Each account is well within its own bound; together they reach the database's.
+    int kept = 0;
+    Reply refused;
+    for (int key = 0; key < 8 && refused.Status == 0; ++key) {
+        for (const TestClient* player : {&anna, &bo}) {
+            if (const Reply reply = save(*player, fmt::format("k{}", key), 'a'); reply.Status == 200)
+                ++kept;
+            else if (refused.Status == 0)
+                refused = reply;
+        }
+    }
+    EXPECT_GE(kept, 4);
+    EXPECT_LT(kept, 16);
+    ASSERT_EQ(refused.Status, 507) << refused.Body;
+    const Json envelope = Json::parse(refused.Body);
+    EXPECT_EQ(envelope["error"], "StorageFull");
+    EXPECT_EQ(envelope["errorCode"], 1500);
+    EXPECT_EQ(envelope["status"], "InsufficientStorage");
+    // Honouring the game's header, as every refusal does.
+    const Reply asSuccess =
+        anna.Post("/Client/UpdateUserData", Json{{"Data", {{"k9", std::string(300 * 1024, 'a')}}}}.dump(),
+                  {{"X-ReportErrorAsSuccess", "true"}});
+    EXPECT_EQ(asSuccess.Status, 200);
+    EXPECT_EQ(Json::parse(asSuccess.Body)["code"], 507);
+
+    // A refused save changes nothing; one that replaces as much as it adds is kept, and so is one made room
+    // for by a removal.
+    const Json before = anna.LogIn("anna")["UserData"];
+    EXPECT_EQ(save(anna, "k0", 'b').Status, 200);
+    Json after = anna.LogIn("anna")["UserData"];
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after["k0"]["Value"], std::string(300 * 1024, 'b'));
+    EXPECT_EQ(anna.Call("UpdateUserData", {{"Data", {{"k0", nullptr}}}}).Status, 200);
+    EXPECT_EQ(save(bo, "another", 'c').Status, 200);
+
+    server.reset();
+    EXPECT_LE(std::filesystem::file_size(root / "data" / Database::FILE_NAME), 2 * MiB);
+}
+
 TEST_F(HostileClients, TheDatabaseGoesFirstToTheCallerThatHasHeldItLeast)
 {
     Database db(root / "data");

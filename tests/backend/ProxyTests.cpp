@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -412,12 +413,14 @@ int FreePort()
 /// The address that the proxy sends on from, which the backend trusts.
 constexpr const char* NGINX = "127.0.0.250";
 
-/// nginx in front of a backend on loopback, as docs/backend.md sets it up but without TLS, and with
-/// keep-alive connections to the backend, which each answer closes. It runs as one process of whoever runs
-/// the test, with its configuration, logs and temporary files in `folder`.
+/// nginx in front of a backend on loopback, with the configuration that docs/backend.md shows, but without
+/// TLS unless a test asks for it, and with keep-alive connections to the backend, which each answer closes.
+/// It runs as one process of whoever runs the test, with its configuration, logs and temporary files in
+/// `folder`.
 class Nginx {
 public:
-    Nginx(const std::filesystem::path& folder, int backend)
+    /// With `tls`, it listens with TLS, under a certificate made for the test.
+    Nginx(const std::filesystem::path& folder, int backend, bool tls = false)
     {
         const std::filesystem::path program = FindNginx();
         if (program.empty()) {
@@ -425,10 +428,19 @@ public:
             return;
         }
         std::filesystem::create_directories(folder);
+        if (tls &&
+            std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                                    "-nodes -days 1 -subj /CN=127.0.0.1 -keyout '{0}/key.pem' -out "
+                                    "'{0}/certificate.pem' 2>/dev/null",
+                                    folder.string())
+                            .c_str()) != 0) {
+            ADD_FAILURE() << "openssl made no certificate: packages.txt installs openssl";
+            return;
+        }
         // The port may be taken between the look and nginx's start, so a few are tried.
         for (int attempt = 0; attempt < 5 && port == 0; ++attempt) {
             const int tried = FreePort();
-            std::ofstream(folder / "nginx.conf") << Configuration(folder.string(), tried, backend);
+            std::ofstream(folder / "nginx.conf") << Configuration(folder.string(), tried, backend, tls);
             const std::string prefix = folder.string() + "/";
             const std::string log = (folder / "error.log").string();
             const std::string configuration = (folder / "nginx.conf").string();
@@ -480,49 +492,44 @@ public:
     pid_t Pid() const { return pid; }
 
 private:
-    static std::string Configuration(const std::string& folder, int port, int backend)
+    /// The configuration that docs/backend.md shows, on loopback, with its files in `folder`.
+    static std::string Configuration(const std::string& folder, int port, int backend, bool tls)
     {
-        return fmt::format(R"(daemon off;
-master_process off;
-pid {0}/nginx.pid;
-error_log {0}/error.log warn;
-events {{
-    worker_connections 512;
-}}
-http {{
-    access_log off;
-    client_body_temp_path {0}/body;
-    proxy_temp_path {0}/proxy;
-    fastcgi_temp_path {0}/fastcgi;
-    uwsgi_temp_path {0}/uwsgi;
-    scgi_temp_path {0}/scgi;
-    upstream tovrik {{
-        server 127.0.0.1:{2};
-        keepalive 8;
-    }}
-    limit_conn_zone $binary_remote_addr zone=players:10m;
-    server {{
-        listen 127.0.0.1:{1};
-        client_max_body_size 2m;
-        client_header_timeout 10s;
-        client_body_timeout 30s;
-        limit_conn players 64;
-        if ($http_transfer_encoding) {{
-            return 400;
-        }}
-        location / {{
-            proxy_pass http://tovrik;
-            proxy_http_version 1.1;
-            proxy_set_header Connection "";
-            proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
-            proxy_request_buffering off;
-            proxy_buffering off;
-            proxy_bind {3};
-        }}
-    }}
-}}
-)",
-                           folder, port, backend, NGINX);
+        std::ifstream doc(TOVRIK_BACKEND_DOC);
+        std::string line;
+        while (std::getline(doc, line) && line != "```nginx") {
+        }
+        std::string made =
+            fmt::format("daemon off;\nmaster_process off;\nerror_log {}/error.log warn;\n", folder);
+        bool whole = false;
+        while (std::getline(doc, line) && !(whole = line == "```")) {
+            const auto has = [&line](std::string_view text) { return line.find(text) != std::string::npos; };
+            const std::string indent = line.substr(0, line.find_first_not_of(' '));
+            if (has("user ") || has("listen [::]") || (has("ssl_certificate") && !tls))
+                continue;
+            if (has("pid "))
+                line = fmt::format("pid {}/nginx.pid;", folder);
+            else if (has("listen 443"))
+                line = fmt::format("{}listen 127.0.0.1:{}{};", indent, port, tls ? " ssl" : "");
+            else if (has("ssl_certificate_key"))
+                line = fmt::format("{}ssl_certificate_key {}/key.pem;", indent, folder);
+            else if (has("ssl_certificate"))
+                line = fmt::format("{}ssl_certificate {}/certificate.pem;", indent, folder);
+            else if (has("server 127.0.0.1:"))
+                line = fmt::format("{0}server 127.0.0.1:{1};\n{0}keepalive 8;", indent, backend);
+            made += line + "\n";
+            if (line == "http {")
+                made += fmt::format("    access_log off;\n    client_body_temp_path {0}/body;\n"
+                                    "    proxy_temp_path {0}/proxy;\n    fastcgi_temp_path {0}/fastcgi;\n"
+                                    "    uwsgi_temp_path {0}/uwsgi;\n    scgi_temp_path {0}/scgi;\n",
+                                    folder);
+            if (has("proxy_pass http://tovrik;"))
+                made += fmt::format("{0}proxy_http_version 1.1;\n{0}proxy_set_header Connection \"\";\n"
+                                    "{0}proxy_bind {1};\n",
+                                    indent, NGINX);
+        }
+        EXPECT_TRUE(whole) << "docs/backend.md shows no configuration of nginx";
+        return made;
     }
 
     pid_t pid = -1;
@@ -558,6 +565,7 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
         {"--connections-per-address 18446744073709551616", "--connections-per-address"},
         {"--header-deadline 4000000000", "--header-deadline"},
         {"--trusted-proxy 10.0.0.0/33", "--trusted-proxy"},
+        {"--database-bytes -1", "--database-bytes"},
     };
     for (const auto& [flags, named] : refused) {
         BackendProgram program = Serve(flags);
@@ -568,10 +576,37 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
     // The longest that can be held is held.
     BackendProgram longest =
         Serve("--new-account-interval 100000000000000 --connections-per-address 18446744073709551615 "
-              "--trusted-proxy 127.0.0.3 --trusted-proxy ::1 --trusted-proxy 10.0.0.0/8");
+              "--trusted-proxy 127.0.0.3 --trusted-proxy ::1 --trusted-proxy 10.0.0.0/8 "
+              "--database-bytes 18446744073709551615");
     const int port = longest.ReadPort();
     EXPECT_EQ(AccountsMade(port, UNTRUSTED, [](int) { return std::vector<std::string>{}; }), 10);
     EXPECT_EQ(longest.Stop(SIGTERM), 0);
+}
+
+TEST_F(ServeFlags, AProxyTrustedAtEveryAddressIsWarnedOf)
+{
+    // Such a range lets any client name itself any address, so that no bound of one address holds.
+    const struct {
+        const char* Range;
+        bool Warned;
+    } cases[] = {
+        {"0.0.0.0/0", true},  {"::/0", true},        {"::ffff:0.0.0.0/96", true},
+        {"127.0.0.1", false}, {"10.0.0.0/8", false}, {"fd00::/8", false},
+    };
+    for (const auto& [range, warned] : cases) {
+        BackendProgram program = Serve(fmt::format("--trusted-proxy {}", range));
+        program.ReadPort();
+        // What it says as it starts, up to its stop.
+        std::this_thread::sleep_for(200ms);
+        ::kill(program.Pid(), SIGTERM);
+        std::string said;
+        for (std::string line = program.ReadLine(); !line.empty(); line = program.ReadLine())
+            said += line;
+        EXPECT_EQ(program.Wait(), 0) << range;
+        EXPECT_EQ(said.find(fmt::format("--trusted-proxy {} trusts every peer", range)) != std::string::npos,
+                  warned)
+            << range << ": " << said;
+    }
 }
 
 using BehindNginx = ServeFlags;
@@ -665,6 +700,170 @@ TEST_F(BehindNginx, UnreadAnswersTakeNoRoomOnTheProxysDisk)
     EXPECT_LT(kept, std::uintmax_t{8} << 20);
     EXPECT_EQ(StatusFrom(nginx.Port(), "127.0.0.70", NewAccount(2)), 200);
     held.clear();
+    EXPECT_EQ(running.Stop(SIGTERM), 0);
+}
+
+/// The answer's envelope, where it has the type of one; an empty object otherwise.
+Json EnvelopeOf(const std::string& answer)
+{
+    const std::size_t end = answer.find("\r\n\r\n");
+    if (end == std::string::npos ||
+        answer.substr(0, end).find("Content-Type: application/json") == std::string::npos)
+        return Json::object();
+    const Json envelope = Json::parse(answer.substr(end + 4), nullptr, false);
+    return envelope.is_object() ? envelope : Json::object();
+}
+
+TEST_F(BehindNginx, ItsOwnRefusalsComeInTheEnvelopeThatTheGameReads)
+{
+    BackendProgram running = Serve(fmt::format("--trusted-proxy {}", NGINX));
+    const Nginx nginx(root / "nginx", running.ReadPort());
+    ASSERT_NE(nginx.Port(), 0);
+    const auto expect = [](const std::string& answer, int status, const char* error, int number) {
+        EXPECT_EQ(StatusOf(answer), status) << answer;
+        const Json envelope = EnvelopeOf(answer);
+        EXPECT_EQ(envelope.value("code", 0), status) << answer;
+        EXPECT_EQ(envelope.value("error", ""), error) << answer;
+        EXPECT_EQ(envelope.value("errorCode", 0), number) << answer;
+        EXPECT_FALSE(envelope.value("errorMessage", "").empty()) << answer;
+    };
+
+    // A body past the 2 MiB that nginx lets through.
+    Wire large(nginx.Port(), "127.0.0.60");
+    large.Send("POST /Client/UpdateUserData HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3000000\r\n\r\n");
+    expect(large.Read(), 413, "BodyTooLarge", 1068);
+
+    // A connection past the 64 of one address, while those wait for their bodies.
+    std::vector<std::unique_ptr<Wire>> held;
+    for (int i = 0; i < 64; ++i) {
+        held.push_back(std::make_unique<Wire>(nginx.Port(), "127.0.0.61"));
+        held.back()->Send("POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n");
+    }
+    std::this_thread::sleep_for(300ms);
+    Wire past(nginx.Port(), "127.0.0.61");
+    past.Send(NewAccount(1));
+    expect(past.Read(), 503, "ServiceUnavailable", 1123);
+    held.clear();
+
+    // The backend's own refusals come as they were.
+    Wire stranger(nginx.Port(), "127.0.0.62");
+    stranger.Send(Request("/Client/GetTime", "{}"));
+    expect(stranger.Read(), 401, "NotAuthenticated", 1074);
+
+    // A backend that has stopped.
+    EXPECT_EQ(running.Stop(SIGTERM), 0);
+    Wire gone(nginx.Port(), "127.0.0.63");
+    gone.Send(NewAccount(2));
+    expect(gone.Read(), 502, "ServiceUnavailable", 1123);
+}
+
+/// Connections from `source` that each send `bytes` and nothing more, opened without waiting for any, and
+/// given up when they have not been taken within `patience`.
+class Held {
+public:
+    Held(int port, const char* source, int count, std::string_view bytes, std::chrono::milliseconds patience)
+    {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        ::inet_pton(AF_INET, source, &from.sin_addr);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+                (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 ||
+                 errno == EINPROGRESS))
+                waiting.push_back({.fd = fd, .events = POLLOUT, .revents = 0});
+            else
+                ::close(fd);
+        }
+        for (const auto end = Clock::now() + patience; !waiting.empty() && Clock::now() < end;) {
+            if (::poll(waiting.data(), waiting.size(), 100) < 0)
+                break;
+            std::erase_if(waiting, [&](const pollfd& ready) {
+                if ((ready.revents & POLLOUT) == 0)
+                    return false;
+                if (::send(ready.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                    static_cast<ssize_t>(bytes.size()))
+                    sent.push_back(ready.fd);
+                else
+                    ::close(ready.fd);
+                return true;
+            });
+        }
+    }
+
+    ~Held()
+    {
+        for (const int fd : sent)
+            ::close(fd);
+        for (const pollfd& ready : waiting)
+            ::close(ready.fd);
+    }
+
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    /// How many sent their bytes.
+    std::size_t Sent() const { return sent.size(); }
+
+private:
+    std::vector<pollfd> waiting;
+    std::vector<int> sent;
+};
+
+TEST_F(BehindNginx, OneAddressDoesNotTakeAllTheProxysConnections)
+{
+    BackendProgram running = Serve(fmt::format("--trusted-proxy {}", NGINX));
+    const Nginx nginx(root / "nginx", running.ReadPort(), true);
+    ASSERT_NE(nginx.Port(), 0);
+    // The attacker's own descriptors, which nginx, started before, does not share.
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+
+    // One address opens 1,500 connections, fifty at a time, each sending the start of a TLS
+    // handshake and nothing more, and holds them until the other player is done: twice Debian's 768 worker
+    // connections. No limit_conn counts them, and nginx does not close them to make room.
+    std::atomic<std::size_t> sent = 0;
+    std::atomic<bool> done = false;
+    std::jthread attacker([&] {
+        std::vector<std::unique_ptr<Held>> held;
+        for (int batch = 0; batch < 30; ++batch) {
+            held.push_back(std::make_unique<Held>(nginx.Port(), "127.0.0.64", 50,
+                                                  std::string_view("\x16\x03\x01\x02\x00\x01\x00\x01", 8),
+                                                  100ms));
+            sent += held.back()->Sent();
+        }
+        for (const auto end = Clock::now() + 15s; !done && Clock::now() < end;)
+            std::this_thread::sleep_for(10ms);
+    });
+    for (const auto end = Clock::now() + 10s; sent < 900 && Clock::now() < end;)
+        std::this_thread::sleep_for(10ms);
+    // Another player signs in meanwhile, over TLS as a game would, giving up after 3 s as a game does
+    // after 4.
+    int made = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Json login = {{"AndroidDeviceId", fmt::format("a-device-behind-a-proxy-{}", 10 + i)},
+                            {"CreateAccount", true}};
+        std::FILE* curl =
+            ::popen(fmt::format("curl --silent --insecure --max-time 3 --output /dev/null --write-out "
+                                "'%{{http_code}}' --data '{}' https://127.0.0.1:{}/Client/"
+                                "LoginWithAndroidDeviceID",
+                                login.dump(), nginx.Port())
+                        .c_str(),
+                    "r");
+        char status[8] = "";
+        made += std::fgets(status, sizeof status, curl) && std::string_view(status) == "200" ? 1 : 0;
+        ::pclose(curl);
+    }
+    done = true;
+    attacker.join();
+    EXPECT_GT(sent, 1200u);
+    EXPECT_EQ(made, 3);
     EXPECT_EQ(running.Stop(SIGTERM), 0);
 }
 
