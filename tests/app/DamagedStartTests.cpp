@@ -233,14 +233,16 @@ TEST_F(DamagedStart, ALostDeviceIdFindsTheAccountAgainThroughItsRecoveryCode)
     EXPECT_EQ(PlayerId(), owner);
 }
 
-// The id is a number written in hexadecimal, which a tool or an editor may leave in capitals or with the line
-// end of another system: it is still the id that signs in to the account.
-TEST_F(DamagedStart, TheDeviceIdInCapitalsIsTheSameId)
+// The id is a number written in hexadecimal, which a tool or an editor may leave in capitals, with the line
+// end of another system, with blanks around it or after the mark of UTF-8 that some editors begin a file
+// with: it is still the id that signs in to the account.
+TEST_F(DamagedStart, TheDeviceIdAsAnEditorLeavesItIsTheSameId)
 {
     const std::string owner = PlayerId();
     const std::string id = Files::Read(folder / "device-id").value().substr(0, 48);
-    for (const std::string& written :
-         {ToUpper(id) + "\n", ToUpper(id.substr(0, 24)) + id.substr(24) + "\r\n"}) {
+    for (const std::string& written : {ToUpper(id) + "\n", ToUpper(id.substr(0, 24)) + id.substr(24) + "\r\n",
+                                       "\xEF\xBB\xBF" + id + "\r\n", "  " + id + " \n",
+                                       "\t" + ToUpper(id) + "\r\n\r\n", "\xEF\xBB\xBF\n" + id}) {
         SCOPED_TRACE(written);
         Quit();
         Files::Write(folder / "device-id", written);
