@@ -29,6 +29,7 @@ namespace Tovrik {
 namespace {
 
 BackendAddress address;
+bool embeddedBackend = false;
 Game::FilesSetAside filesSetAside;
 
 void ShutDown()
@@ -111,6 +112,12 @@ Game::Game(const LaunchOptions& options)
     // it without them has lost them, and the device id may have gone with them.
     const bool backendWithoutPreferences = Preferences::WereMissing() && options.BackendUrl.empty() &&
                                            std::filesystem::exists(Folders::Data() / "backend.sqlite");
+    // Kept until the player has heard of it, as the damaged files are: also through a start that the
+    // backend's file stops.
+    if (const std::optional<std::filesystem::path> log = Preferences::LogSetAside()) {
+        Preferences::AddUntold({PREFERENCES_LOG_SET_ASIDE, *log});
+        EngineLog::Guard("Keeping the notice of the log set aside", Preferences::Save);
+    }
     const std::uint64_t reports = Storage::Reports();
     try {
         StartBackend(options.BackendUrl);
@@ -178,7 +185,8 @@ void Game::ShowUnusable()
 
 void Game::StartBackend(const std::string& url)
 {
-    if (!url.empty()) {
+    embeddedBackend = url.empty();
+    if (!embeddedBackend) {
         address = {url.substr(0, url.find_last_not_of('/') + 1), {}, {}};
         return;
     }
@@ -197,6 +205,21 @@ void Game::StartBackend(const std::string& url)
 Game::FilesSetAside Game::TakeFilesSetAside()
 {
     return std::exchange(filesSetAside, {});
+}
+
+std::optional<std::filesystem::path> Game::SettleBackendCopy(bool accountLost)
+{
+    // A game that signed in elsewhere says nothing of the embedded backend's file.
+    if (!embeddedBackend)
+        return std::nullopt;
+    try {
+        if (accountLost)
+            return Backend::Database::SetAsideCopyBeforeLog(Folders::Data());
+        Backend::Database::DropCopyBeforeLog(Folders::Data());
+    } catch (const std::filesystem::filesystem_error& error) {
+        fmt::print(stderr, "tovrik: the copy of the backend's file could not be settled: {}\n", error.what());
+    }
+    return std::nullopt;
 }
 
 const BackendAddress& Game::BackendInUse()

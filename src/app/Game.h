@@ -47,6 +47,9 @@ public:
     /// The kind of `Preferences::SetAsideNotice` of a damaged `backend.sqlite` of the embedded backend, which
     /// the preferences keep until the player has heard of it, as they keep their own.
     static constexpr const char* BACKEND_SET_ASIDE = "backend";
+    /// That of a log that lay beside `preferences.sqlite` but cannot be its own, kept under another name
+    /// while the file itself opened as it was.
+    static constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
     /// What this run found of the player's files that the player is to hear of, beside the damaged files that
     /// the preferences keep the notices of.
     struct FilesSetAside {
@@ -56,6 +59,10 @@ public:
     };
     /// Once: a second call finds nothing.
     static FilesSetAside TakeFilesSetAside();
+    /// Once the sign-in has shown whether the embedded backend still knew the account: where it did not, the
+    /// copy of its file and log that it kept before SQLite read that log is set aside, and where that copy is
+    /// now is returned; where it did, the copy goes. Nothing where no copy waits.
+    static std::optional<std::filesystem::path> SettleBackendCopy(bool accountLost);
 
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.

@@ -3,10 +3,12 @@
 #include "engine/Files.h"
 #include "engine/SqlitePaths.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -99,6 +101,9 @@ public:
         const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         connection.reset(handle);
         Check(status);
+        // Until the file is known to be the one to keep, closing it leaves it and a log beside it as they
+        // were, rather than moving what SQLite read of the log into the file.
+        Keep(false);
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
         Execute("PRAGMA synchronous=FULL");
         hadTable = HasTable();
@@ -113,8 +118,16 @@ public:
     /// Once the file is known to be the one to keep, since making the table writes to it.
     void MakeTable()
     {
+        Keep(true);
         Execute(CREATE_TABLE);
         hadTable = true;
+    }
+
+    /// Whether closing the file moves what SQLite read of a log beside it into the file: only once it is
+    /// known to be the one to keep.
+    void Keep(bool keep)
+    {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 0 : 1, nullptr);
     }
 
     /// Whether the file is a sound database that held the game's values and has lost them all: its table is
@@ -281,12 +294,42 @@ struct Store {
 
 Store store;
 std::optional<fs::path> setAside;
+std::optional<fs::path> logSetAside;
 bool wereMissing = false;
 
 fs::path SetAsideDamaged(const fs::path& file)
 {
     fs::path kept = Files::SetAside(file);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+    return kept;
+}
+
+/// Whether a write-ahead log lies beside a file that keeps a rollback journal. A database keeps one or the
+/// other, and its header says which (byte 18 of SQLite's file format: 1 for a rollback journal, 2 for a
+/// log), so the log is not the file's: a tool that restores files from different folders or moments leaves
+/// it so. SQLite would read it into the file all the same, and what the file held would be lost.
+bool HasLogNotItsOwn(const fs::path& file)
+{
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t WRITE_VERSION_AT = 18;
+    std::error_code error;
+    const std::uintmax_t logSize = fs::file_size(file.string() + "-wal", error);
+    if (error || logSize == 0)
+        return false;
+    std::array<char, MAGIC.size() + 4> header{};
+    std::ifstream stream(file, std::ios::binary);
+    return stream.read(header.data(), header.size()) &&
+           std::string_view(header.data(), MAGIC.size()) == MAGIC && header[WRITE_VERSION_AT] == 1;
+}
+
+/// Keeps such a log aside as it was, so that the file opens as the game last wrote it; its index is made
+/// again from a log, and goes with it.
+fs::path SetAsideLog(const fs::path& file)
+{
+    const fs::path kept = Files::SetAside(file.string() + "-wal");
+    std::error_code ignored;
+    fs::remove(file.string() + "-shm", ignored);
+    fmt::print(stderr, "A log beside the preferences was not theirs. It is kept as [{}].\n", kept.string());
     return kept;
 }
 
@@ -364,6 +407,7 @@ fs::path BeginAnew(Store& opened, const char* kind)
     notices.push_back({kind, kept});
     KeepUntoldIn(opened.Entries, notices);
     opened.Disk = std::make_unique<Database>(file);
+    opened.Disk->Keep(true);
     // Where the write fails, as on a full disk, the next save tries them all again.
     opened.ChangedKeys = KeysOf(opened.Entries);
     opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
@@ -411,6 +455,7 @@ void Set(std::string_view key, Value value)
 void KeepUntold(Store& opened)
 {
     KeepUntoldIn(opened.Entries, {{PREFERENCES_LOST, *setAside}});
+    opened.Disk->Keep(true);
     opened.ChangedKeys = KeysOf(opened.Entries);
     opened.Mark = opened.Disk->StoredMark();
     opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
@@ -427,6 +472,7 @@ void Open(const fs::path& folder)
 
     Store opened;
     setAside.reset();
+    logSetAside.reset();
     opened.Lock = std::make_unique<FolderLock>(folder);
     wereMissing = !fs::exists(file);
     // What a power cut leaves of the file on some file systems. SQLite would take it for a new file, and the
@@ -436,6 +482,8 @@ void Open(const fs::path& folder)
     std::error_code error;
     if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error)
         setAside = SetAsideWithJournal(file);
+    else if (HasLogNotItsOwn(file))
+        logSetAside = SetAsideLog(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
@@ -456,7 +504,8 @@ void Open(const fs::path& folder)
             opened.Disk->MakeTable();
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
-        setAside = SetAsideDamaged(file);
+        // With the log that SQLite read into it, if one lies beside it: the two are what was damaged.
+        setAside = SetAsideWithJournal(file);
         opened.Entries.clear();
         opened.Disk = std::make_unique<Database>(file);
         KeepUntold(opened);
@@ -477,6 +526,11 @@ std::optional<fs::path> SetAside()
     return setAside;
 }
 
+std::optional<fs::path> LogSetAside()
+{
+    return logSetAside;
+}
+
 fs::path KeepCopyAside()
 {
     if (!store.Disk)
@@ -488,6 +542,9 @@ fs::path KeepCopyAside()
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
     fs::copy_file(file, kept);
+    // What SQLite has read of a log beside the file is not in the file yet.
+    if (const fs::path log = file.string() + "-wal"; fs::exists(log))
+        fs::copy_file(log, kept.string() + "-wal");
     return kept;
 }
 

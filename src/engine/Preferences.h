@@ -53,6 +53,9 @@ void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.
 std::optional<std::filesystem::path> SetAside();
+/// Where the last `Open` set aside a write-ahead log that lay beside the file but cannot be its own, if it
+/// did. The file itself opened as it was.
+std::optional<std::filesystem::path> LogSetAside();
 
 /// A damaged file of the player's that was set aside, of which the player is still to hear.
 struct SetAsideNotice {

@@ -4,6 +4,7 @@
 #include "economy/GeneratorUnlockService.h"
 #include "events/leaderboard/DevLeaderboardService.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
+#include "guidance/ShownArrow.h"
 #include "guidance/TutorialsModule.h"
 #include "model/economy/CreateResourceParticlesCommand.h"
 #include "model/events/LteCommands.h"
@@ -74,6 +75,8 @@ protected:
             std::make_shared<PlayFabCommunicator>("http://127.0.0.1:1", "TEST"), 4));
         RegisterProgressionComponents();
         RegisterRewardsComponents();
+        // The rank bar's hint arrow says when it shows, for the hands that give way to it.
+        RegisterComponents<ShownArrow>();
     }
 
     template <class Command, class Result = void>
