@@ -367,6 +367,7 @@ void Turns::Give()
 Transaction::Transaction(Database& db, std::string_view caller) : db(db)
 {
     db.turns.Take(caller);
+    db.storing = false;
     try {
         db.RunScript("BEGIN IMMEDIATE");
         if (db.maxBytes > 0)
@@ -388,10 +389,14 @@ void Transaction::Commit()
 {
     // Every address's budgets together can still outgrow the disk, and once it is full every player's saves
     // fail. So the file as a whole has a bound: a call that would take it past that is refused, and one that
-    // frees as much as it adds, as a save no larger than the one it replaces, is not.
+    // frees as much as it adds, as a save no larger than the one it replaces, is not. Stores stop short of
+    // it, for a login, a purchase or a score takes little and would otherwise find no room once they had
+    // taken all, and a game could no longer sign in again.
     if (db.maxBytes > 0) {
         const std::int64_t pages = db.Pages();
-        if (pages > pagesBefore && std::cmp_greater(pages * db.pageBytes, db.maxBytes))
+        const std::uintmax_t most =
+            db.storing ? db.maxBytes - db.maxBytes / Database::STORES_LEAVE : db.maxBytes;
+        if (pages > pagesBefore && std::cmp_greater(pages * db.pageBytes, most))
             throw Refusal(Errors::STORAGE_FULL,
                           "The server has no room to keep more; what it kept before is unchanged");
     }

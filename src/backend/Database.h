@@ -108,8 +108,10 @@ public:
     /// `checkEveryPage` reads the whole file at opening, for a file small enough that this costs little, so
     /// that one with a damaged page is set aside as damaged too. `maxBytes`, unless zero, is what the file
     /// may take: a transaction that would make it larger than that, and larger than it was, is refused at its
-    /// commit with `StorageFull` and undone. What replaces as much as it adds still commits, and so does
-    /// whatever opening the file takes.
+    /// commit with `StorageFull` and undone. A transaction that stores (`Stores`) may take the file no
+    /// further than `maxBytes` less `STORES_LEAVE`'s share of it, so that what keeps the games going, as
+    /// sessions, purchases and scores, still has room once the stores have taken all that they may. What
+    /// replaces as much as it adds still commits, and so does whatever opening the file takes.
     explicit Database(const std::filesystem::path& dataDir, bool checkEveryPage = false,
                       std::uintmax_t maxBytes = 0);
     ~Database();
@@ -121,6 +123,11 @@ public:
 
     /// Where the damaged file found at opening now is.
     const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
+
+    /// The running transaction keeps what a client gave it to keep, so that its part of the bound applies.
+    void Stores() { storing = true; }
+    /// The part of `maxBytes` left to transactions that do not store: one sixteenth.
+    static constexpr std::uintmax_t STORES_LEAVE = 16;
 
     /// Commits the running transaction's changes and carries on in a new one.
     void KeepChangesSoFar() { RunScript("COMMIT; BEGIN IMMEDIATE"); }
@@ -144,6 +151,7 @@ private:
     std::filesystem::path folder;
     std::uintmax_t maxBytes = 0;
     std::int64_t pageBytes = 0;
+    bool storing = false;
     std::optional<std::filesystem::path> setAside;
     Turns turns;
 };

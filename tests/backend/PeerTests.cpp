@@ -762,6 +762,53 @@ TEST_F(HostileClients, AllTheAccountsTogetherTakeNoMoreRoomThanTheDatabaseMay)
     EXPECT_LE(std::filesystem::file_size(root / "data" / Database::FILE_NAME), 2 * MiB);
 }
 
+TEST_F(HostileClients, AtTheDatabasesBoundPlayersStillSignInBuyAndPostScores)
+{
+    ServerOptions options = Options();
+    options.MaxDatabaseBytes = 2 * MiB;
+    options.NewAccountsPerAddress = {};
+    Restart(std::move(options));
+    std::vector<TestClient> players;
+    for (int i = 0; i < 24; ++i) {
+        players.push_back(Player(fmt::format("returning-{}", i)));
+        Admin().GrantCurrency(players.back().Id, "GO", 100);
+    }
+
+    // One player stores all that the database takes, down to its last small value.
+    TestClient filler = Player("filler");
+    int key = 0;
+    for (const std::size_t size : {std::size_t{256} << 10, std::size_t{16} << 10, std::size_t{1} << 10})
+        for (int tries = 0; tries < 200; ++tries)
+            if (filler
+                    .Call("UpdateUserData", {{"Data", {{fmt::format("k{}", key++), std::string(size, 'f')}}}})
+                    .Status != 200)
+                break;
+    EXPECT_EQ(filler.Call("UpdateUserData", {{"Data", {{"one-more", std::string(1024, 'f')}}}}).Error(),
+              "StorageFull");
+
+    // What keeps a game going takes little and is not a store: the others still sign in again, buy and
+    // post their scores, and save at the size they saved before.
+    for (TestClient& player : players) {
+        const std::string device = fmt::format("returning-{}", &player - players.data());
+        for (int login = 0; login < 3; ++login)
+            EXPECT_NO_THROW(player.LogIn(device)) << device;
+        EXPECT_EQ(player.Call("PurchaseItem", {{"ItemId", "lamp"}, {"VirtualCurrency", "GO"}, {"Price", 60}})
+                      .Status,
+                  200)
+            << device;
+        EXPECT_EQ(player
+                      .Function("UpdatePlayersLeaderboardScore",
+                                {{"StatisticName", "race"}, {"UpdatedScoreValue", 5}})
+                      .Status,
+                  200)
+            << device;
+    }
+    EXPECT_EQ(filler.Call("UpdateUserData", {{"Data", {{"k0", std::string(256 << 10, 'g')}}}}).Status, 200);
+
+    server.reset();
+    EXPECT_LE(std::filesystem::file_size(root / "data" / Database::FILE_NAME), 2 * MiB);
+}
+
 TEST_F(HostileClients, TheDatabaseGoesFirstToTheCallerThatHasHeldItLeast)
 {
     Database db(root / "data");
