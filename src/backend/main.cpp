@@ -265,7 +265,7 @@ void AddCommands(CLI::App& app, Arguments& args)
     serve
         ->add_option("--database-bytes", args.Server.MaxDatabaseBytes,
                      "The bytes that the database file may take in all, whoever fills it; a call that would "
-                     "make it larger is refused")
+                     "make it larger, or leave its disk nearly full, is refused")
         ->capture_default_str()
         ->check(COUNT);
 
