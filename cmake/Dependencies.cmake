@@ -10,7 +10,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickLayouts Svg ShaderTools Multimedia Network)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-# The backend uses only what libmicrohttpd documents, and what 0.9.75 already has.
-pkg_check_modules(microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd>=0.9.75)
+# The backend's HTTP side: Beast and Asio, from Boost's headers alone, on what 1.81 documents.
+find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS headers)
 pkg_check_modules(muparser REQUIRED IMPORTED_TARGET muparser)
 find_program(FLATC_PROGRAM flatc REQUIRED)

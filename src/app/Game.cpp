@@ -29,6 +29,7 @@ namespace Tovrik {
 namespace {
 
 BackendAddress address;
+bool embeddedBackend = false;
 Game::FilesSetAside filesSetAside;
 
 void ShutDown()
@@ -140,6 +141,7 @@ Game::Game(const LaunchOptions& options)
     std::ignore = TakeLostDeviceId();
     // A first start has none of these files; the device id alone left means that the preferences were lost.
     filesSetAside = {.Preferences = Preferences::SetAside(),
+                     .PreferencesLog = Preferences::LogSetAside(),
                      .Backend = backend ? backend->SetAside() : std::nullopt,
                      .PreferencesWereMissing = Preferences::WereMissing() &&
                                                (std::filesystem::exists(Folders::Data() / "device-id") ||
@@ -175,7 +177,8 @@ void Game::ShowUnusable()
 
 void Game::StartBackend(const std::string& url)
 {
-    if (!url.empty()) {
+    embeddedBackend = url.empty();
+    if (!embeddedBackend) {
         address = {url.substr(0, url.find_last_not_of('/') + 1), {}, {}};
         return;
     }
@@ -197,6 +200,21 @@ void Game::StartBackend(const std::string& url)
 Game::FilesSetAside Game::TakeFilesSetAside()
 {
     return std::exchange(filesSetAside, {});
+}
+
+std::optional<std::filesystem::path> Game::SettleBackendCopy(bool accountLost)
+{
+    // A game that signed in elsewhere says nothing of the embedded backend's file.
+    if (!embeddedBackend)
+        return std::nullopt;
+    try {
+        if (accountLost)
+            return Backend::Database::SetAsideCopyBeforeLog(Folders::Data());
+        Backend::Database::DropCopyBeforeLog(Folders::Data());
+    } catch (const std::filesystem::filesystem_error& error) {
+        fmt::print(stderr, "tovrik: the copy of the backend's file could not be settled: {}\n", error.what());
+    }
+    return std::nullopt;
 }
 
 const BackendAddress& Game::BackendInUse()

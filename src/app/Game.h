@@ -48,6 +48,8 @@ public:
     struct FilesSetAside {
         /// Where a damaged or emptied `preferences.sqlite` is kept under another name.
         std::optional<std::filesystem::path> Preferences;
+        /// Where a log that lay beside `preferences.sqlite` but cannot be its own is kept under another name.
+        std::optional<std::filesystem::path> PreferencesLog;
         /// Where a damaged `backend.sqlite` of the embedded backend is kept under another name.
         std::optional<std::filesystem::path> Backend;
         /// `preferences.sqlite` was gone from a folder in which the game had started before: the device id or
@@ -56,6 +58,10 @@ public:
     };
     /// Once: a second call finds nothing.
     static FilesSetAside TakeFilesSetAside();
+    /// Once the sign-in has shown whether the embedded backend still knew the account: where it did not, the
+    /// copy of its file and log that it kept before SQLite read that log is set aside, and where that copy is
+    /// now is returned; where it did, the copy goes. Nothing where no copy waits.
+    static std::optional<std::filesystem::path> SettleBackendCopy(bool accountLost);
 
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.

@@ -164,6 +164,12 @@ void GameController::TellOfFilesSetAside()
         tell("files.damaged",
              Format(Translate("files.damaged.preferences"), RichText::EscapePath(kept.string())));
     }
+    // The file itself opened as the game last wrote it: nothing of the progress is lost.
+    if (files.PreferencesLog) {
+        logger.Error("Damaged files were kept aside: {0}", files.PreferencesLog->string());
+        tell("files.damaged", Format(Translate("files.log.preferences"),
+                                     RichText::EscapePath(files.PreferencesLog->string())));
+    }
     const bool gameLostHere = rowsLost && rowsLost->Game;
     const bool sharedLostHere = rowsLost && rowsLost->Shared;
     if (files.Backend) {
@@ -197,6 +203,12 @@ void GameController::TellOfFilesSetAside()
         // preferences are lost, so is the record of that sign-in, and the id alone tells of it.
         logger.Error("The backend no longer knew this device's account, and a new one was made.");
         tell("account.server.header", Translate("account.server.new"));
+        // What the file held before SQLite read a log into it that was not the file's.
+        if (const std::optional<std::filesystem::path> kept = Game::SettleBackendCopy(true)) {
+            logger.Error("Damaged files were kept aside: {0}", kept->string());
+            paragraphs.push_back(
+                Format(Translate("account.server.log"), RichText::EscapePath(kept->string())));
+        }
         if (Get<RecoveryCodeSignIn>().Identity())
             paragraphs.push_back(Translate("account.recovery.relink"));
         serverCopyLost = true;
@@ -209,6 +221,9 @@ void GameController::TellOfFilesSetAside()
         if (!files.Backend)
             paragraphs.push_back(Translate("account.device.elsewhere"));
     }
+
+    if (!serverCopyLost)
+        Game::SettleBackendCopy(false);
 
     bool gameCopyKept = false;
     bool sharedCopyKept = false;

@@ -7,11 +7,13 @@
 #include <charconv>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fstream>
 #include <set>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace Tovrik::Backend {
@@ -141,24 +143,161 @@ const std::set<std::string>& ColumnsOfEveryStep()
     return columns;
 }
 
-/// Renames the file and its log of changes, which belongs to it, and drops what can be made again.
-std::filesystem::path SetAsideDamaged(const std::filesystem::path& file)
+namespace fs = std::filesystem;
+
+fs::path LogOf(const fs::path& file)
 {
-    namespace fs = std::filesystem;
+    return file.string() + "-wal";
+}
+
+/// The file and its log as they were before SQLite read the log into the file; the file's name is given to
+/// the copy only once both are whole.
+fs::path CopyBeforeLog(const fs::path& file)
+{
+    return file.string() + ".before-log";
+}
+
+bool HasLog(const fs::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(LogOf(file), error);
+    return !error && size > 0;
+}
+
+/// The count of steps that the header of the file gives, as SQLite's file format lays it out (the user
+/// version, at byte 60), read without opening it as a database, which would make a log and its index beside
+/// it. Nothing for a file that has no such header.
+std::optional<std::uint32_t> StepsInHeader(const fs::path& file)
+{
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t USER_VERSION_AT = 60;
+    std::array<char, USER_VERSION_AT + 4> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), header.size()) || std::string_view(header.data(), MAGIC.size()) != MAGIC)
+        return std::nullopt;
+    std::uint32_t steps = 0;
+    for (std::size_t at = USER_VERSION_AT; at < header.size(); ++at)
+        steps = steps << 8 | static_cast<unsigned char>(header[at]);
+    return steps;
+}
+
+/// The first free "<file>.damaged-<n>".
+fs::path DamagedName(const fs::path& file)
+{
     fs::path kept;
     int number = 0;
     do
         kept = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (fs::exists(kept));
-    fs::rename(file, kept);
-    if (const fs::path log = file.string() + "-wal"; fs::exists(log))
-        fs::rename(log, kept.string() + "-wal");
+    while (fs::exists(fs::symlink_status(kept)));
+    return kept;
+}
+
+/// Renames the file and its log of changes, which belongs to it, and drops what can be made again. Where this
+/// opening copied both before SQLite read the log, that copy is what the file was, and is kept instead.
+fs::path SetAsideDamaged(const fs::path& file, bool copied)
+{
+    const fs::path copy = CopyBeforeLog(file);
+    const fs::path& from = copied ? copy : file;
+    const fs::path kept = DamagedName(file);
+    fs::rename(from, kept);
+    if (const fs::path log = LogOf(from); fs::exists(log))
+        fs::rename(log, LogOf(kept));
+    if (copied)
+        for (const fs::path& made : {file, LogOf(file)})
+            fs::remove(made);
     fs::remove(file.string() + "-shm");
     fmt::print(stderr, "The backend's database is damaged. It is kept as [{}].\n", kept.string());
     return kept;
 }
 
+/// Copies `from` to `to` readable by its owner only, in one step and on the disk when it returns.
+void CopyToDisk(const fs::path& from, const fs::path& to)
+{
+    std::ifstream stream(from, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    if (!stream.good() && !stream.eof())
+        throw fs::filesystem_error("Cannot read", from, std::make_error_code(std::errc::io_error));
+    const fs::path draft = to.string() + ".part";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        throw fs::filesystem_error("Cannot write", draft, std::error_code(errno, std::generic_category()));
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        written += static_cast<std::size_t>(step);
+    }
+    const int error = written < bytes.size() || ::fsync(descriptor) != 0 ? errno : 0;
+    ::close(descriptor);
+    if (error != 0 || written < bytes.size()) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw fs::filesystem_error("Cannot write", draft, std::error_code(error, std::generic_category()));
+    }
+    fs::rename(draft, to);
+}
+
+/// Unless a copy kept at an earlier start still waits for its host's word: that one holds the older state.
+/// Returns whether it copied.
+bool KeepCopyBeforeLog(const fs::path& file)
+{
+    const fs::path copy = CopyBeforeLog(file);
+    std::error_code error;
+    if (!HasLog(file) || fs::exists(copy, error) || fs::file_size(file, error) == 0 || error)
+        return false;
+    // The room that the saves need is not given to the copy.
+    const std::uintmax_t size = fs::file_size(file) + fs::file_size(LogOf(file));
+    if (const fs::space_info disk = fs::space(file.parent_path(), error);
+        error || disk.available < size + ROOM_FOR_SAVES) {
+        fmt::print(stderr,
+                   "The backend's database is not copied before its log is read: the disk is nearly full.\n");
+        return false;
+    }
+    try {
+        CopyToDisk(LogOf(file), LogOf(copy));
+        CopyToDisk(file, copy);
+        return true;
+    } catch (const fs::filesystem_error& failure) {
+        // As on a full disk: the file opens as it would have without the copy.
+        fmt::print(stderr, "The backend's database could not be copied before its log was read: {}\n",
+                   failure.what());
+        fs::remove(LogOf(copy), error);
+        return false;
+    }
+}
+
 } // namespace
+
+std::optional<std::filesystem::path> Database::SetAsideCopyBeforeLog(const std::filesystem::path& dataDir)
+{
+    const fs::path file = fs::absolute(dataDir / FILE_NAME);
+    const fs::path copy = CopyBeforeLog(file);
+    if (!fs::exists(copy))
+        return std::nullopt;
+    const fs::path kept = DamagedName(file);
+    fs::rename(copy, kept);
+    if (fs::exists(LogOf(copy)))
+        fs::rename(LogOf(copy), LogOf(kept));
+    fmt::print(
+        stderr,
+        "The backend's database no longer knew the account once its log was read. It is kept as [{}].\n",
+        kept.string());
+    return kept;
+}
+
+void Database::DropCopyBeforeLog(const std::filesystem::path& dataDir)
+{
+    const fs::path copy = CopyBeforeLog(fs::absolute(dataDir / FILE_NAME));
+    std::error_code ignored;
+    for (const fs::path& made : {copy, LogOf(copy)}) {
+        fs::remove(made, ignored);
+        // What a kill in the middle of a copy left.
+        fs::remove(made.string() + ".part", ignored);
+    }
+}
 
 std::int64_t Row::Int(std::size_t column) const
 {
@@ -189,7 +328,7 @@ Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage, st
         if (connection)
             sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         connection.reset();
-        setAside = SetAsideDamaged(file);
+        setAside = SetAsideDamaged(file, std::exchange(copiedBeforeLog, false));
         Open(file, checkEveryPage);
     }
     // Only now, so that a file opened at its bound, or past one made smaller, is still brought up to date.
@@ -199,6 +338,10 @@ Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage, st
 
 void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
 {
+    // A newer version's file is left as it was, without even the log and its index that an opening makes.
+    if (const std::optional<std::uint32_t> steps = StepsInHeader(file);
+        steps && *steps > MIGRATIONS.size() && !HasLog(file))
+        throw NewerDatabaseError("The backend database was written by a newer version of the game");
     CreateOwnerOnly(file);
 
     sqlite3* opened = nullptr;
@@ -210,6 +353,8 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
     // Before anything is written to it, not even the journal's mode.
     RefuseNewerVersion();
+    // Reading the log has changed neither the file nor the log yet; the first write or the closing would.
+    copiedBeforeLog = checkEveryPage && KeepCopyBeforeLog(file);
     // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
     // fail every call that reads that page, the login among them, at every start.
     if (checkEveryPage)

@@ -98,36 +98,6 @@ std::string Suffix(int powerOfTen)
     return ' ' + std::string(2 + n / 26, static_cast<char>('A' + n % 26));
 }
 
-int UnitOf(double magnitude)
-{
-    return std::min(static_cast<int>(std::floor(std::log10(magnitude) / 3) * 3), LARGEST_UNIT);
-}
-
-/// The amount as a mantissa of the power of ten `unit` (a multiple of three) with its suffix.
-std::string ConvertAt(double unformatted, int unit, bool trailingZeros, bool truncate, bool round)
-{
-    const double magnitude = std::abs(unformatted);
-    // Large powers of ten are inexact, and their quotient can fall just short: 10^33 must not read 0.99 in
-    // its own unit, nor 5 x 10^32 0.49 in the unit of a larger amount.
-    const double quotient = magnitude / std::pow(10.0, unit - 3);
-    const int thousandths = unit == UnitOf(magnitude) ? std::max(static_cast<int>(quotient), 1000)
-                                                      : static_cast<int>(quotient + 1e-6);
-
-    float mantissa = static_cast<float>(thousandths) / 1000.0f * (unformatted < 0 ? -1.0f : 1.0f);
-    if (round)
-        mantissa = std::round(mantissa);
-    if (truncate)
-        mantissa = std::floor(mantissa * 100.0f) / 100.0f;
-
-    std::string text = GroupedText(mantissa, NumberFormat::NUM_DECIMAL_PLACES, FLOAT_DIGITS);
-    if (!trailingZeros) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.ends_with(culture->DecimalSeparator))
-            text.erase(text.size() - culture->DecimalSeparator.size());
-    }
-    return text + Suffix(unit);
-}
-
 } // namespace
 
 std::string NumberFormat::Convert(double unformatted, double largestUnformatted, bool trailingZeros,
@@ -138,24 +108,24 @@ std::string NumberFormat::Convert(double unformatted, double largestUnformatted,
     const double magnitude = std::abs(unformatted);
     if (magnitude <= largestUnformatted || magnitude <= ALWAYS_UNFORMATTED)
         return Grouped(unformatted, trailingZeros ? NUM_DECIMAL_PLACES : 0);
-    return ConvertAt(unformatted, UnitOf(magnitude), trailingZeros, truncate, round);
-}
 
-std::pair<std::string, std::string> NumberFormat::ConvertPair(double part, double whole,
-                                                              double largestUnformatted)
-{
-    const double larger = std::max(std::abs(part), std::abs(whole));
-    if (!std::isfinite(larger) || larger <= largestUnformatted || larger <= ALWAYS_UNFORMATTED)
-        return {Convert(part, largestUnformatted), Convert(whole, largestUnformatted)};
-    const int unit = UnitOf(larger);
-    const auto text = [unit](double amount) {
-        // Less than a hundredth of the unit would read "0 M", as if nothing were there: such a part keeps
-        // its own unit, still shortened ("5.51 K / 13 M").
-        if (std::abs(amount) < std::pow(10.0, unit - 2))
-            return Convert(amount, ALWAYS_UNFORMATTED);
-        return ConvertAt(amount, unit, false, true, false);
-    };
-    return {text(part), text(whole)};
+    const int unit = std::min(static_cast<int>(std::floor(std::log10(magnitude) / 3) * 3), LARGEST_UNIT);
+    // Large powers of ten are inexact, and their quotient can fall just short: 10^33 must not read 0.99.
+    const int thousandths = std::max(static_cast<int>(magnitude / std::pow(10.0, unit - 3)), 1000);
+
+    float mantissa = static_cast<float>(thousandths) / 1000.0f * (unformatted < 0 ? -1.0f : 1.0f);
+    if (round)
+        mantissa = std::round(mantissa);
+    if (truncate)
+        mantissa = std::floor(mantissa * 100.0f) / 100.0f;
+
+    std::string text = GroupedText(mantissa, NUM_DECIMAL_PLACES, FLOAT_DIGITS);
+    if (!trailingZeros) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with(culture->DecimalSeparator))
+            text.erase(text.size() - culture->DecimalSeparator.size());
+    }
+    return text + Suffix(unit);
 }
 
 std::string NumberFormat::ConvertSn(double unformatted, double largestUnformatted)

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace Tovrik {
 
@@ -25,12 +24,6 @@ inline constexpr int NUM_DECIMAL_PLACES = 2;
 /// decimals, so that the player is never shown more than they have; `round` makes it a whole number.
 std::string Convert(double unformatted, double largestUnformatted = DEFAULT_UNFORMATTED,
                     bool trailingZeros = false, bool truncate = true, bool round = false);
-
-/// The two amounts of a bar that reads "part / whole", in one form: grouped digits while both are within the
-/// limit, and otherwise both in the unit of the larger ("0.52 M / 1.5 M"), cut and not rounded, so that the
-/// part never reads as much as the whole before it is. A part too small for that unit keeps a unit of its own
-/// ("5.51 K / 13 M"), so that what is on hand never reads as nothing.
-std::pair<std::string, std::string> ConvertPair(double part, double whole, double largestUnformatted);
 
 /// Grouped digits up to the limit, scientific notation ("1.23E12") above it.
 std::string ConvertSn(double unformatted, double largestUnformatted = DEFAULT_UNFORMATTED);

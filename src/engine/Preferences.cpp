@@ -3,9 +3,11 @@
 #include "engine/Files.h"
 #include "engine/SqlitePaths.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -98,6 +100,9 @@ public:
         const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         connection.reset(handle);
         Check(status);
+        // Until the file is known to be the one to keep, closing it leaves it and a log beside it as they
+        // were, rather than moving what SQLite read of the log into the file.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
         Execute("PRAGMA synchronous=FULL");
         hadTable = HasTable();
@@ -112,6 +117,7 @@ public:
     /// Once the file is known to be the one to keep, since making the table writes to it.
     void MakeTable()
     {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)");
         hadTable = true;
     }
@@ -261,12 +267,42 @@ struct Store {
 
 Store store;
 std::optional<fs::path> setAside;
+std::optional<fs::path> logSetAside;
 bool wereMissing = false;
 
 fs::path SetAsideDamaged(const fs::path& file)
 {
     fs::path kept = Files::SetAside(file);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+    return kept;
+}
+
+/// Whether a write-ahead log lies beside a file that keeps a rollback journal. A database keeps one or the
+/// other, and its header says which (byte 18 of SQLite's file format: 1 for a rollback journal, 2 for a
+/// log), so the log is not the file's: a tool that restores files from different folders or moments leaves
+/// it so. SQLite would read it into the file all the same, and what the file held would be lost.
+bool HasLogNotItsOwn(const fs::path& file)
+{
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t WRITE_VERSION_AT = 18;
+    std::error_code error;
+    const std::uintmax_t logSize = fs::file_size(file.string() + "-wal", error);
+    if (error || logSize == 0)
+        return false;
+    std::array<char, MAGIC.size() + 4> header{};
+    std::ifstream stream(file, std::ios::binary);
+    return stream.read(header.data(), header.size()) &&
+           std::string_view(header.data(), MAGIC.size()) == MAGIC && header[WRITE_VERSION_AT] == 1;
+}
+
+/// Keeps such a log aside as it was, so that the file opens as the game last wrote it; its index is made
+/// again from a log, and goes with it.
+fs::path SetAsideLog(const fs::path& file)
+{
+    const fs::path kept = Files::SetAside(file.string() + "-wal");
+    std::error_code ignored;
+    fs::remove(file.string() + "-shm", ignored);
+    fmt::print(stderr, "A log beside the preferences was not theirs. It is kept as [{}].\n", kept.string());
     return kept;
 }
 
@@ -315,6 +351,7 @@ void Open(const fs::path& folder)
 
     Store opened;
     setAside.reset();
+    logSetAside.reset();
     opened.Lock = std::make_unique<FolderLock>(folder);
     wereMissing = !fs::exists(file);
     // What a power cut leaves of the file on some file systems. SQLite would take it for a new file, and the
@@ -324,6 +361,8 @@ void Open(const fs::path& folder)
     std::error_code error;
     if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error)
         setAside = SetAsideWithJournal(file);
+    else if (HasLogNotItsOwn(file))
+        logSetAside = SetAsideLog(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
@@ -338,7 +377,8 @@ void Open(const fs::path& folder)
         opened.Mark = opened.Disk->StoredMark();
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
-        setAside = SetAsideDamaged(file);
+        // With the log that SQLite read into it, if one lies beside it: the two are what was damaged.
+        setAside = SetAsideWithJournal(file);
         opened.Disk = std::make_unique<Database>(file);
         opened.Disk->MakeTable();
     } catch (const PreferencesError&) {
@@ -358,6 +398,11 @@ std::optional<fs::path> SetAside()
     return setAside;
 }
 
+std::optional<fs::path> LogSetAside()
+{
+    return logSetAside;
+}
+
 fs::path KeepCopyAside()
 {
     if (!store.Disk)
@@ -369,6 +414,9 @@ fs::path KeepCopyAside()
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
     fs::copy_file(file, kept);
+    // What SQLite has read of a log beside the file is not in the file yet.
+    if (const fs::path log = file.string() + "-wal"; fs::exists(log))
+        fs::copy_file(log, kept.string() + "-wal");
     return kept;
 }
 

@@ -50,6 +50,9 @@ void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.
 std::optional<std::filesystem::path> SetAside();
+/// Where the last `Open` set aside a write-ahead log that lay beside the file but cannot be its own, if it
+/// did. The file itself opened as it was.
+std::optional<std::filesystem::path> LogSetAside();
 /// Whether the last `Open` found no file, and so began an empty one.
 bool WereMissing();
 /// Copies the file as it is on the disk now to "preferences.sqlite.damaged-<n>" beside it, with the first

@@ -1,5 +1,6 @@
 #include "guidance/TutorialsModule.h"
 
+#include "guidance/ShownArrow.h"
 #include "guidance/hints/HintControllers.h"
 #include "guidance/hints/ResourceArrowPresenter.h"
 #include "guidance/tutorials/ActionTrackers.h"
@@ -20,7 +21,7 @@ void RegisterTutorialComponents()
 {
     RegisterComponents<Flowchart, SayDialog, QelDialogueWriter, FTUEController, TutorialStartController,
                        UIFocusView, TutorialArrowPresenter, MacTuberActionTracker, SpecialOfferActionTracker,
-                       ResourceArrowPresenter>();
+                       ResourceArrowPresenter, ShownArrow>();
 }
 
 } // namespace Tovrik

@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "engine/Files.h"
 #include "engine/TextCase.h"
 #include "model/lifecycle/LifecycleCommands.h"
@@ -94,6 +95,40 @@ protected:
         const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
         stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
         ASSERT_TRUE(stream.good());
+    }
+
+    /// A change of the backend's accounts that is still in the log of changes beside its file, as a game
+    /// killed after that change leaves it.
+    static void ChangeInTheLogOnly(const fs::path& backend)
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(backend.c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; UPDATE players SET language = 'fi'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+
+    /// The log of changes of another database, as a program killed while it had that database open leaves it.
+    std::string AnotherDatabasesLog()
+    {
+        const fs::path other = folder / "other.sqlite";
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(other.c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                               "CREATE TABLE notes(text); INSERT INTO notes VALUES('shopping')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+        std::string log = Files::Read(other.string() + "-wal").value_or("");
+        EXPECT_FALSE(log.empty());
+        for (const char* name : {"", "-wal", "-shm"})
+            fs::remove(other.string() + name);
+        return log;
     }
 
     void LinkRecoveryCode()
@@ -198,14 +233,16 @@ TEST_F(DamagedStart, ALostDeviceIdFindsTheAccountAgainThroughItsRecoveryCode)
     EXPECT_EQ(PlayerId(), owner);
 }
 
-// The id is a number written in hexadecimal, which a tool or an editor may leave in capitals or with the line
-// end of another system: it is still the id that signs in to the account.
-TEST_F(DamagedStart, TheDeviceIdInCapitalsIsTheSameId)
+// The id is a number written in hexadecimal, which a tool or an editor may leave in capitals, with the line
+// end of another system, with blanks around it or after the mark of UTF-8 that some editors begin a file
+// with: it is still the id that signs in to the account.
+TEST_F(DamagedStart, TheDeviceIdAsAnEditorLeavesItIsTheSameId)
 {
     const std::string owner = PlayerId();
     const std::string id = Files::Read(folder / "device-id").value().substr(0, 48);
-    for (const std::string& written :
-         {ToUpper(id) + "\n", ToUpper(id.substr(0, 24)) + id.substr(24) + "\r\n"}) {
+    for (const std::string& written : {ToUpper(id) + "\n", ToUpper(id.substr(0, 24)) + id.substr(24) + "\r\n",
+                                       "\xEF\xBB\xBF" + id + "\r\n", "  " + id + " \n",
+                                       "\t" + ToUpper(id) + "\r\n\r\n", "\xEF\xBB\xBF\n" + id}) {
         SCOPED_TRACE(written);
         Quit();
         Files::Write(folder / "device-id", written);
@@ -519,16 +556,7 @@ TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges
     Quit();
     const fs::path backend = folder / "backend.sqlite";
     const fs::path log = backend.string() + "-wal";
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open(backend.c_str(), &connection), SQLITE_OK);
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        EXPECT_EQ(sqlite3_exec(connection,
-                               "PRAGMA wal_autocheckpoint = 0; UPDATE players SET language = 'fi'", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(connection);
-    }
+    ChangeInTheLogOnly(backend);
     DamagePageOf(backend, "devices");
     ASSERT_GT(fs::file_size(log), 0);
     const auto file = Files::Read(backend);
@@ -552,6 +580,124 @@ TEST_F(DamagedStart, WhenBothThePreferencesAndTheBackendAreLostTheNewGameIsToldO
     BootAndExpectPopup({"was empty or damaged", "signed in again", "a new game begins"});
     EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
     EXPECT_LT(Crew().Value(), 1e9);
+}
+
+// A tool that restores the player's files from different folders or moments may leave the log of another
+// database beside the preferences, or one of an earlier moment of the same file. SQLite reads any log beside
+// a file into it at the first opening.
+TEST_F(DamagedStart, ALogThatIsNotThePreferencesOwnIsKeptAsideAsItWasAndTheirProgressIsNotLost)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path log = file.string() + "-wal";
+    // This device's copy is newer than the server's.
+    const auto playOnLocally = [&](double crew) {
+        Save();
+        Crew().Set(crew);
+        Save(SaveLocation::Local);
+        Kill(TimeSpan::FromHours(3));
+    };
+
+    // Beside a file that keeps a rollback journal, as the game's does, a log cannot be the file's: the game
+    // goes on from the file.
+    playOnLocally(2e9);
+    const std::string foreign = AnotherDatabasesLog();
+    Files::Write(log, foreign);
+    BootAndExpectPopup({"log of changes that cannot be that file's", "goes on from the file itself",
+                        log.string() + ".damaged-1"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+    EXPECT_GE(Crew().Value(), 2e9);
+    EXPECT_EQ(Gold().Value(), 4321);
+    EXPECT_TRUE(Files::Read(log.string() + ".damaged-1") == foreign) << "the log kept aside was written";
+
+    // The log of an earlier moment, copied while the game ran, when a tool had put the file in the mode of a
+    // write-ahead log; a tool put it back before the later moment.
+    Kill();
+    ExecuteIn(file, "PRAGMA journal_mode = WAL");
+    Boot();
+    Crew().Set(3e9);
+    Save(SaveLocation::Local);
+    const std::optional<std::string> earlier = Files::Read(log);
+    ASSERT_TRUE(earlier && !earlier->empty());
+    Crew().Set(4e9);
+    Save(SaveLocation::Local);
+    Quit();
+    ASSERT_FALSE(fs::exists(log));
+    ExecuteIn(file, "PRAGMA journal_mode = DELETE");
+    Files::Write(log, *earlier);
+    BootAndExpectPopup({"cannot be that file's", log.string() + ".damaged-2"});
+    std::ignore = TakeProblems();
+    EXPECT_GE(Crew().Value(), 4e9);
+    EXPECT_TRUE(Files::Read(log.string() + ".damaged-2") == earlier);
+
+    // A file in the mode of a write-ahead log may have a log of its own: what SQLite makes of the two is no
+    // preferences here, and both are kept aside as they were.
+    playOnLocally(5e9);
+    ExecuteIn(file, "PRAGMA journal_mode = WAL");
+    const std::optional<std::string> before = Files::Read(file);
+    Files::Write(log, foreign);
+    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-1",
+                        "goes on from the copy of your progress on the game's server, saved 3h"});
+    std::ignore = TakeProblems();
+    EXPECT_GE(Crew().Value(), 4e9);
+    EXPECT_LT(Crew().Value(), 5e9);
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1") == before) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1-wal") == foreign) << "its log was not kept with it";
+
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+}
+
+// The same for the embedded backend's file, whose log of changes is its own after a kill: a log of another
+// backend's file, as a tool that restores files from different folders or moments may leave it, is read into
+// it as soundly, and the account of the player is gone from what SQLite makes of the two.
+TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnLosesNoAccountAndTheFileIsKeptAsideAsItWas)
+{
+    LinkRecoveryCode();
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const fs::path log = backend.string() + "-wal";
+    std::string foreign;
+    {
+        // A fresh backend's file, all of whose pages are still in its log.
+        const fs::path elsewhere = folder / "elsewhere";
+        const Backend::Database other(elsewhere);
+        foreign = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
+    }
+    ASSERT_FALSE(foreign.empty());
+    fs::remove_all(folder / "elsewhere");
+    ASSERT_FALSE(fs::exists(log));
+    const std::optional<std::string> file = Files::Read(backend);
+    Files::Write(log, foreign);
+
+    BootAndExpectPopup({"no longer knew your account", "was read into it at this start",
+                        backend.string() + ".damaged-1", "recovery code that you linked before",
+                        "goes on from this computer's copy of your progress, saved 20m"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
+    EXPECT_NE(PlayerId(), owner);
+    EXPECT_GE(Crew().Value(), 1e9);
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == foreign)
+        << "its log was not kept with it";
+    {
+        // The account is in the file, which its log would have lost.
+        const fs::path alone = folder / "kept";
+        fs::create_directories(alone);
+        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
+        Backend::Database kept(alone);
+        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
+    }
+    fs::remove_all(folder / "kept");
+
+    // A log of the file's own, as a game killed after its last change leaves it: no copy stays beside it.
+    Quit();
+    ChangeInTheLogOnly(backend);
+    ASSERT_GT(fs::file_size(log), 0);
+    Boot();
+    EXPECT_FALSE(IsShown("PopupModal"));
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log-wal"));
 }
 
 } // namespace

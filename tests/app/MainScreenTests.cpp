@@ -21,6 +21,7 @@
 #include "model/progression/ProgressionEvents.h"
 #include "model/progression/RankModel.h"
 #include "model/rewards/ResearcherModel.h"
+#include "model/rewards/RewardCommands.h"
 #include "platform/store/CatalogStoreItem.h"
 #include "rewards/researchers/ResearcherService.h"
 #include "runtime/MessageBroker.h"
@@ -437,6 +438,23 @@ TEST_F(MainScreen, ABottomBarButtonStandsOutWhileItsWindowIsOpen)
     Tap("btn_Trades");
     Advance(0.6);
     EXPECT_NEAR(height(), closed, 0.1);
+}
+
+TEST_F(MainScreen, TheCardsBadgeSaysWhatItCountsOutsideTheCardsAndInside)
+{
+    // Two new researchers, and three that can level up, one of which was seen before.
+    OnHand("scientist").Set(10'000);
+    for (const char* researcher : {"RS0056", "RS0001", "RS0007"})
+        Send(GrantRewardCommand{{RewardType::Researcher, researcher, 3}});
+    Resolve<ResearcherService>()->ClearResearcherNewFlag(*Model().ResearcherCollection->Get("RS0007"));
+    Advance(0.5);
+    EXPECT_EQ(TextOf("btn_Researchers/obj_NewCardsObject"), "2 new");
+    EXPECT_FALSE(IsShown("btn_Researchers/obj_UpgradeCards"));
+
+    Tap("btn_Researchers");
+    Advance(1);
+    EXPECT_FALSE(IsShown("btn_Researchers/obj_NewCardsObject"));
+    EXPECT_EQ(TextOf("btn_Researchers/obj_UpgradeCards"), "3 ready");
 }
 
 TEST_F(MainScreen, TheStoreButtonChangesColourWhileAnOfferRuns)

@@ -391,6 +391,11 @@ TEST_F(UnusableFiles, TheEmbeddedBackendsFileOfANewerVersionIsToldAsProgressOfAn
                                         HasSubstr("written by a newer version of Tovrik"),
                                         HasSubstr(file.string()), HasSubstr("nothing has been overwritten")));
         EXPECT_TRUE(Files::Read(file) == before) << "the file was written";
+        // Its version is read without the log and the index that an opening would make beside it.
+        if (!inTheLog) {
+            for (const char* side : {"-wal", "-shm"})
+                EXPECT_FALSE(fs::exists(file.string() + side)) << side << " was made";
+        }
         if (inTheLog) {
             ASSERT_TRUE(fs::exists(log)) << "the newer version's last change was moved into its file";
             EXPECT_TRUE(Files::Read(log) == logBefore) << "its log was written";

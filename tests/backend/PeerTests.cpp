@@ -6,6 +6,7 @@
 #include "support/FullDisk.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -16,8 +17,10 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <netinet/in.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -145,16 +148,6 @@ protected:
         return BackendProgram(TOVRIK_BACKEND_PROGRAM,
                               fmt::format("serve --data-dir '{}' --share-dir '{}' {}",
                                           (root / "data").string(), (root / "share").string(), rest));
-    }
-
-    /// The same over `data`, with `library` loaded before all others.
-    BackendProgram ServePreloading(const char* library, const std::filesystem::path& data) const
-    {
-        // The sanitizer's runtime would otherwise refuse to come after another library.
-        return BackendProgram("env", fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 '{}' "
-                                                 "serve --port 0 --data-dir '{}' --share-dir '{}'",
-                                                 library, TOVRIK_BACKEND_PROGRAM, data.string(),
-                                                 (root / "share").string()));
     }
 };
 
@@ -1555,30 +1548,29 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
     }
 }
 
-TEST_F(HostilePeers, ALaterHttpLibraryServesAsThisOne)
-{
-    BackendProgram running = ServePreloading(TOVRIK_LATER_HTTP_LIBRARY, root / "data");
-    const int port = running.ReadPort();
-    std::ifstream maps(fmt::format("/proc/{}/maps", running.Pid()));
-    const std::string mapped(std::istreambuf_iterator<char>(maps), {});
-    EXPECT_NE(mapped.find(std::filesystem::path(TOVRIK_LATER_HTTP_LIBRARY).filename().string()),
-              std::string::npos);
-    TestClient player{port};
-    player.LogIn("player");
-    EXPECT_EQ(player.Call("GetTime").Status, 200);
-    const int status = running.Stop(SIGTERM);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-}
-
 TEST_F(HostilePeers, AStartThatCannotServeLeavesTheFilesAsTheyWere)
 {
+    // The port is another's, listened on without SO_REUSEPORT, as the server listens.
+    const int taken = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(taken, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(taken, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(taken, 1), 0);
+    ASSERT_EQ(::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int port = ntohs(address.sin_port);
+
     const std::filesystem::path data = root / "fresh";
-    BackendProgram running = ServePreloading(TOVRIK_FAILING_HTTP_LIBRARY, data);
+    BackendProgram running(TOVRIK_BACKEND_PROGRAM,
+                           fmt::format("serve --port {} --data-dir '{}' --share-dir '{}'", port,
+                                       data.string(), (root / "share").string()));
     const std::string said = running.ReadLine();
-    EXPECT_TRUE(said.starts_with("tovrik-backend: Cannot serve on 127.0.0.1:")) << said;
+    EXPECT_EQ(said, fmt::format("tovrik-backend: Cannot listen on 127.0.0.1:{}\n", port));
     const int status = running.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
     EXPECT_FALSE(std::filesystem::exists(data / "backend.sqlite"));
+    ::close(taken);
 }
 
 TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)

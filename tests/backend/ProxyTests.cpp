@@ -1,6 +1,6 @@
+#include "backend/Admission.h"
 #include "backend/Allowance.h"
 #include "backend/Forwarded.h"
-#include "backend/Gate.h"
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
 #include "support/BackendProgram.h"

@@ -87,6 +87,15 @@ void Wire::CloseWriting()
     ::shutdown(fd, SHUT_WR);
 }
 
+void Wire::Reset()
+{
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::close(fd);
+    fd = -1;
+    closed = true;
+}
+
 int StatusOf(const std::string& answer)
 {
     if (!answer.starts_with("HTTP/1.") || answer.size() < 12)

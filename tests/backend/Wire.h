@@ -23,6 +23,8 @@ public:
     bool ClosedWithin(std::chrono::milliseconds patience);
     /// Tells the server that nothing more will be sent, while still reading what it answers.
     void CloseWriting();
+    /// Resets the connection, as a client that goes without a word does.
+    void Reset();
 
 private:
     int fd = -1;

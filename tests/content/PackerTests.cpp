@@ -163,18 +163,19 @@ TEST_F(PackerTest, TheCheckWantsTheSamePlaceholdersTagsAndSpritesInEveryLanguage
     Put("strings/English/d.txt", "more = {0} more <sprite name=trophy>\n"
                                  "of = Multiplies <style=Orange>{target}</style> by {0}\n"
                                  "twice = {0} and {0}\n");
-    Put("strings/German/d.txt", "more = Noch {0} <sprite name=trophy>\n"
-                                "of = Vervielfacht {0}-mal: <style=Orange>{target}</style>\n"
+    // A width or a style is the language's own: the game fills the placeholder with the same argument.
+    Put("strings/German/d.txt", "more = Noch {0,6} <sprite name=trophy>\n"
+                                "of = Vervielfacht {0:N0}-mal: <style=Orange>{target}</style>\n"
                                 "twice = {0} und noch einmal\n");
     EXPECT_THAT(Check({content.Path()}), Not(Contains(HasSubstr("d.txt"))));
 
-    Put("strings/German/d.txt", "more = Noch {0} Pokale\n"
+    Put("strings/German/d.txt", "more = Noch {0} Pokale {1,4}\n"
                                 "of = Vervielfacht <style=Orange>{Ziel}</style> mit {0}\n"
                                 "twice = {0} und <b>{0}</b>\n");
     EXPECT_THAT(
         Check({content.Path()}),
         IsSupersetOf({HasSubstr("strings/German/d.txt:1: [more] has other placeholders than its English "
-                                "text: it lacks <sprite name=trophy> and adds nothing"),
+                                "text: it lacks <sprite name=trophy> and adds {1}"),
                       HasSubstr("d.txt:2: [of] has other placeholders than its English text: it lacks "
                                 "{target} and adds {Ziel}"),
                       HasSubstr("d.txt:3: [twice] has other placeholders than its English text: it lacks "
@@ -190,9 +191,16 @@ TEST_F(PackerTest, TheCheckHoldsEachTokenToThePlaceholdersThatItHasAlwaysHad)
          "[hello] has the placeholders {1} {2}, but has always had {0}"},
         {"strings/English/a.txt", "hello = Hello",
          "[hello] has the placeholders none, but has always had {0}"},
+        // The game fills one with a width or a style too, and shows it as it stands where it has no argument.
+        {"strings/English/a.txt", "hello = Hello {0}, {1:N0} of {2,-4}",
+         "[hello] has the placeholders {0} {1} {2}, but has always had {0}"},
         {"strings/English/b.txt", "bye = Bye from {0}",
          "b.txt:1: [bye] has the placeholders {0}, but has always had none"},
         {"strings/English/c.txt", "new = {0} new", "[new] has the placeholders {0}, but has always had none"},
+        // An older game asks for it, and shows it as its token where the table lacks it.
+        {"strings/English/a.txt", "# Gone", "placeholders.txt:2: [hello] has no English text"},
+        // A table's tokens are looked up with their letter case.
+        {"strings/English/a.txt", "Hello = Hello {0}", "placeholders.txt:2: [hello] has no English text"},
     };
     for (const auto& [path, text, complaint] : cases) {
         const std::optional<std::string> before = Files::Read(content / path);
@@ -204,9 +212,8 @@ TEST_F(PackerTest, TheCheckHoldsEachTokenToThePlaceholdersThatItHasAlwaysHad)
             fs::remove(content / path);
     }
 
-    // New wording takes a new token, whose placeholders the record gains; a token keeps its line when it
-    // goes.
-    Put("strings/English/a.txt", "hello.again = Trade {1} {2}");
+    // New wording takes a new token, whose placeholders the record gains.
+    Put("strings/English/a.txt", "hello = Hello {0}\nhello.again = Trade {1} {2}");
     Put("strings/placeholders.txt", "hello = {0}\nhello.again = {2} {1}\n");
     EXPECT_THAT(Check({content.Path()}), IsEmpty());
 }

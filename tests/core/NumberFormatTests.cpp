@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <tuple>
 
 namespace Tovrik {
 namespace {
@@ -59,27 +58,6 @@ TEST_F(NumberFormatTest, OptionsControlZerosTruncationAndRounding)
     EXPECT_EQ(Convert(12'499, 9999, false, true, true), "12 K");
     EXPECT_EQ(Convert(999'999.9, 9999), "999.99 K");
     EXPECT_EQ(Convert(999'999.9, 9999, false, false), "1,000 K");
-}
-
-TEST_F(NumberFormatTest, ABarReadsBothItsAmountsInOneForm)
-{
-    using Texts = std::pair<std::string, std::string>;
-    const std::tuple<double, double, double, const char*, const char*> cases[] = {
-        {5518, 9000, 9999, "5,518", "9,000"},
-        {5518, 13'000, 9999, "5.51 K", "13 K"},
-        {12'999, 13'000, 9999, "12.99 K", "13 K"},
-        {0, 13'000, 9999, "0", "13 K"},
-        {5518, 13e6, 9999, "5.51 K", "13 M"},
-        {40, 1.56e6, 9999, "40", "1.56 M"},
-        {512'000, 1.5e6, 999'999, "0.51 M", "1.5 M"},
-        {0.5e33, 1e33, 999'999, "0.5 GG", "1 GG"},
-        {9.9999e287, 9.9999e287, 999'999, "999.99 MMMMM", "999.99 MMMMM"},
-    };
-    for (const auto& [part, whole, largest, partText, wholeText] : cases)
-        EXPECT_EQ(NumberFormat::ConvertPair(part, whole, largest), Texts(partText, wholeText)) << part;
-
-    NumberFormat::SetCultureForLanguage(GERMAN);
-    EXPECT_EQ(NumberFormat::ConvertPair(5518, 13'000, 9999), Texts("5,51 K", "13 K"));
 }
 
 TEST_F(NumberFormatTest, EveryPowerOfAThousandHasItsSuffix)

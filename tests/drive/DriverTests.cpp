@@ -122,18 +122,5 @@ TEST_F(Programs, TheGameRefusesWhatItCannotDoInOneLine)
     EXPECT_THAT(output, ::testing::MatchesRegex("tovrik: \\[/dev/null\\] is no folder[^\n]+\n"));
 }
 
-TEST_F(Programs, TheGameStartsOnALaterHttpLibrary)
-{
-    // Played until asked to quit, and quit as ever.
-    EXPECT_EQ(
-        Run(fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=verify_asan_link_order=0 QT_QPA_PLATFORM=offscreen "
-                        "timeout --preserve-status -s TERM 8 tovrik --data-dir '{}'",
-                        TOVRIK_LATER_HTTP_LIBRARY, (folder / "player").string())),
-        EXIT_SUCCESS)
-        << output;
-    EXPECT_THAT(output, ::testing::Not(HasSubstr("tovrik:")));
-    EXPECT_TRUE(std::filesystem::exists(folder / "player" / "backend.sqlite"));
-}
-
 } // namespace
 } // namespace Tovrik

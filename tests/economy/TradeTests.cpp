@@ -74,19 +74,37 @@ TEST_F(Trades, TheWindowTakesATradeFromSavingUpToItsLastLevel)
     EXPECT_FALSE(IsShown("TradeItem[0]/go_Purchasable"));
 }
 
-TEST_F(Trades, TheBarReadsWhatIsOnHandInTheFormOfThePrice)
+TEST_F(Trades, TheBarReadsEachAmountAsTheGameWritesItElsewhere)
 {
-    // A trade whose first level costs 13,000 herring.
+    // The second trade's first level costs the price of each case.
     const std::shared_ptr<TradeModel> herring = game.Game->TradeCollection->At(1);
     game.Game->TradeCollection->Remove(herring);
-    game.Game->TradeCollection->Add(std::make_shared<TradeModel>(herring->Resource, 1.5, 13'000, 2, 10));
-    game.OnHand("turnip").Set(4);
-    game.OnHand("herring").Set(5518);
-    OpenWindow(TradeGalleryView::TEMPLATE_PATH);
-    EXPECT_EQ(TextOf("TradeItem[0]/go_Progress"), "4 / 10");
-    EXPECT_EQ(TextOf("TradeItem[1]/go_Progress"), "5.51 K / 13 K");
-    game.OnHand("herring").Set(12'999);
-    EXPECT_EQ(TextOf("TradeItem[1]/go_Progress"), "12.99 K / 13 K");
+    const struct {
+        double Price;
+        double OnHand;
+        const char* Text;
+    } cases[] = {
+        {12'500, 243, "243 / 12.5 K"},
+        {195.31e6, 200, "200 / 195.31 M"},
+        {13'000, 5518, "5,518 / 13 K"},
+        // Cut and not rounded, so that a price not yet reached never reads as reached.
+        {13'000, 12'999, "12.99 K / 13 K"},
+        {1.5e6, 51'000, "51 K / 1.5 M"},
+        {9999, 9998, "9,998 / 9,999"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Text);
+        game.Game->TradeCollection->Add(
+            std::make_shared<TradeModel>(herring->Resource, 1.5, each.Price, 2, 10));
+        game.OnHand("turnip").Set(4);
+        game.OnHand("herring").Set(each.OnHand);
+        OpenWindow(TradeGalleryView::TEMPLATE_PATH);
+        EXPECT_EQ(TextOf("TradeItem[0]/go_Progress"), "4 / 10");
+        EXPECT_EQ(TextOf("TradeItem[1]/go_Progress"), each.Text);
+        navigation->CloseWindow();
+        Settle();
+        game.Game->TradeCollection->Remove(game.Game->TradeCollection->At(1));
+    }
 }
 
 } // namespace

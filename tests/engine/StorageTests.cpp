@@ -383,6 +383,30 @@ TEST_F(PreferencesTest, AFileThatLostItsRowsOrItsTableIsSetAsideButANewOneIsNot)
     EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-3"));
 }
 
+// In a file that a tool left in the mode of a write-ahead log, the last saves are in the log beside it until the
+// file is closed: a copy kept for a loss found in what it holds has them too.
+TEST_F(PreferencesTest, ACopyKeptAsideHoldsWhatTheLogOfAFileInTheModeOfAWriteAheadLogHolds)
+{
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::Close();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.sqlite").c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 4);
+    Preferences::Save();
+    const fs::path kept = Preferences::KeepCopyAside();
+    Preferences::Close();
+    const TemporaryFolder elsewhere;
+    for (const char* side : {"", "-wal"})
+        fs::copy_file(kept.string() + side, elsewhere / ("preferences.sqlite"s + side));
+    Preferences::Open(elsewhere.Path());
+    EXPECT_EQ(Preferences::GetInt("rank"), 4);
+}
+
 // As a version that keeps more beside each value may leave the table: this one reads and writes its own two.
 TEST_F(PreferencesTest, ATableWithAColumnMoreIsWrittenAsEver)
 {

@@ -1,6 +1,8 @@
 #include "core/ITickObservable.h"
 #include "core/TimerService.h"
 #include "engine/Files.h"
+#include "engine/widgets/Graphic.h"
+#include "events/LteModule.h"
 #include "events/leaderboard/DevLeaderboardService.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
@@ -11,6 +13,7 @@
 #include "support/BackendFixture.h"
 #include "support/EngineFixture.h"
 #include "support/TestGame.h"
+#include "support/UiFixture.h"
 #include "ui/localization/LocalizationService.h"
 
 #include <gmock/gmock.h>
@@ -143,15 +146,24 @@ TEST_F(Leaderboard, FailuresAndUnreadableAnswersAreErrorsAndNobodyIsLeftWaiting)
     EXPECT_TRUE(positions.empty());
 }
 
+/// Gives the event the brackets of the first place, the top 10 and the top 100, the last one saved, and
+/// returns a leaderboard of 500 on which the test puts the player.
+std::shared_ptr<DevLeaderboardService> ThreeBrackets(const TestGame& game)
+{
+    LteModel& lte = *game.Universe->ActiveLte;
+    lte.LeaderboardBrackets = {{false, 1}, {false, 10}, {false, 100}};
+    lte.LeaderboardBrackets.IsActive = true;
+    game.Game->LatestBracketPlacementIndex = 7;
+    game.Game->HacksEnabled = true;
+    auto source = std::make_shared<DevLeaderboardService>(game.Game);
+    source->NumParticipants = 500;
+    return source;
+}
+
 TEST_F(Leaderboard, BracketMovesAreToldFromRankTwoAgainstTheSavedBracket)
 {
     const auto lte = game.Universe->ActiveLte;
-    lte->LeaderboardBrackets = {{false, 1}, {false, 10}, {false, 100}};
-    lte->LeaderboardBrackets.IsActive = true;
-    game.Game->LatestBracketPlacementIndex = 7;
-    game.Game->HacksEnabled = true;
-    const auto source = std::make_shared<DevLeaderboardService>(game.Game);
-    source->NumParticipants = 500;
+    const auto source = ThreeBrackets(game);
     LeaderboardBracketService brackets(source, lte, game.Game);
     brackets.Initialize();
     EXPECT_EQ(brackets.CurrentBracket().Value()->Value, 100);
@@ -166,6 +178,52 @@ TEST_F(Leaderboard, BracketMovesAreToldFromRankTwoAgainstTheSavedBracket)
     using enum BracketChange;
     EXPECT_THAT(changes, ElementsAre(Up, None, Down, None));
     EXPECT_EQ(game.Game->LatestBracketPlacementIndex, 0);
+}
+
+/// The badge of a move between brackets, over the voyage's own theme.
+struct BracketBadge : UiFixture {
+    BracketBadge() { RegisterLteComponents(); }
+
+    TestGame game{container, {}, TestGame::Event()};
+};
+
+TEST_F(BracketBadge, ARiseIsGreenAndAFallRedInEveryVoyage)
+{
+    const auto source = ThreeBrackets(game);
+    const auto brackets =
+        std::make_shared<LeaderboardBracketService>(source, game.Universe->ActiveLte, game.Game);
+    container.Instance<LeaderboardBracketService>(brackets);
+    brackets->Initialize();
+    game.SetRank(2);
+
+    // Degrees round the colour wheel, red at 0.
+    const auto hue = [](Color color) {
+        const float high = std::max({color.R, color.G, color.B});
+        const float span = high - std::min({color.R, color.G, color.B});
+        const float sector = high == color.R   ? std::fmod((color.G - color.B) / span + 6, 6.0f)
+                             : high == color.G ? (color.B - color.R) / span + 2
+                                               : (color.R - color.G) / span + 4;
+        return sector * 60;
+    };
+    // The badge is told every move so far, and shows the last.
+    for (const auto& [place, green] : {std::pair{5, true}, {50, false}}) {
+        source->PlayerPosition = place;
+        source->GetPosition("voyage");
+        for (const char* id : {"evergreen", "polar", "tropic"}) {
+            SCOPED_TRACE(std::string(id) + (green ? " up" : " down"));
+            theme->SetTheme(id);
+            const Handle<SceneObject> badge = Load("Prefabs/Events/BracketBadge");
+            badge->Require<LeaderboardBracketBadgeView>()->Init(true);
+            Step();
+            const Color arrow = badge->Find("img_Arrow")->Require<Graphic>()->GetColor();
+            const float degrees = hue(arrow);
+            if (green)
+                EXPECT_TRUE(degrees > 90 && degrees < 170) << arrow.ToHex();
+            else
+                EXPECT_TRUE(degrees < 20 || degrees > 340) << arrow.ToHex();
+        }
+    }
+    brackets->Dispose();
 }
 
 /// A title whose rivals hold 10, 20, 30 ... points: none on the leaderboards "one-...", one on "two-..."

@@ -78,5 +78,33 @@ TEST_F(Hints, TheArrowOfAFinishedMissionHidesNothingOfTheRaisedIndustryPanel)
     EXPECT_GE(arrow->WorldRect().Bottom(), probe->Find("MainScreen/header")->WorldRect().Bottom());
 }
 
+// The gardener's hand shows while she waits for a tap, and gives way to any arrow, so that one thing at a
+// time points at her: the low-goods arrow, which comes down at her tool rather than her face, and an idle
+// player's.
+TEST_F(Hints, TheGardenersHandGivesWayToEveryArrow)
+{
+    Boot();
+    ReachRank(2);
+    Restart();
+    Model().Resources->ById("turnip")->Set(0);
+    Advance(0.5);
+    ASSERT_TRUE(IsShown("resourceArrow"));
+    EXPECT_FALSE(IsShown("farmer/img_TapHint"));
+    const Rect portrait = probe->Find("farmer/btn_Run")->WorldRect();
+    const Vector2 tip = probe->Find("resourceArrow")->WorldRect().Center();
+    EXPECT_TRUE(portrait.Contains(tip));
+    EXPECT_GT(tip.X, portrait.Center().X + portrait.Width / 4) << "right of her face";
+
+    Model().Resources->ById("turnip")->Set(20);
+    Tap("farmer/btn_Run");
+    Advance(3);
+    ASSERT_FALSE(IsShown("resourceArrow"));
+    ASSERT_FALSE(IsShown("img_IdleHintArrow"));
+    EXPECT_TRUE(IsShown("farmer/img_TapHint"));
+    Advance(4);
+    ASSERT_TRUE(IsShown("img_IdleHintArrow"));
+    EXPECT_FALSE(IsShown("farmer/img_TapHint"));
+}
+
 } // namespace
 } // namespace Tovrik

@@ -157,8 +157,19 @@ TEST_F(Options, TheInvitationOffersItsGoldUntilThePlayerHasInvitedSomeone)
     SetRank(5);
     Open("tgl_Connect");
     EXPECT_EQ(TextOf("btn_FriendReferral/txt_Description"), "Your first invitation earns 50 Gold.");
+    EXPECT_TRUE(IsShown("btn_FriendReferral/go_Reward"));
+
+    // The tab stays open under the invitation, and says no more of the gold once it has paid.
+    const double before = Gold();
+    Tap("btn_FriendReferral");
+    Advance(0.5);
+    Tap("btn_CopyInvitation");
+    Advance(1);
+    EXPECT_EQ(Gold(), before + 50);
+    EXPECT_FALSE(IsShown("btn_FriendReferral/txt_Description"));
+    EXPECT_FALSE(IsShown("btn_FriendReferral/go_Reward"));
     Close();
-    Model().Stats->GetOrAdd(StatisticNames::REFERRALS_CREATED, false)->Set(1);
+
     Open("tgl_Connect");
     EXPECT_FALSE(IsShown("btn_FriendReferral/txt_Description"));
     EXPECT_TRUE(IsShown("btn_FriendReferral"));

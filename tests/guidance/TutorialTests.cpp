@@ -28,7 +28,8 @@ protected:
     void PlayWithRestarts(const std::string& tutorial)
     {
         for (int move = 0; !Model().CompletedTutorials.Contains(tutorial); ++move) {
-            ASSERT_LT(move, 60) << tutorial << " is stuck:\n" << probe->Tree();
+            // A restart puts the next plane off, and the air drops' tutorial waits half a minute for it.
+            ASSERT_LT(move, 150) << tutorial << " is stuck:\n" << probe->Tree();
             Advance(0.7);
             const auto navigation = Resolve<INavigationService>();
             if (IsShown("txt_Line") && linesHeard.insert(TextOf("txt_Line")).second) {
@@ -58,6 +59,8 @@ protected:
                 Tap("ResearcherDetailsModal/btn_Confirm");
             else if (navigation->ModalOpen())
                 navigation->CloseModal();
+            else if (IsShown("btn_Plane"))
+                Tap("btn_Plane");
             else if (IsShown("sayDialog/btn_Continue"))
                 Tap("sayDialog/btn_Continue");
             else if (IsShown("trans_Frame"))

@@ -128,12 +128,14 @@ TEST_F(MissionSlots, AFourthMissionWaitsForACardAndTheOthersKeepTheirPlaces)
     EXPECT_THAT(TextOf("go_NoMoreMissions"), testing::HasSubstr("Nothing left"));
 }
 
-TEST_F(MissionSlots, TheBarReadsWhatIsDoneInTheFormOfTheGoal)
+TEST_F(MissionSlots, TheBarReadsEachAmountAsTheGameWritesItElsewhere)
 {
     Mission("M2")->UnlockCondition->Threshold = 4e6;
     ShowCards();
     game.OnHand("turnip").Add(512'000);
-    EXPECT_EQ(TextOf("M2/txt_Progress"), "0.51 M / 4 M");
+    EXPECT_EQ(TextOf("M2/txt_Progress"), "512,000 / 4 M");
+    game.OnHand("turnip").Add(3'487'999);
+    EXPECT_EQ(TextOf("M2/txt_Progress"), "3.99 M / 4 M");
 }
 
 TEST_F(MissionSlots, ACardKeepsItsPlaceWhenTheCardsAreDealtAgainAsAtARestart)

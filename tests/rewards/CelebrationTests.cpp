@@ -263,6 +263,31 @@ TEST_F(Celebrations, AnEventsTrackMovesAlongItsRewardsAndEndsWithTheBracket)
     ExpectAllOver(1);
 }
 
+TEST_F(Celebrations, AHampersTrackStaysInsideTheWindowAllAlong)
+{
+    const auto expectInside = [&](const char* step) {
+        SCOPED_TRACE(step);
+        Advance(0.5);
+        const Rect window = probe->Find("RewardTrackModal")->WorldRect();
+        const auto nodes = probe->FindAll("RewardNodeView");
+        EXPECT_EQ(nodes.size(), 3u);
+        for (const auto& node : nodes) {
+            const Rect tile = node->Find("img_Reward")->Parent()->WorldRect();
+            EXPECT_GE(tile.Left(), window.Left()) << probe->Tree();
+            EXPECT_LE(tile.Right(), window.Right()) << probe->Tree();
+        }
+    };
+    Operator().GrantItem(PlayerId(), StoreItemData::GetPrefix() + "starter", 1);
+    Restart();
+    WaitFor("RewardTrackModal");
+    expectInside("the science");
+    EXPECT_EQ(Continue(), "Science");
+    expectInside("the gold");
+    EXPECT_EQ(Continue(), "Gold");
+    WaitFor("OpenGachaModal");
+    expectInside("the capsule");
+}
+
 TEST_F(Celebrations, EveryCapsuleOfTheBalanceHasArtOfItsOwn)
 {
     for (const auto& table : *Resolve<BalanceModel>()->GachaLootTable) {

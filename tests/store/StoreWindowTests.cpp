@@ -73,6 +73,19 @@ TEST_F(StoreWindow, ScrollsToASectionUnderItsStickyHeader)
     EXPECT_FALSE(IsShown("TimeHacksOverlay"));
 }
 
+TEST_F(StoreWindow, TheLastSectionReachesTheTopSoThatNoEarlierHeaderStaysOverIt)
+{
+    OpenStore(TargetHeaders::Gold);
+    EXPECT_NEAR(DepthOf("section_Gold"), 0, 1);
+
+    OpenStore(TargetHeaders::Featured);
+    probe->Wheel("Store/scroll", -60);
+    Advance(1.5);
+    EXPECT_NEAR(DepthOf("section_Gold"), 0, 1);
+    EXPECT_NEAR(DepthOf("GoldOverlay"), 0, 1);
+    EXPECT_FALSE(IsShown("section_Science"));
+}
+
 class JapaneseStoreWindow : public StoreWindow {
 protected:
     void SetUp() override

@@ -29,15 +29,17 @@ bool IsUtf8(const std::string& text)
     return value.dump(-1, ' ', false, Handler::ignore) == value.dump(-1, ' ', false, Handler::replace);
 }
 
-/// The placeholders that a text must keep in every language: each `{0}` or `{name}` once, and each tag, such
-/// as `<style=OrangeColor>` or `<sprite name=trophy>`, as often as it occurs.
+/// The placeholders that a text must keep in every language: each `{0}` or `{name}` once, also where it has a
+/// width or a style, `{0,8}` or `{0:N0}`, since the game fills those with the same argument, and each tag,
+/// such as `<style=OrangeColor>` or `<sprite name=trophy>`, as often as it occurs.
 std::multiset<std::string> Placeholders(const std::string& text)
 {
-    static const std::regex PLACEHOLDER(R"(\{\w+\}|<[^<>\s][^<>]*>)");
+    static const std::regex PLACEHOLDER(R"(\{(\w+)(?:,[^{}:]*)?(?::[^{}]*)?\}|<[^<>\s][^<>]*>)");
     std::multiset<std::string> found;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), PLACEHOLDER);
          match != std::sregex_iterator(); ++match) {
-        if (const std::string item = match->str(); !item.starts_with('{') || !found.contains(item))
+        const std::string item = (*match)[1].matched ? "{" + (*match)[1].str() + "}" : match->str();
+        if (!item.starts_with('{') || !found.contains(item))
             found.insert(item);
     }
     return found;
@@ -194,6 +196,14 @@ void StringTables::CompareWithRecord(const SourceFile* record, Problems& problem
                             "the new wording a new token, and a new token's placeholders a line there",
                             line.Token, Listed(own), Listed(always), RECORD));
     }
+    for (const auto& [key, line] : recorded)
+        if (!Defines(line.Token))
+            problems.Add(
+                line.Place,
+                fmt::format("[{}] has no English text: an older game asks for it, also in the table "
+                            "that a newer server serves it, and shows the token where the table lacks "
+                            "it. Keep the token with its wording",
+                            line.Token));
 }
 
 } // namespace Tovrik::Content

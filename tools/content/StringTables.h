@@ -33,7 +33,7 @@ private:
     static void ReadFile(const SourceFile& file, Table& table, Problems& problems);
     void CompareWithEnglish(const std::string& language, Problems& problems) const;
     /// Holds each English text to the placeholders that its token has always had, as the record of them in
-    /// `strings/placeholders.txt` gives them.
+    /// `strings/placeholders.txt` gives them, and wants a text for each token there.
     void CompareWithRecord(const SourceFile* record, Problems& problems) const;
 
     std::map<std::string, Table> tables;

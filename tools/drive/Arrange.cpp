@@ -1,5 +1,6 @@
 #include "drive/Arrange.h"
 
+#include "backend/Database.h"
 #include "backend/Operator.h"
 #include "core/extensions/Text.h"
 #include "data/loading/SceneRootLoading.h"
@@ -10,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Folders.h"
 #include "engine/Preferences.h"
+#include "engine/TemporaryFolder.h"
 #include "events/airdrops/AirDropService.h"
 #include "model/BalanceModel.h"
 #include "model/GameModel.h"
@@ -132,8 +134,8 @@ namespace {
 /// The name that stands for the player's folder itself.
 constexpr std::string_view THE_FOLDER = ".";
 
-/// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", "other", one of `SPOILS`, or ""
-/// to write rubbish over a file) and to which key or path.
+/// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", "other", "log", one of `SPOILS`,
+/// or "" to write rubbish over a file) and to which key or path.
 struct Spoiling {
     std::string Kind;
     std::string Name;
@@ -146,12 +148,12 @@ Spoiling ParseSpoiling(std::string_view what)
         spoiling.Kind = std::string(what.substr(0, colon));
         spoiling.Name = std::string(what.substr(colon + 1));
         const bool known = spoiling.Kind == "local" || spoiling.Kind == "cloud" || spoiling.Kind == "gone" ||
-                           spoiling.Kind == "empty" || spoiling.Kind == "other" || spoiling.Kind == "newer" ||
-                           spoiling.Kind == "held" || spoiling.Kind == "busy" ||
+                           spoiling.Kind == "empty" || spoiling.Kind == "other" || spoiling.Kind == "log" ||
+                           spoiling.Kind == "newer" || spoiling.Kind == "held" || spoiling.Kind == "busy" ||
                            std::ranges::count(SPOILS, spoiling.Kind) > 0;
         if (!known)
             throw JourneyError(
-                fmt::format("[{}] is none of local, cloud, gone, empty, other, newer, held, busy, {}",
+                fmt::format("[{}] is none of local, cloud, gone, empty, other, log, newer, held, busy, {}",
                             spoiling.Kind, fmt::join(SPOILS, ", ")));
     }
     if (spoiling.Name == THE_FOLDER) {
@@ -198,6 +200,19 @@ void MakeNewer(const std::filesystem::path& file)
     sqlite3_close(connection);
     if (!made)
         throw JourneyError(fmt::format("[{}] cannot be made newer: {}", file.string(), error));
+}
+
+/// The log of changes of a new backend file that another folder holds, all of whose pages are still in it, as
+/// a game killed at its first start leaves it.
+std::string AnotherDatabasesLog()
+{
+    const TemporaryFolder elsewhere;
+    const Backend::Database other(elsewhere.Path());
+    const std::optional<std::string> log =
+        Files::Read(elsewhere / (std::string(Backend::Database::FILE_NAME) + "-wal"));
+    if (!log || log->empty())
+        throw JourneyError("a new backend file left no log of changes");
+    return *log;
 }
 
 } // namespace
@@ -251,6 +266,9 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
     } else if (kind == "other") {
         // A sound device id, but not the one that signed in: as a copy from another folder leaves it.
         Files::Write(dataDir / name, Encoding::ToHex(Encoding::SecureRandomBytes(24)) + "\n");
+    } else if (kind == "log") {
+        // Beside the database, as a tool that restores files from different folders or moments leaves it.
+        Files::Write(dataDir / (name + "-wal"), AnotherDatabasesLog());
     } else if (kind == "newer") {
         MakeNewer(dataDir / name);
     } else if (kind == "held") {

@@ -11,6 +11,7 @@ Image {
     source: pointsUp ? "ui/ui-arrow-up" : "ui/ui-arrow-down"
     color: Theme.colors.amber
 
+    Behaviour { type: "ShownArrow" }
     Behaviour {
         type: "QelTriColorImage"
         property color shadowColor: Look.ink

@@ -9,6 +9,7 @@ Item {
     height: 2
 
     Behaviour { type: "TutorialArrowPresenter" }
+    Behaviour { type: "ShownArrow" }
 
     Item {
         rotation: ({ Top: 0, Right: 90, Bottom: 180, Left: 270 })[arrow.side]

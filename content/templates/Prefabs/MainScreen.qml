@@ -28,17 +28,24 @@ Item {
             width: parent.width
             height: mainScreen.skyline - y
 
+            // On the right, clear of the toasts, which come in from the left over the top of the quay.
             Row {
                 id: slot_Radio
-                anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+                anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
                 spacing: 8
+                layoutDirection: Qt.RightToLeft
 
                 PropagandaButton { id: btn_Radio }
             }
-            HacksButton { id: btn_Hacks; anchors { right: parent.right; top: parent.top; margins: 12 } }
+            // Over the toasts, which come in under it.
+            HacksButton {
+                id: btn_Hacks
+                property int sortingOrder: 4
+                anchors { left: parent.left; top: parent.top; margins: 12 }
+            }
             Row {
                 id: slot_Offers
-                anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+                anchors { right: slot_Radio.left; bottom: parent.bottom; margins: 12; rightMargin: 8 }
                 spacing: 8
                 layoutDirection: Qt.RightToLeft
             }
@@ -58,8 +65,10 @@ Item {
         TopBar { id: topBar; width: parent.width }
     }
 
-    // Outside the main canvas, so that a drop which starts under a window finds its strip.
+    // Outside the main canvas, so that a drop which starts under a window finds its strip. Over the toasts, so
+    // that one which comes meanwhile leaves the plane to be tapped, and under the windows.
     Item {
+        property int sortingOrder: 4
         y: quay.y
         width: parent.width
         height: quay.height

@@ -1,10 +1,11 @@
 import Tovrik
 
-// Under the windows, so that one which opens meanwhile is not covered.
+// Under the windows, so that one which opens meanwhile is not covered, and under a plane in flight. It ends
+// short of the buttons at the right of the quay, so that it covers none.
 Item {
-    property int sortingOrder: 4
+    property int sortingOrder: 3
 
-    implicitWidth: 600
+    implicitWidth: 584
     implicitHeight: 124
 
     Behaviour {

@@ -7,6 +7,7 @@
 #include "economy/views/GeneratorInfoView.h"
 #include "economy/views/GeneratorParticlePresenter.h"
 #include "engine/widgets/Sprite.h"
+#include "guidance/ShownArrow.h"
 #include "guidance/TutorialTarget.h"
 #include "guidance/tooltips/TooltipService.h"
 #include "model/economy/EconomyEvents.h"
@@ -92,6 +93,10 @@ void GeneratorView::Initialize()
             Unwire();
             Wire();
         })
+        .AddTo(Lifetime());
+
+    ShownArrow::AnyShown()
+        .Subscribe([this](bool shown) { Object().SetProperty("arrowShown", shown); })
         .AddTo(Lifetime());
 
     // A button that cannot buy still tells the price.

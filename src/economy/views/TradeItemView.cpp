@@ -29,6 +29,13 @@ std::string AmountText(double amount)
     return amount > 0 ? CurrencyString(amount, false, AMOUNT_LIMIT, true, true) : "0";
 }
 
+/// An amount of the bar towards the next level, each in the form it has on its own. Cut and not rounded, so
+/// that what is on hand never reads as the price before it is (12,999 of 13,000 reads "12.99 K / 13 K").
+std::string BarAmountText(double amount)
+{
+    return amount > 0 ? CurrencyString(amount, false, AMOUNT_LIMIT) : "0";
+}
+
 std::string RewardText(double reward)
 {
     // A researcher's multiplier leaves fractions, which matter while the reward is small.
@@ -77,8 +84,7 @@ void TradeItemView::BindTexts()
     ViewModel->CurrentReward.Select(RewardText).BindTo(txt_ComradeRewardClaimable).AddTo(Lifetime());
     CombineLatest(
         [](float progress, double price) {
-            const auto [onHand, whole] = NumberFormat::ConvertPair(progress * price, price, AMOUNT_LIMIT);
-            return TranslateFormat(PROGRESS_TOKEN, onHand, whole);
+            return TranslateFormat(PROGRESS_TOKEN, BarAmountText(progress * price), BarAmountText(price));
         },
         ViewModel->NormalizedResourceProgress, ViewModel->CurrentLevelPlusOneCost)
         .BindTo(txt_ProgressDesc)

@@ -59,8 +59,8 @@ void UnlockIndustryView::ShowProgress(double onHand)
     const double price = viewModel->Industry()->UnlockCostResourceQty;
     const bool affordable = onHand >= price;
     btn_PurchaseIndustry->SetInteractable(affordable);
-    const auto [part, whole] = NumberFormat::ConvertPair(std::min(onHand, price), price, UNLOCK_QTY_LIMIT);
-    txt_UnlockQty->SetText(Format(UNLOCK_QTY_FORMAT, part, whole));
+    txt_UnlockQty->SetText(Format(UNLOCK_QTY_FORMAT, CurrencyString(std::min(onHand, price), false),
+                                  CurrencyString(price, false)));
     img_ProgressFill->SetFillAmount(affordable ? 1 : static_cast<float>(onHand / price));
 }
 

@@ -20,7 +20,6 @@ public:
     static constexpr float UNLOCK_END_POS_X = -1250;
     static constexpr float UNLOCK_DURATION = 1;
     static constexpr const char* UNLOCK_QTY_FORMAT = "{0}/{1}";
-    static constexpr double UNLOCK_QTY_LIMIT = 999'999;
     static constexpr const char* DESCRIPTION_TOKEN =
         "conditionmodel.conditiontype.resourcesearnedsincesub.progressdesc";
     static constexpr const char* INDUSTRY_SCENE_NAME_PREFIX = "industry-unlock-scene-";

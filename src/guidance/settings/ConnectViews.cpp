@@ -52,6 +52,14 @@ void ConnectPresenter::Start()
     referralClaimed = referrals && referrals->Value() > 0;
     txt_FacebookDescription->SetText(Translate("connect.facebook.desc"));
     btn_FriendReferral->Clicked().Subscribe([this] { OnReferralButtonClicked(); }).AddTo(Lifetime());
+    // The invitation pays while the tab stays open beneath it.
+    MessageBroker::Default()
+        ->Receive<RewardedReferralGeneratedEvent>()
+        .Subscribe([this] {
+            referralClaimed = true;
+            UpdateSocialTab();
+        })
+        .AddTo(Lifetime());
 
     const SimpleConfigFile::Config links = SimpleConfigFile::LoadConfig("links");
     const auto giveAddress = [&](const char* name) {

@@ -248,6 +248,16 @@ Command WaitForTutorialTargetRegister(Line line, Context)
     });
 }
 
+/// Until nothing holds the target's id, as when a plane has been caught or has flown off.
+Command WaitForTutorialTargetUnregister(Line line, Context)
+{
+    return Waiting([id = line.Main("Object")] {
+        if (id.empty())
+            return WarnAndGoOn("No TutorialTarget string in WaitForTutorialTargetUnregister Command");
+        return Scheduler::WaitUntil([id] { return !TutorialTarget::Get(id, false); });
+    });
+}
+
 template <class Class>
 Command Make(Line line, Context context)
 {
@@ -276,6 +286,7 @@ Command MakeTutorialCommand(const ScriptStatement& line, const TutorialContextPt
         {"WaitForAnimationEvent", WaitForAnimationEvent},
         {"WaitForModalsCleared", WaitForModalsCleared},
         {"WaitForTutorialTargetRegister", WaitForTutorialTargetRegister},
+        {"WaitForTutorialTargetUnregister", WaitForTutorialTargetUnregister},
     };
     const auto found = COMMANDS.find(line.Name);
     return found == COMMANDS.end() ? nullptr : found->second(line, context);

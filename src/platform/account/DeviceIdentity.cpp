@@ -16,6 +16,8 @@ constexpr std::size_t DEVICE_ID_BYTES = 24;
 /// A digest of the id that the last start read or made, never the id itself. It is not the backend's hash of
 /// the id either, so that it leads to nothing there.
 constexpr const char* ID_DIGEST_KEY = "deviceIdDigest";
+constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
+constexpr const char* BLANKS = " \t\r\n";
 
 std::optional<LostDeviceId> lost;
 std::string inUse;
@@ -53,12 +55,16 @@ std::string LoadDeviceId()
         // Making a new id over one that is only unreadable for now would lose the account.
         if (!stored)
             throw std::runtime_error("Cannot read " + file.string());
-        // A number in hexadecimal, which an editor may leave in capitals: the id as it was made signs in.
-        const std::size_t length =
-            std::min(stored->find_first_not_of("0123456789abcdefABCDEF"), stored->size());
+        // A number in hexadecimal, which an editor may leave in capitals, after blanks or after the mark of
+        // UTF-8 that some editors begin a file with: the id as it was made signs in.
+        std::string_view text = *stored;
+        if (text.starts_with(UTF8_MARK))
+            text.remove_prefix(UTF8_MARK.size());
+        text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+        const std::size_t length = std::min(text.find_first_not_of("0123456789abcdefABCDEF"), text.size());
         if (length == 2 * DEVICE_ID_BYTES) {
             wasStored = true;
-            std::string id = ToLower(stored->substr(0, length));
+            std::string id = ToLower(text.substr(0, length));
             Remember(id);
             inUse = id;
             return id;

@@ -29,9 +29,8 @@ std::string MissionAmountText(double amount)
 std::string MissionProgressText(std::string_view format, const MissionModel& mission, float progress)
 {
     const double threshold = mission.UnlockCondition->Threshold;
-    const auto [part, whole] =
-        NumberFormat::ConvertPair(RoundHalfEven(threshold * progress), threshold, AMOUNT_LIMIT);
-    return Format(format, part, whole);
+    return Format(format, MissionAmountText(RoundHalfEven(threshold * progress)),
+                  MissionAmountText(threshold));
 }
 
 void MissionView::OnCreated()

@@ -14,6 +14,8 @@ Item {
         anchors.fill: parent
         sound: ""
 
+        Behaviour { type: "TutorialTarget"; property string targetId: "Air Drop Plane"; property string registerOn: "Created" }
+
         Item {
             id: crate
             x: 138 - width / 2

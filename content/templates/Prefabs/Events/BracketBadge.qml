@@ -10,7 +10,7 @@ Tile {
 
     Behaviour {
         type: "LeaderboardBracketBadgeView"
-        property color upColor: Theme.colors.teal
+        property color upColor: Theme.colors.green
         property color downColor: Theme.colors.red
     }
 

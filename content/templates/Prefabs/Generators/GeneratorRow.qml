@@ -5,6 +5,8 @@ Item {
     id: row
     // A manual generator waits for a tap.
     property bool ready: false
+    // An arrow of a tutorial or a hint shows, and the hand gives way to it.
+    property bool arrowShown: false
 
     implicitHeight: go_Locked.visible ? 132 : 166
     Layout.fillWidth: true
@@ -123,7 +125,7 @@ Item {
                 size: 54
                 rotation: -28
                 source: "ui/ui-hand"
-                visible: row.ready && !btn_Claim.visible
+                visible: row.ready && !row.arrowShown && !btn_Claim.visible
 
                 SequentialAnimation on scale {
                     running: img_TapHint.visible

@@ -46,7 +46,8 @@ Item {
                 ColumnLayout { id: trn_StandardContainer; x: 12; y: 12; width: parent.width - 24; spacing: 8 }
                 Item {
                     Behaviour { type: "ResourceArrowPresenter"; property Item arrowAnimator: resourceArrow }
-                    PointingArrow { id: resourceArrow; x: 93; y: 72; scale: 0.5; visible: false }
+                    // At the first worker's tool, clear of the face.
+                    PointingArrow { id: resourceArrow; x: 134; y: 92; scale: 0.5; visible: false }
                 }
             }
         }

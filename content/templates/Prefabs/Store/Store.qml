@@ -103,6 +103,13 @@ WindowFrame {
 
                     Behaviour { type: "GoldSectionView" }
                 }
+                // Room for the last section to rise to the top, so that at the end of the list its header
+                // is pinned there, rather than the one before it over a section that is out of sight.
+                Item {
+                    visible: section_Gold.visible
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.max(0, scroll.height - section_Gold.height)
+                }
             }
         }
         Item {

@@ -6,6 +6,8 @@
 #include "ui/theme/RichTextTheme.h"
 #include "ui/theme/TovrikColors.h"
 
+#include <algorithm>
+
 namespace Tovrik {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr float FILL_TWEEN_SEC = 0.6f;
 constexpr Color DESATURATED_REWARD_TINT{0.5f, 0.5f, 0.5f, 1};
 constexpr Color DESATURATED_RANK_COLOR{0.3f, 0.3f, 0.3f, 0};
 constexpr Color REWARD_MAIN_COLOR = Color::White();
+/// The least that a track is shrunk to, at which its icons are still 48 units wide.
+constexpr float SMALLEST_NODE_SCALE = 0.53f;
 
 } // namespace
 
@@ -67,6 +71,7 @@ void RewardTrackModal::Wire(std::shared_ptr<RewardTrackViewModel> track)
         nodeViews.push_back(nodeTemplate->Instantiate<RewardNodeView>(trn_Layout));
         nodeViews.back()->Wire(node, &node == &nodes.back());
     }
+    FitTrack();
 
     trackGroup->SetGroupAlpha(0);
     leaderboardGroup->SetGroupAlpha(0);
@@ -78,6 +83,20 @@ void RewardTrackModal::Wire(std::shared_ptr<RewardTrackViewModel> track)
         .AddTo(Lifetime());
     viewModel->VisibilityUpdated().Subscribe([this](bool visible) { SetVisible(visible); }).AddTo(Lifetime());
     viewModel->Closed().Take(1).Subscribe([this] { CloseModal(); }).AddTo(Lifetime());
+}
+
+void RewardTrackModal::FitTrack()
+{
+    // The current node stands in the middle, so the first and the last lie as far from it as the track is
+    // long: it shrinks about its first node until that length fits in half the window, as a hamper's three
+    // rewards do.
+    if (nodeViews.size() < 2)
+        return;
+    const float node = nodeViews.front()->Object().Width();
+    const float reach = (static_cast<float>(nodeViews.size()) - 0.5f) * node;
+    const float scale = std::clamp(trackGroup->Width() / 2 / reach, SMALLEST_NODE_SCALE, 1.f);
+    trn_Layout->SetPivot({0.5f / static_cast<float>(nodeViews.size()), 0.5f});
+    trn_Layout->SetScale(scale);
 }
 
 void RewardTrackModal::Start()

@@ -24,8 +24,8 @@ private:
     Ref<FilledGraphic> img_ConnectorFill{this, "go_Connector/img_Fill"};
 };
 
-/// The strip above a run of celebrations, which keeps the current reward in the middle. It takes no input,
-/// and stays until its view model closes it.
+/// The strip above a run of celebrations, which keeps the current reward in the middle, shrunk as far as it
+/// must to stay inside the window. It takes no input, and stays until its view model closes it.
 class RewardTrackModal final : public ModalBase {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Rewards/RewardTrackModal";
@@ -34,6 +34,8 @@ public:
 
 private:
     void Start() override;
+    /// Shrinks a track that would run past the window's edges.
+    void FitTrack();
     void ShowNode(int index);
     void ShowBracket(const std::string& text);
     void SetVisible(bool visible);

@@ -21,7 +21,10 @@ void ResearcherBadgeView::Refresh()
     const bool showNew =
         fresh > 0 && !navigationService->IsMainWindow(navigationService->CurrentWindowName().Value());
 
+    // Both counts stand in one place, so each says what it counts: "4 new", and then in the cards "6 ready".
     UpdateView(upgradeable);
+    txt_BadgeCount->SetText(
+        TranslateFormat("researchers.badge.ready", upgradeable < 1000 ? ToText(upgradeable) : "999+"));
     txt_AlternateText->SetText(TranslateFormat("researchers.badge.new", fresh > 99 ? "99+" : ToText(fresh)));
     obj_NewCardsObject->SetActive(showNew);
     obj_UpgradeCards->SetActive(upgradeable > 0 && !showNew);

@@ -7,8 +7,8 @@ namespace Tovrik {
 class INavigationService;
 class ResearcherService;
 
-/// Marks the researchers' button with the new cards or, failing those, with the levels that can be bought.
-/// While a main window is open it shows only the levels.
+/// Marks the researchers' button with the new cards ("4 new") or, failing those, with the researchers whose
+/// next level can be bought ("6 ready"). While a main window is open it shows only the levels.
 class ResearcherBadgeView final : public BadgeView {
     void Start() override;
     void Refresh();

@@ -1,0 +1,375 @@
+#include "backend/Edge.h"
+
+#include <algorithm>
+#include <boost/asio/post.hpp>
+#include <csignal>
+#include <fmt/format.h>
+#include <future>
+#include <malloc.h>
+
+namespace Tovrik::Backend {
+namespace {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int LISTEN_BACKLOG = 512;
+/// How long accepting rests when the process has no descriptor left.
+constexpr auto ACCEPT_REST = 100ms;
+/// How long a stop waits for the answers being made, and then refuses what it reads, until none has been read
+/// for a while.
+constexpr auto STOP_GRACE = 5s;
+constexpr auto STOP_QUIET = 200ms;
+constexpr auto STOP_REFUSING = 2s;
+/// Bodies of this many bytes in all, once their answers are sent, have the memory they took handed back to
+/// the system; the allocator would keep most of it.
+constexpr std::size_t TRIM_AFTER_BYTES = std::size_t{8} * 1024 * 1024;
+constexpr auto TICK = 250ms;
+
+std::size_t Bound(std::size_t most)
+{
+    return most == 0 ? SIZE_MAX : most;
+}
+
+std::int64_t Milliseconds(SteadyClock::time_point time)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
+
+/// Listens on the first address that the host name gives, without SO_REUSEPORT, which would let two
+/// backends share a port and split its players.
+tcp::acceptor Listen(asio::io_context& context, const std::string& host, int port)
+{
+    const auto fail = [&] { return std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port)); };
+    boost::system::error_code error;
+    tcp::resolver resolver(context);
+    const auto found = resolver.resolve(host, std::to_string(port),
+                                        tcp::resolver::passive | tcp::resolver::numeric_service, error);
+    if (error || found.empty())
+        throw fail();
+    const tcp::endpoint endpoint = found.begin()->endpoint();
+    tcp::acceptor acceptor(context);
+    acceptor.open(endpoint.protocol(), error);
+    if (!error)
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error)
+        acceptor.bind(endpoint, error);
+    if (!error)
+        acceptor.listen(LISTEN_BACKLOG, error);
+    if (error)
+        throw fail();
+    return acceptor;
+}
+
+} // namespace
+
+Edge::Edge(const std::string& host, int listenOn, Settings settings, std::size_t perAddress,
+           Answering::Limits limits, Answering::Respond respond)
+    : settings(std::move(settings)), work(asio::make_work_guard(context)),
+      acceptor(Listen(context, host, listenOn)), port(acceptor.local_endpoint().port()), shares(perAddress),
+      answering(limits, std::move(respond), bufferedInAll), ticks(context), acceptRest(context)
+{}
+
+Edge::~Edge()
+{
+    Stop();
+}
+
+void Edge::Start()
+{
+    asio::post(context, [this] {
+        Accept();
+        Tick();
+    });
+    thread = std::thread([this] {
+        // A file sent to a client that is gone raises SIGPIPE, which would end the process: sendfile takes no
+        // flag against it. Blocked on this thread, it is left pending here alone, and the send fails as any
+        // other.
+        sigset_t pipe{};
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        context.run();
+    });
+}
+
+void Edge::OnThread(const std::function<void()>& work)
+{
+    std::promise<void> done;
+    asio::post(context, [&] {
+        work();
+        done.set_value();
+    });
+    done.get_future().wait();
+}
+
+void Edge::Stop()
+{
+    if (stopping.exchange(true))
+        return;
+    if (!thread.joinable()) {
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        answering.Stop();
+        return;
+    }
+    // The quiet is counted from the stop as well: a request that came whole with it may not have been read
+    // yet, and would otherwise be closed unanswered when nothing was read for a while before.
+    lastRead = Milliseconds(SteadyClock::now());
+    // New connections wait unaccepted; those whose header block has not come whole are closed once nothing
+    // more of it comes.
+    OnThread([this] {
+        stopped = true;
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        acceptRest.cancel();
+        std::vector<std::shared_ptr<Connection>> all;
+        for (const auto& [raw, connection] : connections)
+            all.push_back(connection);
+        for (const auto& connection : all)
+            connection->Stopping();
+    });
+    for (const auto end = SteadyClock::now() + STOP_GRACE; begun > 0 && SteadyClock::now() < end;)
+        std::this_thread::sleep_for(5ms);
+    // From here on each request read is refused, and so is each call still waiting, without being made.
+    OnThread([this] { refusing = true; });
+    answering.RefuseWaiting();
+    for (const auto end = SteadyClock::now() + STOP_REFUSING; SteadyClock::now() < end;) {
+        const bool quiet = Milliseconds(SteadyClock::now()) - lastRead >= STOP_QUIET / 1ms;
+        if (begun == 0 && (open == 0 || quiet))
+            break;
+        std::this_thread::sleep_for(5ms);
+    }
+    // What is still open is closed.
+    OnThread([this] {
+        std::vector<std::shared_ptr<Connection>> all;
+        for (const auto& [raw, connection] : connections)
+            all.push_back(connection);
+        for (const auto& connection : all)
+            connection->Close();
+        ticks.cancel();
+    });
+    answering.Stop();
+    // The connections closed end their steps, and the thread with them.
+    work.reset();
+    for (const auto end = SteadyClock::now() + 1s; !context.stopped() && SteadyClock::now() < end;)
+        std::this_thread::sleep_for(5ms);
+    context.stop();
+    thread.join();
+}
+
+void Edge::Accept()
+{
+    acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+        if (stopped || error == asio::error::operation_aborted)
+            return;
+        if (error) {
+            // Out of descriptors: the others are served meanwhile.
+            acceptRest.expires_after(ACCEPT_REST);
+            acceptRest.async_wait([this](boost::system::error_code waited) {
+                if (!waited && !stopped)
+                    Accept();
+            });
+            return;
+        }
+        boost::system::error_code unknown;
+        const tcp::endpoint from = socket.remote_endpoint(unknown);
+        if (!unknown) {
+            std::string peer = AddressShares::Key(from.data());
+            // A proxy's connections are its clients': each counts under its client once its block names one.
+            const bool proxied = settings.Proxies.Trusts(from.data());
+            if (proxied || shares.Take(peer)) {
+                const std::uint64_t order = ++accepts;
+                auto connection =
+                    std::make_shared<Connection>(*this, std::move(socket), peer, proxied, order);
+                connections.emplace(connection.get(), connection);
+                ++open;
+                waiting[peer].emplace(order, connection.get());
+                ++waitingCount;
+                connection->Start();
+                if (waitingCount + lingering.size() > settings.Places.Waiting)
+                    GiveWayWaiting();
+            }
+        }
+        Accept();
+    });
+}
+
+void Edge::GiveWayWaiting()
+{
+    // A connection that is answered, and lingers, goes first.
+    if (!lingering.empty()) {
+        lingering.begin()->second->Close();
+        return;
+    }
+    // The connection that has waited longest of the address that holds the most places; of those that hold
+    // as many, the one whose connection has waited longest.
+    const std::set<std::pair<std::uint64_t, Connection*>>* most = nullptr;
+    for (const auto& [peer, held] : waiting) {
+        if (!held.empty() && (!most || held.size() > most->size() ||
+                              (held.size() == most->size() && *held.begin() < *most->begin())))
+            most = &held;
+    }
+    if (most)
+        most->begin()->second->Close();
+}
+
+void Edge::LeavePending(Connection& connection)
+{
+    if (const auto found = waiting.find(connection.Peer()); found != waiting.end()) {
+        if (found->second.erase({connection.Order(), &connection}) > 0)
+            --waitingCount;
+        if (found->second.empty())
+            waiting.erase(found);
+    }
+}
+
+bool Edge::Admit(const std::string& address)
+{
+    const Places& places = settings.Places;
+    if (placesTaken >= places.Answered &&
+        (placesTaken >= places.Answered + places.GivingWay || !GiveWay(address)))
+        return false;
+    ++placesTaken;
+    return true;
+}
+
+void Edge::GivePlace()
+{
+    --placesTaken;
+}
+
+bool Edge::GiveWay(const std::string& newcomer)
+{
+    // Of the address that holds the most places, whatever its connections are doing, the oldest gives way;
+    // one whose call is being answered last, since its thread is free only once the answer is made. Of
+    // addresses that hold as many, the one whose connection is oldest. None when the newcomer would then hold
+    // as many as any other.
+    const auto before = [](const Connection& one, const Connection& other) {
+        return std::pair(one.State() == Connection::Phase::Making, one.Order()) <
+               std::pair(other.State() == Connection::Phase::Making, other.Order());
+    };
+    struct Holding {
+        std::size_t Count = 0;
+        Connection* First = nullptr;
+    };
+    std::unordered_map<std::string_view, Holding> byAddress;
+    for (const auto& [raw, connection] : connections) {
+        if (!raw->HoldsPlace())
+            continue;
+        Holding& holding = byAddress[raw->Address()];
+        ++holding.Count;
+        if (!holding.First || before(*raw, *holding.First))
+            holding.First = raw;
+    }
+    const Holding* most = nullptr;
+    for (const auto& [key, holding] : byAddress) {
+        if (!most || holding.Count > most->Count ||
+            (holding.Count == most->Count && before(*holding.First, *most->First)))
+            most = &holding;
+    }
+    const auto own = byAddress.find(newcomer);
+    if (!most || (own != byAddress.end() && own->second.Count + 1 >= most->Count))
+        return false;
+    most->First->GiveWay();
+    return true;
+}
+
+void Edge::Begin()
+{
+    ++begun;
+}
+
+void Edge::End()
+{
+    --begun;
+}
+
+void Edge::NoteRead()
+{
+    lastRead = Milliseconds(SteadyClock::now());
+}
+
+void Edge::Buffer(const std::string& address, std::size_t bytes, bool more)
+{
+    if (more) {
+        buffered[address] += bytes;
+        bufferedInAll += bytes;
+        receivedSinceTrim += bytes;
+        MakeRoom();
+        return;
+    }
+    const auto found = buffered.find(address);
+    if (found == buffered.end())
+        return;
+    bytes = std::min(bytes, found->second);
+    found->second -= bytes;
+    bufferedInAll -= bytes;
+    if (found->second == 0)
+        buffered.erase(found);
+    answering.RoomMade();
+}
+
+void Edge::MakeRoom()
+{
+    // While the bodies and unsent answers hold more than they may in all, the address that holds the most
+    // gives way: its connection that holds the most, the oldest of those that hold as many.
+    static thread_local bool making = false;
+    if (making)
+        return;
+    making = true;
+    while (bufferedInAll > Bound(settings.MaxBufferedBytes)) {
+        const auto most =
+            std::ranges::max_element(buffered, {}, [](const auto& entry) { return entry.second; });
+        if (most == buffered.end())
+            break;
+        Connection* largest = nullptr;
+        for (const auto& [raw, connection] : connections) {
+            const auto phase = raw->State();
+            if (!raw->HoldsPlace() || raw->Buffered() == 0 || phase == Connection::Phase::Closed ||
+                raw->Address() != most->first)
+                continue;
+            if (!largest ||
+                std::pair(raw->Buffered(), largest->Order()) > std::pair(largest->Buffered(), raw->Order()))
+                largest = raw;
+        }
+        if (!largest)
+            break;
+        largest->GiveWay();
+    }
+    making = false;
+}
+
+void Edge::Tick()
+{
+    if (begun == 0 && receivedSinceTrim >= TRIM_AFTER_BYTES) {
+        receivedSinceTrim = 0;
+        malloc_trim(0);
+    }
+    ticks.expires_after(TICK);
+    ticks.async_wait([this](boost::system::error_code error) {
+        if (!error && !stopped)
+            Tick();
+    });
+}
+
+void Edge::Lingers(Connection& connection)
+{
+    const std::uint64_t order = ++lingers;
+    lingering.emplace(order, &connection);
+    lingeringSince[&connection] = order;
+}
+
+void Edge::Forget(Connection& connection)
+{
+    if (const auto found = lingeringSince.find(&connection); found != lingeringSince.end()) {
+        lingering.erase({found->second, &connection});
+        lingeringSince.erase(found);
+    }
+    if (connections.erase(&connection) > 0)
+        --open;
+}
+
+} // namespace Tovrik::Backend

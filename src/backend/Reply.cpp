@@ -1,0 +1,250 @@
+#include "backend/Connection.h"
+
+#include "backend/Edge.h"
+
+#include <array>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/write.hpp>
+#include <ctime>
+#include <fmt/format.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/sendfile.h>
+#include <unistd.h>
+
+// The one writer of answers: each connection's answer, a refusal or an interim answer is written here.
+
+namespace Tovrik::Backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using SteadyClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// An answer is written in pieces, each of which must be taken within its deadline, so that it is taken at
+/// 4 KiB a second at least.
+constexpr std::size_t PIECE = std::size_t{64} * 1024;
+constexpr auto PIECE_DEADLINE = 16s;
+/// What of an answer is left to the kernel to send once it is written, and how often a larger rest is looked
+/// at.
+constexpr std::size_t KERNEL_REST = std::size_t{256} * 1024;
+constexpr auto DRAIN_LOOK = 100ms;
+/// The most of a file that one turn sends.
+constexpr std::size_t TURN_BYTES = std::size_t{4} * 1024 * 1024;
+/// A connection answered before all it sent was read is read and dropped for this long, or this much.
+constexpr auto LINGER = 1s;
+constexpr std::size_t LINGER_BYTES = std::size_t{1024} * 1024;
+
+/// The time as HTTP says it, in English whatever the locale: the game takes its locale from the
+/// environment, and strftime would name the day and the month in its language.
+std::string HttpDate(std::time_t time)
+{
+    static constexpr std::array<const char*, 7> DAYS = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<const char*, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm utc{};
+    ::gmtime_r(&time, &utc);
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT",
+                       DAYS.at(static_cast<std::size_t>(utc.tm_wday)), utc.tm_mday,
+                       MONTHS.at(static_cast<std::size_t>(utc.tm_mon)), utc.tm_year + 1900, utc.tm_hour,
+                       utc.tm_min, utc.tm_sec);
+}
+
+} // namespace
+
+void Connection::Write(Answer made, bool linger)
+{
+    phase = Phase::Writing;
+    readWhole = readWhole && !linger;
+    answer = std::move(made);
+    const std::size_t length = answer.File ? static_cast<std::size_t>(answer.File->Size) : answer.Body.size();
+    header.emplace(static_cast<http::status>(answer.Status), 11);
+    header->set(http::field::connection, "close");
+    header->set(http::field::date, HttpDate(std::time(nullptr)));
+    header->content_length(length);
+    if (length > 0)
+        header->set(http::field::content_type, answer.File ? "application/octet-stream" : answer.Type);
+    left = head ? 0 : length;
+    sent = 0;
+    serializer.emplace(*header);
+    // A connection cut for its deadline is reset, so that neither it nor the kernel holds the rest.
+    beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
+    stream.expires_after(PIECE_DEADLINE);
+    http::async_write_header(stream, *serializer,
+                             [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                 if (self->phase != Phase::Writing)
+                                     return;
+                                 if (error) {
+                                     self->Close();
+                                     return;
+                                 }
+                                 self->WriteBody();
+                             });
+}
+
+void Connection::WriteBody()
+{
+    if (left == 0) {
+        Written();
+        return;
+    }
+    if (answer.File) {
+        stream.expires_never();
+        pieceDeadline = SteadyClock::now() + PIECE_DEADLINE;
+        SendFile();
+        return;
+    }
+    stream.expires_after(PIECE_DEADLINE);
+    asio::async_write(stream, asio::buffer(answer.Body.data() + sent, std::min(left, PIECE)),
+                      [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                          if (self->phase != Phase::Writing)
+                              return;
+                          if (error) {
+                              self->Close();
+                              return;
+                          }
+                          self->sent += size;
+                          self->left -= size;
+                          self->WriteBody();
+                      });
+}
+
+void Connection::SendFile()
+{
+    // The kernel sends the file to the socket itself, without its bytes passing through the server, as
+    // Asio's documentation of native_non_blocking shows: what the socket takes is sent, and the rest once it
+    // can take more. Each 64 KiB is taken within its deadline, and a turn sends at most a few MiB, so that
+    // a fast client does not keep the thread from the others.
+    auto& socket = stream.socket();
+    beast::error_code error;
+    if (!socket.native_non_blocking())
+        socket.native_non_blocking(true, error);
+    for (std::size_t turn = 0; left > 0 && turn < TURN_BYTES && !error;) {
+        auto offset = static_cast<off_t>(sent);
+        const ssize_t size =
+            ::sendfile(socket.native_handle(), answer.File->Descriptor, &offset, std::min(left, TURN_BYTES));
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        // A file that became shorter ends the answer early, and a client that went ends it too.
+        if (size <= 0) {
+            Close();
+            return;
+        }
+        const auto taken = static_cast<std::size_t>(size);
+        sent += taken;
+        left -= taken;
+        turn += taken;
+        progress += taken;
+        if (progress >= PIECE) {
+            progress = 0;
+            pieceDeadline = SteadyClock::now() + PIECE_DEADLINE;
+        }
+    }
+    if (left == 0) {
+        Written();
+        return;
+    }
+    if (SteadyClock::now() >= pieceDeadline) {
+        Close();
+        return;
+    }
+    draining.expires_at(pieceDeadline);
+    draining.async_wait([self = shared_from_this()](beast::error_code late) {
+        if (!late && self->phase == Phase::Writing)
+            self->Close();
+    });
+    socket.async_wait(asio::ip::tcp::socket::wait_write,
+                      [self = shared_from_this()](beast::error_code waited) {
+                          if (self->phase != Phase::Writing)
+                              return;
+                          self->draining.cancel();
+                          if (waited)
+                              self->Close();
+                          else
+                              self->SendFile();
+                      });
+}
+
+void Connection::Written()
+{
+    // Past here the connection holds no share nor place, only its socket for a moment.
+    Release();
+    if (readWhole)
+        Drain();
+    else
+        Linger();
+}
+
+void Connection::Drain()
+{
+    // What the kernel still holds of the answer goes at the least rate too: a small rest is left to it, and
+    // a large one is waited for, and cut if it is taken too slowly.
+    int queued = 0;
+    const bool known = ::ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) == 0;
+    const auto held = static_cast<std::size_t>(std::max(queued, 0));
+    if (!known || held <= KERNEL_REST) {
+        Finish();
+        return;
+    }
+    const auto now = SteadyClock::now();
+    if (held + PIECE <= drainFrom || drainDeadline == SteadyClock::time_point()) {
+        drainFrom = held;
+        drainDeadline = now + PIECE_DEADLINE;
+    }
+    if (now >= drainDeadline) {
+        Close();
+        return;
+    }
+    if (phase != Phase::Lingering) {
+        phase = Phase::Lingering;
+        edge.Lingers(*this);
+    }
+    draining.expires_after(DRAIN_LOOK);
+    draining.async_wait([self = shared_from_this()](beast::error_code error) {
+        if (!error && self->phase == Phase::Lingering)
+            self->Drain();
+    });
+}
+
+void Connection::Finish()
+{
+    // Closed in order, so that the client reads the end of the answer.
+    beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
+    Close();
+}
+
+void Connection::Linger()
+{
+    phase = Phase::Lingering;
+    edge.Lingers(*this);
+    beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
+    stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);
+    stream.expires_after(LINGER);
+    piece.resize(PIECE);
+    dropLeft = LINGER_BYTES;
+    ReadAndDrop();
+}
+
+void Connection::ReadAndDrop()
+{
+    stream.async_read_some(asio::buffer(piece),
+                           [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                               if (self->phase != Phase::Lingering)
+                                   return;
+                               if (error || size >= self->dropLeft) {
+                                   self->Close();
+                                   return;
+                               }
+                               self->dropLeft -= size;
+                               self->ReadAndDrop();
+                           });
+}
+
+} // namespace Tovrik::Backend

@@ -1,0 +1,149 @@
+#include "backend/ServerFixture.h"
+#include "backend/Wire.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Tovrik::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using HostileClients = ServerFixture;
+
+std::string GetTime(const TestClient& player)
+{
+    return "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + player.Ticket +
+           "\r\nContent-Length: 2\r\n\r\n{}";
+}
+
+/// Options whose clock takes `delay` for each call made while it is set, counting them.
+ServerOptions SlowCalls(ServerOptions options, std::atomic<bool>& slow, std::atomic<int>& made,
+                        std::chrono::milliseconds delay)
+{
+    options.Clock = [&slow, &made, delay, clock = options.Clock] {
+        if (slow) {
+            ++made;
+            std::this_thread::sleep_for(delay);
+        }
+        return clock();
+    };
+    return options;
+}
+
+/// Enough descriptors for both ends of a few hundred connections.
+void AllowManyFiles()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 8192);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+TEST_F(HostileClients, AStopRefusesTheCallsStillWaitingRatherThanMakingThem)
+{
+    AllowManyFiles();
+    std::atomic<bool> slow = false;
+    std::atomic<int> made = 0;
+    Restart(SlowCalls(Options(), slow, made, 1s));
+    TestClient anna = Player("anna");
+    slow = true;
+    // Eight addresses whose 192 calls take a second each, far more than the 16 threads make in the 5 s that a
+    // stop waits for them.
+    constexpr int CALLS = 192;
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < CALLS; ++i) {
+        wires.push_back(std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 2 + i % 8).c_str()));
+        ASSERT_TRUE(wires.back()->Send(GetTime(anna)));
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto start = Clock::now();
+    server.reset();
+    const auto took = Clock::now() - start;
+    int answered = 0;
+    int refused = 0;
+    for (const auto& wire : wires) {
+        const std::string answer = wire->Read(1s);
+        answered += StatusOf(answer) == 200 ? 1 : 0;
+        if (StatusOf(answer) == 503) {
+            ++refused;
+            EXPECT_NE(answer.find(R"("error":"ServiceUnavailable")"), std::string::npos) << answer;
+        }
+    }
+    fmt::print("a stop beside {} slow calls took {} ms: {} made, {} answered, {} refused\n", CALLS,
+               took / 1ms, made.load(), answered, refused);
+    // The answers being made are finished within the 5 s, and the calls still waiting then refused.
+    EXPECT_LT(took, 7s);
+    EXPECT_EQ(answered + refused, CALLS);
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(made.load(), CALLS);
+}
+
+TEST_F(HostileClients, TheCallsOfClientsThatResetTheirConnectionsAreNotMade)
+{
+    std::atomic<bool> slow = false;
+    std::atomic<int> made = 0;
+    Restart(SlowCalls(Options(), slow, made, 500ms));
+    TestClient anna = Player("anna");
+    slow = true;
+    // Four addresses' 64 calls, of which the 16 threads take 16 at a time; then their clients go.
+    constexpr int CALLS = 64;
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < CALLS; ++i) {
+        wires.push_back(std::make_unique<Wire>(server->Port(), fmt::format("127.0.0.{}", 2 + i % 4).c_str()));
+        ASSERT_TRUE(wires.back()->Send(GetTime(anna)));
+    }
+    std::this_thread::sleep_for(200ms);
+    for (const auto& wire : wires)
+        wire->Reset();
+    // Long enough for all of them to be made, 16 at a time, were they still made.
+    std::this_thread::sleep_for(2500ms);
+    fmt::print("{} of {} calls made after their clients went\n", made.load(), CALLS);
+    EXPECT_LE(made.load(), 24);
+    slow = false;
+    EXPECT_EQ(anna.Call("GetTime").Status, 200);
+}
+
+TEST_F(HostileClients, AnAnswerReadTooSlowlyIsCut)
+{
+    Write("share/served/bundles/theme", std::string(32 * 1000 * 1000, 't'));
+    Restart();
+    // A client that takes 1 KiB a second of a download, through a small window, so that what it has taken
+    // and not yet read is soon read.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int window = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server->Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    const auto start = Clock::now();
+    bool cut = false;
+    std::size_t taken = 0;
+    while (!cut && Clock::now() - start < 40s) {
+        std::this_thread::sleep_for(500ms);
+        char bytes[512];
+        const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        cut = got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR);
+        taken += got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+    ::close(fd);
+    const auto took = Clock::now() - start;
+    fmt::print("an answer read at 1 KiB a second was cut after {} ms and {} bytes\n", took / 1ms, taken);
+    EXPECT_TRUE(cut);
+    EXPECT_LT(took, 30s);
+    EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+}
+
+} // namespace
+} // namespace Tovrik::Backend
