@@ -195,9 +195,12 @@ void Game::StartBackend(const std::string& url)
         if (const auto fault = Storage::FaultOfSqlite(status, systemError, folder))
             Storage::Report({*fault, folder});
     });
+    // It keeps the one player's account, whose data has its own bound, so it needs none in all; and the last
+    // room of the disk is for the player's saves, of which a full disk is told as above.
     backend = std::make_unique<Backend::Server>(Backend::ServerOptions{.DataDir = Folders::Data(),
                                                                        .CheckEveryPage = true,
                                                                        .ShareDir = Folders::Share(),
+                                                                       .MaxDatabaseBytes = 0,
                                                                        .Clock = EngineTime});
     address = {backend->Url(), backend->HubKey(), backend->LogToken()};
 }

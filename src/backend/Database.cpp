@@ -2,6 +2,7 @@
 
 #include "backend/Call.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fcntl.h>
@@ -30,6 +31,15 @@ bool IsNearlyFull(const std::filesystem::path& folder)
     struct statvfs disk {};
     return ::statvfs(folder.c_str(), &disk) == 0 &&
            static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < ROOM_FOR_SAVES;
+}
+
+/// Whether the disk of the file has room for a commit that grows it by `bytes`, which the log takes before
+/// the file does, and still leaves `left`.
+bool HasRoomFor(const std::filesystem::path& folder, std::uintmax_t bytes, std::uintmax_t left)
+{
+    struct statvfs disk {};
+    return ::statvfs(folder.c_str(), &disk) != 0 ||
+           static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize >= 2 * bytes + left;
 }
 
 Database::FailureWatch failureWatch;
@@ -512,6 +522,7 @@ void Turns::Give()
 Transaction::Transaction(Database& db, std::string_view caller) : db(db)
 {
     db.turns.Take(caller);
+    db.storing = false;
     try {
         db.RunScript("BEGIN IMMEDIATE");
         if (db.maxBytes > 0)
@@ -532,11 +543,19 @@ Transaction::~Transaction()
 void Transaction::Commit()
 {
     // Every address's budgets together can still outgrow the disk, and once it is full every player's saves
-    // fail. So the file as a whole has a bound: a call that would take it past that is refused, and one that
-    // frees as much as it adds, as a save no larger than the one it replaces, is not.
+    // fail. So the file as a whole has a bound, and so has the room that it leaves on its disk, which may be
+    // less: a call that would take it past either is refused, and one that frees as much as it adds, as a
+    // save no larger than the one it replaces, is not. Stores stop short of both, for a login, a purchase or
+    // a score takes little and would otherwise find no room once they had taken all, and a game could no
+    // longer sign in again.
     if (db.maxBytes > 0) {
         const std::int64_t pages = db.Pages();
-        if (pages > pagesBefore && std::cmp_greater(pages * db.pageBytes, db.maxBytes))
+        const std::uintmax_t most =
+            db.storing ? db.maxBytes - db.maxBytes / Database::STORES_LEAVE : db.maxBytes;
+        const auto grown =
+            static_cast<std::uintmax_t>(std::max<std::int64_t>(pages - pagesBefore, 0) * db.pageBytes);
+        if (grown > 0 && (std::cmp_greater(pages * db.pageBytes, most) ||
+                          !HasRoomFor(db.folder, grown, db.storing ? 2 * ROOM_FOR_SAVES : ROOM_FOR_SAVES)))
             throw Refusal(Errors::STORAGE_FULL,
                           "The server has no room to keep more; what it kept before is unchanged");
     }

@@ -111,9 +111,12 @@ public:
     /// may be another database's, as a tool that restores files from different folders or moments leaves it:
     /// what SQLite makes of the two may then be sound and hold none of the file's accounts. The copy waits
     /// for `SetAsideCopyBeforeLog` or `DropCopyBeforeLog`. `maxBytes`, unless zero, is what the file may
-    /// take: a transaction that would make it larger than that, and larger than it was, is refused at its
-    /// commit with `StorageFull` and undone. What replaces as much as it adds still commits, and so does
-    /// whatever opening the file takes.
+    /// take: a transaction that would make it larger than that, and larger than it was, or that would leave
+    /// its disk nearly full, is refused at its commit with `StorageFull` and undone. A transaction that
+    /// stores (`Stores`) may take the file no further than `maxBytes` less `STORES_LEAVE`'s share of it, so
+    /// that what keeps the games going, as sessions, purchases and scores, still has room once the stores have
+    /// taken all that they may. What replaces as much as it adds still commits, and so does whatever opening
+    /// the file takes.
     explicit Database(const std::filesystem::path& dataDir, bool checkEveryPage = false,
                       std::uintmax_t maxBytes = 0);
     ~Database();
@@ -126,6 +129,10 @@ public:
     /// Where the damaged file found at opening now is.
     const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
 
+    /// The running transaction keeps what a client gave it to keep, so that its part of the bound applies.
+    void Stores() { storing = true; }
+    /// The part of `maxBytes` left to transactions that do not store: one sixteenth.
+    static constexpr std::uintmax_t STORES_LEAVE = 16;
     /// Renames the copy that an opening with `checkEveryPage` kept of the file and its log, as they were, to
     /// "backend.sqlite.damaged-<n>" and "backend.sqlite.damaged-<n>-wal", for a host that finds that what
     /// SQLite made of them has lost what the file held, and returns the copy's new name. Nothing when no copy
@@ -156,6 +163,7 @@ private:
     std::filesystem::path folder;
     std::uintmax_t maxBytes = 0;
     std::int64_t pageBytes = 0;
+    bool storing = false;
     std::optional<std::filesystem::path> setAside;
     /// This opening copied the file and its log before reading the log.
     bool copiedBeforeLog = false;

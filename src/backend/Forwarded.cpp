@@ -119,7 +119,49 @@ bool TrustedProxies::Contains(int family, const std::uint8_t* bytes) const
 
 bool TrustedProxies::TrustsAWholeFamily() const
 {
-    return std::ranges::any_of(ranges, [](const Range& range) { return range.Bits == 0; });
+    return TrustsEvery(AF_INET) || TrustsEvery(AF_INET6);
+}
+
+bool TrustedProxies::Holds(int family) const
+{
+    return std::ranges::any_of(ranges, [family](const Range& range) { return range.Family == family; });
+}
+
+bool TrustedProxies::TrustsEvery(int family) const
+{
+    const unsigned width = family == AF_INET ? 32 : 128;
+    const auto bit = [](const std::array<std::uint8_t, 16>& bytes, unsigned at) {
+        return (bytes[at / 8] >> (7 - at % 8)) & 1;
+    };
+    const auto agree = [&](const std::array<std::uint8_t, 16>& a, const std::array<std::uint8_t, 16>& b,
+                           unsigned bits) {
+        for (unsigned at = 0; at < bits; ++at)
+            if (bit(a, at) != bit(b, at))
+                return false;
+        return true;
+    };
+    // Whether the ranges hold every address that begins with the first `bits` of `prefix`: one holds them
+    // all, or each half is held. Only halves that some narrower range lies in are looked into, so that no
+    // more are looked at than the ranges' bits.
+    const auto held = [&](const auto& self, std::array<std::uint8_t, 16> prefix, unsigned bits) -> bool {
+        bool within = false;
+        for (const Range& range : ranges) {
+            if (range.Family != family)
+                continue;
+            const unsigned common = std::min(range.Bits, bits);
+            if (!agree(range.Bytes, prefix, common))
+                continue;
+            if (range.Bits <= bits)
+                return true;
+            within = true;
+        }
+        if (!within || bits == width)
+            return false;
+        std::array<std::uint8_t, 16> other = prefix;
+        other[bits / 8] = static_cast<std::uint8_t>(other[bits / 8] ^ (0x80 >> (bits % 8)));
+        return self(self, prefix, bits + 1) && self(self, other, bits + 1);
+    };
+    return held(held, {}, 0);
 }
 
 bool TrustedProxies::Trusts(const sockaddr* address) const

@@ -29,9 +29,12 @@ public:
     explicit TrustedProxies(const std::vector<std::string>& ranges);
 
     bool Empty() const { return ranges.empty(); }
-    /// Whether a range holds every address of its family, as "0.0.0.0/0" and "::/0" do: then any peer of it
-    /// may name any client, and no bound of one address holds.
+    /// Whether the ranges together hold every address of a family, as "0.0.0.0/0", "::/0" or "0.0.0.0/1"
+    /// with "128.0.0.0/1" do: then any peer of it may name any client, and no bound of one address holds.
     bool TrustsAWholeFamily() const;
+    bool TrustsEvery(int family) const;
+    /// Whether a range is of `family`, AF_INET or AF_INET6.
+    bool Holds(int family) const;
     bool Trusts(const sockaddr* address) const;
 
     /// Who a request from `peer`, with these field lines of its header block, counts under. For a trusted

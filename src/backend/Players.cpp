@@ -55,6 +55,7 @@ Json Data(Database& db, const std::string& player, Access access)
 void SetData(Database& db, const std::string& player, Access access, std::string_view key,
              std::string_view value, Timestamp now)
 {
+    db.Stores();
     db.Execute("INSERT OR REPLACE INTO player_data VALUES(?, ?, ?, ?, ?, ?)",
                {player, ReadOnlyColumn(access), key, now, value, AnsweredSize(value)});
 }

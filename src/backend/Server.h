@@ -78,7 +78,8 @@ struct ServerOptions {
     /// The bytes that the database file may take, whoever fills it: the budgets of many addresses (each IPv6
     /// /64 has its own) could otherwise fill the disk, and then every player's saves would fail. A call that
     /// would make the file larger is refused with 507 `StorageFull` and changes nothing. Room for more than a
-    /// hundred accounts that each keep all they may; the game's own backend keeps one.
+    /// hundred accounts that each keep all they may. A call is refused so, too, when it would leave the
+    /// file's disk nearly full. The game's own backend keeps one account and no bound in all.
     std::size_t MaxDatabaseBytes = std::size_t{1} << 30;
 
     /// Called on the server's threads.

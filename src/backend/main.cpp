@@ -8,8 +8,10 @@
 #include <csignal>
 #include <cstdint>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <limits>
 #include <malloc.h>
+#include <netinet/in.h>
 #include <stdexcept>
 #include <sys/resource.h>
 
@@ -117,10 +119,16 @@ void Serve(const Arguments& arguments)
     options.LogToken = FromEnvironment("TOVRIK_LOG_TOKEN");
 
     const bool wildcard = options.Host == "0.0.0.0" || options.Host == "::";
-    std::vector<std::string> trustingAll;
-    for (const std::string& range : options.TrustedProxies)
-        if (TrustedProxies({range}).TrustsAWholeFamily())
-            trustingAll.push_back(range);
+    // Those that together hold every address of a family, as two halves do.
+    std::vector<std::vector<std::string>> trustingAll;
+    for (const int family : {AF_INET, AF_INET6}) {
+        if (!TrustedProxies(options.TrustedProxies).TrustsEvery(family))
+            continue;
+        std::vector<std::string>& named = trustingAll.emplace_back();
+        for (const std::string& range : options.TrustedProxies)
+            if (TrustedProxies({range}).Holds(family))
+                named.push_back(range);
+    }
     const bool named = !options.PublicUrl.empty();
     const Server server(std::move(options));
     fmt::print("listening on {}\n", server.Url());
@@ -139,12 +147,13 @@ void Serve(const Arguments& arguments)
                    "they use with --public-url\n",
                    server.Url());
     // Taken as it is, for a proxy may stand anywhere; but the operator hears what it costs.
-    for (const std::string& range : trustingAll)
+    for (const std::vector<std::string>& ranges : trustingAll)
         fmt::print(stderr,
-                   "tovrik-backend: --trusted-proxy {} trusts every peer of its family, so that any client "
+                   "tovrik-backend: --trusted-proxy {} {} every peer of {} family, so that any client "
                    "may name itself any address in X-Forwarded-For and no bound of one address holds: "
                    "name only the proxy's own address\n",
-                   range);
+                   fmt::join(ranges, " --trusted-proxy "), ranges.size() == 1 ? "trusts" : "together trust",
+                   ranges.size() == 1 ? "its" : "their");
 
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -256,7 +265,7 @@ void AddCommands(CLI::App& app, Arguments& args)
     serve
         ->add_option("--database-bytes", args.Server.MaxDatabaseBytes,
                      "The bytes that the database file may take in all, whoever fills it; a call that would "
-                     "make it larger is refused")
+                     "make it larger, or leave its disk nearly full, is refused")
         ->capture_default_str()
         ->check(COUNT);
 

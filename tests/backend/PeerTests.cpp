@@ -3,6 +3,7 @@
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
 #include "support/BackendProgram.h"
+#include "support/FullDisk.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -753,6 +754,89 @@ TEST_F(HostileClients, AllTheAccountsTogetherTakeNoMoreRoomThanTheDatabaseMay)
 
     server.reset();
     EXPECT_LE(std::filesystem::file_size(root / "data" / Database::FILE_NAME), 2 * MiB);
+}
+
+TEST_F(HostileClients, AtTheDatabasesBoundPlayersStillSignInBuyAndPostScores)
+{
+    ServerOptions options = Options();
+    options.MaxDatabaseBytes = 2 * MiB;
+    options.NewAccountsPerAddress = {};
+    Restart(std::move(options));
+    std::vector<TestClient> players;
+    for (int i = 0; i < 24; ++i) {
+        players.push_back(Player(fmt::format("returning-{}", i)));
+        Admin().GrantCurrency(players.back().Id, "GO", 100);
+    }
+
+    // One player stores all that the database takes, down to its last small value.
+    TestClient filler = Player("filler");
+    int key = 0;
+    for (const std::size_t size : {std::size_t{256} << 10, std::size_t{16} << 10, std::size_t{1} << 10})
+        for (int tries = 0; tries < 200; ++tries)
+            if (filler
+                    .Call("UpdateUserData", {{"Data", {{fmt::format("k{}", key++), std::string(size, 'f')}}}})
+                    .Status != 200)
+                break;
+    EXPECT_EQ(filler.Call("UpdateUserData", {{"Data", {{"one-more", std::string(1024, 'f')}}}}).Error(),
+              "StorageFull");
+
+    // What keeps a game going takes little and is not a store: the others still sign in again, buy and
+    // post their scores, and save at the size they saved before.
+    for (TestClient& player : players) {
+        const std::string device = fmt::format("returning-{}", &player - players.data());
+        for (int login = 0; login < 3; ++login)
+            EXPECT_NO_THROW(player.LogIn(device)) << device;
+        EXPECT_EQ(player.Call("PurchaseItem", {{"ItemId", "lamp"}, {"VirtualCurrency", "GO"}, {"Price", 60}})
+                      .Status,
+                  200)
+            << device;
+        EXPECT_EQ(player
+                      .Function("UpdatePlayersLeaderboardScore",
+                                {{"StatisticName", "race"}, {"UpdatedScoreValue", 5}})
+                      .Status,
+                  200)
+            << device;
+    }
+    EXPECT_EQ(filler.Call("UpdateUserData", {{"Data", {{"k0", std::string(256 << 10, 'g')}}}}).Status, 200);
+
+    server.reset();
+    EXPECT_LE(std::filesystem::file_size(root / "data" / Database::FILE_NAME), 2 * MiB);
+}
+
+TEST_F(HostileClients, ADiskWithLessRoomThanTheDatabasesBoundBoundsItToo)
+{
+    server.reset();
+    std::filesystem::create_directories(root / "data");
+    const SmallDisk disk(root / "data", 24 * MiB);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    ServerOptions options = Options();
+    options.NewAccountsPerAddress = {};
+    Restart(std::move(options));
+    std::vector<TestClient> players;
+    for (int i = 0; i < 8; ++i)
+        players.push_back(Player(fmt::format("returning-{}", i)));
+    const auto save = [](const TestClient& player, const std::string& key, std::size_t size) {
+        return player.Call("UpdateUserData", {{"Data", {{key, std::string(size, 'f')}}}});
+    };
+    ASSERT_EQ(save(players[0], "game", 4 << 10).Status, 200);
+
+    // Accounts of one address store all that they may, which together is more than the disk holds.
+    Reply refused;
+    for (int filler = 0; filler < 6 && refused.Status == 0; ++filler) {
+        const TestClient account = Player(fmt::format("filler-{}", filler));
+        for (int key = 0; key < 30 && refused.Status == 0; ++key)
+            if (const Reply reply = save(account, fmt::format("k{}", key), 256 << 10); reply.Status != 200)
+                refused = reply;
+    }
+    EXPECT_EQ(refused.Error(), "StorageFull") << refused.Body;
+
+    // What is left on the disk is left to the others, as at the bound.
+    for (TestClient& player : players)
+        for (int login = 0; login < 3; ++login)
+            EXPECT_NO_THROW(player.LogIn(fmt::format("returning-{}", &player - players.data())));
+    EXPECT_EQ(save(players[0], "game", 4 << 10).Status, 200);
+    server.reset();
 }
 
 TEST_F(HostileClients, TheDatabaseGoesFirstToTheCallerThatHasHeldItLeast)

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <condition_variable>
 #include <csignal>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -148,6 +149,30 @@ TEST(TrustedProxies, NameTheClientThatTheirRequestsCountUnder)
          {"", "x", "10.0.0.0/33", "10.0.0.0/", "/8", "10.0.0.0/8/8", "10.0.0.0/-1", "10.0.0.0/ 8", "::1/129",
           "10.0.0", "10.0.0.0:80", "[::1]", "::ffff:10.0.0.0/95", "fe80::1%lo"})
         EXPECT_THROW(TrustedProxies({wrong}), std::invalid_argument) << wrong;
+}
+
+TEST(TrustedProxies, TellWhenTogetherTheyHoldEveryAddressOfAFamily)
+{
+    const struct {
+        std::vector<std::string> Ranges;
+        bool Whole;
+    } cases[] = {
+        {{"0.0.0.0/0"}, true},
+        {{"::/0"}, true},
+        {{"::ffff:0:0/96"}, true},
+        {{"0.0.0.0/1", "128.0.0.0/1"}, true},
+        {{"0.0.0.0/1", "::ffff:128.0.0.0/97"}, true},
+        {{"::/1", "8000::/1", "127.0.0.1"}, true},
+        {{"0.0.0.0/2", "64.0.0.0/2", "128.0.0.0/1", "10.0.0.0/8"}, true},
+        {{"0.0.0.0/1", "192.0.0.0/2"}, false},
+        {{"0.0.0.0/1", "::/1"}, false},
+        {{"::/1", "8000::/2", "c000::/3", "e000::/4", "f000::/5"}, false},
+        {{"127.0.0.1", "10.0.0.0/8", "fd00::/8"}, false},
+        {{}, false},
+    };
+    for (const auto& [ranges, whole] : cases)
+        EXPECT_EQ(TrustedProxies(ranges).TrustsAWholeFamily(), whole)
+            << fmt::format("{}", fmt::join(ranges, " "));
 }
 
 TEST(Allowance, ABudgetOfZeroOrOfALongIntervalIsCountedExactly)
@@ -585,16 +610,23 @@ TEST_F(ServeFlags, AValueThatCannotBeHeldIsRefusedByName)
 
 TEST_F(ServeFlags, AProxyTrustedAtEveryAddressIsWarnedOf)
 {
-    // Such a range lets any client name itself any address, so that no bound of one address holds.
+    // Such ranges let any client name itself any address, so that no bound of one address holds.
     const struct {
-        const char* Range;
-        bool Warned;
+        const char* Flags;
+        const char* Said;
     } cases[] = {
-        {"0.0.0.0/0", true},  {"::/0", true},        {"::ffff:0.0.0.0/96", true},
-        {"127.0.0.1", false}, {"10.0.0.0/8", false}, {"fd00::/8", false},
+        {"--trusted-proxy 0.0.0.0/0", "--trusted-proxy 0.0.0.0/0 trusts every peer"},
+        {"--trusted-proxy ::/0", "--trusted-proxy ::/0 trusts every peer"},
+        {"--trusted-proxy ::ffff:0.0.0.0/96", "--trusted-proxy ::ffff:0.0.0.0/96 trusts every peer"},
+        {"--trusted-proxy 0.0.0.0/1 --trusted-proxy ::1 --trusted-proxy 128.0.0.0/1",
+         "--trusted-proxy 0.0.0.0/1 --trusted-proxy 128.0.0.0/1 together trust every peer"},
+        {"--trusted-proxy 127.0.0.1", nullptr},
+        {"--trusted-proxy 10.0.0.0/8", nullptr},
+        {"--trusted-proxy fd00::/8", nullptr},
+        {"--trusted-proxy 0.0.0.0/1 --trusted-proxy 192.0.0.0/2", nullptr},
     };
-    for (const auto& [range, warned] : cases) {
-        BackendProgram program = Serve(fmt::format("--trusted-proxy {}", range));
+    for (const auto& [flags, expected] : cases) {
+        BackendProgram program = Serve(flags);
         program.ReadPort();
         // What it says as it starts, up to its stop.
         std::this_thread::sleep_for(200ms);
@@ -602,10 +634,9 @@ TEST_F(ServeFlags, AProxyTrustedAtEveryAddressIsWarnedOf)
         std::string said;
         for (std::string line = program.ReadLine(); !line.empty(); line = program.ReadLine())
             said += line;
-        EXPECT_EQ(program.Wait(), 0) << range;
-        EXPECT_EQ(said.find(fmt::format("--trusted-proxy {} trusts every peer", range)) != std::string::npos,
-                  warned)
-            << range << ": " << said;
+        EXPECT_EQ(program.Wait(), 0) << flags;
+        EXPECT_EQ(said.find(expected ? expected : "every peer") != std::string::npos, expected != nullptr)
+            << flags << ": " << said;
     }
 }
 
