@@ -112,6 +112,12 @@ Game::Game(const LaunchOptions& options)
     // it without them has lost them, and the device id may have gone with them.
     const bool backendWithoutPreferences = Preferences::WereMissing() && options.BackendUrl.empty() &&
                                            std::filesystem::exists(Folders::Data() / "backend.sqlite");
+    // Kept until the player has heard of it, as the damaged files are: also through a start that the
+    // backend's file stops.
+    if (const std::optional<std::filesystem::path> log = Preferences::LogSetAside()) {
+        Preferences::AddUntold({PREFERENCES_LOG_SET_ASIDE, *log});
+        EngineLog::Guard("Keeping the notice of the log set aside", Preferences::Save);
+    }
     const std::uint64_t reports = Storage::Reports();
     try {
         StartBackend(options.BackendUrl);
@@ -137,13 +143,15 @@ Game::Game(const LaunchOptions& options)
         ShowUnusable();
         return;
     }
+    // Kept until the player has heard of it, as a kill before then would otherwise lose the only notice.
+    if (backend && backend->SetAside()) {
+        Preferences::AddUntold({BACKEND_SET_ASIDE, *backend->SetAside()});
+        EngineLog::Guard("Keeping the notice of the backend's damaged file", Preferences::Save);
+    }
     // What an earlier run in this process found is no news to this one.
     std::ignore = TakeLostDeviceId();
     // A first start has none of these files; the device id alone left means that the preferences were lost.
-    filesSetAside = {.Preferences = Preferences::SetAside(),
-                     .PreferencesLog = Preferences::LogSetAside(),
-                     .Backend = backend ? backend->SetAside() : std::nullopt,
-                     .PreferencesWereMissing = Preferences::WereMissing() &&
+    filesSetAside = {.PreferencesWereMissing = Preferences::WereMissing() &&
                                                (std::filesystem::exists(Folders::Data() / "device-id") ||
                                                 backendWithoutPreferences)};
     LoggerBootstrap::EngineInitialize();

@@ -44,14 +44,15 @@ public:
 
     /// That of the running game.
     static const BackendAddress& BackendInUse();
-    /// What this run found of the player's files that the player is to hear of.
+    /// The kind of `Preferences::SetAsideNotice` of a damaged `backend.sqlite` of the embedded backend, which
+    /// the preferences keep until the player has heard of it, as they keep their own.
+    static constexpr const char* BACKEND_SET_ASIDE = "backend";
+    /// That of a log that lay beside `preferences.sqlite` but cannot be its own, kept under another name
+    /// while the file itself opened as it was.
+    static constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
+    /// What this run found of the player's files that the player is to hear of, beside the damaged files that
+    /// the preferences keep the notices of.
     struct FilesSetAside {
-        /// Where a damaged or emptied `preferences.sqlite` is kept under another name.
-        std::optional<std::filesystem::path> Preferences;
-        /// Where a log that lay beside `preferences.sqlite` but cannot be its own is kept under another name.
-        std::optional<std::filesystem::path> PreferencesLog;
-        /// Where a damaged `backend.sqlite` of the embedded backend is kept under another name.
-        std::optional<std::filesystem::path> Backend;
         /// `preferences.sqlite` was gone from a folder in which the game had started before: the device id or
         /// the embedded backend's file was left.
         bool PreferencesWereMissing = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ICommandHandler.h"
+#include "engine/Preferences.h"
 #include "engine/Scenes.h"
 #include "model/data/SaveLocation.h"
 #include "runtime/Container.h"
@@ -97,6 +98,8 @@ private:
     Task<> WelcomeBackFlow(Task<> loadingComplete, OfflineEarnings offline);
     Task<> ShowWelcomeBack(OfflineEarnings offline);
     void TellOfFilesSetAside();
+    /// The player has read of these, which the preferences no longer need to keep.
+    void ForgetToldFiles(const std::vector<Preferences::SetAsideNotice>& told) const;
     /// At most once a week, from the rank that the balance names, until the player has invited somebody.
     Task<> ShowReferralModal();
     /// Signals once the player is on the main screen with nothing open.

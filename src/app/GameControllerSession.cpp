@@ -10,6 +10,8 @@
 #include "debug/views/HacksPresenter.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Preferences.h"
+#include "engine/widgets/RichText.h"
 #include "events/views/BackToEvergreenLteView.h"
 #include "guidance/tutorials/FTUEController.h"
 #include "model/BalanceModel.h"
@@ -17,6 +19,7 @@
 #include "model/data/LocalSaveHealth.h"
 #include "model/lifecycle/LifecycleEvents.h"
 #include "rewards/capsules/views/GachaRewardsInfoView.h"
+#include "runtime/Format.h"
 #include "runtime/MessageBroker.h"
 #include "runtime/Scheduler.h"
 #include "ui/navigation/GenericModals.h"
@@ -109,6 +112,30 @@ void GameController::WatchLocalSaves()
             navigationService->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {
                 modal.ShowPopup(
                     {.Header = notice.Header, .Message = notice.Message, .OnActionClicked = [] {}});
+            });
+        })
+        .AddTo(lifetime);
+    // A quit goes on, and the next start tells of it, as the preferences keep the notice until then.
+    Get<LocalSaveHealth>()
+        .FilesBegunAnew.Changes()
+        .Where([this](int) { return quitting == QuittingState::NA; })
+        .Subscribe([this](int) {
+            std::vector<Preferences::SetAsideNotice> copied = Preferences::Untold();
+            std::erase_if(copied, [](const Preferences::SetAsideNotice& notice) {
+                return notice.Of != Preferences::PREFERENCES_COPIED;
+            });
+            std::string message;
+            for (const Preferences::SetAsideNotice& notice : copied)
+                message +=
+                    (message.empty() ? "" : "\n\n") + Format(Translate("files.damaged.preferences.copied"),
+                                                             RichText::EscapePath(notice.KeptAs.string()));
+            if (message.empty())
+                return;
+            navigationService->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {
+                modal.ShowPopup(
+                    {.Header = Translate("files.damaged"),
+                     .Message = message,
+                     .OnActionClicked = lifetime.Guard([this, copied] { ForgetToldFiles(copied); })});
             });
         })
         .AddTo(lifetime);

@@ -15,6 +15,7 @@
 #include "data/save/SaveTables.h"
 #include "economy/views/WelcomeBackModal.h"
 #include "engine/Folders.h"
+#include "engine/Preferences.h"
 #include "engine/widgets/RichText.h"
 #include "events/leaderboard/LeaderboardBracketService.h"
 #include "events/leaderboard/PlayFabLeaderboardService.h"
@@ -144,12 +145,24 @@ void GameController::TellOfFilesSetAside()
     const Game::FilesSetAside files = Game::TakeFilesSetAside();
     const ExternalDataModel& data = Get<DataService>().ExternalData;
     const std::optional<ExternalDataModel::LostLocalCopies>& rowsLost = data.LocalCopiesLost;
+    // At this start, or at one that ended before the player heard of them.
+    const std::vector<Preferences::SetAsideNotice> untold = Preferences::Untold();
     bool deviceCopyLost = false;
-    if (files.Preferences) {
-        logger.Error("Damaged files were kept aside: {0}", files.Preferences->string());
-        tell("files.damaged", Format(Translate("files.damaged.preferences"),
-                                     RichText::EscapePath(files.Preferences->string())));
-        deviceCopyLost = true;
+    bool preferencesKept = false;
+    for (const Preferences::SetAsideNotice& notice : untold) {
+        if (notice.Of != Preferences::PREFERENCES_LOST && notice.Of != Preferences::PREFERENCES_COPIED)
+            continue;
+        logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
+        // What the game held of a file that went on in a new one is not lost.
+        const bool copied = notice.Of == Preferences::PREFERENCES_COPIED;
+        tell("files.damaged",
+             Format(Translate(copied ? "files.damaged.preferences.copied" : "files.damaged.preferences"),
+                    RichText::EscapePath(notice.KeptAs.string())));
+        deviceCopyLost = deviceCopyLost || !copied;
+        preferencesKept = true;
+    }
+    if (preferencesKept) {
+        // Told above.
     } else if (files.PreferencesWereMissing) {
         logger.Error("The preferences were missing from a folder that had signed in before.");
         tell("files.missing.preferences.header",
@@ -163,20 +176,32 @@ void GameController::TellOfFilesSetAside()
         logger.Error("Damaged files were kept aside: {0}", kept.string());
         tell("files.damaged",
              Format(Translate("files.damaged.preferences"), RichText::EscapePath(kept.string())));
+    } else {
+        // Found by a start that ended before the player heard of it; the next save stored the saves again.
+        for (const Preferences::SetAsideNotice& notice : untold)
+            if (notice.Of == ExternalDataModel::LOST_COPIES_KEPT_ASIDE) {
+                logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
+                tell("files.damaged", Format(Translate("files.damaged.preferences"),
+                                             RichText::EscapePath(notice.KeptAs.string())));
+            }
     }
     // The file itself opened as the game last wrote it: nothing of the progress is lost.
-    if (files.PreferencesLog) {
-        logger.Error("Damaged files were kept aside: {0}", files.PreferencesLog->string());
-        tell("files.damaged", Format(Translate("files.log.preferences"),
-                                     RichText::EscapePath(files.PreferencesLog->string())));
-    }
+    for (const Preferences::SetAsideNotice& notice : untold)
+        if (notice.Of == Game::PREFERENCES_LOG_SET_ASIDE) {
+            logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
+            tell("files.damaged",
+                 Format(Translate("files.log.preferences"), RichText::EscapePath(notice.KeptAs.string())));
+        }
     const bool gameLostHere = rowsLost && rowsLost->Game;
     const bool sharedLostHere = rowsLost && rowsLost->Shared;
-    if (files.Backend) {
-        logger.Error("Damaged files were kept aside: {0}", files.Backend->string());
-        tell("files.damaged",
-             Format(Translate("account.server.damaged"), RichText::EscapePath(files.Backend->string())));
-    }
+    bool backendKept = false;
+    for (const Preferences::SetAsideNotice& notice : untold)
+        if (notice.Of == Game::BACKEND_SET_ASIDE) {
+            logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
+            tell("files.damaged",
+                 Format(Translate("account.server.damaged"), RichText::EscapePath(notice.KeptAs.string())));
+            backendKept = true;
+        }
 
     const auto& login = Get<IPlatformAccount>().LastLoginResult();
     bool serverCopyLost = false;
@@ -218,7 +243,7 @@ void GameController::TellOfFilesSetAside()
         // too.
         logger.Error("The device id was missing with the preferences, and a new one was made.");
         paragraphs.push_back(Translate("account.device.missing"));
-        if (!files.Backend)
+        if (!backendKept)
             paragraphs.push_back(Translate("account.device.elsewhere"));
     }
 
@@ -279,8 +304,24 @@ void GameController::TellOfFilesSetAside()
     for (const std::string& paragraph : paragraphs)
         message += (message.empty() ? "" : "\n\n") + paragraph;
     navigationService->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {
-        modal.ShowPopup({.Header = header, .Message = message, .OnActionClicked = [] {}});
+        modal.ShowPopup({.Header = header,
+                         .Message = message,
+                         .OnActionClicked = lifetime.Guard([this, untold] { ForgetToldFiles(untold); })});
     });
+}
+
+void GameController::ForgetToldFiles(const std::vector<Preferences::SetAsideNotice>& told) const
+{
+    if (told.empty())
+        return;
+    for (const Preferences::SetAsideNotice& notice : told)
+        Preferences::Told(notice);
+    try {
+        Preferences::Save();
+    } catch (const PreferencesError& error) {
+        // It reaches the disk with the next save; until then a start tells of it again.
+        logger.Exception("The notice of the damaged files that were told of was not written.", error);
+    }
 }
 
 Task<> GameController::ShowWelcomeBack(OfflineEarnings offline)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -102,7 +103,7 @@ public:
         Check(status);
         // Until the file is known to be the one to keep, closing it leaves it and a log beside it as they
         // were, rather than moving what SQLite read of the log into the file.
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Keep(false);
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
         Execute("PRAGMA synchronous=FULL");
         hadTable = HasTable();
@@ -117,9 +118,16 @@ public:
     /// Once the file is known to be the one to keep, since making the table writes to it.
     void MakeTable()
     {
-        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)");
+        Keep(true);
+        Execute(CREATE_TABLE);
         hadTable = true;
+    }
+
+    /// Whether closing the file moves what SQLite read of a log beside it into the file: only once it is
+    /// known to be the one to keep.
+    void Keep(bool keep)
+    {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 0 : 1, nullptr);
     }
 
     /// Whether the file is a sound database that held the game's values and has lost them all: its table is
@@ -130,6 +138,18 @@ public:
     bool HasLostItsRows(const Values& loaded) const
     {
         return !hadTable || (loaded.empty() && ChangeCounter() > 1);
+    }
+
+    /// Whether every page of the file can be read, not only those that its values are read from: a damaged
+    /// page of the index of their keys fails every write of a key.
+    bool IsWhole()
+    {
+        try {
+            const Statement check = Prepare("PRAGMA quick_check(1)");
+            return Check(sqlite3_step(check.get())) == SQLITE_ROW && Text(check.get(), 0) == "ok";
+        } catch (const DamagedFileError&) {
+            return false;
+        }
     }
 
     Values Load()
@@ -154,6 +174,9 @@ public:
     {
         Execute("BEGIN IMMEDIATE");
         try {
+            // A new file takes its table in the same write as its first values.
+            if (!hadTable)
+                Execute(CREATE_TABLE);
             for (const std::string& key : keys) {
                 const auto found = values.find(key);
                 StoreOne(key, found == values.end() ? nullptr : &found->second);
@@ -161,6 +184,7 @@ public:
             if (mark != storedMark)
                 Execute(fmt::format("PRAGMA user_version = {}", mark).c_str());
             Execute("COMMIT");
+            hadTable = true;
         } catch (...) {
             sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -170,6 +194,9 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    static constexpr const char* CREATE_TABLE =
+        "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
 
     /// With both of its columns: one without the values holds them no more than no table. One with a column
     /// more, as another version may keep, is read and written by these two.
@@ -322,6 +349,88 @@ fs::path SetAsideWithJournal(const fs::path& file)
     return kept;
 }
 
+/// The key under which the store keeps its notices of the files set aside. Each is its kind, a space, the
+/// length of the name of the file kept, a colon and that name, which may hold any byte.
+constexpr const char* UNTOLD = "filesSetAsideUntold";
+
+std::vector<SetAsideNotice> UntoldIn(const Values& values)
+{
+    std::vector<SetAsideNotice> notices;
+    const auto found = values.find(UNTOLD);
+    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    for (std::string_view rest = text ? *text : std::string_view(); !rest.empty();) {
+        const std::size_t space = rest.find(' ');
+        const std::size_t colon = rest.find(':', space);
+        if (colon == std::string_view::npos)
+            break;
+        std::size_t length = 0;
+        const std::string_view digits = rest.substr(space + 1, colon - space - 1);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), length).ptr !=
+                digits.data() + digits.size() ||
+            length > rest.size() - colon - 1)
+            break;
+        notices.push_back({std::string(rest.substr(0, space)), fs::path(rest.substr(colon + 1, length))});
+        rest.remove_prefix(colon + 1 + length);
+    }
+    return notices;
+}
+
+void KeepUntoldIn(Values& values, const std::vector<SetAsideNotice>& notices)
+{
+    std::string text;
+    for (const SetAsideNotice& notice : notices)
+        text += fmt::format("{} {}:{}", notice.Of, notice.KeptAs.string().size(), notice.KeptAs.string());
+    if (text.empty())
+        values.erase(UNTOLD);
+    else
+        values[UNTOLD] = std::move(text);
+}
+
+/// Every key that the store holds, to write them all to a new file.
+std::set<std::string> KeysOf(const Values& values)
+{
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values)
+        keys.insert(key);
+    return keys;
+}
+
+/// Sets the damaged file of `opened` aside, and writes what the store holds, with the notice of it, to a new
+/// one in a single write: a game ended at any point of it leaves the damaged file in its place, no file, an
+/// empty one or the whole new one, and the next start tells of each.
+fs::path BeginAnew(Store& opened, const char* kind)
+{
+    const fs::path file = opened.Disk->Path();
+    opened.Disk.reset();
+    const fs::path kept = SetAsideWithJournal(file);
+    std::vector<SetAsideNotice> notices = UntoldIn(opened.Entries);
+    notices.push_back({kind, kept});
+    KeepUntoldIn(opened.Entries, notices);
+    opened.Disk = std::make_unique<Database>(file);
+    opened.Disk->Keep(true);
+    // Where the write fails, as on a full disk, the next save tries them all again.
+    opened.ChangedKeys = KeysOf(opened.Entries);
+    opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
+    opened.ChangedKeys.clear();
+    return kept;
+}
+
+/// Takes the changes of `opened` to its file.
+void Flush(Store& opened)
+{
+    if (!opened.Disk || (opened.ChangedKeys.empty() && opened.Mark == opened.Disk->StoredMark()))
+        return;
+    try {
+        opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
+    } catch (const DamagedFileError& error) {
+        // Trying again can never mend it: the game holds every value of the file, and they go on in a new
+        // one.
+        fmt::print(stderr, "{}\n", error.what());
+        BeginAnew(opened, PREFERENCES_COPIED);
+    }
+    opened.ChangedKeys.clear();
+}
+
 template <class T>
 T Get(std::string_view key, T fallback)
 {
@@ -340,6 +449,18 @@ void Set(std::string_view key, Value value)
 }
 
 } // namespace
+
+/// The notice of the emptied file that `Open` set aside, written with the table of the new one, which the
+/// write makes.
+void KeepUntold(Store& opened)
+{
+    KeepUntoldIn(opened.Entries, {{PREFERENCES_LOST, *setAside}});
+    opened.Disk->Keep(true);
+    opened.ChangedKeys = KeysOf(opened.Entries);
+    opened.Mark = opened.Disk->StoredMark();
+    opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
+    opened.ChangedKeys.clear();
+}
 
 void Open(const fs::path& folder)
 {
@@ -373,14 +494,21 @@ void Open(const fs::path& folder)
             setAside = SetAsideWithJournal(file);
             opened.Disk = std::make_unique<Database>(file);
         }
-        opened.Disk->MakeTable();
         opened.Mark = opened.Disk->StoredMark();
+        // A damaged page that reading the values passes by would fail every save, and go on doing so.
+        if (!setAside && !opened.Disk->IsWhole())
+            setAside = BeginAnew(opened, PREFERENCES_COPIED);
+        else if (setAside)
+            KeepUntold(opened);
+        else
+            opened.Disk->MakeTable();
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
         // With the log that SQLite read into it, if one lies beside it: the two are what was damaged.
         setAside = SetAsideWithJournal(file);
+        opened.Entries.clear();
         opened.Disk = std::make_unique<Database>(file);
-        opened.Disk->MakeTable();
+        KeepUntold(opened);
     } catch (const PreferencesError&) {
         // A file that this start made and could not write to, as on a full disk, would be taken for an
         // emptied one at the next.
@@ -425,18 +553,37 @@ bool WereMissing()
     return wereMissing;
 }
 
+std::vector<SetAsideNotice> Untold()
+{
+    return UntoldIn(store.Entries);
+}
+
+void AddUntold(const SetAsideNotice& notice)
+{
+    std::vector<SetAsideNotice> notices = UntoldIn(store.Entries);
+    notices.push_back(notice);
+    KeepUntoldIn(store.Entries, notices);
+    store.ChangedKeys.insert(UNTOLD);
+}
+
+void Told(const SetAsideNotice& notice)
+{
+    std::vector<SetAsideNotice> notices = UntoldIn(store.Entries);
+    if (std::erase(notices, notice) == 0)
+        return;
+    KeepUntoldIn(store.Entries, notices);
+    store.ChangedKeys.insert(UNTOLD);
+}
+
 void Close()
 {
-    const Store closing = std::exchange(store, {});
-    if (closing.Disk && (!closing.ChangedKeys.empty() || closing.Mark != closing.Disk->StoredMark()))
-        closing.Disk->Store(closing.ChangedKeys, closing.Entries, closing.Mark);
+    Store closing = std::exchange(store, {});
+    Flush(closing);
 }
 
 void Save()
 {
-    if (store.Disk && (!store.ChangedKeys.empty() || store.Mark != store.Disk->StoredMark()))
-        store.Disk->Store(store.ChangedKeys, store.Entries, store.Mark);
-    store.ChangedKeys.clear();
+    Flush(store);
 }
 
 int Mark()

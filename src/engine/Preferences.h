@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tovrik {
 
@@ -45,7 +46,9 @@ public:
 namespace Tovrik::Preferences {
 
 /// Loads `preferences.sqlite` from `folder`, and keeps other games out of that folder until `Close`.
-/// A file that is beyond reading is set aside under another name, never overwritten.
+/// A file that is beyond reading is set aside under another name, never overwritten. Every page of it is
+/// read: one with a damaged page that its values can be read without, as one of the index of their keys, is
+/// set aside too, and its values go on in a new file.
 void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.
@@ -53,6 +56,29 @@ std::optional<std::filesystem::path> SetAside();
 /// Where the last `Open` set aside a write-ahead log that lay beside the file but cannot be its own, if it
 /// did. The file itself opened as it was.
 std::optional<std::filesystem::path> LogSetAside();
+
+/// A damaged file of the player's that was set aside, of which the player is still to hear.
+struct SetAsideNotice {
+    /// What the file was, and what became of what it held: `PREFERENCES_LOST` or `PREFERENCES_COPIED`, or a
+    /// name of the caller's own for another file.
+    std::string Of;
+    std::filesystem::path KeptAs;
+
+    bool operator==(const SetAsideNotice&) const = default;
+};
+/// The preferences were set aside and begun anew, empty: what they held is lost to this device.
+inline constexpr const char* PREFERENCES_LOST = "preferences";
+/// The preferences were set aside, and what they held, or what the game held of them, went on in a new file.
+inline constexpr const char* PREFERENCES_COPIED = "preferences.copied";
+
+/// The notices of the files set aside that the player has not been told of, oldest first. They are kept in
+/// the store itself, those of the preferences in the same write as the file that replaced them, so that a
+/// game ended before it told of one tells of it at the next start.
+std::vector<SetAsideNotice> Untold();
+/// Reaches the disk with the next `Save`.
+void AddUntold(const SetAsideNotice& notice);
+/// The player has read of it. Reaches the disk with the next `Save`.
+void Told(const SetAsideNotice& notice);
 /// Whether the last `Open` found no file, and so began an empty one.
 bool WereMissing();
 /// Copies the file as it is on the disk now to "preferences.sqlite.damaged-<n>" beside it, with the first
@@ -63,7 +89,9 @@ std::filesystem::path KeepCopyAside();
 /// Saves, releases the folder and leaves an empty store in memory.
 void Close();
 
-/// Returns once every change is on the disk. After a failure the changes wait for the next attempt.
+/// Returns once every change is on the disk. After a failure the changes wait for the next attempt. A file
+/// found damaged by the write is set aside, and every value of the store is written to a new one, with a
+/// notice of it in `Untold`.
 void Save();
 
 /// A number that the file keeps outside its rows, which no loss of rows takes with them: 0 in a file that

@@ -15,6 +15,10 @@ enum class StorageFault {
     /// Another program has the file open, as one that reads it may keep it, and keeps the game from writing
     /// it for longer than the game waits. No right or room mends it: closing that program does.
     Busy,
+    /// The write failed for a cause that the system does not name, such as an error of the disk itself.
+    /// Neither
+    /// room nor a right is known to mend it.
+    Unknown,
 };
 
 struct StorageProblem {

@@ -6,9 +6,9 @@
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
+#include "support/DamagedPage.h"
 #include "support/GameFixture.h"
 
-#include <fstream>
 #include <sqlite3.h>
 
 namespace Tovrik {
@@ -72,30 +72,8 @@ protected:
         sqlite3_close(connection);
     }
 
-    /// Rubbish over the first page of `table`, the header and the list of tables left whole.
-    static void DamagePageOf(const fs::path& file, const char* table)
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* select = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(connection,
-                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) "
-                                     "FROM sqlite_master WHERE name = ?",
-                                     -1, &select, nullptr),
-                  SQLITE_OK);
-        sqlite3_bind_text(select, 1, table, -1, SQLITE_STATIC);
-        ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
-        const auto page = sqlite3_column_int64(select, 0);
-        const auto size = sqlite3_column_int64(select, 1);
-        sqlite3_finalize(select);
-        sqlite3_close(connection);
-        ASSERT_GT(page, 1);
-        std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-        stream.seekp((page - 1) * size);
-        const std::string rubbish(static_cast<std::size_t>(size), '\x5a');
-        stream.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
-        ASSERT_TRUE(stream.good());
-    }
+    /// The first page of the index of the keys of the preferences, which reading their values passes by.
+    static constexpr const char* PREFERENCES_INDEX = "sqlite_autoindex_preferences_1";
 
     /// A change of the backend's accounts that is still in the log of changes beside its file, as a game
     /// killed after that change leaves it.
@@ -397,6 +375,80 @@ TEST_F(DamagedStart, EmptiedOrDeletedPreferencesAreToldOfAndTheGameGoesOnFromThe
     EXPECT_FALSE(IsShown("PopupModal"));
 }
 
+// As a failing disk or a cut copy may leave it: every value can be read, and every save failed, told as a
+// folder to make writable, in every session.
+TEST_F(DamagedStart, PreferencesWithADamagedIndexAreSetAsideAtTheStartAndGoOnInANewFileWithNothingLost)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    // This device's copy is newer than the server's.
+    Crew().Set(2e9);
+    Save(SaveLocation::Local);
+    Kill(TimeSpan::FromHours(3));
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+    const std::optional<std::string> spoilt = Files::Read(file);
+
+    // Ended before the player read of it: the next start tells again.
+    Boot();
+    WaitFor("PopupModal");
+    EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("game's server")))
+        << "it goes on from this computer's copy";
+    Kill();
+    BootAndExpectPopup(
+        {"Damaged files kept", "was damaged", keptAs.string(),
+         "Your progress and settings were written to a new file in its place, so nothing is lost"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    EXPECT_GE(Crew().Value(), 2e9) << "from this computer's copy";
+    EXPECT_EQ(Gold().Value(), 4321);
+    Save();
+    Advance(61);
+    EXPECT_THAT(TakeProblems(), IsEmpty()) << "the saves store";
+    EXPECT_FALSE(IsShown("PopupModal"));
+
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+    EXPECT_GE(Crew().Value(), 2e9);
+    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-2"));
+}
+
+// As a disk that fails while the game runs may leave it. Trying again could never help; the game holds every
+// value of the file, and no right of the folder is wanting.
+TEST_F(DamagedStart, ASaveThatFindsThePreferencesDamagedWritesTheGameToANewFileAndSaysSo)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    int keptAside = 0;
+    for (const bool atAQuit : {false, true}) {
+        SCOPED_TRACE(atAQuit ? "at a quit" : "during play");
+        Crew().Set(atAQuit ? 3e9 : 2e9);
+        ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX, true));
+        const std::string keptAs = fmt::format("{}.damaged-{}", file.string(), ++keptAside);
+        const std::vector<std::string> told = {
+            "Damaged files kept", keptAs,
+            "Your progress and settings were written to a new file in its place, so nothing is lost"};
+        if (atAQuit) {
+            // It quits, as the play is saved, and the next start tells of it.
+            Quit();
+            BootAndExpectPopup(told);
+        } else {
+            Advance(61);
+            WaitFor("PopupModal");
+            for (const std::string& text : told)
+                EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
+            EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("Progress not saved")));
+            Tap("PopupModal/btn_Action");
+            WaitUntil([this] { return !IsShown("PopupModal"); });
+        }
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("set aside")));
+        EXPECT_TRUE(fs::exists(keptAs));
+        Kill(TimeSpan::FromHours(3));
+        Boot();
+        Advance(3);
+        EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+        EXPECT_GE(Crew().Value(), atAQuit ? 3e9 : 2e9);
+    }
+}
+
 // A save's row gone or emptied inside a file that is otherwise whole loses it as surely as an emptied file.
 TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
 {
@@ -524,8 +576,9 @@ TEST_F(DamagedStart, ALostBackendIsToldOfAsANewSignInThatGoesOnFromThisComputers
             ExecuteIn(backend, "DELETE FROM players");
         else if (loss == std::string_view("counting fewer steps"))
             ExecuteIn(backend, "PRAGMA user_version = 3");
-        else if (loss == std::string_view("with a page damaged"))
-            DamagePageOf(backend, "devices");
+        else if (loss == std::string_view("with a page damaged")) {
+            ASSERT_TRUE(DamagePage(backend, "devices"));
+        }
         for (const char* side : {"-wal", "-shm"})
             fs::remove(backend + side);
         if (loss == std::string_view("deleted"))
@@ -557,7 +610,7 @@ TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges
     const fs::path backend = folder / "backend.sqlite";
     const fs::path log = backend.string() + "-wal";
     ChangeInTheLogOnly(backend);
-    DamagePageOf(backend, "devices");
+    ASSERT_TRUE(DamagePage(backend, "devices"));
     ASSERT_GT(fs::file_size(log), 0);
     const auto file = Files::Read(backend);
     const auto changes = Files::Read(log);
@@ -568,6 +621,52 @@ TEST_F(DamagedStart, ADamagedBackendIsKeptAsideAsItWasWithTheLogOfItsLastChanges
     ASSERT_TRUE(fs::exists(backend.string() + ".damaged-1-wal")) << "its log was moved into it";
     EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == changes);
     EXPECT_GE(Crew().Value(), 1e9);
+}
+
+// A game ended after the start set a damaged file aside, and before the player read of it: the next start
+// finds the files sound, and tells of the one kept aside all the same.
+TEST_F(DamagedStart, TheNoticeOfAFileSetAsideIsKeptUntilThePlayerHasReadIt)
+{
+    const fs::path backend = folder / "backend.sqlite";
+    struct Case {
+        const char* Loss;
+        std::function<void()> Spoil;
+        std::string KeptAs;
+    };
+    for (const auto& [loss, spoil, keptAs] : {
+             Case{"emptied preferences", [&] { fs::resize_file(folder / "preferences.sqlite", 0); },
+                  (folder / "preferences.sqlite.damaged-1").string()},
+             Case{"a damaged backend",
+                  [&] {
+                      ASSERT_TRUE(DamagePage(backend, "devices"));
+                      for (const char* side : {"-wal", "-shm"})
+                          fs::remove(backend.string() + side);
+                  },
+                  backend.string() + ".damaged-1"},
+             // The start copies the file that lost it, and deletes the lost save's note.
+             Case{"a save's row deleted",
+                  [&] {
+                      ExecuteIn(folder / "preferences.sqlite",
+                                fmt::format("DELETE FROM preferences WHERE key = '{}'", GAME_MODEL).c_str());
+                  },
+                  (folder / "preferences.sqlite.damaged-2").string()},
+             Case{"a log beside the preferences that is not theirs",
+                  [&] { Files::Write(folder / "preferences.sqlite-wal", AnotherDatabasesLog()); },
+                  (folder / "preferences.sqlite-wal.damaged-1").string()},
+         }) {
+        SCOPED_TRACE(loss);
+        Quit();
+        spoil();
+        Boot();
+        WaitFor("PopupModal");
+        EXPECT_THAT(TextOf("PopupModal"), HasSubstr(keptAs));
+        TakeProblems();
+        Kill();
+        BootAndExpectPopup({"Damaged files kept", keptAs});
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        Restart();
+        EXPECT_FALSE(IsShown("PopupModal")) << "told once it was read";
+    }
 }
 
 TEST_F(DamagedStart, WhenBothThePreferencesAndTheBackendAreLostTheNewGameIsToldOf)

@@ -23,6 +23,7 @@
 #include "engine/Preferences.h"
 #include "engine/Storage.h"
 #include "engine/TemporaryFolder.h"
+#include "support/DamagedPage.h"
 #include "support/FullDisk.h"
 
 namespace Tovrik {
@@ -294,6 +295,78 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(folder / "preferences.sqlite.damaged-1"), rubbish);
 }
 
+/// The first page of the index of the keys of the preferences, which reading their values passes by.
+constexpr std::string_view PREFERENCES_INDEX = "sqlite_autoindex_preferences_1";
+
+// The values are read from the table without its index, so a damaged page of the index passes the reading of
+// them and fails every save. Every page is read at the start, and what the file held goes on in a new one.
+TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOne)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::SetString("save", std::string(10000, 's'));
+    Preferences::SetMark(1);
+    Preferences::Close();
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+    const std::optional<std::string> spoilt = Files::Read(file);
+
+    Preferences::Open(folder.Path());
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    EXPECT_EQ(Preferences::SetAside(), keptAs);
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    EXPECT_EQ(Preferences::GetInt("rank"), 3);
+    EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
+    const std::vector<Preferences::SetAsideNotice> told = {{Preferences::PREFERENCES_COPIED, keptAs}};
+    EXPECT_EQ(Preferences::Untold(), told);
+    Preferences::SetInt("rank", 4);
+    EXPECT_NO_THROW(Preferences::Save());
+
+    // Ended before the player heard of it, as a kill leaves it: the notice is in the new file, from its first
+    // write on.
+    TemporaryFolder killed;
+    fs::copy_file(file, killed / "preferences.sqlite");
+    Preferences::Close();
+    Preferences::Open(killed.Path());
+    EXPECT_EQ(Preferences::SetAside(), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("rank"), 4);
+    EXPECT_EQ(Preferences::Untold(), told);
+    EXPECT_EQ(Preferences::Mark(), 1) << "what the header held goes on too";
+    Preferences::Open(folder.Path());
+    Preferences::Told(told[0]);
+    Preferences::Close();
+    Preferences::Open(folder.Path());
+    EXPECT_THAT(Preferences::Untold(), testing::IsEmpty());
+    EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
+}
+
+// A page damaged while the game runs, as a failing disk may do it: trying again can never mend it, and the
+// game holds every value of the file.
+TEST_F(PreferencesTest, ASaveThatFindsItsFileDamagedWritesEverythingToANewOne)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::SetString("save", "old");
+    Preferences::Save();
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX, true));
+    const std::optional<std::string> spoilt = Files::Read(file);
+    Preferences::SetString("save", "new");
+    EXPECT_NO_THROW(Preferences::Save());
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    const std::vector<Preferences::SetAsideNotice> told = {{Preferences::PREFERENCES_COPIED, keptAs}};
+    EXPECT_EQ(Preferences::Untold(), told);
+    Preferences::SetInt("rank", 5);
+    Preferences::Close();
+
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::SetAside(), std::nullopt) << "the new file is whole";
+    EXPECT_EQ(Preferences::GetInt("rank"), 5);
+    EXPECT_EQ(Preferences::GetString("save"), "new");
+    EXPECT_EQ(Preferences::Untold(), told);
+}
+
 // Kept in the header, where no loss of rows reaches it.
 TEST_F(PreferencesTest, TheMarkOutlastsTheRowsAndANewFileHasNone)
 {
@@ -338,6 +411,8 @@ TEST_F(PreferencesTest, AnEmptiedFileIsSetAsideWithItsJournal)
         Preferences::Open(folder.Path());
         const fs::path keptAs = folder / fmt::format("preferences.sqlite.damaged-{}", ++kept);
         EXPECT_EQ(Preferences::SetAside(), keptAs);
+        EXPECT_EQ(Preferences::Untold(),
+                  (std::vector<Preferences::SetAsideNotice>{{Preferences::PREFERENCES_LOST, keptAs}}));
         EXPECT_EQ(Files::Read(keptAs), "");
         EXPECT_EQ(Files::Read(keptAs.string() + side), journal);
         EXPECT_FALSE(fs::exists(folder / ("preferences.sqlite"s + side)));

@@ -64,6 +64,14 @@ public:
         written = 0;
         room = 0;
         refusal = SQLITE_IOERR;
+        refusalError = EROFS;
+    }
+    /// From now on each write fails as on a disk that fails, with an error that names no cause that the
+    /// player could mend.
+    void Fail()
+    {
+        MakeReadOnly();
+        refusalError = EIO;
     }
     void MakeRoom() { room.reset(); }
     /// How many writes were tried since `FillAfter`.
@@ -126,7 +134,7 @@ private:
             return Forward<Method>(file, args...);
         if (disk.refusal == SQLITE_FULL)
             return SQLITE_FULL;
-        errno = EROFS;
+        errno = disk.refusalError;
         return ioError;
     }
 
@@ -140,7 +148,7 @@ private:
         if (status != SQLITE_OK || *memory || !extend)
             return status;
         if (Of(file).Disk->IsFull()) {
-            errno = Of(file).Disk->refusal == SQLITE_FULL ? ENOSPC : EROFS;
+            errno = Of(file).Disk->refusal == SQLITE_FULL ? ENOSPC : Of(file).Disk->refusalError;
             return SQLITE_IOERR_SHMSIZE;
         }
         return Forward<&sqlite3_io_methods::xShmMap>(file, page, pageSize, extend, memory);
@@ -190,8 +198,10 @@ private:
     sqlite3_vfs vfs{};
     std::optional<int> room;
     int written = 0;
-    /// SQLITE_FULL, or SQLITE_IOERR for a disk made read-only.
+    /// SQLITE_FULL, or SQLITE_IOERR for a disk made read-only or one that fails.
     int refusal = SQLITE_FULL;
+    /// The system's error of an SQLITE_IOERR.
+    int refusalError = EROFS;
 };
 
 /// A disk of its own, small and nearly full, in the place of a folder: a memory-backed file system mounted

@@ -19,6 +19,7 @@
 #include "model/progression/StatisticModel.h"
 #include "model/rewards/RewardCommands.h"
 #include "platform/account/IPlatformAccount.h"
+#include "support/DamagedPage.h"
 #include "ui/navigation/INavigationService.h"
 
 #include <fcntl.h>
@@ -134,8 +135,8 @@ namespace {
 /// The name that stands for the player's folder itself.
 constexpr std::string_view THE_FOLDER = ".";
 
-/// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", "other", "log", one of `SPOILS`,
-/// or "" to write rubbish over a file) and to which key or path.
+/// One spoiling of a list: what is done ("local", "cloud", "gone", "empty", "other", "log", "index", one of
+/// `SPOILS`, or "" to write rubbish over a file) and to which key or path.
 struct Spoiling {
     std::string Kind;
     std::string Name;
@@ -150,11 +151,11 @@ Spoiling ParseSpoiling(std::string_view what)
         const bool known = spoiling.Kind == "local" || spoiling.Kind == "cloud" || spoiling.Kind == "gone" ||
                            spoiling.Kind == "empty" || spoiling.Kind == "other" || spoiling.Kind == "log" ||
                            spoiling.Kind == "newer" || spoiling.Kind == "held" || spoiling.Kind == "busy" ||
-                           std::ranges::count(SPOILS, spoiling.Kind) > 0;
+                           spoiling.Kind == "index" || std::ranges::count(SPOILS, spoiling.Kind) > 0;
         if (!known)
-            throw JourneyError(
-                fmt::format("[{}] is none of local, cloud, gone, empty, other, log, newer, held, busy, {}",
-                            spoiling.Kind, fmt::join(SPOILS, ", ")));
+            throw JourneyError(fmt::format(
+                "[{}] is none of local, cloud, gone, empty, other, log, newer, held, busy, index, {}",
+                spoiling.Kind, fmt::join(SPOILS, ", ")));
     }
     if (spoiling.Name == THE_FOLDER) {
         if (std::ranges::count(SPOILS, spoiling.Kind) == 0)
@@ -280,6 +281,9 @@ void Spoil(const std::filesystem::path& dataDir, const std::string& what)
     } else if (kind == "busy") {
         // Until the next spoiling.
         LockForAWrite(dataDir / name);
+    } else if (kind == "index") {
+        if (!DamagePage(dataDir / name, ""))
+            throw JourneyError(fmt::format("[{}] has no index to damage", name));
     } else if (kind.empty()) {
         Files::Write(dataDir / name, rubbish);
     } else {

@@ -34,10 +34,11 @@ void Operate(const std::string& action, const std::string& subject, const std::s
 /// "local:KEY" or "cloud:KEY" spoils the copy of a save that the preferences or the embedded backend hold
 /// under KEY, "newer:backend.sqlite" makes that database one of a newer version, "held:game.lock" holds the
 /// folder as a game still running does until the next spoiling, "busy:preferences.sqlite" locks that database
-/// as another program in a write of its own does, until the next spoiling too, and "folder:PATH",
-/// "file:PATH", "link:PATH" or "socket:PATH" puts a thing of that kind in the place of PATH (see `Spoil.h`).
-/// The PATH "." is `dataDir` itself, which goes for good; a link's target is made beside it, so the folder
-/// that holds `dataDir` must be the caller's own.
+/// as another program in a write of its own does, until the next spoiling too, "index:preferences.sqlite"
+/// writes rubbish over the first page of the first index of that database, as a failing disk or a cut copy
+/// may leave it, and "folder:PATH", "file:PATH", "link:PATH" or "socket:PATH" puts a thing of that kind in
+/// the place of PATH (see `Spoil.h`). The PATH "." is `dataDir` itself, which goes for good; a link's target
+/// is made beside it, so the folder that holds `dataDir` must be the caller's own.
 void Spoil(const std::filesystem::path& dataDir, const std::string& what);
 /// Throws a `JourneyError` for a list of spoilings, separated by commas, that `Spoil` would not understand.
 void CheckSpoil(const std::string& list);

@@ -9,6 +9,7 @@
 #include "engine/Folders.h"
 #include "engine/Storage.h"
 #include "model/guidance/GuidanceEvents.h"
+#include "support/DamagedPage.h"
 
 #include <charconv>
 #include <cstdio>
@@ -166,7 +167,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
         {"disk",
-         {"full|none|locked|busy|room|read-only"},
+         {"full|none|locked|busy|damaged|failing|room|read-only"},
          [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
         // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
@@ -198,12 +199,13 @@ void Session::Check(const ScriptLine& line)
             Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
-        else if (usage[i] == "full|none|locked|busy|room|read-only" && line.Arguments[i] != "full" &&
-                 line.Arguments[i] != "none" && line.Arguments[i] != "locked" &&
-                 line.Arguments[i] != "busy" && line.Arguments[i] != "room" &&
-                 line.Arguments[i] != "read-only")
-            throw JourneyError(
-                "expected: disk full, disk none, disk locked, disk busy, disk room or disk read-only");
+        else if (usage[i] == "full|none|locked|busy|damaged|failing|room|read-only" &&
+                 line.Arguments[i] != "full" && line.Arguments[i] != "none" &&
+                 line.Arguments[i] != "locked" && line.Arguments[i] != "busy" &&
+                 line.Arguments[i] != "damaged" && line.Arguments[i] != "failing" &&
+                 line.Arguments[i] != "room" && line.Arguments[i] != "read-only")
+            throw JourneyError("expected: disk full, disk none, disk locked, disk busy, disk damaged, disk "
+                               "failing, disk room or disk read-only");
     }
     if (line.Command == "spoil")
         Arrange::CheckSpoil(line.Rest());
@@ -289,6 +291,11 @@ void Session::SetDisk(const std::string& state)
         std::filesystem::remove(journal);
     if (state == "full" || state == "none")
         disk.FillAfter(0);
+    else if (state == "failing")
+        disk.Fail();
+    else if (state == "damaged" && !DamagePage(Folders::Data() / "preferences.sqlite", "", true))
+        // Under the running game, as a disk that fails may damage it.
+        throw JourneyError("the saves' file has no index to damage");
     else if (state == "locked")
         std::filesystem::create_directory(journal);
     else if (state == "busy") {

@@ -31,6 +31,8 @@ void KeepLostCopiesAside(ExternalDataModel& data, const StoredSaves& saves)
     const QelLogger& logger = QelLogger::GetLogger<DataImportPreferences>();
     try {
         lost.KeptAs = Preferences::KeepCopyAside().string();
+        // Written with the removal of the lost saves below, which the next start would not find lost again.
+        Preferences::AddUntold({ExternalDataModel::LOST_COPIES_KEPT_ASIDE, lost.KeptAs});
     } catch (const std::exception& error) {
         logger.Exception("The preferences that lost a save could not be copied.", error);
     }

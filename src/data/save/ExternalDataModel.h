@@ -77,6 +77,9 @@ public:
         std::string KeptAs;
     };
     std::optional<LostLocalCopies> LocalCopiesLost;
+    /// The kind of `Preferences::SetAsideNotice` of the copy kept for `LocalCopiesLost`, which the
+    /// preferences keep until the player has heard of it: the start that found the loss writes it away.
+    static constexpr const char* LOST_COPIES_KEPT_ASIDE = "preferences.saves";
 
 private:
     void Offer(const GameSave& candidate);

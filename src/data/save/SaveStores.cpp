@@ -51,14 +51,22 @@ void PreferencesSaveService::Save(const SaveUniverseModel& data, std::function<v
 
 void PreferencesSaveService::Flush(const char* failure)
 {
+    const std::size_t untold = Preferences::Untold().size();
     try {
         Preferences::Save();
         health->Problem.Set(std::nullopt);
+        // The file was damaged, and what the game holds went on in a new one. Where that write failed too,
+        // the next start tells of it, once it is true.
+        if (Preferences::Untold().size() > untold) {
+            QelLogger::GetLogger<PreferencesSaveService>().Error(
+                "The file of the saves was damaged, and set aside.");
+            health->FilesBegunAnew.Set(health->FilesBegunAnew.Value() + 1);
+        }
     } catch (const PreferencesError& error) {
         QelLogger::GetLogger<PreferencesSaveService>().Exception(failure, error);
-        // A failure that is neither a full disk nor a refusal still leaves the game unsaved.
-        health->Problem.Set(
-            error.Problem().value_or(StorageProblem{StorageFault::Unwritable, Folders::Data()}));
+        // A failure that is neither a full disk nor a refusal still leaves the game unsaved, for a cause that
+        // the game does not know: no right that the player gives would mend it.
+        health->Problem.Set(error.Problem().value_or(StorageProblem{StorageFault::Unknown, Folders::Data()}));
     }
 }
 

@@ -50,6 +50,9 @@ StorageNotice StorageNotice::ForSave(const StorageProblem& problem)
     if (problem.Fault == StorageFault::Busy)
         return {Translate("storage.save.header"),
                 Format(Translate("storage.save.busy"), Shown(problem.Folder))};
+    if (problem.Fault == StorageFault::Unknown)
+        return {Translate("storage.save.header"),
+                Format(Translate("storage.save.failed"), Shown(problem.Folder))};
     return Notice("storage.save.header", problem, "storage.save.full.folder",
                   Refusal(problem, "storage.save.unwritable", "storage.save.readonly"));
 }
@@ -59,6 +62,9 @@ StorageNotice StorageNotice::ForQuit(const StorageProblem& problem)
     if (problem.Fault == StorageFault::Busy)
         return {Translate("storage.save.header"),
                 Format(Translate("storage.quit.busy"), Shown(problem.Folder))};
+    if (problem.Fault == StorageFault::Unknown)
+        return {Translate("storage.save.header"),
+                Format(Translate("storage.quit.failed"), Shown(problem.Folder))};
     return Notice("storage.save.header", problem, "storage.quit.full.folder",
                   Refusal(problem, "storage.quit.unwritable", "storage.quit.readonly"));
 }

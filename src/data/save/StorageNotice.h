@@ -16,7 +16,8 @@ struct StorageNotice {
     static StorageNotice ForSave(const StorageProblem& problem);
     /// A quit's save failed: what is lost unless the player tries again.
     static StorageNotice ForQuit(const StorageProblem& problem);
-    /// A start, or the sign-in, could not go on.
+    /// A start, or the sign-in, could not go on, for want of room or of a right: the start is told of no
+    /// other fault.
     static StorageNotice ForStart(const StorageProblem& problem);
     /// A paragraph on the game's own cache, when it lies on the full disk that holds `folder` and takes
     /// enough of it to be worth deleting; otherwise nothing.

@@ -121,6 +121,10 @@ const Refusal REFUSALS[] = {
      },
      [](FullDisk&, const std::filesystem::path&) { sqlite3_close(std::exchange(reader, nullptr)); },
      "Another program has the file of your progress in the game's folder"},
+    // A cause that the game does not know is not told as a want of rights, which no right would mend.
+    {"a disk that fails for a cause that it does not name",
+     [](FullDisk& disk, const std::filesystem::path&) { disk.Fail(); },
+     [](FullDisk& disk, const std::filesystem::path&) { disk.MakeRoom(); }, "the system did not say why"},
 };
 
 TEST_F(FullDiskSaves, TheFirstFailedSaveIsToldAtOnceWithItsCauseAndTheFirstThatStoresAgainToo)
@@ -172,6 +176,26 @@ TEST_F(FullDiskSaves, AQuitWhoseSaveFailsAsksWhetherToTryAgainOrToLoseThePlaySin
         }
         EXPECT_EQ(GoldAtTheNextStart(), triesAgain ? 888 : 777);
     }
+}
+
+// A failure whose cause the system does not name may pass, as a disk's error may: trying again is all that
+// the player can do, and making the folder writable would not help.
+TEST_F(FullDiskSaves, AQuitWhoseSaveFailsForACauseThatIsNotNamedAsksWithoutARemedyOfRights)
+{
+    Boot();
+    Gold().Set(777);
+    Save(SaveLocation::Local);
+    Gold().Set(888);
+    disk.Fail();
+    Application::Quit();
+    WaitFor("\"Try again\"");
+    TakeProblems();
+    EXPECT_THAT(Shown("QuestionModal/txt_Message"),
+                AllOf(HasSubstr("the system did not say why"), HasSubstr(folder.Path().string()),
+                      Not(HasSubstr("writable")), Not(HasSubstr("yours"))));
+    disk.MakeRoom();
+    Tap("\"Try again\"");
+    EXPECT_EQ(GoldAtTheNextStart(), 888);
 }
 
 // What the game's own cache takes of the full disk may be won back by deleting it; a cache of less than a
