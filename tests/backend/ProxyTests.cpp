@@ -6,6 +6,7 @@
 #include "support/BackendProgram.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
@@ -892,6 +893,54 @@ TEST_F(BehindNginx, TwelveFriendsSignInAndForgedAddressesChangeNothing)
         10);
     EXPECT_EQ(Admin().Players().size(), 32u);
     EXPECT_EQ(running.Stop(SIGTERM), 0);
+}
+
+/// The in-process server, for its clock, behind nginx.
+using NginxInFront = ServerFixture;
+
+TEST_F(NginxInFront, TheCallsOfPlayersWhoLeaveAreNotMade)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 8192);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    // Each call made while `slow` is set takes half a second, counted in `made`.
+    std::atomic<bool> slow = false;
+    std::atomic<int> made = 0;
+    ServerOptions options = Options();
+    options.TrustedProxies = {NGINX};
+    options.Clock = [&slow, &made, clock = options.Clock] {
+        if (slow) {
+            ++made;
+            std::this_thread::sleep_for(500ms);
+        }
+        return clock();
+    };
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    const Nginx nginx(root / "nginx", server->Port());
+    ASSERT_NE(nginx.Port(), 0);
+    slow = true;
+
+    // Four players' 64 calls through nginx, of which the 16 threads take 16 at a time; then the players
+    // close their connections, as a game that is quit does, and nginx closes its own to the backend.
+    constexpr int CALLS = 64;
+    const std::string call =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
+        "\r\nContent-Length: 2\r\n\r\n{}";
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < CALLS; ++i) {
+        wires.push_back(std::make_unique<Wire>(nginx.Port(), fmt::format("127.0.0.{}", 80 + i % 4).c_str()));
+        ASSERT_TRUE(wires.back()->Send(call));
+    }
+    std::this_thread::sleep_for(300ms);
+    wires.clear();
+    // Long enough for all of them to be made, 16 at a time, were they still made.
+    std::this_thread::sleep_for(2500ms);
+    fmt::print("{} of {} calls made after their players left nginx\n", made.load(), CALLS);
+    EXPECT_LE(made.load(), 24);
+    slow = false;
+    EXPECT_EQ(StatusFrom(nginx.Port(), "127.0.0.90", NewAccount(3)), 200);
 }
 
 } // namespace
