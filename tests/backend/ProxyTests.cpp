@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -441,7 +442,8 @@ public:
         // The port may be taken between the look and nginx's start, so a few are tried.
         for (int attempt = 0; attempt < 5 && port == 0; ++attempt) {
             const int tried = FreePort();
-            std::ofstream(folder / "nginx.conf") << Configuration(folder.string(), tried, backend, tls);
+            const std::string configured = Configuration(folder.string(), tried, backend, tls);
+            std::ofstream(folder / "nginx.conf") << configured;
             const std::string prefix = folder.string() + "/";
             const std::string log = (folder / "error.log").string();
             const std::string configuration = (folder / "nginx.conf").string();
@@ -451,7 +453,18 @@ public:
             for (std::string& argument : arguments)
                 argv.push_back(argument.data());
             argv.push_back(nullptr);
-            if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            // nginx applies worker_rlimit_nofile only in its worker processes, and runs here as one process:
+            // it is started with that limit, as its worker would have.
+            rlimit files{};
+            ::getrlimit(RLIMIT_NOFILE, &files);
+            const rlimit before = files;
+            if (const std::size_t at = configured.find("worker_rlimit_nofile "); at != std::string::npos)
+                files.rlim_cur = std::min<rlim_t>(
+                    files.rlim_max, std::stoul(configured.substr(at + std::strlen("worker_rlimit_nofile "))));
+            ::setrlimit(RLIMIT_NOFILE, &files);
+            const int spawned = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+            ::setrlimit(RLIMIT_NOFILE, &before);
+            if (spawned != 0) {
                 ADD_FAILURE() << "nginx did not start";
                 return;
             }
