@@ -946,7 +946,7 @@ TEST_F(NginxInFront, TheCallsOfPlayersWhoLeaveAreNotMade)
         wires.push_back(std::make_unique<Wire>(nginx.Port(), fmt::format("127.0.0.{}", 80 + i % 4).c_str()));
         ASSERT_TRUE(wires.back()->Send(call));
     }
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(200ms);
     wires.clear();
     // Long enough for all of them to be made, 16 at a time, were they still made.
     std::this_thread::sleep_for(2500ms);
