@@ -351,7 +351,8 @@ void Connection::RequestRead()
 void Connection::WatchForReset()
 {
     // A client that resets its connection is gone: its call, if it still waits, is not made. One that only
-    // shuts its side may still read the answer.
+    // shuts its side may still read the answer; but a trusted proxy shuts its side only as it closes the
+    // connection, its client having gone (nginx, for one, closes it then and never sends on a half-close).
     stream.socket().async_wait(
         asio::ip::tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
             if (error || (self->phase != Phase::Queued && self->phase != Phase::Making))
@@ -362,7 +363,8 @@ void Connection::WatchForReset()
             do
                 self->stream.socket().receive(asio::buffer(peek), asio::socket_base::message_peek, reading);
             while (reading == asio::error::interrupted);
-            if (reading && reading != asio::error::would_block && reading != asio::error::eof) {
+            if (reading && reading != asio::error::would_block &&
+                (reading != asio::error::eof || self->proxied)) {
                 if (self->phase == Phase::Queued && self->edge.Answers().Withdraw(self->exchange.get()))
                     self->Close();
             }

@@ -6,8 +6,10 @@
 #include "support/BackendProgram.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fmt/ranges.h>
 #include <fstream>
 #include <functional>
@@ -465,7 +467,8 @@ public:
         // The port may be taken between the look and nginx's start, so a few are tried.
         for (int attempt = 0; attempt < 5 && port == 0; ++attempt) {
             const int tried = FreePort();
-            std::ofstream(folder / "nginx.conf") << Configuration(folder.string(), tried, backend, tls);
+            const std::string configured = Configuration(folder.string(), tried, backend, tls);
+            std::ofstream(folder / "nginx.conf") << configured;
             const std::string prefix = folder.string() + "/";
             const std::string log = (folder / "error.log").string();
             const std::string configuration = (folder / "nginx.conf").string();
@@ -475,7 +478,18 @@ public:
             for (std::string& argument : arguments)
                 argv.push_back(argument.data());
             argv.push_back(nullptr);
-            if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            // nginx applies worker_rlimit_nofile only in its worker processes, and runs here as one process:
+            // it is started with that limit, as its worker would have.
+            rlimit files{};
+            ::getrlimit(RLIMIT_NOFILE, &files);
+            const rlimit before = files;
+            if (const std::size_t at = configured.find("worker_rlimit_nofile "); at != std::string::npos)
+                files.rlim_cur = std::min<rlim_t>(
+                    files.rlim_max, std::stoul(configured.substr(at + std::strlen("worker_rlimit_nofile "))));
+            ::setrlimit(RLIMIT_NOFILE, &files);
+            const int spawned = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+            ::setrlimit(RLIMIT_NOFILE, &before);
+            if (spawned != 0) {
                 ADD_FAILURE() << "nginx did not start";
                 return;
             }
@@ -923,6 +937,54 @@ TEST_F(BehindNginx, TwelveFriendsSignInAndForgedAddressesChangeNothing)
         10);
     EXPECT_EQ(Admin().Players().size(), 32u);
     EXPECT_EQ(running.Stop(SIGTERM), 0);
+}
+
+/// The in-process server, for its clock, behind nginx.
+using NginxInFront = ServerFixture;
+
+TEST_F(NginxInFront, TheCallsOfPlayersWhoLeaveAreNotMade)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 8192);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    // Each call made while `slow` is set takes half a second, counted in `made`.
+    std::atomic<bool> slow = false;
+    std::atomic<int> made = 0;
+    ServerOptions options = Options();
+    options.TrustedProxies = {NGINX};
+    options.Clock = [&slow, &made, clock = options.Clock] {
+        if (slow) {
+            ++made;
+            std::this_thread::sleep_for(500ms);
+        }
+        return clock();
+    };
+    Restart(std::move(options));
+    const TestClient anna = Player("anna");
+    const Nginx nginx(root / "nginx", server->Port());
+    ASSERT_NE(nginx.Port(), 0);
+    slow = true;
+
+    // Four players' 64 calls through nginx, of which the 16 threads take 16 at a time; then the players
+    // close their connections, as a game that is quit does, and nginx closes its own to the backend.
+    constexpr int CALLS = 64;
+    const std::string call =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: " + anna.Ticket +
+        "\r\nContent-Length: 2\r\n\r\n{}";
+    std::vector<std::unique_ptr<Wire>> wires;
+    for (int i = 0; i < CALLS; ++i) {
+        wires.push_back(std::make_unique<Wire>(nginx.Port(), fmt::format("127.0.0.{}", 80 + i % 4).c_str()));
+        ASSERT_TRUE(wires.back()->Send(call));
+    }
+    std::this_thread::sleep_for(200ms);
+    wires.clear();
+    // Long enough for all of them to be made, 16 at a time, were they still made.
+    std::this_thread::sleep_for(2500ms);
+    fmt::print("{} of {} calls made after their players left nginx\n", made.load(), CALLS);
+    EXPECT_LE(made.load(), 24);
+    slow = false;
+    EXPECT_EQ(StatusFrom(nginx.Port(), "127.0.0.90", NewAccount(3)), 200);
 }
 
 } // namespace
