@@ -322,6 +322,70 @@ fs::path SetAsideWithJournal(const fs::path& file)
     return kept;
 }
 
+/// The file and a rollback journal beside it as they were before SQLite played the journal back into the
+/// file, which it does at the first reading whatever mode the file keeps: the journal may be another
+/// database's, or of another moment, as a tool that restores files from different folders or moments leaves
+/// it, and what SQLite makes of the two would then hold that other database alone.
+fs::path CopyBeforeJournal(const fs::path& file)
+{
+    return file.string() + ".before-journal";
+}
+
+/// Copies the file and its journal, the journal first, so that a copy of the file under its name always has
+/// the journal beside it. Whether it copied: a journal that cannot be read is not played back either.
+bool KeepCopyBeforeJournal(const fs::path& file)
+{
+    const fs::path copy = CopyBeforeJournal(file);
+    const std::optional<std::string> journal = fs::is_regular_file(file.string() + "-journal")
+                                                   ? Files::Read(file.string() + "-journal")
+                                                   : std::nullopt;
+    if (!journal || journal->empty())
+        return false;
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes || bytes->empty())
+        return false;
+    try {
+        Files::Write(copy.string() + "-journal", *journal, Files::Flush::ToDisk, Files::Access::OwnerOnly);
+        Files::Write(copy, *bytes, Files::Flush::ToDisk, Files::Access::OwnerOnly);
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        // As on a full disk: the file opens as it would have without the copy.
+        fmt::print(stderr, "The preferences could not be copied before their journal was read: {}\n",
+                   error.what());
+        return false;
+    }
+}
+
+/// Where the copy was made: it is what the file and its journal were, and is kept in place of what SQLite
+/// made of them, with the log beside the file if one is there, which SQLite has not changed.
+fs::path SetAsideAsItWas(const fs::path& file, bool copied)
+{
+    if (!copied)
+        return SetAsideWithJournal(file);
+    const fs::path copy = CopyBeforeJournal(file);
+    fs::path kept;
+    int number = 0;
+    do
+        kept = file.string() + ".damaged-" + std::to_string(++number);
+    while (fs::exists(fs::symlink_status(kept)));
+    fs::rename(copy, kept);
+    fs::rename(copy.string() + "-journal", kept.string() + "-journal");
+    std::error_code error;
+    if (fs::exists(file.string() + "-wal"))
+        fs::rename(file.string() + "-wal", kept.string() + "-wal", error);
+    for (const char* made : {"", "-journal", "-shm"})
+        fs::remove(file.string() + made, error);
+    fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+    return kept;
+}
+
+void DropCopyBeforeJournal(const fs::path& file)
+{
+    std::error_code ignored;
+    for (const char* made : {"", "-journal"})
+        fs::remove(CopyBeforeJournal(file).string() + made, ignored);
+}
+
 template <class T>
 T Get(std::string_view key, T fallback)
 {
@@ -363,6 +427,7 @@ void Open(const fs::path& folder)
         setAside = SetAsideWithJournal(file);
     else if (HasLogNotItsOwn(file))
         logSetAside = SetAsideLog(file);
+    const bool copied = !setAside && KeepCopyBeforeJournal(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
@@ -370,7 +435,7 @@ void Open(const fs::path& folder)
         // emptied one, and is kept and told of as one.
         if (!wereMissing && !setAside && opened.Disk->HasLostItsRows(opened.Entries)) {
             opened.Disk.reset();
-            setAside = SetAsideWithJournal(file);
+            setAside = SetAsideAsItWas(file, copied);
             opened.Disk = std::make_unique<Database>(file);
         }
         opened.Disk->MakeTable();
@@ -378,7 +443,7 @@ void Open(const fs::path& folder)
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
         // With the log that SQLite read into it, if one lies beside it: the two are what was damaged.
-        setAside = SetAsideWithJournal(file);
+        setAside = SetAsideAsItWas(file, copied);
         opened.Disk = std::make_unique<Database>(file);
         opened.Disk->MakeTable();
     } catch (const PreferencesError&) {
@@ -390,6 +455,7 @@ void Open(const fs::path& folder)
             fs::remove(file, ignored);
         throw;
     }
+    DropCopyBeforeJournal(file);
     store = std::move(opened);
 }
 

@@ -131,6 +131,33 @@ protected:
         return log;
     }
 
+    /// The rollback journal of another database, as a program killed in the middle of a write leaves it:
+    /// SQLite plays such a journal back into any file beside which it lies, whatever mode that file keeps.
+    std::string AnotherDatabasesJournal()
+    {
+        const fs::path other = folder / "other.sqlite";
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(other.c_str(), &connection), SQLITE_OK);
+        // A cache of one page writes the changed pages to the file, and so their journal to the disk,
+        // before the write is done.
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; CREATE TABLE notes(text); "
+                               "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                               "INSERT INTO notes SELECT randomblob(300) FROM n; BEGIN; DELETE FROM notes; "
+                               "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                               "INSERT INTO notes SELECT randomblob(3000) FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        std::string journal = Files::Read(other.string() + "-journal").value_or("");
+        EXPECT_FALSE(journal.empty());
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+        for (const char* name : {"", "-journal"})
+            fs::remove(other.string() + name);
+        return journal;
+    }
+
     void LinkRecoveryCode()
     {
         Resolve<RecoveryCodeSignIn>()->ChooseIdentity(RecoveryCode::Generate());
@@ -698,6 +725,65 @@ TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnLosesNoAccountAndTheFileIsKeptAs
     EXPECT_FALSE(IsShown("PopupModal"));
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log-wal"));
+}
+
+// A rollback journal is played back into the file at its first reading, before the game looks at either,
+// whether the file keeps such journals or a log: the journal of another database, as a tool that restores
+// files from different folders or moments leaves it, would leave the file holding that database alone.
+TEST_F(DamagedStart, AJournalThatIsNotThePreferencesOwnIsKeptAsideWithTheFileAsItWas)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Save();
+    Crew().Set(2e9);
+    Save(SaveLocation::Local);
+    Kill(TimeSpan::FromHours(3));
+    const std::string foreign = AnotherDatabasesJournal();
+    const std::optional<std::string> before = Files::Read(file);
+    Files::Write(file.string() + "-journal", foreign);
+
+    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-1",
+                        "goes on from the copy of your progress on the game's server, saved 3h"});
+    std::ignore = TakeProblems();
+    EXPECT_GE(Crew().Value(), 1e9);
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1") == before) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1-journal") == foreign)
+        << "its journal was not kept with it";
+    EXPECT_FALSE(fs::exists(file.string() + ".before-journal"));
+
+    // A journal of the file's own, as a game killed in the middle of a save leaves it, is played back
+    // without a word, and no copy stays beside the file.
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("before-journal")));
+}
+
+// The same beside the embedded backend's file, which keeps a log but would have the journal played back all
+// the same: the account is kept in the copy made before.
+TEST_F(DamagedStart, AJournalThatIsNotTheBackendsOwnLosesNoAccount)
+{
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const std::string foreign = AnotherDatabasesJournal();
+    const std::optional<std::string> file = Files::Read(backend);
+    ASSERT_FALSE(fs::exists(backend.string() + "-wal"));
+    Files::Write(backend.string() + "-journal", foreign);
+
+    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign)
+        << "its journal was not kept with it";
+    {
+        const fs::path alone = folder / "kept";
+        fs::create_directories(alone);
+        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
+        Backend::Database kept(alone);
+        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
+    }
+    fs::remove_all(folder / "kept");
 }
 
 } // namespace
