@@ -140,14 +140,15 @@ protected:
         EXPECT_EQ(sqlite3_open(other.c_str(), &connection), SQLITE_OK);
         // A cache of one page writes the changed pages to the file, and so their journal to the disk,
         // before the write is done.
-        EXPECT_EQ(sqlite3_exec(connection,
-                               "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; CREATE TABLE notes(text); "
-                               "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-                               "INSERT INTO notes SELECT randomblob(300) FROM n; BEGIN; DELETE FROM notes; "
-                               "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
-                               "INSERT INTO notes SELECT randomblob(3000) FROM n",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK)
+        EXPECT_EQ(
+            sqlite3_exec(connection,
+                         "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; CREATE TABLE notes(text); "
+                         "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                         "INSERT INTO notes SELECT randomblob(300) FROM n; BEGIN; DELETE FROM notes; "
+                         "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                         "INSERT INTO notes SELECT randomblob(3000) FROM n",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
             << sqlite3_errmsg(connection);
         std::string journal = Files::Read(other.string() + "-journal").value_or("");
         EXPECT_FALSE(journal.empty());
