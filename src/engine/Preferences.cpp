@@ -331,36 +331,47 @@ fs::path CopyBeforeJournal(const fs::path& file)
     return file.string() + ".before-journal";
 }
 
+/// What the copy is to the file now.
+enum class Copy {
+    None,
+    /// Made at this opening, before SQLite played the journal back.
+    MadeNow,
+    /// Left by a start killed once SQLite had played the journal back, before that start settled it.
+    Left,
+};
+
 /// Copies the file and its journal, the journal first, so that a copy of the file under its name always has
-/// the journal beside it. Whether it copied: a journal that cannot be read is not played back either.
-bool KeepCopyBeforeJournal(const fs::path& file)
+/// the journal beside it. A journal that cannot be read is not played back either.
+Copy KeepCopyBeforeJournal(const fs::path& file)
 {
     const fs::path copy = CopyBeforeJournal(file);
-    const std::optional<std::string> journal = fs::is_regular_file(file.string() + "-journal")
-                                                   ? Files::Read(file.string() + "-journal")
-                                                   : std::nullopt;
-    if (!journal || journal->empty())
-        return false;
+    const fs::path journalFile = file.string() + "-journal";
+    const std::optional<std::string> journal =
+        fs::is_regular_file(journalFile) ? Files::Read(journalFile) : std::nullopt;
+    if (!fs::exists(fs::symlink_status(journalFile)))
+        return fs::is_regular_file(copy) && fs::is_regular_file(copy.string() + "-journal") ? Copy::Left
+                                                                                            : Copy::None;
     const std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes || bytes->empty())
-        return false;
+    if (!journal || journal->empty() || !bytes || bytes->empty())
+        return Copy::None;
     try {
         Files::Write(copy.string() + "-journal", *journal, Files::Flush::ToDisk, Files::Access::OwnerOnly);
         Files::Write(copy, *bytes, Files::Flush::ToDisk, Files::Access::OwnerOnly);
-        return true;
+        return Copy::MadeNow;
     } catch (const fs::filesystem_error& error) {
         // As on a full disk: the file opens as it would have without the copy.
         fmt::print(stderr, "The preferences could not be copied before their journal was read: {}\n",
                    error.what());
-        return false;
+        return Copy::None;
     }
 }
 
-/// Where the copy was made: it is what the file and its journal were, and is kept in place of what SQLite
-/// made of them, with the log beside the file if one is there, which SQLite has not changed.
-fs::path SetAsideAsItWas(const fs::path& file, bool copied)
+/// Where a copy is there, it is what the file and its journal were, and is kept in place of what SQLite
+/// made of them, with the log beside the file if one is there, which SQLite has not changed. What SQLite made
+/// of a copy left by an earlier start is kept too, since something may have written to it since then.
+fs::path SetAsideAsItWas(const fs::path& file, Copy copied)
 {
-    if (!copied)
+    if (copied == Copy::None)
         return SetAsideWithJournal(file);
     const fs::path copy = CopyBeforeJournal(file);
     fs::path kept;
@@ -373,6 +384,8 @@ fs::path SetAsideAsItWas(const fs::path& file, bool copied)
     std::error_code error;
     if (fs::exists(file.string() + "-wal"))
         fs::rename(file.string() + "-wal", kept.string() + "-wal", error);
+    if (copied == Copy::Left)
+        std::ignore = SetAsideWithJournal(file);
     for (const char* made : {"", "-journal", "-shm"})
         fs::remove(file.string() + made, error);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
@@ -427,7 +440,7 @@ void Open(const fs::path& folder)
         setAside = SetAsideWithJournal(file);
     else if (HasLogNotItsOwn(file))
         logSetAside = SetAsideLog(file);
-    const bool copied = !setAside && KeepCopyBeforeJournal(file);
+    const Copy copied = setAside ? Copy::None : KeepCopyBeforeJournal(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();

@@ -751,6 +751,22 @@ TEST_F(DamagedStart, AJournalThatIsNotThePreferencesOwnIsKeptAsideWithTheFileAsI
         << "its journal was not kept with it";
     EXPECT_FALSE(fs::exists(file.string() + ".before-journal"));
 
+    // A start killed once SQLite had played the journal back, before it kept the copy aside: the next start
+    // finds the copy, and what the journal made of the file, without the journal.
+    Quit();
+    const std::optional<std::string> second = Files::Read(file);
+    fs::copy_file(file, file.string() + ".before-journal");
+    Files::Write(file.string() + ".before-journal-journal", foreign);
+    Files::Write(file.string() + "-journal", foreign);
+    ExecuteIn(file, "PRAGMA user_version");
+    ASSERT_FALSE(fs::exists(file.string() + "-journal"));
+    const std::optional<std::string> played = Files::Read(file);
+    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-2"});
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-2") == second) << "the copy was not kept";
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-2-journal") == foreign);
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-3") == played) << "what the journal made was deleted";
+
     // A journal of the file's own, as a game killed in the middle of a save leaves it, is played back
     // without a word, and no copy stays beside the file.
     Restart();
