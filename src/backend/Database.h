@@ -109,11 +109,12 @@ public:
     /// It reads the whole file, so that one with a damaged page is set aside as damaged too, and keeps a copy
     /// of the file and its log of changes as they were before SQLite reads that log into it, since the log
     /// may be another database's, as a tool that restores files from different folders or moments leaves it:
-    /// what SQLite makes of the two may then be sound and hold none of the file's accounts. The copy waits
-    /// for `SetAsideCopyBeforeLog` or `DropCopyBeforeLog`. `maxBytes`, unless zero, is what the file may
-    /// take: a transaction that would make it larger than that, and larger than it was, is refused at its
-    /// commit with `StorageFull` and undone. What replaces as much as it adds still commits, and so does
-    /// whatever opening the file takes.
+    /// what SQLite makes of the two may then be sound and hold none of the file's accounts. A rollback
+    /// journal beside the file, which SQLite plays back into it at the first reading, is copied with it so.
+    /// The copy waits for `SetAsideCopyBeforeLog` or `DropCopyBeforeLog`. `maxBytes`, unless zero, is what
+    /// the file may take: a transaction that would make it larger than that, and larger than it was, is
+    /// refused at its commit with `StorageFull` and undone. What replaces as much as it adds still commits,
+    /// and so does whatever opening the file takes.
     explicit Database(const std::filesystem::path& dataDir, bool checkEveryPage = false,
                       std::uintmax_t maxBytes = 0);
     ~Database();
@@ -127,7 +128,8 @@ public:
     const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
 
     /// Renames the copy that an opening with `checkEveryPage` kept of the file and its log, as they were, to
-    /// "backend.sqlite.damaged-<n>" and "backend.sqlite.damaged-<n>-wal", for a host that finds that what
+    /// "backend.sqlite.damaged-<n>" and "backend.sqlite.damaged-<n>-wal" (and a journal so), for a host that
+    /// finds that what
     /// SQLite made of them has lost what the file held, and returns the copy's new name. Nothing when no copy
     /// waits. Throws `std::filesystem::filesystem_error`.
     static std::optional<std::filesystem::path> SetAsideCopyBeforeLog(const std::filesystem::path& dataDir);
