@@ -217,6 +217,11 @@ std::optional<std::filesystem::path> Game::SettleBackendCopy(bool accountLost)
     return std::nullopt;
 }
 
+bool Game::BackendCopyHoldsAccounts()
+{
+    return embeddedBackend && Backend::Database::CopyBeforeLogHoldsAccounts(Folders::Data());
+}
+
 const BackendAddress& Game::BackendInUse()
 {
     return address;

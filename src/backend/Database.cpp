@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -189,6 +190,18 @@ std::optional<std::uint32_t> StepsInHeader(const fs::path& file)
     return steps;
 }
 
+/// The path as a URI's, every byte but the unreserved ones and the slashes written as %XX.
+std::string Uri(const fs::path& file)
+{
+    std::string uri;
+    for (const unsigned char c : file.string())
+        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos)
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    return uri;
+}
+
 /// The first free "<file>.damaged-<n>".
 fs::path DamagedName(const fs::path& file)
 {
@@ -314,6 +327,25 @@ void Database::DropCopyBeforeLog(const std::filesystem::path& dataDir)
         // What a kill in the middle of a copy left.
         fs::remove(made.string() + ".part", ignored);
     }
+}
+
+bool Database::CopyBeforeLogHoldsAccounts(const std::filesystem::path& dataDir)
+{
+    const fs::path copy = CopyBeforeLog(fs::absolute(dataDir / FILE_NAME));
+    if (!fs::exists(copy))
+        return false;
+    // Immutable, so that SQLite neither plays the journal back into the copy nor reads its log.
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(fmt::format("file:{}?immutable=1", Uri(copy)).c_str(), &opened,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, Closer> connection(opened);
+    sqlite3_stmt* count = nullptr;
+    if (status != SQLITE_OK || sqlite3_prepare_v2(connection.get(), "SELECT count(*) FROM players", -1,
+                                                  &count, nullptr) != SQLITE_OK)
+        return true;
+    const bool holds = sqlite3_step(count) != SQLITE_ROW || sqlite3_column_int64(count, 0) > 0;
+    sqlite3_finalize(count);
+    return holds;
 }
 
 std::int64_t Row::Int(std::size_t column) const

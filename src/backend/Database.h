@@ -135,6 +135,10 @@ public:
     static std::optional<std::filesystem::path> SetAsideCopyBeforeLog(const std::filesystem::path& dataDir);
     /// Deletes that copy, once the host has found that the file still holds what it held.
     static void DropCopyBeforeLog(const std::filesystem::path& dataDir);
+    /// Whether such a copy waits and its file, read as it is, without its log or journal, holds an account:
+    /// one that an opening left, and that its host never settled, as when it was killed, is then kept for an
+    /// account that the file no longer knows. Also where the copy cannot be read, since it may.
+    static bool CopyBeforeLogHoldsAccounts(const std::filesystem::path& dataDir);
 
     /// Commits the running transaction's changes and carries on in a new one.
     void KeepChangesSoFar() { RunScript("COMMIT; BEGIN IMMEDIATE"); }

@@ -3,11 +3,13 @@
 #include "engine/TextCase.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
+#include "platform/account/AndroidAccountImpl.h"
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/GameFixture.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <sqlite3.h>
 
@@ -801,6 +803,34 @@ TEST_F(DamagedStart, AJournalThatIsNotTheBackendsOwnLosesNoAccount)
         EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
     }
     fs::remove_all(folder / "kept");
+}
+
+// A start killed once SQLite had played the journal back, before the sign-in told of the account it lost,
+// and after it had set aside preferences that it told of to nobody: the next start has preferences without
+// the record of a sign-in, and the copy of the backend's file is all that holds the account.
+TEST_F(DamagedStart, TheCopyOfTheBackendsFileThatAKilledStartLeftIsKeptWhileItHoldsTheAccount)
+{
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const std::optional<std::string> file = Files::Read(backend);
+    ASSERT_TRUE(file);
+    const std::string foreign = AnotherDatabasesJournal();
+    fs::copy_file(backend, backend.string() + ".before-log");
+    Files::Write(backend.string() + ".before-log-journal", foreign);
+    Files::Write(backend.string() + "-journal", foreign);
+    ExecuteIn(backend, "PRAGMA user_version");
+    ASSERT_FALSE(fs::exists(backend.string() + "-journal"));
+    ExecuteIn(
+        folder / "preferences.sqlite",
+        fmt::format("DELETE FROM preferences WHERE key = '{}'", AndroidAccountImpl::LAST_METHOD_KEY).c_str());
+
+    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_NE(PlayerId(), owner);
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the copy was deleted";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign);
 }
 
 } // namespace
