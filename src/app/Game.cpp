@@ -89,7 +89,10 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         // the player's own, whatever they are named, so beside the saves and the records only the drafts of
         // the files that the game writes there go.
         Files::ClearDrafts(Folders::Cache());
-        Files::ClearDrafts(Folders::Data(), {"device-id", IosKeychain::FILE_NAME});
+        // The copies of the preferences and of their journal made before the journal is played back too.
+        Files::ClearDrafts(Folders::Data(),
+                           {"device-id", IosKeychain::FILE_NAME, "preferences.sqlite.before-journal",
+                            "preferences.sqlite.before-journal-journal"});
         Files::ClearDrafts(Folders::State(),
                            {"notifications.json", "review-request.txt", SupportConversation::FILE_NAME});
     }
@@ -223,6 +226,11 @@ std::optional<std::filesystem::path> Game::SettleBackendCopy(bool accountLost)
         fmt::print(stderr, "tovrik: the copy of the backend's file could not be settled: {}\n", error.what());
     }
     return std::nullopt;
+}
+
+bool Game::BackendCopyHoldsAccounts()
+{
+    return embeddedBackend && Backend::Database::CopyBeforeLogHoldsAccounts(Folders::Data());
 }
 
 const BackendAddress& Game::BackendInUse()

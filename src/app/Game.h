@@ -63,6 +63,9 @@ public:
     /// copy of its file and log that it kept before SQLite read that log is set aside, and where that copy is
     /// now is returned; where it did, the copy goes. Nothing where no copy waits.
     static std::optional<std::filesystem::path> SettleBackendCopy(bool accountLost);
+    /// Whether the copy of the embedded backend's file that waits, if one does, holds an account: the file
+    /// itself may then have lost one, though nothing else recorded that this device had signed in.
+    static bool BackendCopyHoldsAccounts();
 
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.

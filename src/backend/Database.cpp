@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -150,6 +151,18 @@ fs::path LogOf(const fs::path& file)
     return file.string() + "-wal";
 }
 
+fs::path JournalOf(const fs::path& file)
+{
+    return file.string() + "-journal";
+}
+
+/// What SQLite reads into the file before the game can look at either: its log of changes, and a rollback
+/// journal, which it plays back at the first reading whatever mode the file keeps.
+std::array<fs::path, 2> ReadInto(const fs::path& file)
+{
+    return {LogOf(file), JournalOf(file)};
+}
+
 /// The file and its log as they were before SQLite read the log into the file; the file's name is given to
 /// the copy only once both are whole.
 fs::path CopyBeforeLog(const fs::path& file)
@@ -157,11 +170,16 @@ fs::path CopyBeforeLog(const fs::path& file)
     return file.string() + ".before-log";
 }
 
-bool HasLog(const fs::path& file)
+bool IsFilled(const fs::path& file)
 {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(LogOf(file), error);
+    const std::uintmax_t size = fs::file_size(file, error);
     return !error && size > 0;
+}
+
+bool HasLog(const fs::path& file)
+{
+    return IsFilled(LogOf(file));
 }
 
 /// The count of steps that the header of the file gives, as SQLite's file format lays it out (the user
@@ -179,6 +197,18 @@ std::optional<std::uint32_t> StepsInHeader(const fs::path& file)
     for (std::size_t at = USER_VERSION_AT; at < header.size(); ++at)
         steps = steps << 8 | static_cast<unsigned char>(header[at]);
     return steps;
+}
+
+/// The path as a URI's, every byte but the unreserved ones and the slashes written as %XX.
+std::string Uri(const fs::path& file)
+{
+    std::string uri;
+    for (const unsigned char c : file.string())
+        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos)
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    return uri;
 }
 
 /// The first free "<file>.damaged-<n>".
@@ -200,10 +230,11 @@ fs::path SetAsideDamaged(const fs::path& file, bool copied)
     const fs::path& from = copied ? copy : file;
     const fs::path kept = DamagedName(file);
     fs::rename(from, kept);
-    if (const fs::path log = LogOf(from); fs::exists(log))
-        fs::rename(log, LogOf(kept));
+    for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
+        if (fs::exists(fs::symlink_status(ReadInto(from)[side])))
+            fs::rename(ReadInto(from)[side], ReadInto(kept)[side]);
     if (copied)
-        for (const fs::path& made : {file, LogOf(file)})
+        for (const fs::path& made : {file, LogOf(file), JournalOf(file)})
             fs::remove(made);
     fs::remove(file.string() + "-shm");
     fmt::print(stderr, "The backend's database is damaged. It is kept as [{}].\n", kept.string());
@@ -246,10 +277,14 @@ bool KeepCopyBeforeLog(const fs::path& file)
 {
     const fs::path copy = CopyBeforeLog(file);
     std::error_code error;
-    if (!HasLog(file) || fs::exists(copy, error) || fs::file_size(file, error) == 0 || error)
+    if (std::ranges::none_of(ReadInto(file), IsFilled) || fs::exists(copy, error) ||
+        fs::file_size(file, error) == 0 || error)
         return false;
     // The room that the saves need is not given to the copy.
-    const std::uintmax_t size = fs::file_size(file) + fs::file_size(LogOf(file));
+    std::uintmax_t size = fs::file_size(file);
+    for (const fs::path& side : ReadInto(file))
+        if (IsFilled(side))
+            size += fs::file_size(side);
     if (const fs::space_info disk = fs::space(file.parent_path(), error);
         error || disk.available < size + ROOM_FOR_SAVES) {
         fmt::print(stderr,
@@ -257,14 +292,17 @@ bool KeepCopyBeforeLog(const fs::path& file)
         return false;
     }
     try {
-        CopyToDisk(LogOf(file), LogOf(copy));
+        for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
+            if (IsFilled(ReadInto(file)[side]))
+                CopyToDisk(ReadInto(file)[side], ReadInto(copy)[side]);
         CopyToDisk(file, copy);
         return true;
     } catch (const fs::filesystem_error& failure) {
         // As on a full disk: the file opens as it would have without the copy.
         fmt::print(stderr, "The backend's database could not be copied before its log was read: {}\n",
                    failure.what());
-        fs::remove(LogOf(copy), error);
+        for (const fs::path& side : ReadInto(copy))
+            fs::remove(side, error);
         return false;
     }
 }
@@ -279,8 +317,9 @@ std::optional<std::filesystem::path> Database::SetAsideCopyBeforeLog(const std::
         return std::nullopt;
     const fs::path kept = DamagedName(file);
     fs::rename(copy, kept);
-    if (fs::exists(LogOf(copy)))
-        fs::rename(LogOf(copy), LogOf(kept));
+    for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
+        if (fs::exists(ReadInto(copy)[side]))
+            fs::rename(ReadInto(copy)[side], ReadInto(kept)[side]);
     fmt::print(
         stderr,
         "The backend's database no longer knew the account once its log was read. It is kept as [{}].\n",
@@ -292,11 +331,30 @@ void Database::DropCopyBeforeLog(const std::filesystem::path& dataDir)
 {
     const fs::path copy = CopyBeforeLog(fs::absolute(dataDir / FILE_NAME));
     std::error_code ignored;
-    for (const fs::path& made : {copy, LogOf(copy)}) {
+    for (const fs::path& made : {copy, LogOf(copy), JournalOf(copy)}) {
         fs::remove(made, ignored);
         // What a kill in the middle of a copy left.
         fs::remove(made.string() + ".part", ignored);
     }
+}
+
+bool Database::CopyBeforeLogHoldsAccounts(const std::filesystem::path& dataDir)
+{
+    const fs::path copy = CopyBeforeLog(fs::absolute(dataDir / FILE_NAME));
+    if (!fs::exists(copy))
+        return false;
+    // Immutable, so that SQLite neither plays the journal back into the copy nor reads its log.
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(fmt::format("file:{}?immutable=1", Uri(copy)).c_str(), &opened,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, Closer> connection(opened);
+    sqlite3_stmt* count = nullptr;
+    if (status != SQLITE_OK || sqlite3_prepare_v2(connection.get(), "SELECT count(*) FROM players", -1,
+                                                  &count, nullptr) != SQLITE_OK)
+        return true;
+    const bool holds = sqlite3_step(count) != SQLITE_ROW || sqlite3_column_int64(count, 0) > 0;
+    sqlite3_finalize(count);
+    return holds;
 }
 
 std::int64_t Row::Int(std::size_t column) const
@@ -342,6 +400,8 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     if (const std::optional<std::uint32_t> steps = StepsInHeader(file);
         steps && *steps > MIGRATIONS.size() && !HasLog(file))
         throw NewerDatabaseError("The backend database was written by a newer version of the game");
+    // A journal is played back at the first reading, before the version is known, and so is copied first.
+    copiedBeforeLog = checkEveryPage && IsFilled(JournalOf(file)) && KeepCopyBeforeLog(file);
     CreateOwnerOnly(file);
 
     sqlite3* opened = nullptr;
@@ -354,7 +414,7 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     // Before anything is written to it, not even the journal's mode.
     RefuseNewerVersion();
     // Reading the log has changed neither the file nor the log yet; the first write or the closing would.
-    copiedBeforeLog = checkEveryPage && KeepCopyBeforeLog(file);
+    copiedBeforeLog = copiedBeforeLog || (checkEveryPage && KeepCopyBeforeLog(file));
     // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
     // fail every call that reads that page, the login among them, at every start.
     if (checkEveryPage)

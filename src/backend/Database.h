@@ -109,14 +109,15 @@ public:
     /// It reads the whole file, so that one with a damaged page is set aside as damaged too, and keeps a copy
     /// of the file and its log of changes as they were before SQLite reads that log into it, since the log
     /// may be another database's, as a tool that restores files from different folders or moments leaves it:
-    /// what SQLite makes of the two may then be sound and hold none of the file's accounts. The copy waits
-    /// for `SetAsideCopyBeforeLog` or `DropCopyBeforeLog`. `maxBytes`, unless zero, is what the file may
-    /// take: a transaction that would make it larger than that, and larger than it was, or that would leave
-    /// its disk nearly full, is refused at its commit with `StorageFull` and undone. A transaction that
-    /// stores (`Stores`) may take the file no further than `maxBytes` less `STORES_LEAVE`'s share of it, so
-    /// that what keeps the games going, as sessions, purchases and scores, still has room once the stores have
-    /// taken all that they may. What replaces as much as it adds still commits, and so does whatever opening
-    /// the file takes.
+    /// what SQLite makes of the two may then be sound and hold none of the file's accounts. A rollback
+    /// journal beside the file, which SQLite plays back into it at the first reading, is copied with it so.
+    /// The copy waits for `SetAsideCopyBeforeLog` or `DropCopyBeforeLog`. `maxBytes`, unless zero, is what
+    /// the file may take: a transaction that would make it larger than that, and larger than it was, or that
+    /// would leave its disk nearly full, is refused at its commit with `StorageFull` and undone. A
+    /// transaction that stores (`Stores`) may take the file no further than `maxBytes` less `STORES_LEAVE`'s
+    /// share of it, so that what keeps the games going, as sessions, purchases and scores, still has room
+    /// once the stores have taken all that they may. What replaces as much as it adds still commits, and so
+    /// does whatever opening the file takes.
     explicit Database(const std::filesystem::path& dataDir, bool checkEveryPage = false,
                       std::uintmax_t maxBytes = 0);
     ~Database();
@@ -134,12 +135,17 @@ public:
     /// The part of `maxBytes` left to transactions that do not store: one sixteenth.
     static constexpr std::uintmax_t STORES_LEAVE = 16;
     /// Renames the copy that an opening with `checkEveryPage` kept of the file and its log, as they were, to
-    /// "backend.sqlite.damaged-<n>" and "backend.sqlite.damaged-<n>-wal", for a host that finds that what
+    /// "backend.sqlite.damaged-<n>" and "backend.sqlite.damaged-<n>-wal" (and a journal so), for a host that
+    /// finds that what
     /// SQLite made of them has lost what the file held, and returns the copy's new name. Nothing when no copy
     /// waits. Throws `std::filesystem::filesystem_error`.
     static std::optional<std::filesystem::path> SetAsideCopyBeforeLog(const std::filesystem::path& dataDir);
     /// Deletes that copy, once the host has found that the file still holds what it held.
     static void DropCopyBeforeLog(const std::filesystem::path& dataDir);
+    /// Whether such a copy waits and its file, read as it is, without its log or journal, holds an account:
+    /// one that an opening left, and that its host never settled, as when it was killed, is then kept for an
+    /// account that the file no longer knows. Also where the copy cannot be read, since it may.
+    static bool CopyBeforeLogHoldsAccounts(const std::filesystem::path& dataDir);
 
     /// Commits the running transaction's changes and carries on in a new one.
     void KeepChangesSoFar() { RunScript("COMMIT; BEGIN IMMEDIATE"); }

@@ -431,6 +431,83 @@ void Flush(Store& opened)
     opened.ChangedKeys.clear();
 }
 
+/// The file and a rollback journal beside it as they were before SQLite played the journal back into the
+/// file, which it does at the first reading whatever mode the file keeps: the journal may be another
+/// database's, or of another moment, as a tool that restores files from different folders or moments leaves
+/// it, and what SQLite makes of the two would then hold that other database alone.
+fs::path CopyBeforeJournal(const fs::path& file)
+{
+    return file.string() + ".before-journal";
+}
+
+/// What the copy is to the file now.
+enum class Copy {
+    None,
+    /// Made at this opening, before SQLite played the journal back.
+    MadeNow,
+    /// Left by a start killed once SQLite had played the journal back, before that start settled it.
+    Left,
+};
+
+/// Copies the file and its journal, the journal first, so that a copy of the file under its name always has
+/// the journal beside it. A journal that cannot be read is not played back either.
+Copy KeepCopyBeforeJournal(const fs::path& file)
+{
+    const fs::path copy = CopyBeforeJournal(file);
+    const fs::path journalFile = file.string() + "-journal";
+    const std::optional<std::string> journal =
+        fs::is_regular_file(journalFile) ? Files::Read(journalFile) : std::nullopt;
+    if (!fs::exists(fs::symlink_status(journalFile)))
+        return fs::is_regular_file(copy) && fs::is_regular_file(copy.string() + "-journal") ? Copy::Left
+                                                                                            : Copy::None;
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (!journal || journal->empty() || !bytes || bytes->empty())
+        return Copy::None;
+    try {
+        Files::Write(copy.string() + "-journal", *journal, Files::Flush::ToDisk, Files::Access::OwnerOnly);
+        Files::Write(copy, *bytes, Files::Flush::ToDisk, Files::Access::OwnerOnly);
+        return Copy::MadeNow;
+    } catch (const fs::filesystem_error& error) {
+        // As on a full disk: the file opens as it would have without the copy.
+        fmt::print(stderr, "The preferences could not be copied before their journal was read: {}\n",
+                   error.what());
+        return Copy::None;
+    }
+}
+
+/// Where a copy is there, it is what the file and its journal were, and is kept in place of what SQLite
+/// made of them, with the log beside the file if one is there, which SQLite has not changed. What SQLite made
+/// of a copy left by an earlier start is kept too, since something may have written to it since then.
+fs::path SetAsideAsItWas(const fs::path& file, Copy copied)
+{
+    if (copied == Copy::None)
+        return SetAsideWithJournal(file);
+    const fs::path copy = CopyBeforeJournal(file);
+    fs::path kept;
+    int number = 0;
+    do
+        kept = file.string() + ".damaged-" + std::to_string(++number);
+    while (fs::exists(fs::symlink_status(kept)));
+    fs::rename(copy, kept);
+    fs::rename(copy.string() + "-journal", kept.string() + "-journal");
+    std::error_code error;
+    if (fs::exists(file.string() + "-wal"))
+        fs::rename(file.string() + "-wal", kept.string() + "-wal", error);
+    if (copied == Copy::Left)
+        std::ignore = SetAsideWithJournal(file);
+    for (const char* made : {"", "-journal", "-shm"})
+        fs::remove(file.string() + made, error);
+    fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+    return kept;
+}
+
+void DropCopyBeforeJournal(const fs::path& file)
+{
+    std::error_code ignored;
+    for (const char* made : {"", "-journal"})
+        fs::remove(CopyBeforeJournal(file).string() + made, ignored);
+}
+
 template <class T>
 T Get(std::string_view key, T fallback)
 {
@@ -484,6 +561,7 @@ void Open(const fs::path& folder)
         setAside = SetAsideWithJournal(file);
     else if (HasLogNotItsOwn(file))
         logSetAside = SetAsideLog(file);
+    const Copy copied = setAside ? Copy::None : KeepCopyBeforeJournal(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
@@ -491,7 +569,7 @@ void Open(const fs::path& folder)
         // emptied one, and is kept and told of as one.
         if (!wereMissing && !setAside && opened.Disk->HasLostItsRows(opened.Entries)) {
             opened.Disk.reset();
-            setAside = SetAsideWithJournal(file);
+            setAside = SetAsideAsItWas(file, copied);
             opened.Disk = std::make_unique<Database>(file);
         }
         opened.Mark = opened.Disk->StoredMark();
@@ -505,7 +583,7 @@ void Open(const fs::path& folder)
     } catch (const DamagedFileError&) {
         opened.Disk.reset();
         // With the log that SQLite read into it, if one lies beside it: the two are what was damaged.
-        setAside = SetAsideWithJournal(file);
+        setAside = SetAsideAsItWas(file, copied);
         opened.Entries.clear();
         opened.Disk = std::make_unique<Database>(file);
         KeepUntold(opened);
@@ -518,6 +596,7 @@ void Open(const fs::path& folder)
             fs::remove(file, ignored);
         throw;
     }
+    DropCopyBeforeJournal(file);
     store = std::move(opened);
 }
 

@@ -3,12 +3,15 @@
 #include "engine/TextCase.h"
 #include "model/lifecycle/LifecycleCommands.h"
 #include "model/progression/RankModel.h"
+#include "platform/account/AndroidAccountImpl.h"
 #include "platform/account/GooglePlayIdentitySource.h"
 #include "platform/backend/IPlayFabWrapper.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/DamagedPage.h"
 #include "support/GameFixture.h"
 
+#include <fmt/format.h>
+#include <fstream>
 #include <sqlite3.h>
 
 namespace Tovrik {
@@ -107,6 +110,34 @@ protected:
         for (const char* name : {"", "-wal", "-shm"})
             fs::remove(other.string() + name);
         return log;
+    }
+
+    /// The rollback journal of another database, as a program killed in the middle of a write leaves it:
+    /// SQLite plays such a journal back into any file beside which it lies, whatever mode that file keeps.
+    std::string AnotherDatabasesJournal()
+    {
+        const fs::path other = folder / "other.sqlite";
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(other.c_str(), &connection), SQLITE_OK);
+        // A cache of one page writes the changed pages to the file, and so their journal to the disk,
+        // before the write is done.
+        EXPECT_EQ(
+            sqlite3_exec(connection,
+                         "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; CREATE TABLE notes(text); "
+                         "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                         "INSERT INTO notes SELECT randomblob(300) FROM n; BEGIN; DELETE FROM notes; "
+                         "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                         "INSERT INTO notes SELECT randomblob(3000) FROM n",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        std::string journal = Files::Read(other.string() + "-journal").value_or("");
+        EXPECT_FALSE(journal.empty());
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+        for (const char* name : {"", "-journal"})
+            fs::remove(other.string() + name);
+        return journal;
     }
 
     void LinkRecoveryCode()
@@ -797,6 +828,109 @@ TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnLosesNoAccountAndTheFileIsKeptAs
     EXPECT_FALSE(IsShown("PopupModal"));
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log-wal"));
+}
+
+// A rollback journal is played back into the file at its first reading, before the game looks at either,
+// whether the file keeps such journals or a log: the journal of another database, as a tool that restores
+// files from different folders or moments leaves it, would leave the file holding that database alone.
+TEST_F(DamagedStart, AJournalThatIsNotThePreferencesOwnIsKeptAsideWithTheFileAsItWas)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Save();
+    Crew().Set(2e9);
+    Save(SaveLocation::Local);
+    Kill(TimeSpan::FromHours(3));
+    const std::string foreign = AnotherDatabasesJournal();
+    const std::optional<std::string> before = Files::Read(file);
+    Files::Write(file.string() + "-journal", foreign);
+
+    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-1",
+                        "goes on from the copy of your progress on the game's server, saved 3h"});
+    std::ignore = TakeProblems();
+    EXPECT_GE(Crew().Value(), 1e9);
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1") == before) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1-journal") == foreign)
+        << "its journal was not kept with it";
+    EXPECT_FALSE(fs::exists(file.string() + ".before-journal"));
+
+    // A start killed once SQLite had played the journal back, before it kept the copy aside: the next start
+    // finds the copy, and what the journal made of the file, without the journal.
+    Quit();
+    const std::optional<std::string> second = Files::Read(file);
+    fs::copy_file(file, file.string() + ".before-journal");
+    Files::Write(file.string() + ".before-journal-journal", foreign);
+    Files::Write(file.string() + "-journal", foreign);
+    ExecuteIn(file, "PRAGMA user_version");
+    ASSERT_FALSE(fs::exists(file.string() + "-journal"));
+    const std::optional<std::string> played = Files::Read(file);
+    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-2"});
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-2") == second) << "the copy was not kept";
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-2-journal") == foreign);
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-3") == played) << "what the journal made was deleted";
+
+    // A journal of the file's own, as a game killed in the middle of a save leaves it, is played back
+    // without a word, and no copy stays beside the file.
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("before-journal")));
+}
+
+// The same beside the embedded backend's file, which keeps a log but would have the journal played back all
+// the same: the account is kept in the copy made before.
+TEST_F(DamagedStart, AJournalThatIsNotTheBackendsOwnLosesNoAccount)
+{
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const std::string foreign = AnotherDatabasesJournal();
+    const std::optional<std::string> file = Files::Read(backend);
+    ASSERT_FALSE(fs::exists(backend.string() + "-wal"));
+    Files::Write(backend.string() + "-journal", foreign);
+
+    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign)
+        << "its journal was not kept with it";
+    {
+        const fs::path alone = folder / "kept";
+        fs::create_directories(alone);
+        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
+        Backend::Database kept(alone);
+        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
+    }
+    fs::remove_all(folder / "kept");
+}
+
+// A start killed once SQLite had played the journal back, before the sign-in told of the account it lost,
+// and after it had set aside preferences that it told of to nobody: the next start has preferences without
+// the record of a sign-in, and the copy of the backend's file is all that holds the account.
+TEST_F(DamagedStart, TheCopyOfTheBackendsFileThatAKilledStartLeftIsKeptWhileItHoldsTheAccount)
+{
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const std::optional<std::string> file = Files::Read(backend);
+    ASSERT_TRUE(file);
+    const std::string foreign = AnotherDatabasesJournal();
+    fs::copy_file(backend, backend.string() + ".before-log");
+    Files::Write(backend.string() + ".before-log-journal", foreign);
+    Files::Write(backend.string() + "-journal", foreign);
+    ExecuteIn(backend, "PRAGMA user_version");
+    ASSERT_FALSE(fs::exists(backend.string() + "-journal"));
+    ExecuteIn(
+        folder / "preferences.sqlite",
+        fmt::format("DELETE FROM preferences WHERE key = '{}'", AndroidAccountImpl::LAST_METHOD_KEY).c_str());
+
+    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_NE(PlayerId(), owner);
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the copy was deleted";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign);
 }
 
 } // namespace

@@ -344,9 +344,12 @@ TEST_F(Start, AStartClearsTheDraftsThatAKilledGameLeft)
         _exit(0);
     waitpid(killed, nullptr, 0);
     const std::string mark = ".part" + std::to_string(killed);
-    const std::vector<fs::path> drafts{
-        folder / "cache" / ("glyphs.atlas" + mark), folder / "cache" / "pictures" / ("drawn.argb" + mark),
-        folder / ("device-id" + mark), folder / "state" / ("notifications.json" + mark)};
+    const std::vector<fs::path> drafts{folder / "cache" / ("glyphs.atlas" + mark),
+                                       folder / "cache" / "pictures" / ("drawn.argb" + mark),
+                                       folder / ("device-id" + mark),
+                                       folder / "state" / ("notifications.json" + mark),
+                                       folder / ("preferences.sqlite.before-journal" + mark),
+                                       folder / ("preferences.sqlite.before-journal-journal" + mark)};
     for (const fs::path& draft : drafts)
         Files::Write(draft, std::string(1 << 20, 'd'), Files::Flush::No);
     // A folder that the player named with --data-dir may hold files and folders of their own, whatever they
