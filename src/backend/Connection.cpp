@@ -198,6 +198,7 @@ void Connection::HeaderRead(std::string_view block)
         return;
     }
     placed = true;
+    edge.Holds(*this, true);
     begun = true;
     edge.Begin();
 
@@ -404,6 +405,8 @@ void Connection::RefuseUnreadable()
 void Connection::GiveWay()
 {
     if (phase == Phase::Queued && edge.Answers().Withdraw(exchange.get())) {
+        if (HoldsPlace())
+            edge.Holds(*this, false);
         givingWay = true;
         Count(buffered, false);
         std::string().swap(exchange->Body);
@@ -448,6 +451,8 @@ void Connection::Release()
     }
     if (share)
         edge.Shares().Give(*std::exchange(share, std::nullopt));
+    if (HoldsPlace())
+        edge.Holds(*this, false);
     if (std::exchange(placed, false))
         edge.GivePlace();
     if (std::exchange(begun, false))
