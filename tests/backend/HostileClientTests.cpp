@@ -257,6 +257,28 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
     }
 }
 
+TEST_F(HostileClients, ABlockRefusedBeforeItsEndIsToldWhyAsIfItHadComeWhole)
+{
+    // Each block comes in two pieces, the first of them up to what it is refused for, as a block longer
+    // than one segment does: it is refused for that, not as too large.
+    const std::string post = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string rest = "Content-Length: 2\r\n\r\n{}";
+    const std::vector<std::tuple<std::string, std::string, int>> cases = {
+        {post + "X-Filler\r\n", rest, 400},
+        {post + "X-A : 1\r\n", rest, 400},
+        {"POST /Client/GetTime HTTP/2.0\r\n", "Host: 127.0.0.1\r\n" + rest, 505},
+        {"P(ST /Client/GetTime HTTP/1.1\r\n", "Host: 127.0.0.1\r\n" + rest, 400},
+        {std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11), "", 400},
+    };
+    for (const auto& [first, second, status] : cases) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(first));
+        std::this_thread::sleep_for(100ms);
+        wire.Send(second, 100ms);
+        EXPECT_EQ(StatusOf(wire.Read()), status) << first.substr(0, first.find('\n'));
+    }
+}
+
 TEST_F(HostileClients, AValueIsReadWithoutTheWhitespaceAroundIt)
 {
     TestClient anna = Player("anna");
