@@ -228,9 +228,10 @@ void Connection::HeaderRead(std::string_view block)
         return;
     }
     // A client that waits to be told to send its body is answered at once, before it sends any, when the
-    // body would be refused whatever it holds.
-    const bool waits =
-        announced > 0 && strcasecmp(std::string(ValueOf(request, "Expect")).c_str(), "100-continue") == 0;
+    // body would be refused whatever it holds. One of HTTP/1.0 is sent no interim answer, which it could
+    // take for the answer, and its expectation is ignored.
+    const bool waits = announced > 0 && request.version() == 11 &&
+                       strcasecmp(std::string(ValueOf(request, "Expect")).c_str(), "100-continue") == 0;
     if (announced > MAX_BODY_BYTES) {
         if (waits || announced > MAX_DROPPED_BYTES) {
             RefuseNow({Errors::BODY_TOO_LARGE, "The body is too large"});

@@ -394,6 +394,24 @@ TEST_F(HostileClients, ABodyThatWouldBeRefusedIsNotAskedFor)
     }
 }
 
+TEST_F(HostileClients, AClientOfHttp10IsNeverToldToContinue)
+{
+    // It may take an interim answer for the answer, and its expectation is ignored: its body is read as it
+    // comes, and it is answered once.
+    TestClient anna = Player("anna");
+    for (const std::string call : {"GetTime", "LoginWithAndroidDeviceID"}) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(fmt::format("POST /Client/{} HTTP/1.0\r\nX-Authorization: {}\r\nExpect: "
+                                          "100-continue\r\nContent-Length: 2\r\n\r\n",
+                                          call, anna.Ticket)));
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(wire.Send("{}"));
+        const std::string answer = wire.Read(2s);
+        EXPECT_NE(StatusOf(answer), 0) << call;
+        EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << call << answer;
+    }
+}
+
 TEST_F(HostileClients, AHeaderBlockThatComesAByteAtATimeIsAnswered)
 {
     TestClient anna = Player("anna");
