@@ -110,8 +110,18 @@ void Connection::OnHeader(std::size_t size)
     // The parser is given only what it has not taken yet, and the block is kept whole in the buffer until it
     // has come, for the checks that read it, and for the refusal of a block that the parser does not read.
     beast::error_code error;
-    parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
-    if (error == http::error::need_more) {
+    if (!refusedByParser)
+        parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
+    if (error && error != http::error::need_more) {
+        // A block whose lines end in an LF alone is told once its end has come, as one that the parser waits
+        // on, whichever piece of it the parser refused.
+        if (!HasLineFeedAlone(seen) || EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES) {
+            RefuseUnreadable();
+            return;
+        }
+        refusedByParser = true;
+    }
+    if (refusedByParser || error == http::error::need_more) {
         // The parser never takes an LF alone for a line end, and would wait for the block's end for good.
         if (HasLineFeedAlone(seen) && (EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES)) {
             RefuseUnreadable();
@@ -127,10 +137,6 @@ void Connection::OnHeader(std::size_t size)
             return;
         }
         ReadHeader();
-        return;
-    }
-    if (error) {
-        RefuseUnreadable();
         return;
     }
     HeaderRead(seen.substr(0, parsed));

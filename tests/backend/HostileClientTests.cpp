@@ -269,6 +269,11 @@ TEST_F(HostileClients, ABlockRefusedBeforeItsEndIsToldWhyAsIfItHadComeWhole)
         {"POST /Client/GetTime HTTP/2.0\r\n", "Host: 127.0.0.1\r\n" + rest, 505},
         {"P(ST /Client/GetTime HTTP/1.1\r\n", "Host: 127.0.0.1\r\n" + rest, 400},
         {std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11), "", 400},
+        // Lines that end in an LF alone are told once the block's end has come, whatever came before it.
+        {"POST /Client/GetTime HTTP/1.1\nHost: 127.0.0.1\n",
+         "X-ReportErrorAsSuccess: true\nContent-Length: 2\n\n{}", 200},
+        {"POST /Client/GetTime HTTP/1.1\nHost: 127.0.0.1\n", "X-A: " + std::string(41 * 1024, 'a') + "\n\n",
+         431},
     };
     for (const auto& [first, second, status] : cases) {
         Wire wire(server->Port());
