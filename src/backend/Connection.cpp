@@ -110,8 +110,18 @@ void Connection::OnHeader(std::size_t size)
     // The parser is given only what it has not taken yet, and the block is kept whole in the buffer until it
     // has come, for the checks that read it, and for the refusal of a block that the parser does not read.
     beast::error_code error;
-    parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
-    if (error == http::error::need_more) {
+    if (!refusedByParser)
+        parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
+    if (error && error != http::error::need_more) {
+        // A block whose lines end in an LF alone is told once its end has come, as one that the parser waits
+        // on, whichever piece of it the parser refused.
+        if (!HasLineFeedAlone(seen) || EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES) {
+            RefuseUnreadable();
+            return;
+        }
+        refusedByParser = true;
+    }
+    if (refusedByParser || error == http::error::need_more) {
         // The parser never takes an LF alone for a line end, and would wait for the block's end for good.
         if (HasLineFeedAlone(seen) && (EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES)) {
             RefuseUnreadable();
@@ -127,10 +137,6 @@ void Connection::OnHeader(std::size_t size)
             return;
         }
         ReadHeader();
-        return;
-    }
-    if (error) {
-        RefuseUnreadable();
         return;
     }
     HeaderRead(seen.substr(0, parsed));
@@ -198,6 +204,7 @@ void Connection::HeaderRead(std::string_view block)
         return;
     }
     placed = true;
+    edge.Holds(*this, true);
     begun = true;
     edge.Begin();
 
@@ -227,9 +234,10 @@ void Connection::HeaderRead(std::string_view block)
         return;
     }
     // A client that waits to be told to send its body is answered at once, before it sends any, when the
-    // body would be refused whatever it holds.
-    const bool waits =
-        announced > 0 && strcasecmp(std::string(ValueOf(request, "Expect")).c_str(), "100-continue") == 0;
+    // body would be refused whatever it holds. One of HTTP/1.0 is sent no interim answer, which it could
+    // take for the answer, and its expectation is ignored.
+    const bool waits = announced > 0 && request.version() == 11 &&
+                       strcasecmp(std::string(ValueOf(request, "Expect")).c_str(), "100-continue") == 0;
     if (announced > MAX_BODY_BYTES) {
         if (waits || announced > MAX_DROPPED_BYTES) {
             RefuseNow({Errors::BODY_TOO_LARGE, "The body is too large"});
@@ -406,6 +414,8 @@ void Connection::RefuseUnreadable()
 void Connection::GiveWay()
 {
     if (phase == Phase::Queued && edge.Answers().Withdraw(exchange.get())) {
+        if (HoldsPlace())
+            edge.Holds(*this, false);
         givingWay = true;
         Count(buffered, false);
         std::string().swap(exchange->Body);
@@ -450,6 +460,8 @@ void Connection::Release()
     }
     if (share)
         edge.Shares().Give(*std::exchange(share, std::nullopt));
+    if (HoldsPlace())
+        edge.Holds(*this, false);
     if (std::exchange(placed, false))
         edge.GivePlace();
     if (std::exchange(begun, false))

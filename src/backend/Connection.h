@@ -100,6 +100,8 @@ private:
     std::optional<Parser> parser;
     /// What the parser has taken of the header block.
     std::size_t parsed = 0;
+    /// Whether the parser has refused the block, which is read on, unparsed, until it can be told why.
+    bool refusedByParser = false;
     Phase phase = Phase::Header;
     const std::string peer;
     const bool proxied;

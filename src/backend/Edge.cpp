@@ -241,39 +241,36 @@ void Edge::GivePlace()
     --placesTaken;
 }
 
+void Edge::Holds(Connection& connection, bool holds)
+{
+    const std::pair<std::uint64_t, Connection*> entry{connection.Order(), &connection};
+    if (holds) {
+        holders[connection.Address()].insert(entry);
+        return;
+    }
+    if (const auto found = holders.find(connection.Address()); found != holders.end()) {
+        found->second.erase(entry);
+        if (found->second.empty())
+            holders.erase(found);
+    }
+}
+
 bool Edge::GiveWay(const std::string& newcomer)
 {
-    // Of the address that holds the most places, whatever its connections are doing, the oldest gives way;
-    // one whose call is being answered last, since its thread is free only once the answer is made. Of
-    // addresses that hold as many, the one whose connection is oldest. None when the newcomer would then hold
-    // as many as any other.
-    const auto before = [](const Connection& one, const Connection& other) {
-        return std::pair(one.State() == Connection::Phase::Making, one.Order()) <
-               std::pair(other.State() == Connection::Phase::Making, other.Order());
-    };
-    struct Holding {
-        std::size_t Count = 0;
-        Connection* First = nullptr;
-    };
-    std::unordered_map<std::string_view, Holding> byAddress;
-    for (const auto& [raw, connection] : connections) {
-        if (!raw->HoldsPlace())
-            continue;
-        Holding& holding = byAddress[raw->Address()];
-        ++holding.Count;
-        if (!holding.First || before(*raw, *holding.First))
-            holding.First = raw;
+    // Of the address that holds the most places, whatever its connections are doing, the oldest gives way.
+    // Of addresses that hold as many, the one whose connection is oldest. None when the newcomer would then
+    // hold as many as any other. Those that hold places are kept by address, since this is asked for each
+    // request read while the places are taken, beside as many connections as they allow.
+    const std::set<std::pair<std::uint64_t, Connection*>>* most = nullptr;
+    for (const auto& [address, held] : holders) {
+        if (!most || held.size() > most->size() ||
+            (held.size() == most->size() && *held.begin() < *most->begin()))
+            most = &held;
     }
-    const Holding* most = nullptr;
-    for (const auto& [key, holding] : byAddress) {
-        if (!most || holding.Count > most->Count ||
-            (holding.Count == most->Count && before(*holding.First, *most->First)))
-            most = &holding;
-    }
-    const auto own = byAddress.find(newcomer);
-    if (!most || (own != byAddress.end() && own->second.Count + 1 >= most->Count))
+    const auto own = holders.find(newcomer);
+    if (!most || (own != holders.end() && own->second.size() + 1 >= most->size()))
         return false;
-    most->First->GiveWay();
+    most->begin()->second->GiveWay();
     return true;
 }
 
@@ -326,10 +323,11 @@ void Edge::MakeRoom()
         if (most == buffered.end())
             break;
         Connection* largest = nullptr;
-        for (const auto& [raw, connection] : connections) {
-            const auto phase = raw->State();
-            if (!raw->HoldsPlace() || raw->Buffered() == 0 || phase == Connection::Phase::Closed ||
-                raw->Address() != most->first)
+        const auto held = holders.find(most->first);
+        if (held == holders.end())
+            break;
+        for (const auto& [order, raw] : held->second) {
+            if (raw->Buffered() == 0 || raw->State() == Connection::Phase::Closed)
                 continue;
             if (!largest ||
                 std::pair(raw->Buffered(), largest->Order()) > std::pair(largest->Buffered(), raw->Order()))

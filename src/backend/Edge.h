@@ -64,6 +64,9 @@ public:
     /// is none and none can be made, for it to be refused with 503.
     bool Admit(const std::string& address);
     void GivePlace();
+    /// It holds one of those places from here on, or no longer, so that the one to give way is found among
+    /// those that hold one.
+    void Holds(Connection& connection, bool holds);
     /// A request has begun, or is answered; a stop waits for those begun.
     void Begin();
     void End();
@@ -106,6 +109,9 @@ private:
     std::uint64_t lingers = 0;
     std::unordered_map<Connection*, std::uint64_t> lingeringSince;
     std::size_t placesTaken = 0;
+    /// Those that hold one of the places of those read and answered, by address, in the order they were
+    /// accepted.
+    std::unordered_map<std::string, std::set<std::pair<std::uint64_t, Connection*>>> holders;
     std::unordered_map<std::string, std::size_t> buffered;
     std::uint64_t accepts = 0;
     std::size_t receivedSinceTrim = 0;

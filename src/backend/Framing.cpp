@@ -225,9 +225,14 @@ Unreadable TellUnreadable(std::string_view bytes)
     }
     // The answer to a HEAD says what a GET would be answered, without the body.
     told.Head = !lines.empty() && lines.front().starts_with("HEAD ");
-    if (end == 0 || end > MAX_HEADER_BYTES)
+    // A block that the parser refused before its end came is told by what has come of it, its request line
+    // when that is whole; only one that has no end within the bound is too large.
+    if (end > MAX_HEADER_BYTES || (end == 0 && bytes.size() > MAX_HEADER_BYTES))
         told.Why = Refusal(HEADERS_TOO_LARGE, "The header block is too large");
-    else if (auto refusal = CheckLeniently(lines))
+    else if (end == 0) {
+        if (auto refusal = lines.empty() ? std::nullopt : CheckRequestLine(lines.front()))
+            told.Why = *refusal;
+    } else if (auto refusal = CheckLeniently(lines))
         told.Why = *refusal;
     else if (HasLineFeedAlone(bytes.substr(0, end)))
         told.Why = Refusal(Errors::INVALID_REQUEST, "End each line of the header block with CR LF");

@@ -257,6 +257,33 @@ TEST_F(HostileClients, EveryRefusalIsOneAnswerInTheEnvelope)
     }
 }
 
+TEST_F(HostileClients, ABlockRefusedBeforeItsEndIsToldWhyAsIfItHadComeWhole)
+{
+    // Each block comes in two pieces, the first of them up to what it is refused for, as a block longer
+    // than one segment does: it is refused for that, not as too large.
+    const std::string post = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string rest = "Content-Length: 2\r\n\r\n{}";
+    const std::vector<std::tuple<std::string, std::string, int>> cases = {
+        {post + "X-Filler\r\n", rest, 400},
+        {post + "X-A : 1\r\n", rest, 400},
+        {"POST /Client/GetTime HTTP/2.0\r\n", "Host: 127.0.0.1\r\n" + rest, 505},
+        {"P(ST /Client/GetTime HTTP/1.1\r\n", "Host: 127.0.0.1\r\n" + rest, 400},
+        {std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11), "", 400},
+        // Lines that end in an LF alone are told once the block's end has come, whatever came before it.
+        {"POST /Client/GetTime HTTP/1.1\nHost: 127.0.0.1\n",
+         "X-ReportErrorAsSuccess: true\nContent-Length: 2\n\n{}", 200},
+        {"POST /Client/GetTime HTTP/1.1\nHost: 127.0.0.1\n", "X-A: " + std::string(41 * 1024, 'a') + "\n\n",
+         431},
+    };
+    for (const auto& [first, second, status] : cases) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(first));
+        std::this_thread::sleep_for(100ms);
+        wire.Send(second, 100ms);
+        EXPECT_EQ(StatusOf(wire.Read()), status) << first.substr(0, first.find('\n'));
+    }
+}
+
 TEST_F(HostileClients, AValueIsReadWithoutTheWhitespaceAroundIt)
 {
     TestClient anna = Player("anna");
@@ -369,6 +396,24 @@ TEST_F(HostileClients, ABodyThatWouldBeRefusedIsNotAskedFor)
         EXPECT_EQ(StatusOf(wire.Read(500ms)), 100) << head;
         ASSERT_TRUE(wire.Send("{}"));
         EXPECT_NE(StatusOf(wire.Read(2s)), 0) << head;
+    }
+}
+
+TEST_F(HostileClients, AClientOfHttp10IsNeverToldToContinue)
+{
+    // It may take an interim answer for the answer, and its expectation is ignored: its body is read as it
+    // comes, and it is answered once.
+    TestClient anna = Player("anna");
+    for (const std::string call : {"GetTime", "LoginWithAndroidDeviceID"}) {
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(fmt::format("POST /Client/{} HTTP/1.0\r\nX-Authorization: {}\r\nExpect: "
+                                          "100-continue\r\nContent-Length: 2\r\n\r\n",
+                                          call, anna.Ticket)));
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(wire.Send("{}"));
+        const std::string answer = wire.Read(2s);
+        EXPECT_NE(StatusOf(answer), 0) << call;
+        EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << call << answer;
     }
 }
 
