@@ -458,8 +458,8 @@ TEST_F(PreferencesTest, AFileThatLostItsRowsOrItsTableIsSetAsideButANewOneIsNot)
     EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-3"));
 }
 
-// In a file that a tool left in the mode of a write-ahead log, the last saves are in the log beside it until the
-// file is closed: a copy kept for a loss found in what it holds has them too.
+// In a file that a tool left in the mode of a write-ahead log, the last saves are in the log beside it until
+// the file is closed: a copy kept for a loss found in what it holds has them too.
 TEST_F(PreferencesTest, ACopyKeptAsideHoldsWhatTheLogOfAFileInTheModeOfAWriteAheadLogHolds)
 {
     Preferences::Open(folder.Path());
