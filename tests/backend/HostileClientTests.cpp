@@ -147,7 +147,7 @@ TEST_F(HostileClients, ARequestThatCouldBeReadTwoWaysIsRefused)
              "Content-Length: 2\r\n\r\n{}",
          200},
     };
-    // The longest block and the most fields that the gate lets through fit in what the library keeps.
+    // The longest block and the most fields that are let through fit in what the parser keeps.
     std::string widest = ticket + "\r\n";
     for (int field = 0; field < 97; ++field)
         widest += fmt::format("X-Filler-{}: {}\r\n", field, std::string(400, 'f'));
@@ -289,7 +289,7 @@ TEST_F(HostileClients, AValueIsReadWithoutTheWhitespaceAroundIt)
     TestClient anna = Player("anna");
     const std::string start = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     const std::string body = "Content-Length: 2\r\n\r\n{}";
-    // By the gate, which refuses the first two itself, and by the server, which answers the others.
+    // From the block as it came, which refuses the first two, and by the server, which answers the others.
     const std::vector<std::pair<std::string, int>> cases = {
         {"X-ReportErrorAsSuccess: true \r\nX-A : 1\r\n", 200},
         {"X-ReportErrorAsSuccess:\ttrue\t\r\nX-A : 1\r\n", 200},
@@ -308,7 +308,7 @@ TEST_F(HostileClients, AValueIsReadWithoutTheWhitespaceAroundIt)
 TEST_F(HostileClients, AHeadIsAnsweredWithoutABody)
 {
     const std::string head = "HEAD /content/balance-1.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    // Refused by the gate, refused by the server, and answered.
+    // Refused for its header block, refused by the server, and answered.
     const std::vector<std::pair<std::string, int>> cases = {
         {head + "X-A : 1\r\n\r\n", 400},
         {head + "X-ReportErrorAsSuccess: true\r\nX-A : 1\r\n\r\n", 200},
@@ -471,7 +471,7 @@ TEST_F(HostileClients, AStopAnswersEveryRequestThatHasComeWhole)
         ASSERT_TRUE(wires.back()->Send(request.substr(0, 20)));
     }
     std::this_thread::sleep_for(100ms);
-    // The rest comes as the server stops, while the gate holds the connections.
+    // The rest comes as the server stops, while the connections are held open.
     for (const auto& wire : wires)
         ASSERT_TRUE(wire->Send(request.substr(20)));
     const auto start = Clock::now();
@@ -500,8 +500,8 @@ TEST_F(HostileClients, AClientThatClosesItsSideAfterAWholeRequestIsAnswered)
     // Refused as soon as its header block is read, before its body is.
     const std::string refused = "GET /content/balance-1.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
                                 "2\r\n\r\n{}";
-    // Connections that say nothing share the threads that wait on the calls: in the gate before their
-    // header block has come, and in the library, idle longer than any call, while their body has not.
+    // Connections that say nothing share the threads that wait on the calls: before their header block
+    // has come, and idle longer than any call while their body has not.
     std::vector<std::unique_ptr<Wire>> silent;
     for (int i = 0; i < 8; ++i) {
         silent.push_back(std::make_unique<Wire>(server->Port()));

@@ -391,8 +391,9 @@ TEST_F(HostileClients, AnAddressNotAnsweredLatelyGoesBeforeThoseThatWere)
 TEST_F(HostileClients, AFewAddressesThatHoldAllTheyMayLeaveAnotherAnswered)
 {
     AllowManyFiles();
-    // Silent, eight addresses that hold their whole share of connections are as many as the gate waits on;
-    // sending a body slowly or reading nothing of a download, twelve are as many as the server serves.
+    // Silent, eight addresses that hold their whole share of connections are as many as may wait for their
+    // header block; sending a body slowly or reading nothing of a download, twelve are as many as the server
+    // serves.
     struct Case {
         const char* Name;
         int Addresses;
@@ -1332,8 +1333,8 @@ TEST_F(HostilePeers, ACallWithoutATicketWakesFewOfTheServersThreads)
 {
     BackendProgram running = Serve();
     const int port = running.ReadPort();
-    // A download, a call refused for its ticket, and one refused by the gate, one after another as a peer
-    // that sends them without pause would.
+    // A download, a call refused for its ticket, and one whose header block is refused, one after another as
+    // a peer that sends them without pause would.
     const std::array<std::string, 3> requests = {
         "GET /content/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
         Post("/Client/GetTime", "", "{}"),
