@@ -560,6 +560,15 @@ void Open(const fs::path& folder)
             fs::remove(file, ignored);
         throw;
     }
+    // A kept file that the player has deleted since is no news, and its notice would wait for good.
+    std::vector<SetAsideNotice> untold = UntoldIn(opened.Entries);
+    if (std::erase_if(untold, [](const SetAsideNotice& notice) {
+            std::error_code unknown;
+            return fs::symlink_status(notice.KeptAs, unknown).type() == fs::file_type::not_found;
+        }) > 0) {
+        KeepUntoldIn(opened.Entries, untold);
+        opened.ChangedKeys.insert(UNTOLD);
+    }
     store = std::move(opened);
 }
 

@@ -340,6 +340,28 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
 }
 
+// A notice waits for the player only while the file that it tells of is there: one deleted before the next
+// start, as the player may delete a copy found in the folder, is neither told nor kept.
+TEST_F(PreferencesTest, TheNoticeOfAFileSetAsideGoesWithTheFile)
+{
+    const fs::path here = folder / "backend.sqlite.damaged-1";
+    const fs::path gone = folder / "preferences.sqlite.damaged-1";
+    Files::Write(here, "kept");
+    Files::Write(gone, "kept");
+    Preferences::Open(folder.Path());
+    Preferences::AddUntold({"backend", here});
+    Preferences::AddUntold({Preferences::PREFERENCES_COPIED, gone});
+    Preferences::Close();
+    fs::remove(gone);
+
+    Preferences::Open(folder.Path());
+    const std::vector<Preferences::SetAsideNotice> left = {{"backend", here}};
+    EXPECT_EQ(Preferences::Untold(), left);
+    Preferences::Close();
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::Untold(), left) << "and the other is forgotten on the disk too";
+}
+
 // A page damaged while the game runs, as a failing disk may do it: trying again can never mend it, and the
 // game holds every value of the file.
 TEST_F(PreferencesTest, ASaveThatFindsItsFileDamagedWritesEverythingToANewOne)
