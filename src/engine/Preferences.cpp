@@ -395,22 +395,64 @@ std::set<std::string> KeysOf(const Values& values)
     return keys;
 }
 
-/// Sets the damaged file of `opened` aside, and writes what the store holds, with the notice of it, to a new
-/// one in a single write: a game ended at any point of it leaves the damaged file in its place, no file, an
-/// empty one or the whole new one, and the next start tells of each.
+/// Copies `file` and what lies beside it, as they are, to "<file>.damaged-<n>" beside it.
+fs::path CopyAsideWithJournal(const fs::path& file)
+{
+    fs::path kept;
+    int number = 0;
+    do
+        kept = file.string() + ".damaged-" + std::to_string(++number);
+    while (fs::exists(fs::symlink_status(kept)));
+    fs::copy_file(file, kept);
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        if (const fs::path beside = file.string() + side; fs::exists(beside))
+            fs::copy_file(beside, kept.string() + side);
+    fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
+    return kept;
+}
+
+void RemoveWithJournal(const fs::path& file)
+{
+    std::error_code ignored;
+    for (const char* side : {"", "-journal", "-wal", "-shm"})
+        fs::remove(file.string() + side, ignored);
+}
+
+/// Keeps the damaged file of `opened` aside as it is, and puts in its place a new file with what the store
+/// holds and the notice of it, written whole under another name first: a game ended at any point of it
+/// leaves either the damaged file in its place, which the next start finds damaged again, or the whole new
+/// one. Where the new file cannot be written, as on a full disk, nothing has changed, and the next save
+/// tries again.
 fs::path BeginAnew(Store& opened, const char* kind)
 {
     const fs::path file = opened.Disk->Path();
     opened.Disk.reset();
-    const fs::path kept = SetAsideWithJournal(file);
-    std::vector<SetAsideNotice> notices = UntoldIn(opened.Entries);
+    const fs::path kept = CopyAsideWithJournal(file);
+    Values entries = opened.Entries;
+    std::vector<SetAsideNotice> notices = UntoldIn(entries);
     notices.push_back({kind, kept});
-    KeepUntoldIn(opened.Entries, notices);
+    KeepUntoldIn(entries, notices);
+    const fs::path draft = file.string() + ".part" + std::to_string(getpid());
+    try {
+        RemoveWithJournal(draft);
+        Database written(draft);
+        written.Keep(true);
+        written.Store(KeysOf(entries), entries, opened.Mark);
+    } catch (...) {
+        RemoveWithJournal(draft);
+        RemoveWithJournal(kept);
+        opened.Disk = std::make_unique<Database>(file);
+        throw;
+    }
+    // What lay beside the damaged file is kept with its copy, and would be taken for the new file's.
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::error_code ignored;
+        fs::remove(file.string() + side, ignored);
+    }
+    fs::rename(draft, file);
+    opened.Entries = std::move(entries);
     opened.Disk = std::make_unique<Database>(file);
     opened.Disk->Keep(true);
-    // Where the write fails, as on a full disk, the next save tries them all again.
-    opened.ChangedKeys = KeysOf(opened.Entries);
-    opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
     opened.ChangedKeys.clear();
     return kept;
 }
@@ -597,6 +639,15 @@ void Open(const fs::path& folder)
         throw;
     }
     DropCopyBeforeJournal(file);
+    // A kept file that the player has deleted since is no news, and its notice would wait for good.
+    std::vector<SetAsideNotice> untold = UntoldIn(opened.Entries);
+    if (std::erase_if(untold, [](const SetAsideNotice& notice) {
+            std::error_code unknown;
+            return fs::symlink_status(notice.KeptAs, unknown).type() == fs::file_type::not_found;
+        }) > 0) {
+        KeepUntoldIn(opened.Entries, untold);
+        opened.ChangedKeys.insert(UNTOLD);
+    }
     store = std::move(opened);
 }
 

@@ -340,6 +340,28 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
 }
 
+// A notice waits for the player only while the file that it tells of is there: one deleted before the next
+// start, as the player may delete a copy found in the folder, is neither told nor kept.
+TEST_F(PreferencesTest, TheNoticeOfAFileSetAsideGoesWithTheFile)
+{
+    const fs::path here = folder / "backend.sqlite.damaged-1";
+    const fs::path gone = folder / "preferences.sqlite.damaged-1";
+    Files::Write(here, "kept");
+    Files::Write(gone, "kept");
+    Preferences::Open(folder.Path());
+    Preferences::AddUntold({"backend", here});
+    Preferences::AddUntold({Preferences::PREFERENCES_COPIED, gone});
+    Preferences::Close();
+    fs::remove(gone);
+
+    Preferences::Open(folder.Path());
+    const std::vector<Preferences::SetAsideNotice> left = {{"backend", here}};
+    EXPECT_EQ(Preferences::Untold(), left);
+    Preferences::Close();
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::Untold(), left) << "and the other is forgotten on the disk too";
+}
+
 // A page damaged while the game runs, as a failing disk may do it: trying again can never mend it, and the
 // game holds every value of the file.
 TEST_F(PreferencesTest, ASaveThatFindsItsFileDamagedWritesEverythingToANewOne)
@@ -365,6 +387,65 @@ TEST_F(PreferencesTest, ASaveThatFindsItsFileDamagedWritesEverythingToANewOne)
     EXPECT_EQ(Preferences::GetInt("rank"), 5);
     EXPECT_EQ(Preferences::GetString("save"), "new");
     EXPECT_EQ(Preferences::Untold(), told);
+}
+
+// The new file for the values of a damaged one is refused at each of its writes in turn, as a full disk or a
+// kill leaves it, at a start and at a save: the next start still finds every value, and tells of one file
+// kept.
+TEST_F(PreferencesTest, ANewFileForADamagedOneThatIsNotWrittenLosesNothing)
+{
+    for (const bool duringPlay : {false, true}) {
+        for (int filledAt = 0;; ++filledAt) {
+            SCOPED_TRACE(testing::Message() << (duringPlay ? "save " : "start ") << filledAt);
+            const TemporaryFolder played;
+            const fs::path file = played / "preferences.sqlite";
+            Preferences::Open(played.Path());
+            Preferences::SetInt("rank", 3);
+            Preferences::SetString("save", std::string(20'000, 's'));
+            Preferences::Save();
+            if (!duringPlay)
+                Preferences::Close();
+            ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX, duringPlay));
+            bool refused = false;
+            // As a kill leaves the folder at that write: what the game held in memory is gone.
+            const TemporaryFolder killed;
+            {
+                FullDisk disk;
+                disk.FillAfter(filledAt);
+                try {
+                    if (duringPlay) {
+                        Preferences::SetInt("rank", 4);
+                        Preferences::Save();
+                    } else {
+                        Preferences::Open(played.Path());
+                    }
+                } catch (const PreferencesError&) {
+                    refused = true;
+                }
+                for (const fs::directory_entry& entry : fs::directory_iterator(played.Path()))
+                    if (entry.path().filename() != "game.lock")
+                        fs::copy_file(entry.path(), killed / entry.path().filename());
+                disk.MakeRoom();
+            }
+            Preferences::Open(killed.Path());
+            EXPECT_TRUE(Preferences::GetString("save") == std::string(20'000, 's'));
+            EXPECT_EQ(Preferences::GetInt("rank"), duringPlay && !refused ? 4 : 3);
+            std::vector<std::string> kept;
+            for (const fs::directory_entry& entry : fs::directory_iterator(killed.Path()))
+                if (entry.path().filename().string().starts_with("preferences.sqlite.damaged-"))
+                    kept.push_back(entry.path().filename().string());
+            EXPECT_THAT(kept, testing::ElementsAre("preferences.sqlite.damaged-1"));
+            // Named where it was written: in the folder that the copy was taken of, or where a refused write
+            // left the damaged file to this start.
+            const std::vector<Preferences::SetAsideNotice> told = {
+                {Preferences::PREFERENCES_COPIED,
+                 (refused ? killed : played) / "preferences.sqlite.damaged-1"}};
+            EXPECT_EQ(Preferences::Untold(), told);
+            Preferences::Close();
+            if (!refused)
+                break;
+        }
+    }
 }
 
 // Kept in the header, where no loss of rows reaches it.
