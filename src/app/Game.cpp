@@ -89,10 +89,11 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         // the player's own, whatever they are named, so beside the saves and the records only the drafts of
         // the files that the game writes there go.
         Files::ClearDrafts(Folders::Cache());
-        // The copies of the preferences and of their journal made before the journal is played back too.
-        Files::ClearDrafts(Folders::Data(),
-                           {"device-id", IosKeychain::FILE_NAME, "preferences.sqlite.before-journal",
-                            "preferences.sqlite.before-journal-journal"});
+        // The new file for damaged preferences, and the copies of the preferences and of their journal made
+        // before the journal is played back too.
+        Files::ClearDrafts(Folders::Data(), {"device-id", IosKeychain::FILE_NAME, "preferences.sqlite",
+                                             "preferences.sqlite.before-journal",
+                                             "preferences.sqlite.before-journal-journal"});
         Files::ClearDrafts(Folders::State(),
                            {"notifications.json", "review-request.txt", SupportConversation::FILE_NAME});
     }

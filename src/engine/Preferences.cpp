@@ -395,17 +395,37 @@ std::set<std::string> KeysOf(const Values& values)
     return keys;
 }
 
-/// Copies `file` and what lies beside it, as they are, to "<file>.damaged-<n>" beside it.
-fs::path CopyAsideWithJournal(const fs::path& file)
+/// The file and a rollback journal beside it as they were before SQLite played the journal back into the
+/// file, which it does at the first reading whatever mode the file keeps: the journal may be another
+/// database's, or of another moment, as a tool that restores files from different folders or moments leaves
+/// it, and what SQLite makes of the two would then hold that other database alone.
+fs::path CopyBeforeJournal(const fs::path& file)
+{
+    return file.string() + ".before-journal";
+}
+
+/// What the copy is to the file now.
+enum class Copy {
+    None,
+    /// Made at this opening, before SQLite played the journal back.
+    MadeNow,
+    /// Left by a start killed once SQLite had played the journal back, before that start settled it.
+    Left,
+};
+
+/// Copies `from` and its journal, as they are, to "<file>.damaged-<n>" beside `file`, with the log beside
+/// `file` and its index, which SQLite does not change in playing a journal back.
+fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
 {
     fs::path kept;
     int number = 0;
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
-    fs::copy_file(file, kept);
+    fs::copy_file(from, kept);
     for (const char* side : {"-journal", "-wal", "-shm"})
-        if (const fs::path beside = file.string() + side; fs::exists(beside))
+        if (const fs::path beside = (side == std::string_view("-journal") ? from : file).string() + side;
+            fs::exists(beside))
             fs::copy_file(beside, kept.string() + side);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
     return kept;
@@ -422,12 +442,22 @@ void RemoveWithJournal(const fs::path& file)
 /// holds and the notice of it, written whole under another name first: a game ended at any point of it
 /// leaves either the damaged file in its place, which the next start finds damaged again, or the whole new
 /// one. Where the new file cannot be written, as on a full disk, nothing has changed, and the next save
-/// tries again.
-fs::path BeginAnew(Store& opened, const char* kind)
+/// tries again. Where SQLite played a journal back into the file, what is kept is the copy made before, the
+/// player's file as it was, and what SQLite made of a copy left by an earlier start too.
+fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
 {
     const fs::path file = opened.Disk->Path();
     opened.Disk.reset();
-    const fs::path kept = CopyAsideWithJournal(file);
+    const fs::path kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(file));
+    std::optional<fs::path> made;
+    try {
+        if (copied == Copy::Left)
+            made = CopyAsideWithJournal(file, file);
+    } catch (...) {
+        RemoveWithJournal(kept);
+        opened.Disk = std::make_unique<Database>(file);
+        throw;
+    }
     Values entries = opened.Entries;
     std::vector<SetAsideNotice> notices = UntoldIn(entries);
     notices.push_back({kind, kept});
@@ -441,6 +471,8 @@ fs::path BeginAnew(Store& opened, const char* kind)
     } catch (...) {
         RemoveWithJournal(draft);
         RemoveWithJournal(kept);
+        if (made)
+            RemoveWithJournal(*made);
         opened.Disk = std::make_unique<Database>(file);
         throw;
     }
@@ -472,24 +504,6 @@ void Flush(Store& opened)
     }
     opened.ChangedKeys.clear();
 }
-
-/// The file and a rollback journal beside it as they were before SQLite played the journal back into the
-/// file, which it does at the first reading whatever mode the file keeps: the journal may be another
-/// database's, or of another moment, as a tool that restores files from different folders or moments leaves
-/// it, and what SQLite makes of the two would then hold that other database alone.
-fs::path CopyBeforeJournal(const fs::path& file)
-{
-    return file.string() + ".before-journal";
-}
-
-/// What the copy is to the file now.
-enum class Copy {
-    None,
-    /// Made at this opening, before SQLite played the journal back.
-    MadeNow,
-    /// Left by a start killed once SQLite had played the journal back, before that start settled it.
-    Left,
-};
 
 /// Copies the file and its journal, the journal first, so that a copy of the file under its name always has
 /// the journal beside it. A journal that cannot be read is not played back either.
@@ -617,7 +631,7 @@ void Open(const fs::path& folder)
         opened.Mark = opened.Disk->StoredMark();
         // A damaged page that reading the values passes by would fail every save, and go on doing so.
         if (!setAside && !opened.Disk->IsWhole())
-            setAside = BeginAnew(opened, PREFERENCES_COPIED);
+            setAside = BeginAnew(opened, PREFERENCES_COPIED, copied);
         else if (setAside)
             KeepUntold(opened);
         else

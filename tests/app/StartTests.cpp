@@ -349,7 +349,8 @@ TEST_F(Start, AStartClearsTheDraftsThatAKilledGameLeft)
                                        folder / ("device-id" + mark),
                                        folder / "state" / ("notifications.json" + mark),
                                        folder / ("preferences.sqlite.before-journal" + mark),
-                                       folder / ("preferences.sqlite.before-journal-journal" + mark)};
+                                       folder / ("preferences.sqlite.before-journal-journal" + mark),
+                                       folder / ("preferences.sqlite" + mark)};
     for (const fs::path& draft : drafts)
         Files::Write(draft, std::string(1 << 20, 'd'), Files::Flush::No);
     // A folder that the player named with --data-dir may hold files and folders of their own, whatever they

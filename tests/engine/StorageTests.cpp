@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include <fmt/format.h>
@@ -338,6 +339,94 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     Preferences::Open(folder.Path());
     EXPECT_THAT(Preferences::Untold(), testing::IsEmpty());
     EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
+}
+
+/// A rollback journal of `pages`, as SQLite writes it for a file of `pageCount` pages of `pageSize` bytes,
+/// which the next reading of the file plays back.
+std::string HotJournal(const std::map<std::uint32_t, std::string>& pages, std::uint32_t pageCount,
+                       std::uint32_t pageSize)
+{
+    constexpr std::uint32_t SECTOR = 512;
+    const auto bigEndian = [](std::string& to, std::uint32_t number) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            to += static_cast<char>(number >> shift & 0xff);
+    };
+    std::string journal("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    bigEndian(journal, static_cast<std::uint32_t>(pages.size()));
+    bigEndian(journal, 0);
+    bigEndian(journal, pageCount);
+    bigEndian(journal, SECTOR);
+    bigEndian(journal, pageSize);
+    journal.resize(SECTOR, '\0');
+    for (const auto& [number, page] : pages) {
+        bigEndian(journal, number);
+        journal += page;
+        std::uint32_t sum = 0;
+        for (std::uint32_t at = pageSize - 200; at > 0 && at < pageSize; at -= 200)
+            sum += static_cast<unsigned char>(page[at]);
+        bigEndian(journal, sum);
+    }
+    return journal;
+}
+
+// A journal of another moment of the file, as a tool that restores files from different moments leaves it,
+// whose playback leaves the values readable and a page of their index damaged: the file is begun anew with
+// what SQLite made of the two, and what is kept aside is the player's file as it was, with the journal.
+TEST_F(PreferencesTest, AJournalWhosePlaybackDamagesTheIndexLeavesThePlayersFileAsItWasAside)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::Close();
+    const std::optional<std::string> before = Files::Read(file);
+    ASSERT_TRUE(before);
+    // The table's page of a moment when the rank was another, and rubbish over the index.
+    const TemporaryFolder other;
+    fs::copy_file(file, other / "preferences.sqlite");
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open((other / "preferences.sqlite").c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "UPDATE preferences SET value = 1 WHERE key = 'rank'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    const std::string otherMoment = Files::Read(other / "preferences.sqlite").value_or("");
+    constexpr std::uint32_t PAGE = 4096;
+    ASSERT_EQ(before->size(), 3 * PAGE) << "the header, the table and the index";
+    ASSERT_EQ(otherMoment.size(), 3 * PAGE);
+    const std::string journal =
+        HotJournal({{2, otherMoment.substr(PAGE, PAGE)}, {3, std::string(PAGE, '\x5a')}}, 3, PAGE);
+    Files::Write(file.string() + "-journal", journal);
+
+    Preferences::Open(folder.Path());
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    EXPECT_EQ(Preferences::SetAside(), keptAs);
+    EXPECT_EQ(Preferences::GetInt("rank"), 1) << "the journal was not played back";
+    EXPECT_TRUE(Files::Read(keptAs) == before) << "the player's file as it was is not kept";
+    EXPECT_TRUE(Files::Read(keptAs.string() + "-journal") == journal) << "its journal is not kept with it";
+    for (const char* left : {".before-journal", ".before-journal-journal", "-journal"})
+        EXPECT_FALSE(fs::exists(file.string() + left)) << left;
+    EXPECT_NO_THROW(Preferences::Save());
+    // A start killed once SQLite had played the journal back, before it settled the copy: the next start
+    // keeps the copy, and what the journal made of the file too.
+    Preferences::Close();
+    const TemporaryFolder killed;
+    const fs::path again = killed / "preferences.sqlite";
+    Files::Write(again, *before);
+    Files::Write(again.string() + ".before-journal", *before);
+    Files::Write(again.string() + ".before-journal-journal", journal);
+    Files::Write(again.string() + "-journal", journal);
+    ASSERT_EQ(sqlite3_open(again.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "PRAGMA user_version", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+    ASSERT_FALSE(fs::exists(again.string() + "-journal"));
+    const std::optional<std::string> played = Files::Read(again);
+    Preferences::Open(killed.Path());
+    EXPECT_EQ(Preferences::SetAside(), killed / "preferences.sqlite.damaged-1");
+    EXPECT_TRUE(Files::Read(killed / "preferences.sqlite.damaged-1") == before) << "the copy was not kept";
+    EXPECT_TRUE(Files::Read(killed / "preferences.sqlite.damaged-1-journal") == journal);
+    EXPECT_TRUE(Files::Read(killed / "preferences.sqlite.damaged-2") == played)
+        << "what the journal made was deleted";
+    EXPECT_FALSE(fs::exists(again.string() + ".before-journal"));
 }
 
 // A notice waits for the player only while the file that it tells of is there: one deleted before the next
