@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -413,8 +414,64 @@ enum class Copy {
     Left,
 };
 
+void RemoveWithJournal(const fs::path& file)
+{
+    std::error_code ignored;
+    for (const char* side : {"", "-journal", "-wal", "-shm"})
+        fs::remove(file.string() + side, ignored);
+}
+
+/// Copies `from` to `to`, a name not taken, and has the copy on the disk before it returns. A disk that
+/// refuses it, full or failing, is told by its own error, as a refused save is, and what was written of the
+/// copy goes: no part of a file stays under a name that a notice could give.
+void CopyWhole(const fs::path& from, const fs::path& to)
+{
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int copy = source < 0 ? -1 : open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
+    bool whole = copy >= 0;
+    std::array<char, 1 << 16> block{};
+    for (ssize_t got = 1; whole && got > 0;) {
+        got = read(source, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        whole = got >= 0;
+        for (ssize_t put = 0; whole && put < got;) {
+            const ssize_t wrote = write(copy, block.data() + put, static_cast<std::size_t>(got - put));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            // A write that takes nothing, and says nothing, has found no room.
+            if (wrote == 0)
+                errno = ENOSPC;
+            whole = wrote > 0;
+            put += whole ? wrote : 0;
+        }
+    }
+    whole = whole && fsync(copy) == 0;
+    int error = whole ? 0 : errno;
+    if (source >= 0)
+        close(source);
+    if (copy >= 0 && close(copy) != 0 && whole) {
+        whole = false;
+        error = errno;
+    }
+    if (whole)
+        return;
+    // Only a copy that this call made goes.
+    if (copy >= 0)
+        unlink(to.c_str());
+    std::optional<StorageProblem> problem;
+    if (const auto fault = Storage::FaultOfError(error)) {
+        problem = StorageProblem{*fault, to.parent_path()};
+        Storage::Report(*problem);
+    }
+    throw PreferencesError(
+        fmt::format("Unable to copy [{}] to [{}]: {}", from.string(), to.string(), std::strerror(error)),
+        problem);
+}
+
 /// Copies `from` and its journal, as they are, to "<file>.damaged-<n>" beside `file`, with the log beside
-/// `file` and its index, which SQLite does not change in playing a journal back.
+/// `file` and its index, which SQLite does not change in playing a journal back. All of them or none: a disk
+/// that refuses one leaves none of them.
 fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
 {
     fs::path kept;
@@ -422,20 +479,18 @@ fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
-    fs::copy_file(from, kept);
-    for (const char* side : {"-journal", "-wal", "-shm"})
-        if (const fs::path beside = (side == std::string_view("-journal") ? from : file).string() + side;
-            fs::exists(beside))
-            fs::copy_file(beside, kept.string() + side);
+    try {
+        CopyWhole(from, kept);
+        for (const char* side : {"-journal", "-wal", "-shm"})
+            if (const fs::path beside = (side == std::string_view("-journal") ? from : file).string() + side;
+                fs::exists(beside))
+                CopyWhole(beside, kept.string() + side);
+    } catch (const PreferencesError&) {
+        RemoveWithJournal(kept);
+        throw;
+    }
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
     return kept;
-}
-
-void RemoveWithJournal(const fs::path& file)
-{
-    std::error_code ignored;
-    for (const char* side : {"", "-journal", "-wal", "-shm"})
-        fs::remove(file.string() + side, ignored);
 }
 
 /// Keeps the damaged file of `opened` aside as it is, and puts in its place a new file with what the store
@@ -448,19 +503,23 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
 {
     const fs::path file = opened.Disk->Path();
     opened.Disk.reset();
-    const fs::path kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(file));
+    // The file that the game plays stays open until its replacement is whole, so that the saves go on being
+    // tried, and told, until one stores.
+    std::optional<fs::path> kept;
     std::optional<fs::path> made;
     try {
+        kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(file));
         if (copied == Copy::Left)
             made = CopyAsideWithJournal(file, file);
     } catch (...) {
-        RemoveWithJournal(kept);
+        if (kept)
+            RemoveWithJournal(*kept);
         opened.Disk = std::make_unique<Database>(file);
         throw;
     }
     Values entries = opened.Entries;
     std::vector<SetAsideNotice> notices = UntoldIn(entries);
-    notices.push_back({kind, kept});
+    notices.push_back({kind, *kept});
     KeepUntoldIn(entries, notices);
     const fs::path draft = file.string() + ".part" + std::to_string(getpid());
     try {
@@ -470,7 +529,7 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         written.Store(KeysOf(entries), entries, opened.Mark);
     } catch (...) {
         RemoveWithJournal(draft);
-        RemoveWithJournal(kept);
+        RemoveWithJournal(*kept);
         if (made)
             RemoveWithJournal(*made);
         opened.Disk = std::make_unique<Database>(file);
@@ -481,12 +540,27 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         std::error_code ignored;
         fs::remove(file.string() + side, ignored);
     }
-    fs::rename(draft, file);
+    if (std::rename(draft.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        RemoveWithJournal(draft);
+        RemoveWithJournal(*kept);
+        if (made)
+            RemoveWithJournal(*made);
+        opened.Disk = std::make_unique<Database>(file);
+        std::optional<StorageProblem> problem;
+        if (const auto fault = Storage::FaultOfError(error)) {
+            problem = StorageProblem{*fault, file.parent_path()};
+            Storage::Report(*problem);
+        }
+        throw PreferencesError(fmt::format("Unable to rename [{}] to [{}]: {}", draft.string(), file.string(),
+                                           std::strerror(error)),
+                               problem);
+    }
     opened.Entries = std::move(entries);
     opened.Disk = std::make_unique<Database>(file);
     opened.Disk->Keep(true);
     opened.ChangedKeys.clear();
-    return kept;
+    return *kept;
 }
 
 /// Takes the changes of `opened` to its file.

@@ -8,6 +8,7 @@
 #include "platform/backend/IPlayFabWrapper.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/DamagedPage.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
 #include <fmt/format.h>
@@ -477,6 +478,90 @@ TEST_F(DamagedStart, ASaveThatFindsThePreferencesDamagedWritesTheGameToANewFileA
         Advance(3);
         EXPECT_FALSE(IsShown("PopupModal")) << "told once";
         EXPECT_GE(Crew().Value(), atAQuit ? 3e9 : 2e9);
+    }
+}
+
+// A disk of its own with no room, or too little for a copy of the file, under the rewrite of damaged
+// preferences: at a start the game says that the disk is full in its own window, and during play the saves
+// say so and go on being tried. The damaged file stays in place until its replacement is whole, nothing
+// partial is left beside it, and once room is made the rewrite stores and is told, with nothing lost.
+TEST_F(DamagedStart, AFullDiskUnderTheRewriteOfDamagedPreferencesIsToldAndLosesNothing)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    Kill();
+    TemporaryFolder aside;
+    fs::copy(folder.Path(), aside.Path(), fs::copy_options::recursive);
+    SmallDisk disk(folder.Path(), 24 << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    fs::copy(aside.Path(), folder.Path(), fs::copy_options::recursive);
+    const std::vector<std::string> told = {
+        "Damaged files kept", keptAs.string(),
+        "Your progress and settings were written to a new file in its place, so nothing is lost"};
+    const auto nothingBeside = [&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("preferences.sqlite.")))
+                << "nothing partial is left";
+    };
+    int gold = 4321;
+    for (const std::uintmax_t room : {std::uintmax_t{0}, std::uintmax_t{12} << 10}) {
+        SCOPED_TRACE(fmt::format("{} KiB left", room >> 10));
+        {
+            SCOPED_TRACE("at a start");
+            ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+            const std::optional<std::string> spoilt = Files::Read(file);
+            disk.Leave(room);
+            Launch();
+            WaitFor("UnusableFileWindow");
+            EXPECT_THAT(TextOf("UnusableFileWindow"),
+                        AllOf(HasSubstr("Disk full"), HasSubstr("There is no room left on the disk")));
+            Tap("btn_Quit");
+            WaitUntil(Application::HasQuit);
+            Kill();
+            std::ignore = TakeProblems();
+            EXPECT_TRUE(Files::Read(file) == spoilt) << "the damaged file stays as it was";
+            nothingBeside();
+            fs::remove(folder / ".filler");
+            BootAndExpectPopup(told);
+            EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+            EXPECT_EQ(Gold().Value(), gold);
+            Kill();
+            fs::remove(keptAs);
+        }
+        {
+            SCOPED_TRACE("during play");
+            Boot();
+            gold += 11111;
+            Gold().Set(gold);
+            ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX, true));
+            disk.Leave(room);
+            Advance(61);
+            WaitFor("PopupModal");
+            EXPECT_THAT(TextOf("PopupModal"), AllOf(HasSubstr("Progress not saved"), HasSubstr("is full"),
+                                                    Not(HasSubstr("Damaged"))));
+            Tap("PopupModal/btn_Action");
+            WaitUntil([this] { return !IsShown("PopupModal"); });
+            nothingBeside();
+            // The saves go on being tried, and store once room is made.
+            Advance(61);
+            EXPECT_FALSE(IsShown("PopupModal")) << "told once for the spell";
+            nothingBeside();
+            fs::remove(folder / ".filler");
+            Advance(61);
+            WaitFor("PopupModal");
+            for (const std::string& text : told)
+                EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
+            Tap("PopupModal/btn_Action");
+            WaitUntil([this] { return !IsShown("PopupModal"); });
+            std::ignore = TakeProblems();
+            Kill();
+            Boot();
+            EXPECT_EQ(Gold().Value(), gold) << "the play since the damage is kept";
+            EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+            Kill();
+            fs::remove(keptAs);
+        }
     }
 }
 
