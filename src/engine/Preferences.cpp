@@ -759,10 +759,15 @@ fs::path KeepCopyAside()
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
-    fs::copy_file(file, kept);
-    // What SQLite has read of a log beside the file is not in the file yet.
-    if (const fs::path log = file.string() + "-wal"; fs::exists(log))
-        fs::copy_file(log, kept.string() + "-wal");
+    try {
+        CopyWhole(file, kept);
+        // What SQLite has read of a log beside the file is not in the file yet.
+        if (const fs::path log = file.string() + "-wal"; fs::exists(log))
+            CopyWhole(log, kept.string() + "-wal");
+    } catch (const PreferencesError&) {
+        RemoveWithJournal(kept);
+        throw;
+    }
     return kept;
 }
 

@@ -83,7 +83,8 @@ void Told(const SetAsideNotice& notice);
 bool WereMissing();
 /// Copies the file as it is on the disk now to "preferences.sqlite.damaged-<n>" beside it, with the first
 /// number not taken, for a loss found in what it holds, and returns the copy's name. Throws
-/// `std::filesystem::filesystem_error`, or `PreferencesError` when no file is open.
+/// `PreferencesError` when no file is open, or when the disk refuses the copy, which then leaves no part of
+/// it.
 std::filesystem::path KeepCopyAside();
 
 /// Saves, releases the folder and leaves an empty store in memory.
