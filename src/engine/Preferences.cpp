@@ -39,6 +39,13 @@ public:
     using PreferencesError::PreferencesError;
 };
 
+/// Another program moved the file away, or put another in its place, while the game held it open: what the
+/// game writes would reach no file at all.
+class MovedFileError : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
 /// Opens a file that only its owner may read, creating it when it is missing. A disk that refuses it is
 /// reported, as a disk that refuses a save is.
 int OpenPrivateFile(const fs::path& file)
@@ -268,6 +275,10 @@ private:
             fmt::format("Unable to use [{}]: {}", file.string(), sqlite3_errstr(status));
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throw DamagedFileError(message);
+        // No right is wanting: the file that the game holds open is no longer the one at its name.
+        if ((status & 0xff) == SQLITE_READONLY && connection &&
+            sqlite3_extended_errcode(connection.get()) == SQLITE_READONLY_DBMOVED)
+            throw MovedFileError(message);
         if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
             throw PreferencesBusyError(message, StorageProblem{StorageFault::Busy, file.parent_path()});
         std::optional<StorageProblem> problem;
@@ -563,6 +574,23 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     return *kept;
 }
 
+/// After another program moved the file away, or put another in its place, while the game held it open: what
+/// lies there now is kept aside as it is, and every value that the game holds goes on in a new file, with the
+/// notice of it. A file that is simply gone is written again.
+void Reopen(Store& opened)
+{
+    const fs::path file = opened.Disk->Path();
+    std::error_code unknown;
+    if (fs::exists(fs::symlink_status(file, unknown))) {
+        BeginAnew(opened, PREFERENCES_REPLACED);
+        return;
+    }
+    opened.Disk.reset();
+    opened.Disk = std::make_unique<Database>(file);
+    opened.Disk->Keep(true);
+    opened.Disk->Store(KeysOf(opened.Entries), opened.Entries, opened.Mark);
+}
+
 /// Takes the changes of `opened` to its file.
 void Flush(Store& opened)
 {
@@ -575,6 +603,10 @@ void Flush(Store& opened)
         // one.
         fmt::print(stderr, "{}\n", error.what());
         BeginAnew(opened, PREFERENCES_COPIED);
+    } catch (const MovedFileError& error) {
+        fmt::print(stderr, "The preferences were moved away while the game held them open: {}\n",
+                   error.what());
+        Reopen(opened);
     }
     opened.ChangedKeys.clear();
 }

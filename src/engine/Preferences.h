@@ -70,6 +70,9 @@ struct SetAsideNotice {
 inline constexpr const char* PREFERENCES_LOST = "preferences";
 /// The preferences were set aside, and what they held, or what the game held of them, went on in a new file.
 inline constexpr const char* PREFERENCES_COPIED = "preferences.copied";
+/// Another program put a file in the place of the preferences while the game ran. That file was kept aside,
+/// and what the game held went on in a new file.
+inline constexpr const char* PREFERENCES_REPLACED = "preferences.replaced";
 
 /// The notices of the files set aside that the player has not been told of, oldest first. They are kept in
 /// the store itself, those of the preferences in the same write as the file that replaced them, so that a
@@ -92,7 +95,8 @@ void Close();
 
 /// Returns once every change is on the disk. After a failure the changes wait for the next attempt. A file
 /// found damaged by the write is set aside, and every value of the store is written to a new one, with a
-/// notice of it in `Untold`.
+/// notice of it in `Untold`; so is a file that another program put in the place of the open one. An open
+/// file that another program deleted is written again.
 void Save();
 
 /// A number that the file keeps outside its rows, which no loss of rows takes with them: 0 in a file that

@@ -565,6 +565,49 @@ TEST_F(DamagedStart, AFullDiskUnderTheRewriteOfDamagedPreferencesIsToldAndLosesN
     }
 }
 
+// Another program, as one that syncs or restores files, puts a file in the place of the preferences while the
+// game runs, or deletes them: nothing that the player can give is wanting, and the saves go on. What was put
+// there is kept aside as it was, and the player hears of it.
+TEST_F(DamagedStart, PreferencesReplacedOrDeletedWhileTheGameRunsAreToldAndTheSavesGoOn)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    int gold = 4321;
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "replaced" : "deleted");
+        const fs::path other = folder / "other.sqlite";
+        fs::copy_file(file, other);
+        Gold().Set(gold += 11111);
+        const std::optional<std::string> put = Files::Read(other);
+        if (replaced)
+            fs::rename(other, file);
+        else
+            fs::remove(file);
+        Advance(61);
+        if (replaced) {
+            const std::vector<std::string> told = {"another program put a file in the place", keptAs.string(),
+                                                   "so nothing is lost"};
+            WaitFor("PopupModal");
+            for (const std::string& text : told)
+                EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
+            EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("Progress not saved")));
+            EXPECT_TRUE(Files::Read(keptAs) == put) << "kept as it was";
+            // Ended before the player read of it: the next start tells again.
+            Kill();
+            BootAndExpectPopup(told);
+        } else {
+            Advance(3);
+            EXPECT_FALSE(IsShown("PopupModal"));
+            fs::remove(other);
+        }
+        std::ignore = TakeProblems();
+        Kill();
+        Boot();
+        EXPECT_EQ(Gold().Value(), gold) << "the play since then is saved";
+        EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+    }
+}
+
 // A save's row gone or emptied inside a file that is otherwise whole loses it as surely as an emptied file.
 TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
 {
