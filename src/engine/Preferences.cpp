@@ -504,6 +504,22 @@ fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
     return kept;
 }
 
+/// The file that `file` names through the links that lead to it, if it is one: SQLite reads and writes that
+/// file, and keeps its journal beside it.
+fs::path LinkedFile(const fs::path& file)
+{
+    fs::path named = file;
+    std::error_code unknown;
+    // As many links as the system follows.
+    for (int links = 0; links < 40 && fs::is_symlink(fs::symlink_status(named, unknown)); ++links) {
+        const fs::path target = fs::read_symlink(named, unknown);
+        if (unknown)
+            break;
+        named = target.is_absolute() ? target : named.parent_path() / target;
+    }
+    return named;
+}
+
 /// Keeps the damaged file of `opened` aside as it is, and puts in its place a new file with what the store
 /// holds and the notice of it, written whole under another name first: a game ended at any point of it
 /// leaves either the damaged file in its place, which the next start finds damaged again, or the whole new
@@ -512,20 +528,22 @@ fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
 /// player's file as it was, and what SQLite made of a copy left by an earlier start too.
 fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
 {
-    const fs::path file = opened.Disk->Path();
+    const fs::path opening = opened.Disk->Path();
+    // A link to the file stays, and leads to the new file: it is the file that is written anew.
+    const fs::path file = LinkedFile(opening);
     opened.Disk.reset();
     // The file that the game plays stays open until its replacement is whole, so that the saves go on being
     // tried, and told, until one stores.
     std::optional<fs::path> kept;
     std::optional<fs::path> made;
     try {
-        kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(file));
+        kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(opening));
         if (copied == Copy::Left)
             made = CopyAsideWithJournal(file, file);
     } catch (...) {
         if (kept)
             RemoveWithJournal(*kept);
-        opened.Disk = std::make_unique<Database>(file);
+        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
     Values entries = opened.Entries;
@@ -543,7 +561,7 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         RemoveWithJournal(*kept);
         if (made)
             RemoveWithJournal(*made);
-        opened.Disk = std::make_unique<Database>(file);
+        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
     // What lay beside the damaged file is kept with its copy, and would be taken for the new file's.
@@ -557,7 +575,7 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         RemoveWithJournal(*kept);
         if (made)
             RemoveWithJournal(*made);
-        opened.Disk = std::make_unique<Database>(file);
+        opened.Disk = std::make_unique<Database>(opening);
         std::optional<StorageProblem> problem;
         if (const auto fault = Storage::FaultOfError(error)) {
             problem = StorageProblem{*fault, file.parent_path()};
@@ -568,7 +586,7 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
                                problem);
     }
     opened.Entries = std::move(entries);
-    opened.Disk = std::make_unique<Database>(file);
+    opened.Disk = std::make_unique<Database>(opening);
     opened.Disk->Keep(true);
     opened.ChangedKeys.clear();
     return *kept;

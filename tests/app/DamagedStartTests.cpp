@@ -608,6 +608,43 @@ TEST_F(DamagedStart, PreferencesReplacedOrDeletedWhileTheGameRunsAreToldAndTheSa
     }
 }
 
+// A `preferences.sqlite` that is a link to the file, as a player who keeps the file elsewhere makes it: the
+// rewrite of a damaged file writes the file that the link names, which the saves go on reaching through it.
+TEST_F(DamagedStart, DamagedPreferencesThatALinkNamesAreRewrittenWhereTheLinkLeads)
+{
+    const fs::path link = folder / "preferences.sqlite";
+    const TemporaryFolder elsewhere;
+    const fs::path target = elsewhere.Path() / "progress.sqlite";
+    const fs::path keptAs = target.string() + ".damaged-1";
+    Kill();
+    fs::rename(link, target);
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(DamagePage(target, PREFERENCES_INDEX));
+    const std::optional<std::string> spoilt = Files::Read(target);
+    BootAndExpectPopup({"Damaged files kept", keptAs.string(), "so nothing is lost"});
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays";
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_EQ(Gold().Value(), 4321);
+    Gold().Set(22222);
+    Advance(61);
+    Kill();
+    Boot();
+    EXPECT_FALSE(IsShown("PopupModal")) << "the saves reach the file that the link names, which is whole";
+    EXPECT_EQ(Gold().Value(), 22222);
+    EXPECT_TRUE(fs::is_symlink(link));
+    Kill();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(target.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(connection);
+}
+
 // A save's row gone or emptied inside a file that is otherwise whole loses it as surely as an emptied file.
 TEST_F(DamagedStart, ASaveLostFromWholePreferencesIsToldOfAsADamagedFile)
 {
