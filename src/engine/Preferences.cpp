@@ -754,9 +754,16 @@ void Open(const fs::path& folder)
         }
         opened.Mark = opened.Disk->StoredMark();
         // A damaged page that reading the values passes by would fail every save, and go on doing so.
-        if (!setAside && !opened.Disk->IsWhole())
-            setAside = BeginAnew(opened, PREFERENCES_COPIED, copied);
-        else if (setAside)
+        if (!setAside && !opened.Disk->IsWhole()) {
+            try {
+                setAside = BeginAnew(opened, PREFERENCES_COPIED, copied);
+            } catch (const PreferencesError& error) {
+                // A disk that fails for a cause that it does not name is told as one, as a full one is.
+                if (error.Problem())
+                    throw;
+                throw PreferencesError(error.what(), StorageProblem{StorageFault::Unknown, folder});
+            }
+        } else if (setAside)
             KeepUntold(opened);
         else
             opened.Disk->MakeTable();

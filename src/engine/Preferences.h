@@ -48,7 +48,9 @@ namespace Tovrik::Preferences {
 /// Loads `preferences.sqlite` from `folder`, and keeps other games out of that folder until `Close`.
 /// A file that is beyond reading is set aside under another name, never overwritten. Every page of it is
 /// read: one with a damaged page that its values can be read without, as one of the index of their keys, is
-/// set aside too, and its values go on in a new file.
+/// set aside too, and its values go on in a new file; where the disk refuses that, the file stays as it was,
+/// and the `PreferencesError` says why, with `StorageFault::Unknown` for a cause that the system does not
+/// name.
 void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.

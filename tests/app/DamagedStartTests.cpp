@@ -11,6 +11,7 @@
 #include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <sqlite3.h>
@@ -563,6 +564,37 @@ TEST_F(DamagedStart, AFullDiskUnderTheRewriteOfDamagedPreferencesIsToldAndLosesN
             fs::remove(keptAs);
         }
     }
+}
+
+// A disk that fails, for a cause that it does not name, under the rewrite of damaged preferences at a start:
+// told as such in the game's window, never as a want of rights, with the damaged file left as it was.
+TEST_F(DamagedStart, AFailingDiskUnderTheRewriteOfDamagedPreferencesAtAStartIsToldInTheGamesWindow)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Kill();
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+    const std::optional<std::string> spoilt = Files::Read(file);
+    {
+        FullDisk disk;
+        disk.Fail();
+        Launch();
+        WaitFor("UnusableFileWindow");
+        std::string text = TextOf("UnusableFileWindow");
+        // The marks where a long path may break.
+        for (std::size_t mark; (mark = text.find("\u200B")) != text.npos;)
+            text.erase(mark, std::strlen("\u200B"));
+        EXPECT_THAT(text, AllOf(HasSubstr("failed as the game wrote to it"),
+                                HasSubstr(folder.Path().string()), Not(HasSubstr("the right to"))));
+        Tap("btn_Quit");
+        WaitUntil(Application::HasQuit);
+        Kill();
+    }
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(file) == spoilt) << "the damaged file stays as it was";
+    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-1"));
+    BootAndExpectPopup({"Damaged files kept", "so nothing is lost"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+    EXPECT_EQ(Gold().Value(), 4321);
 }
 
 // Another program, as one that syncs or restores files, puts a file in the place of the preferences while the

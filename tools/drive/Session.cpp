@@ -212,11 +212,14 @@ void Session::Check(const ScriptLine& line)
         Arrange::CheckSpoil(line.Rest());
 }
 
-Session::Session(const LaunchOptions& options, std::vector<std::string> excused, bool noRoom)
+Session::Session(const LaunchOptions& options, std::vector<std::string> excused,
+                 const std::string& fromLaunch)
     : seed(options.Engine.Seed.value_or(1)), allowed(std::move(excused))
 {
-    if (noRoom)
+    if (fromLaunch == "none")
         disk.FillAfter(0);
+    else if (fromLaunch == "failing")
+        disk.Fail();
     EngineLog::Messages()
         .Subscribe([this](const EngineLogMessage& message) {
             if (message.Kind != EngineLogKind::Info)
