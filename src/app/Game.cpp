@@ -44,6 +44,9 @@ UnusableFile UnusableOf(const StorageProblem& problem, const std::string& reason
 {
     if (problem.Fault == StorageFault::Full)
         return {UnusableFile::Problem::NoRoom, Folders::Data(), {}, reason};
+    // No right and no room is known to mend it.
+    if (problem.Fault == StorageFault::Unknown)
+        return {UnusableFile::Problem::Failing, problem.Folder, {}, reason};
     return {Storage::IsReadOnly(problem.Folder) ? UnusableFile::Problem::ReadOnly
                                                 : UnusableFile::Problem::NoAccess,
             problem.Folder,

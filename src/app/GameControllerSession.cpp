@@ -122,13 +122,16 @@ void GameController::WatchLocalSaves()
         .Subscribe([this](int) {
             std::vector<Preferences::SetAsideNotice> copied = Preferences::Untold();
             std::erase_if(copied, [](const Preferences::SetAsideNotice& notice) {
-                return notice.Of != Preferences::PREFERENCES_COPIED;
+                return notice.Of != Preferences::PREFERENCES_COPIED &&
+                       notice.Of != Preferences::PREFERENCES_REPLACED;
             });
             std::string message;
             for (const Preferences::SetAsideNotice& notice : copied)
-                message +=
-                    (message.empty() ? "" : "\n\n") + Format(Translate("files.damaged.preferences.copied"),
-                                                             RichText::EscapePath(notice.KeptAs.string()));
+                message += (message.empty() ? "" : "\n\n") +
+                           Format(Translate(notice.Of == Preferences::PREFERENCES_REPLACED
+                                                ? "files.replaced.preferences"
+                                                : "files.damaged.preferences.copied"),
+                                  RichText::EscapePath(notice.KeptAs.string()));
             if (message.empty())
                 return;
             navigationService->CreateModal<PopupModal>().IfOpened([&](PopupModal& modal) {

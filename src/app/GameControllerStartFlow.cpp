@@ -150,14 +150,17 @@ void GameController::TellOfFilesSetAside()
     bool deviceCopyLost = false;
     bool preferencesKept = false;
     for (const Preferences::SetAsideNotice& notice : untold) {
-        if (notice.Of != Preferences::PREFERENCES_LOST && notice.Of != Preferences::PREFERENCES_COPIED)
+        const bool replaced = notice.Of == Preferences::PREFERENCES_REPLACED;
+        if (notice.Of != Preferences::PREFERENCES_LOST && notice.Of != Preferences::PREFERENCES_COPIED &&
+            !replaced)
             continue;
         logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
         // What the game held of a file that went on in a new one is not lost.
-        const bool copied = notice.Of == Preferences::PREFERENCES_COPIED;
-        tell("files.damaged",
-             Format(Translate(copied ? "files.damaged.preferences.copied" : "files.damaged.preferences"),
-                    RichText::EscapePath(notice.KeptAs.string())));
+        const bool copied = notice.Of == Preferences::PREFERENCES_COPIED || replaced;
+        tell("files.damaged", Format(Translate(replaced ? "files.replaced.preferences"
+                                               : copied ? "files.damaged.preferences.copied"
+                                                        : "files.damaged.preferences"),
+                                     RichText::EscapePath(notice.KeptAs.string())));
         deviceCopyLost = deviceCopyLost || !copied;
         preferencesKept = true;
     }

@@ -188,6 +188,7 @@ std::string UnusableFile::Describe() const
     case Problem::Busy: return fmt::format("another program has [{}] open: {}", Path.string(), Reason);
     case Problem::ReadOnly:
         return fmt::format("the disk that holds [{}] may only be read: {}", Path.string(), Reason);
+    case Problem::Failing: return fmt::format("the disk that holds [{}] failed: {}", Path.string(), Reason);
     case Problem::NameTooLong:
         return fmt::format("[{}] is a longer path than the system allows: {}", Path.string(), Reason);
     case Problem::NoAccess: break;

@@ -32,6 +32,8 @@ struct UnusableFile {
         NoAccess,
         /// The disk that holds it may only be read.
         ReadOnly,
+        /// The disk that holds it failed a write, for a cause that the system does not name.
+        Failing,
         /// Its name, or its path as a whole, is longer than the system lets any file have.
         NameTooLong,
         /// The disk that holds it has no room left for what every start writes.

@@ -31,6 +31,7 @@ std::pair<std::string, std::string> TokensOf(UnusableFile::Problem kind)
     case UnusableFile::Problem::InUse: return {"files.unusable.running", "files.unusable.running"};
     case UnusableFile::Problem::Busy: return {"files.unusable.busy", "files.unusable.busy"};
     case UnusableFile::Problem::ReadOnly: return {"files.unusable.readonly", "files.unusable.readonly"};
+    case UnusableFile::Problem::Failing: return {"files.unusable.failing", "files.unusable.failing"};
     case UnusableFile::Problem::NameTooLong: return {"files.unusable.longpath", "files.unusable.longpath"};
     case UnusableFile::Problem::NoAccess: break;
     }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -34,6 +35,13 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 constexpr mode_t OWNER_ONLY = 0600;
 
 class DamagedFileError : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
+/// Another program moved the file away, or put another in its place, while the game held it open: what the
+/// game writes would reach no file at all.
+class MovedFileError : public PreferencesError {
 public:
     using PreferencesError::PreferencesError;
 };
@@ -267,6 +275,10 @@ private:
             fmt::format("Unable to use [{}]: {}", file.string(), sqlite3_errstr(status));
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
             throw DamagedFileError(message);
+        // No right is wanting: the file that the game holds open is no longer the one at its name.
+        if ((status & 0xff) == SQLITE_READONLY && connection &&
+            sqlite3_extended_errcode(connection.get()) == SQLITE_READONLY_DBMOVED)
+            throw MovedFileError(message);
         if (status == SQLITE_BUSY || status == SQLITE_LOCKED)
             throw PreferencesBusyError(message, StorageProblem{StorageFault::Busy, file.parent_path()});
         std::optional<StorageProblem> problem;
@@ -413,8 +425,64 @@ enum class Copy {
     Left,
 };
 
+void RemoveWithJournal(const fs::path& file)
+{
+    std::error_code ignored;
+    for (const char* side : {"", "-journal", "-wal", "-shm"})
+        fs::remove(file.string() + side, ignored);
+}
+
+/// Copies `from` to `to`, a name not taken, and has the copy on the disk before it returns. A disk that
+/// refuses it, full or failing, is told by its own error, as a refused save is, and what was written of the
+/// copy goes: no part of a file stays under a name that a notice could give.
+void CopyWhole(const fs::path& from, const fs::path& to)
+{
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int copy = source < 0 ? -1 : open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
+    bool whole = copy >= 0;
+    std::array<char, 1 << 16> block{};
+    for (ssize_t got = 1; whole && got > 0;) {
+        got = read(source, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        whole = got >= 0;
+        for (ssize_t put = 0; whole && put < got;) {
+            const ssize_t wrote = write(copy, block.data() + put, static_cast<std::size_t>(got - put));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            // A write that takes nothing, and says nothing, has found no room.
+            if (wrote == 0)
+                errno = ENOSPC;
+            whole = wrote > 0;
+            put += whole ? wrote : 0;
+        }
+    }
+    whole = whole && fsync(copy) == 0;
+    int error = whole ? 0 : errno;
+    if (source >= 0)
+        close(source);
+    if (copy >= 0 && close(copy) != 0 && whole) {
+        whole = false;
+        error = errno;
+    }
+    if (whole)
+        return;
+    // Only a copy that this call made goes.
+    if (copy >= 0)
+        unlink(to.c_str());
+    std::optional<StorageProblem> problem;
+    if (const auto fault = Storage::FaultOfError(error)) {
+        problem = StorageProblem{*fault, to.parent_path()};
+        Storage::Report(*problem);
+    }
+    throw PreferencesError(
+        fmt::format("Unable to copy [{}] to [{}]: {}", from.string(), to.string(), std::strerror(error)),
+        problem);
+}
+
 /// Copies `from` and its journal, as they are, to "<file>.damaged-<n>" beside `file`, with the log beside
-/// `file` and its index, which SQLite does not change in playing a journal back.
+/// `file` and its index, which SQLite does not change in playing a journal back. All of them or none: a disk
+/// that refuses one leaves none of them.
 fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
 {
     fs::path kept;
@@ -422,20 +490,34 @@ fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
-    fs::copy_file(from, kept);
-    for (const char* side : {"-journal", "-wal", "-shm"})
-        if (const fs::path beside = (side == std::string_view("-journal") ? from : file).string() + side;
-            fs::exists(beside))
-            fs::copy_file(beside, kept.string() + side);
+    try {
+        CopyWhole(from, kept);
+        for (const char* side : {"-journal", "-wal", "-shm"})
+            if (const fs::path beside = (side == std::string_view("-journal") ? from : file).string() + side;
+                fs::exists(beside))
+                CopyWhole(beside, kept.string() + side);
+    } catch (const PreferencesError&) {
+        RemoveWithJournal(kept);
+        throw;
+    }
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
     return kept;
 }
 
-void RemoveWithJournal(const fs::path& file)
+/// The file that `file` names through the links that lead to it, if it is one: SQLite reads and writes that
+/// file, and keeps its journal beside it.
+fs::path LinkedFile(const fs::path& file)
 {
-    std::error_code ignored;
-    for (const char* side : {"", "-journal", "-wal", "-shm"})
-        fs::remove(file.string() + side, ignored);
+    fs::path named = file;
+    std::error_code unknown;
+    // As many links as the system follows.
+    for (int links = 0; links < 40 && fs::is_symlink(fs::symlink_status(named, unknown)); ++links) {
+        const fs::path target = fs::read_symlink(named, unknown);
+        if (unknown)
+            break;
+        named = target.is_absolute() ? target : named.parent_path() / target;
+    }
+    return named;
 }
 
 /// Keeps the damaged file of `opened` aside as it is, and puts in its place a new file with what the store
@@ -446,21 +528,27 @@ void RemoveWithJournal(const fs::path& file)
 /// player's file as it was, and what SQLite made of a copy left by an earlier start too.
 fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
 {
-    const fs::path file = opened.Disk->Path();
+    const fs::path opening = opened.Disk->Path();
+    // A link to the file stays, and leads to the new file: it is the file that is written anew.
+    const fs::path file = LinkedFile(opening);
     opened.Disk.reset();
-    const fs::path kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(file));
+    // The file that the game plays stays open until its replacement is whole, so that the saves go on being
+    // tried, and told, until one stores.
+    std::optional<fs::path> kept;
     std::optional<fs::path> made;
     try {
+        kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(opening));
         if (copied == Copy::Left)
             made = CopyAsideWithJournal(file, file);
     } catch (...) {
-        RemoveWithJournal(kept);
-        opened.Disk = std::make_unique<Database>(file);
+        if (kept)
+            RemoveWithJournal(*kept);
+        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
     Values entries = opened.Entries;
     std::vector<SetAsideNotice> notices = UntoldIn(entries);
-    notices.push_back({kind, kept});
+    notices.push_back({kind, *kept});
     KeepUntoldIn(entries, notices);
     const fs::path draft = file.string() + ".part" + std::to_string(getpid());
     try {
@@ -470,10 +558,10 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         written.Store(KeysOf(entries), entries, opened.Mark);
     } catch (...) {
         RemoveWithJournal(draft);
-        RemoveWithJournal(kept);
+        RemoveWithJournal(*kept);
         if (made)
             RemoveWithJournal(*made);
-        opened.Disk = std::make_unique<Database>(file);
+        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
     // What lay beside the damaged file is kept with its copy, and would be taken for the new file's.
@@ -481,12 +569,44 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         std::error_code ignored;
         fs::remove(file.string() + side, ignored);
     }
-    fs::rename(draft, file);
+    if (std::rename(draft.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        RemoveWithJournal(draft);
+        RemoveWithJournal(*kept);
+        if (made)
+            RemoveWithJournal(*made);
+        opened.Disk = std::make_unique<Database>(opening);
+        std::optional<StorageProblem> problem;
+        if (const auto fault = Storage::FaultOfError(error)) {
+            problem = StorageProblem{*fault, file.parent_path()};
+            Storage::Report(*problem);
+        }
+        throw PreferencesError(fmt::format("Unable to rename [{}] to [{}]: {}", draft.string(), file.string(),
+                                           std::strerror(error)),
+                               problem);
+    }
     opened.Entries = std::move(entries);
-    opened.Disk = std::make_unique<Database>(file);
+    opened.Disk = std::make_unique<Database>(opening);
     opened.Disk->Keep(true);
     opened.ChangedKeys.clear();
-    return kept;
+    return *kept;
+}
+
+/// After another program moved the file away, or put another in its place, while the game held it open: what
+/// lies there now is kept aside as it is, and every value that the game holds goes on in a new file, with the
+/// notice of it. A file that is simply gone is written again.
+void Reopen(Store& opened)
+{
+    const fs::path file = opened.Disk->Path();
+    std::error_code unknown;
+    if (fs::exists(fs::symlink_status(file, unknown))) {
+        BeginAnew(opened, PREFERENCES_REPLACED);
+        return;
+    }
+    opened.Disk.reset();
+    opened.Disk = std::make_unique<Database>(file);
+    opened.Disk->Keep(true);
+    opened.Disk->Store(KeysOf(opened.Entries), opened.Entries, opened.Mark);
 }
 
 /// Takes the changes of `opened` to its file.
@@ -501,6 +621,10 @@ void Flush(Store& opened)
         // one.
         fmt::print(stderr, "{}\n", error.what());
         BeginAnew(opened, PREFERENCES_COPIED);
+    } catch (const MovedFileError& error) {
+        fmt::print(stderr, "The preferences were moved away while the game held them open: {}\n",
+                   error.what());
+        Reopen(opened);
     }
     opened.ChangedKeys.clear();
 }
@@ -630,9 +754,16 @@ void Open(const fs::path& folder)
         }
         opened.Mark = opened.Disk->StoredMark();
         // A damaged page that reading the values passes by would fail every save, and go on doing so.
-        if (!setAside && !opened.Disk->IsWhole())
-            setAside = BeginAnew(opened, PREFERENCES_COPIED, copied);
-        else if (setAside)
+        if (!setAside && !opened.Disk->IsWhole()) {
+            try {
+                setAside = BeginAnew(opened, PREFERENCES_COPIED, copied);
+            } catch (const PreferencesError& error) {
+                // A disk that fails for a cause that it does not name is told as one, as a full one is.
+                if (error.Problem())
+                    throw;
+                throw PreferencesError(error.what(), StorageProblem{StorageFault::Unknown, folder});
+            }
+        } else if (setAside)
             KeepUntold(opened);
         else
             opened.Disk->MakeTable();
@@ -685,10 +816,15 @@ fs::path KeepCopyAside()
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
-    fs::copy_file(file, kept);
-    // What SQLite has read of a log beside the file is not in the file yet.
-    if (const fs::path log = file.string() + "-wal"; fs::exists(log))
-        fs::copy_file(log, kept.string() + "-wal");
+    try {
+        CopyWhole(file, kept);
+        // What SQLite has read of a log beside the file is not in the file yet.
+        if (const fs::path log = file.string() + "-wal"; fs::exists(log))
+            CopyWhole(log, kept.string() + "-wal");
+    } catch (const PreferencesError&) {
+        RemoveWithJournal(kept);
+        throw;
+    }
     return kept;
 }
 

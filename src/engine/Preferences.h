@@ -48,7 +48,9 @@ namespace Tovrik::Preferences {
 /// Loads `preferences.sqlite` from `folder`, and keeps other games out of that folder until `Close`.
 /// A file that is beyond reading is set aside under another name, never overwritten. Every page of it is
 /// read: one with a damaged page that its values can be read without, as one of the index of their keys, is
-/// set aside too, and its values go on in a new file.
+/// set aside too, and its values go on in a new file; where the disk refuses that, the file stays as it was,
+/// and the `PreferencesError` says why, with `StorageFault::Unknown` for a cause that the system does not
+/// name.
 void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.
@@ -70,6 +72,9 @@ struct SetAsideNotice {
 inline constexpr const char* PREFERENCES_LOST = "preferences";
 /// The preferences were set aside, and what they held, or what the game held of them, went on in a new file.
 inline constexpr const char* PREFERENCES_COPIED = "preferences.copied";
+/// Another program put a file in the place of the preferences while the game ran. That file was kept aside,
+/// and what the game held went on in a new file.
+inline constexpr const char* PREFERENCES_REPLACED = "preferences.replaced";
 
 /// The notices of the files set aside that the player has not been told of, oldest first. They are kept in
 /// the store itself, those of the preferences in the same write as the file that replaced them, so that a
@@ -83,7 +88,8 @@ void Told(const SetAsideNotice& notice);
 bool WereMissing();
 /// Copies the file as it is on the disk now to "preferences.sqlite.damaged-<n>" beside it, with the first
 /// number not taken, for a loss found in what it holds, and returns the copy's name. Throws
-/// `std::filesystem::filesystem_error`, or `PreferencesError` when no file is open.
+/// `PreferencesError` when no file is open, or when the disk refuses the copy, which then leaves no part of
+/// it.
 std::filesystem::path KeepCopyAside();
 
 /// Saves, releases the folder and leaves an empty store in memory.
@@ -91,7 +97,8 @@ void Close();
 
 /// Returns once every change is on the disk. After a failure the changes wait for the next attempt. A file
 /// found damaged by the write is set aside, and every value of the store is written to a new one, with a
-/// notice of it in `Untold`.
+/// notice of it in `Untold`; so is a file that another program put in the place of the open one. An open
+/// file that another program deleted is written again.
 void Save();
 
 /// A number that the file keeps outside its rows, which no loss of rows takes with them: 0 in a file that

@@ -8,8 +8,10 @@
 #include "platform/backend/IPlayFabWrapper.h"
 #include "standins/signin/RecoveryCodeSignIn.h"
 #include "support/DamagedPage.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <sqlite3.h>
@@ -478,6 +480,201 @@ TEST_F(DamagedStart, ASaveThatFindsThePreferencesDamagedWritesTheGameToANewFileA
         EXPECT_FALSE(IsShown("PopupModal")) << "told once";
         EXPECT_GE(Crew().Value(), atAQuit ? 3e9 : 2e9);
     }
+}
+
+// A disk of its own with no room, or too little for a copy of the file, under the rewrite of damaged
+// preferences: at a start the game says that the disk is full in its own window, and during play the saves
+// say so and go on being tried. The damaged file stays in place until its replacement is whole, nothing
+// partial is left beside it, and once room is made the rewrite stores and is told, with nothing lost.
+TEST_F(DamagedStart, AFullDiskUnderTheRewriteOfDamagedPreferencesIsToldAndLosesNothing)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    Kill();
+    TemporaryFolder aside;
+    fs::copy(folder.Path(), aside.Path(), fs::copy_options::recursive);
+    SmallDisk disk(folder.Path(), 24 << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    fs::copy(aside.Path(), folder.Path(), fs::copy_options::recursive);
+    const std::vector<std::string> told = {
+        "Damaged files kept", keptAs.string(),
+        "Your progress and settings were written to a new file in its place, so nothing is lost"};
+    const auto nothingBeside = [&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("preferences.sqlite.")))
+                << "nothing partial is left";
+    };
+    int gold = 4321;
+    for (const std::uintmax_t room : {std::uintmax_t{0}, std::uintmax_t{12} << 10}) {
+        SCOPED_TRACE(fmt::format("{} KiB left", room >> 10));
+        {
+            SCOPED_TRACE("at a start");
+            ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+            const std::optional<std::string> spoilt = Files::Read(file);
+            disk.Leave(room);
+            Launch();
+            WaitFor("UnusableFileWindow");
+            EXPECT_THAT(TextOf("UnusableFileWindow"),
+                        AllOf(HasSubstr("Disk full"), HasSubstr("There is no room left on the disk")));
+            Tap("btn_Quit");
+            WaitUntil(Application::HasQuit);
+            Kill();
+            std::ignore = TakeProblems();
+            EXPECT_TRUE(Files::Read(file) == spoilt) << "the damaged file stays as it was";
+            nothingBeside();
+            fs::remove(folder / ".filler");
+            BootAndExpectPopup(told);
+            EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+            EXPECT_EQ(Gold().Value(), gold);
+            Kill();
+            fs::remove(keptAs);
+        }
+        {
+            SCOPED_TRACE("during play");
+            Boot();
+            gold += 11111;
+            Gold().Set(gold);
+            ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX, true));
+            disk.Leave(room);
+            Advance(61);
+            WaitFor("PopupModal");
+            EXPECT_THAT(TextOf("PopupModal"), AllOf(HasSubstr("Progress not saved"), HasSubstr("is full"),
+                                                    Not(HasSubstr("Damaged"))));
+            Tap("PopupModal/btn_Action");
+            WaitUntil([this] { return !IsShown("PopupModal"); });
+            nothingBeside();
+            // The saves go on being tried, and store once room is made.
+            Advance(61);
+            EXPECT_FALSE(IsShown("PopupModal")) << "told once for the spell";
+            nothingBeside();
+            fs::remove(folder / ".filler");
+            Advance(61);
+            WaitFor("PopupModal");
+            for (const std::string& text : told)
+                EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
+            Tap("PopupModal/btn_Action");
+            WaitUntil([this] { return !IsShown("PopupModal"); });
+            std::ignore = TakeProblems();
+            Kill();
+            Boot();
+            EXPECT_EQ(Gold().Value(), gold) << "the play since the damage is kept";
+            EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+            Kill();
+            fs::remove(keptAs);
+        }
+    }
+}
+
+// A disk that fails, for a cause that it does not name, under the rewrite of damaged preferences at a start:
+// told as such in the game's window, never as a want of rights, with the damaged file left as it was.
+TEST_F(DamagedStart, AFailingDiskUnderTheRewriteOfDamagedPreferencesAtAStartIsToldInTheGamesWindow)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    Kill();
+    ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+    const std::optional<std::string> spoilt = Files::Read(file);
+    {
+        FullDisk disk;
+        disk.Fail();
+        Launch();
+        WaitFor("UnusableFileWindow");
+        std::string text = TextOf("UnusableFileWindow");
+        // The marks where a long path may break.
+        for (std::size_t mark; (mark = text.find("\u200B")) != text.npos;)
+            text.erase(mark, std::strlen("\u200B"));
+        EXPECT_THAT(text, AllOf(HasSubstr("failed as the game wrote to it"),
+                                HasSubstr(folder.Path().string()), Not(HasSubstr("the right to"))));
+        Tap("btn_Quit");
+        WaitUntil(Application::HasQuit);
+        Kill();
+    }
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(file) == spoilt) << "the damaged file stays as it was";
+    EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-1"));
+    BootAndExpectPopup({"Damaged files kept", "so nothing is lost"});
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+    EXPECT_EQ(Gold().Value(), 4321);
+}
+
+// Another program, as one that syncs or restores files, puts a file in the place of the preferences while the
+// game runs, or deletes them: nothing that the player can give is wanting, and the saves go on. What was put
+// there is kept aside as it was, and the player hears of it.
+TEST_F(DamagedStart, PreferencesReplacedOrDeletedWhileTheGameRunsAreToldAndTheSavesGoOn)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    int gold = 4321;
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "replaced" : "deleted");
+        const fs::path other = folder / "other.sqlite";
+        fs::copy_file(file, other);
+        Gold().Set(gold += 11111);
+        const std::optional<std::string> put = Files::Read(other);
+        if (replaced)
+            fs::rename(other, file);
+        else
+            fs::remove(file);
+        Advance(61);
+        if (replaced) {
+            const std::vector<std::string> told = {"another program put a file in the place", keptAs.string(),
+                                                   "so nothing is lost"};
+            WaitFor("PopupModal");
+            for (const std::string& text : told)
+                EXPECT_THAT(TextOf("PopupModal"), HasSubstr(text));
+            EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("Progress not saved")));
+            EXPECT_TRUE(Files::Read(keptAs) == put) << "kept as it was";
+            // Ended before the player read of it: the next start tells again.
+            Kill();
+            BootAndExpectPopup(told);
+        } else {
+            Advance(3);
+            EXPECT_FALSE(IsShown("PopupModal"));
+            fs::remove(other);
+        }
+        std::ignore = TakeProblems();
+        Kill();
+        Boot();
+        EXPECT_EQ(Gold().Value(), gold) << "the play since then is saved";
+        EXPECT_FALSE(IsShown("PopupModal")) << "told once";
+    }
+}
+
+// A `preferences.sqlite` that is a link to the file, as a player who keeps the file elsewhere makes it: the
+// rewrite of a damaged file writes the file that the link names, which the saves go on reaching through it.
+TEST_F(DamagedStart, DamagedPreferencesThatALinkNamesAreRewrittenWhereTheLinkLeads)
+{
+    const fs::path link = folder / "preferences.sqlite";
+    const TemporaryFolder elsewhere;
+    const fs::path target = elsewhere.Path() / "progress.sqlite";
+    const fs::path keptAs = target.string() + ".damaged-1";
+    Kill();
+    fs::rename(link, target);
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(DamagePage(target, PREFERENCES_INDEX));
+    const std::optional<std::string> spoilt = Files::Read(target);
+    BootAndExpectPopup({"Damaged files kept", keptAs.string(), "so nothing is lost"});
+    std::ignore = TakeProblems();
+    EXPECT_TRUE(Files::Read(keptAs) == spoilt) << "kept as it was";
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays";
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_EQ(Gold().Value(), 4321);
+    Gold().Set(22222);
+    Advance(61);
+    Kill();
+    Boot();
+    EXPECT_FALSE(IsShown("PopupModal")) << "the saves reach the file that the link names, which is whole";
+    EXPECT_EQ(Gold().Value(), 22222);
+    EXPECT_TRUE(fs::is_symlink(link));
+    Kill();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(target.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(connection);
 }
 
 // A save's row gone or emptied inside a file that is otherwise whole loses it as surely as an emptied file.

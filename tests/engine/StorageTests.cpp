@@ -652,6 +652,33 @@ TEST_F(PreferencesTest, ACopyKeptAsideHoldsWhatTheLogOfAFileInTheModeOfAWriteAhe
     EXPECT_EQ(Preferences::GetInt("rank"), 4);
 }
 
+// A copy for a loss found in what the file holds, on a disk with no room for it, or for all of it: the
+// refusal is told as a full disk, and no part of the copy is left under a name that nobody is told of.
+TEST_F(PreferencesTest, ACopyKeptAsideOnAFullDiskIsToldAndLeavesNoPartOfIt)
+{
+    SmallDisk disk(folder.Path(), 4 << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk of its own needs the right to mount one";
+    Preferences::Open(folder.Path());
+    Preferences::SetString("gameModel", std::string(64 << 10, 'g'));
+    Preferences::Save();
+    for (const std::uintmax_t room : {std::uintmax_t{0}, std::uintmax_t{16} << 10}) {
+        SCOPED_TRACE(fmt::format("{} KiB left", room >> 10));
+        disk.Leave(room);
+        try {
+            std::ignore = Preferences::KeepCopyAside();
+            ADD_FAILURE() << "the copy has no room";
+        } catch (const PreferencesError& error) {
+            ASSERT_TRUE(error.Problem());
+            EXPECT_EQ(error.Problem()->Fault, StorageFault::Full);
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
+        fs::remove(folder / ".filler");
+    }
+    EXPECT_TRUE(fs::exists(Preferences::KeepCopyAside())) << "with room";
+}
+
 // As a version that keeps more beside each value may leave the table: this one reads and writes its own two.
 TEST_F(PreferencesTest, ATableWithAColumnMoreIsWrittenAsEver)
 {

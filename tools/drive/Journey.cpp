@@ -61,9 +61,11 @@ int PlaySession(const std::string& name, const std::vector<ScriptLine>& lines, c
 {
     std::optional<Session> session;
     try {
-        // `disk none` first leaves no room from the launch on, so that even the embedded backend cannot open.
-        const bool noRoom = progress.Line < lines.size() && lines[progress.Line].Command == "disk" &&
-                            lines[progress.Line].Arguments.at(0) == "none";
+        // `disk none` first leaves no room from the launch on, so that even the embedded backend cannot open;
+        // `disk failing` first fails every write from the launch on, before the game opens any file.
+        const std::string fromLaunch = progress.Line < lines.size() && lines[progress.Line].Command == "disk"
+                                           ? lines[progress.Line].Arguments.at(0)
+                                           : "";
         // Mounts made for the session go with its process.
         bool makesReadOnly = false;
         for (std::size_t line = progress.Line; line < lines.size() && !Restarts(lines[line]); ++line)
@@ -73,7 +75,7 @@ int PlaySession(const std::string& name, const std::vector<ScriptLine>& lines, c
         if (makesReadOnly && lines[progress.Line].Command == "disk" &&
             lines[progress.Line].Arguments.at(0) == "read-only")
             MakeReadOnly(options.Engine.DataDirectory, true);
-        session.emplace(options, Allowances(lines, progress.Line), noRoom);
+        session.emplace(options, Allowances(lines, progress.Line), fromLaunch);
         for (; progress.Line < lines.size() && !Restarts(lines[progress.Line]); ++progress.Line)
             session->Run(lines[progress.Line]);
         session->Quit();

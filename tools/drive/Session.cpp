@@ -167,7 +167,7 @@ const Session::Command& Session::CommandOf(const ScriptLine& line)
              Arrange::Operate(l.Arguments[0], l.Arguments[1], l.Arguments.size() > 2 ? l.Rest(2) : "");
          }},
         {"disk",
-         {"full|none|locked|busy|damaged|failing|room|read-only"},
+         {"full|none|locked|busy|damaged|replaced|failing|room|read-only"},
          [](Session& s, Line l) { s.SetDisk(l.Arguments[0]); }},
         // These end the session, so they are for its caller to carry out.
         {"away", {"DURATION"}, nullptr},
@@ -199,23 +199,27 @@ void Session::Check(const ScriptLine& line)
             Amount(line.Arguments[i]);
         else if (usage[i] == "KEY")
             Keys(line.Arguments[i]);
-        else if (usage[i] == "full|none|locked|busy|damaged|failing|room|read-only" &&
+        else if (usage[i] == "full|none|locked|busy|damaged|replaced|failing|room|read-only" &&
                  line.Arguments[i] != "full" && line.Arguments[i] != "none" &&
                  line.Arguments[i] != "locked" && line.Arguments[i] != "busy" &&
-                 line.Arguments[i] != "damaged" && line.Arguments[i] != "failing" &&
-                 line.Arguments[i] != "room" && line.Arguments[i] != "read-only")
+                 line.Arguments[i] != "damaged" && line.Arguments[i] != "replaced" &&
+                 line.Arguments[i] != "failing" && line.Arguments[i] != "room" &&
+                 line.Arguments[i] != "read-only")
             throw JourneyError("expected: disk full, disk none, disk locked, disk busy, disk damaged, disk "
-                               "failing, disk room or disk read-only");
+                               "replaced, disk failing, disk room or disk read-only");
     }
     if (line.Command == "spoil")
         Arrange::CheckSpoil(line.Rest());
 }
 
-Session::Session(const LaunchOptions& options, std::vector<std::string> excused, bool noRoom)
+Session::Session(const LaunchOptions& options, std::vector<std::string> excused,
+                 const std::string& fromLaunch)
     : seed(options.Engine.Seed.value_or(1)), allowed(std::move(excused))
 {
-    if (noRoom)
+    if (fromLaunch == "none")
         disk.FillAfter(0);
+    else if (fromLaunch == "failing")
+        disk.Fail();
     EngineLog::Messages()
         .Subscribe([this](const EngineLogMessage& message) {
             if (message.Kind != EngineLogKind::Info)
@@ -296,7 +300,14 @@ void Session::SetDisk(const std::string& state)
     else if (state == "damaged" && !DamagePage(Folders::Data() / "preferences.sqlite", "", true))
         // Under the running game, as a disk that fails may damage it.
         throw JourneyError("the saves' file has no index to damage");
-    else if (state == "locked")
+    else if (state == "replaced") {
+        // Under the running game, as a program that syncs or restores files puts its copy in the file's
+        // place.
+        const std::filesystem::path saves = Folders::Data() / "preferences.sqlite";
+        const std::filesystem::path copy = saves.string() + ".replacing";
+        std::filesystem::copy_file(saves, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(copy, saves);
+    } else if (state == "locked")
         std::filesystem::create_directory(journal);
     else if (state == "busy") {
         sqlite3* opened = nullptr;

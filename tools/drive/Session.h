@@ -14,8 +14,10 @@ namespace Tovrik {
 class Session {
 public:
     /// `allowed` holds the fragments of the complaints that the journey has excused so far.
-    /// With `noRoom` the disk is full from the launch, before the game opens any file.
-    Session(const LaunchOptions& options, std::vector<std::string> allowed, bool noRoom = false);
+    /// With `disk` "none" the disk is full from the launch, before the game opens any file, and with
+    /// "failing" every write fails from then on; any other state comes with its line, once the game has
+    /// opened its files.
+    Session(const LaunchOptions& options, std::vector<std::string> allowed, const std::string& disk = {});
 
     /// Throws `JourneyError` if the line is no command or its arguments do not fit.
     static void Check(const ScriptLine& line);
