@@ -112,10 +112,11 @@ void Connection::OnHeader(std::size_t size)
     beast::error_code error;
     if (!refusedByParser)
         parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
+    scan.Take(seen);
     if (error && error != http::error::need_more) {
         // A block whose lines end in an LF alone is told once its end has come, as one that the parser waits
         // on, whichever piece of it the parser refused.
-        if (!HasLineFeedAlone(seen) || EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES) {
+        if (!scan.LineFeedAlone() || scan.EndsLeniently() || seen.size() > MAX_HEADER_BYTES) {
             RefuseUnreadable();
             return;
         }
@@ -123,7 +124,7 @@ void Connection::OnHeader(std::size_t size)
     }
     if (refusedByParser || error == http::error::need_more) {
         // The parser never takes an LF alone for a line end, and would wait for the block's end for good.
-        if (HasLineFeedAlone(seen) && (EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES)) {
+        if (scan.LineFeedAlone() && (scan.EndsLeniently() || seen.size() > MAX_HEADER_BYTES)) {
             RefuseUnreadable();
             return;
         }
@@ -137,6 +138,11 @@ void Connection::OnHeader(std::size_t size)
             return;
         }
         ReadHeader();
+        return;
+    }
+    // The parser's own bound lets a block of one byte more through.
+    if (parsed > MAX_HEADER_BYTES) {
+        RefuseUnreadable();
         return;
     }
     HeaderRead(seen.substr(0, parsed));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Exchange.h"
+#include "backend/Framing.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -100,6 +101,8 @@ private:
     std::optional<Parser> parser;
     /// What the parser has taken of the header block.
     std::size_t parsed = 0;
+    /// What the checks of the block's line ends have looked at of it.
+    BlockScan scan;
     /// Whether the parser has refused the block, which is read on, unparsed, until it can be told why.
     bool refusedByParser = false;
     Phase phase = Phase::Header;

@@ -1,3 +1,4 @@
+#include "backend/Framing.h"
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
 
@@ -143,6 +144,56 @@ TEST_F(HostileClients, AnAnswerReadTooSlowlyIsCut)
     EXPECT_TRUE(cut);
     EXPECT_LT(took, 30s);
     EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+}
+
+TEST(BlockScan, TellsTheLineEndsOfABlockHoweverItComes)
+{
+    // Each block, and whether a line of it ends in an LF alone and it has ended, read leniently.
+    const std::vector<std::tuple<std::string, bool, bool>> cases = {
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", false, true},
+        {"GET / HTTP/1.1\r\nHost: a\r\n", false, false},
+        {"GET / HTTP/1.1\nHost: a\n\n", true, true},
+        {"GET / HTTP/1.1\nHost: a\n\r\n", true, true},
+        {"GET / HTTP/1.1\r\nHost: a\n\r", true, false},
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r", false, false},
+        {"\n", true, false},
+        {"GET / HTTP/1.1\r\n\r\nbody\n", true, true},
+    };
+    for (const auto& [block, alone, ends] : cases) {
+        // Whole, a byte at a time, and in two pieces split at each byte.
+        std::vector<std::vector<std::size_t>> splits = {{block.size()}, {}};
+        for (std::size_t size = 1; size <= block.size(); ++size)
+            splits[1].push_back(size);
+        for (std::size_t at = 1; at < block.size(); ++at)
+            splits.push_back({at, block.size()});
+        for (const auto& sizes : splits) {
+            BlockScan scan;
+            for (const std::size_t size : sizes)
+                scan.Take(std::string_view(block).substr(0, size));
+            EXPECT_EQ(scan.LineFeedAlone(), alone) << testing::PrintToString(block) << " in " << sizes.size();
+            EXPECT_EQ(scan.EndsLeniently(), ends) << testing::PrintToString(block) << " in " << sizes.size();
+        }
+    }
+}
+
+TEST_F(HostileClients, AHeaderBlockOfOneByteTooManyIsRefused)
+{
+    // A block of exactly the bound is read; one of a byte more is answered 431, whichever line end it has.
+    for (const std::string end : {"\r\n", "\n"}) {
+        for (const std::size_t size : {std::size_t{40} * 1024, std::size_t{40} * 1024 + 1}) {
+            std::string block = "GET /content/none HTTP/1.1" + end + "Host: 127.0.0.1" + end + "X-Filler: ";
+            block += std::string(size - block.size() - 2 * end.size(), 'f') + end + end;
+            ASSERT_EQ(block.size(), size);
+            Wire wire(server->Port());
+            ASSERT_TRUE(wire.Send(block));
+            const int status = StatusOf(wire.Read());
+            if (size > 40 * 1024) {
+                EXPECT_EQ(status, 431) << size << (end.size() == 1 ? " LF" : " CRLF");
+            } else {
+                EXPECT_EQ(status, end.size() == 1 ? 400 : 404) << size << (end.size() == 1 ? " LF" : " CRLF");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1464,6 +1464,52 @@ TEST_F(HostilePeers, AnotherAddressIsAnsweredWhenTheDescriptorsAreFewerThanThePl
     }
 }
 
+TEST_F(HostilePeers, AReadOfAHeaderBlockCostsWhatItBroughtWhateverCameBefore)
+{
+    AllowManyFiles();
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    constexpr int CONNECTIONS = 32;
+    constexpr int ROUNDS = 150;
+    // Blocks of short lines, with either line end, then a byte on each connection at a time: the processor
+    // time of each read.
+    const auto costOfARead = [&](std::size_t before, const std::string& line) {
+        std::string block = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        while (block.size() + line.size() <= before)
+            block += line;
+        std::vector<std::unique_ptr<Wire>> wires;
+        for (int i = 0; i < CONNECTIONS; ++i) {
+            wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i % 8).c_str()));
+            EXPECT_TRUE(wires.back()->Send(block));
+        }
+        // Once the blocks are read, which takes a while for all their fields.
+        auto start = ProcessorTime(running.Pid());
+        for (const auto end = Clock::now() + 10s; Clock::now() < end;) {
+            std::this_thread::sleep_for(200ms);
+            const auto now = ProcessorTime(running.Pid());
+            if (std::exchange(start, now) + 10ms >= now)
+                break;
+        }
+        for (int round = 0; round < ROUNDS; ++round) {
+            for (const auto& wire : wires)
+                wire->Send("x", 100ms);
+            std::this_thread::sleep_for(5ms);
+        }
+        std::this_thread::sleep_for(100ms);
+        return (ProcessorTime(running.Pid()) - start) / (CONNECTIONS * ROUNDS);
+    };
+    for (const std::string line : {"a:\r\n", "a:\n"}) {
+        const auto small = costOfARead(1024, line);
+        const auto large = costOfARead(39 * 1024, line);
+        const auto atTheBound = costOfARead(40 * 1024 - ROUNDS - 10, line);
+        fmt::print(
+            "a read of a byte after {} of lines of {} bytes: {} us, after 39 KiB {} us, at the bound {} us\n",
+            "1 KiB", line.size(), small.count(), large.count(), atTheBound.count());
+        EXPECT_LT(large, 2 * small + 10us);
+        EXPECT_LT(atTheBound, 2 * small + 10us);
+    }
+}
+
 TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
 {
     AllowManyFiles();
