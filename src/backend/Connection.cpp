@@ -64,7 +64,7 @@ std::string_view ValueOf(const http::request_parser<http::string_body>::value_ty
 Connection::Connection(Edge& edge, asio::ip::tcp::socket socket, std::string peer, bool proxied,
                        std::uint64_t order)
     : edge(edge), stream(std::move(socket)), peer(std::move(peer)), proxied(proxied), order(order),
-      draining(stream.get_executor())
+      watching(stream.get_executor()), draining(stream.get_executor())
 {
     if (!proxied)
         share = this->peer;
@@ -451,6 +451,7 @@ void Connection::Close()
         edge.Answers().Withdraw(exchange.get());
     phase = Phase::Closed;
     beast::error_code ignored;
+    watching.cancel();
     draining.cancel();
     stream.socket().close(ignored);
     Release();

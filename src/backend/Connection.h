@@ -37,8 +37,8 @@ public:
         Making,
         /// Its answer is being written.
         Writing,
-        /// Answered before all it sent was read: what comes is read and dropped for a while, so that its
-        /// client reads the answer before the connection is reset.
+        /// Answered: its sending side is shut, and what comes is read and dropped for a while, until its
+        /// client closes, so that the client reads the whole answer before the connection is closed.
         Lingering,
         Closed,
     };
@@ -83,10 +83,12 @@ private:
     /// taken within its deadline, so that an answer is taken at a least rate.
     void Write(Answer made, bool linger);
     void WriteBody();
+    /// What the client has taken of the answer, and a cut when it takes too little.
+    std::size_t Taken();
+    void WatchRate();
     void SendFile();
     void Written();
     void Drain();
-    void Finish();
     void Linger();
     void ReadAndDrop();
     void Count(std::size_t bytes, bool more);
@@ -133,9 +135,12 @@ private:
     std::size_t left = 0;
     std::size_t sent = 0;
     std::vector<char> piece;
-    /// Of a file sent: what has gone since the last 64 KiB, and when the next must have.
-    std::size_t progress = 0;
-    std::chrono::steady_clock::time_point pieceDeadline;
+    std::size_t headerBytes = 0;
+    /// What the client had taken of the answer when it last took 64 KiB more, and when it must have taken the
+    /// next 64 KiB.
+    std::size_t takenMark = 0;
+    std::chrono::steady_clock::time_point takenDeadline;
+    boost::asio::steady_timer watching;
     boost::asio::steady_timer draining;
     std::size_t drainFrom = 0;
     std::chrono::steady_clock::time_point drainDeadline;
