@@ -132,11 +132,6 @@ void Connection::OnHeader(std::size_t size)
             RefuseUnreadable();
             return;
         }
-        // A stop closes a block that has not come whole once nothing more of it has.
-        if (edge.Stopped() && stream.socket().available(error) == 0) {
-            Close();
-            return;
-        }
         ReadHeader();
         return;
     }
@@ -153,9 +148,10 @@ void Connection::OnHeader(std::size_t size)
 
 void Connection::Stopping()
 {
-    beast::error_code error;
-    if (phase == Phase::Header && stream.socket().available(error) == 0)
-        Close();
+    // What comes of the block within a moment of the stop is read; one that has not come whole by then is
+    // closed.
+    if (phase == Phase::Header)
+        stream.expires_after(Edge::STOP_QUIET);
 }
 
 void Connection::HeaderRead(std::string_view block)

@@ -48,8 +48,7 @@ public:
     ~Connection();
 
     void Start();
-    /// The server is stopping: a header block that has not come whole, and that nothing more has come of,
-    /// is closed.
+    /// The server is stopping: a header block that has not come whole within a moment is closed.
     void Stopping();
     /// Refuses its call with 503 when it waits for a thread, or else closes it: to make room for another.
     void GiveWay();

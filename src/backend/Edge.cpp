@@ -21,7 +21,6 @@ constexpr auto ACCEPT_REST = 100ms;
 /// How long a stop waits for the answers being made, and then refuses what it reads, until none has been read
 /// for a while.
 constexpr auto STOP_GRACE = 5s;
-constexpr auto STOP_QUIET = 200ms;
 constexpr auto STOP_REFUSING = 2s;
 /// Bodies of this many bytes in all, once their answers are sent, have the memory they took handed back to
 /// the system; the allocator would keep most of it.
@@ -118,8 +117,8 @@ void Edge::Stop()
     // The quiet is counted from the stop as well: a request that came whole with it may not have been read
     // yet, and would otherwise be closed unanswered when nothing was read for a while before.
     lastRead = Milliseconds(SteadyClock::now());
-    // New connections wait unaccepted; those whose header block has not come whole are closed once nothing
-    // more of it comes.
+    // New connections wait unaccepted; those whose header block has not come whole are closed unless it
+    // comes within the quiet.
     OnThread([this] {
         stopped = true;
         boost::system::error_code ignored;

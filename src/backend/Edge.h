@@ -41,10 +41,14 @@ public:
     Edge(const Edge&) = delete;
     Edge& operator=(const Edge&) = delete;
 
+    /// What a stop waits for: a request that comes within it is read.
+    static constexpr std::chrono::milliseconds STOP_QUIET{200};
+
     int Port() const { return port; }
     /// Accepts connections from here on.
     void Start();
-    /// Accepts no more. The requests whose header block has come are read, and the answers being made are
+    /// Accepts no more. The requests whose header block has come, or comes within 0.2 s, are read, and the
+    /// answers being made are
     /// made and written, for up to 5 s; then each call still waiting and each request read is refused with
     /// 503, until none has been read for 0.2 s or no connection is open, for 2 s at most; then what is still
     /// open is closed.

@@ -1625,8 +1625,11 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
     AllowManyFiles();
     constexpr int CONNECTIONS = 200;
     // The last bytes all at once just before the stop, and a moment after it: those the library has not yet
-    // read when the stop begins are read and answered or refused all the same.
-    for (const auto lateBy : {0ms, 20ms}) {
+    // read when the stop begins are read and answered or refused all the same. They are the body's last byte,
+    // or the end of the header block and the body, which may come as late as the quiet that a stop waits.
+    const std::vector<std::pair<bool, std::chrono::milliseconds>> cases = {
+        {false, 0ms}, {false, 20ms}, {true, 20ms}, {true, 150ms}};
+    for (const auto& [inTheBlock, lateBy] : cases) {
         for (int trial = 0; trial < 3; ++trial) {
             BackendProgram running = Serve();
             const int port = running.ReadPort();
@@ -1634,10 +1637,11 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
             player.LogIn("player");
             const std::size_t files = OpenFiles(running.Pid());
             const std::string request = Post("/Client/GetTime", player.Ticket, "{}");
+            const std::size_t held = inTheBlock ? request.size() - request.find("\r\n\r\n") - 2 : 1;
             std::vector<std::unique_ptr<Wire>> wires;
             for (int i = 0; i < CONNECTIONS; ++i) {
                 wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i % 4).c_str()));
-                ASSERT_TRUE(wires.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+                ASSERT_TRUE(wires.back()->Send(std::string_view(request).substr(0, request.size() - held)));
             }
             for (const auto end = Clock::now() + 5s;
                  OpenFiles(running.Pid()) < files + CONNECTIONS && Clock::now() < end;)
@@ -1650,7 +1654,7 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
                 std::this_thread::sleep_for(lateBy);
             }
             for (const auto& wire : wires)
-                wire->Send(std::string_view(request).substr(request.size() - 1));
+                wire->Send(std::string_view(request).substr(request.size() - held));
             if (lateBy == 0ms)
                 kill(running.Pid(), SIGTERM);
 
@@ -1662,8 +1666,8 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
             }
             const int status = running.Wait();
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_EQ(unanswered, 0) << "a stop " << lateBy / 1ms << " ms before the last bytes, trial "
-                                     << trial;
+            EXPECT_EQ(unanswered, 0) << "a stop " << lateBy / 1ms << " ms before the last bytes"
+                                     << (inTheBlock ? " of the header block" : "") << ", trial " << trial;
         }
     }
 }
