@@ -50,7 +50,8 @@ public:
     /// Accepts no more. The requests whose header block has come, or comes within 0.2 s, are read, and the
     /// answers being made are made and written, for up to 5 s; then each call still waiting and each request
     /// read is refused with 503, until none has been read for 0.2 s or no connection is open, for 2 s at
-    /// most; then what is still open is closed.
+    /// most; then what is still open is closed, all within 7 s of the stop, its last half second kept for
+    /// the closing.
     void Stop();
 
     // For the connections, on the edge's thread.

@@ -1595,6 +1595,29 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
     }
 }
 
+TEST_F(HostilePeers, AStopBesideReadersThatReadNothingEndsWithinItsBound)
+{
+    AllowManyFiles();
+    Write("share/served/bundles/theme", std::string(17 * 1000 * 1000, 't'));
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    // Four addresses' downloads, none of them read, so that none is done.
+    std::vector<std::unique_ptr<Wire>> readers;
+    for (int i = 0; i < 256; ++i) {
+        readers.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i / 64).c_str()));
+        ASSERT_TRUE(readers.back()->Send("GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(1s);
+    const auto start = Clock::now();
+    kill(running.Pid(), SIGTERM);
+    const int status = running.Wait();
+    const auto took = Clock::now() - start;
+    fmt::print("a stop beside 256 readers that read nothing took {} ms\n", took / 1ms);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // The answers are written for 5 s, then what is read is refused for 2 s at most, and all is closed.
+    EXPECT_LT(took, 7s);
+}
+
 TEST_F(HostilePeers, AStartThatCannotServeLeavesTheFilesAsTheyWere)
 {
     // The port is another's, listened on without SO_REUSEPORT, as the server listens.
