@@ -450,6 +450,9 @@ void Connection::Close()
     watching.cancel();
     draining.cancel();
     stream.socket().close(ignored);
+    // A header block that never ended leaves its buffer, which the allocator would keep.
+    edge.Freed(buffer.capacity());
+    buffer = {};
     Release();
     edge.Forget(*this);
 }

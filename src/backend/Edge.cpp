@@ -24,8 +24,8 @@ constexpr auto ACCEPT_REST = 100ms;
 constexpr auto STOP_GRACE = 5s;
 constexpr auto STOP_REFUSING = 2s;
 constexpr auto STOP_CLOSING = 500ms;
-/// Bodies of this many bytes in all, once their answers are sent, have the memory they took handed back to
-/// the system; the allocator would keep most of it.
+/// Bodies and header blocks of this many bytes in all, once their answers are sent or their connections
+/// closed, have the memory they took handed back to the system; the allocator would keep most of it.
 constexpr std::size_t TRIM_AFTER_BYTES = std::size_t{8} * 1024 * 1024;
 constexpr auto TICK = 250ms;
 
@@ -291,6 +291,11 @@ void Edge::End()
 void Edge::NoteRead()
 {
     lastRead = Milliseconds(SteadyClock::now());
+}
+
+void Edge::Freed(std::size_t bytes)
+{
+    receivedSinceTrim += bytes;
 }
 
 void Edge::Buffer(const std::string& address, std::size_t bytes, bool more)

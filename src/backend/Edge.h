@@ -75,6 +75,9 @@ public:
     void Begin();
     void End();
     void NoteRead();
+    /// A connection has given back the buffer of its header block, which counts towards handing memory back
+    /// to the system as the bodies do.
+    void Freed(std::size_t bytes);
     /// Counts the bytes that a connection keeps, or gives them back, and makes room when they are too many.
     void Buffer(const std::string& address, std::size_t bytes, bool more);
     /// It is answered, and only reads what its client still sends, or waits for the kernel to send the end of

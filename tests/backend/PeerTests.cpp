@@ -1618,6 +1618,46 @@ TEST_F(HostilePeers, AStopBesideReadersThatReadNothingEndsWithinItsBound)
     EXPECT_LT(took, 7s);
 }
 
+TEST_F(HostilePeers, UnfinishedHeaderBlocksLeaveItsMemoryWhereItRested)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "the sanitizer keeps freed memory";
+    AllowManyFiles();
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    EXPECT_EQ(TestClient{port}.Get("/content/index.json").Status, 200);
+    const std::size_t rest = Memory(running.Pid(), "VmRSS");
+    // Twelve addresses, each with 64 header blocks of nearly 40 KiB that never end, then gone.
+    {
+        std::string block = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        while (block.size() < 40 * 1000)
+            block += "X-Filler: " + std::string(990, 'f') + "\r\n";
+        std::vector<std::unique_ptr<Wire>> wires;
+        for (int i = 0; i < 12 * 64; ++i) {
+            wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i / 64).c_str()));
+            wires.back()->Send(block.substr(0, block.size() / 2), 100ms);
+        }
+        std::this_thread::sleep_for(100ms);
+        for (const auto& wire : wires)
+            wire->Send(std::string_view(block).substr(block.size() / 2), 100ms);
+        std::this_thread::sleep_for(500ms);
+        fmt::print("{} unfinished header blocks took it from {} MiB to {} MiB\n", wires.size(), rest / MiB,
+                   Memory(running.Pid(), "VmRSS") / MiB);
+        for (const auto& wire : wires)
+            wire->Reset();
+    }
+    std::size_t after = 0;
+    for (const auto end = Clock::now() + 3s; Clock::now() < end;) {
+        std::this_thread::sleep_for(250ms);
+        after = Memory(running.Pid(), "VmRSS");
+        if (after < rest + 8 * MiB)
+            break;
+    }
+    fmt::print("and {} MiB once they were closed\n", after / MiB);
+    EXPECT_LT(after, rest + 8 * MiB);
+    EXPECT_EQ(TestClient{port}.Get("/content/index.json").Status, 200);
+}
+
 TEST_F(HostilePeers, AStartThatCannotServeLeavesTheFilesAsTheyWere)
 {
     // The port is another's, listened on without SO_REUSEPORT, as the server listens.
