@@ -109,10 +109,15 @@ void Connection::OnHeader(std::size_t size)
     const std::string_view seen(static_cast<const char*>(bytes.data()), bytes.size());
     // The parser is given only what it has not taken yet, and the block is kept whole in the buffer until it
     // has come, for the checks that read it, and for the refusal of a block that the parser does not read.
+    // A block of more lines than it may have fields is refused before the parser takes each of them.
+    scan.Take(seen);
+    if (scan.Lines() > MAX_HEADER_FIELDS + 1) {
+        RefuseUnreadable();
+        return;
+    }
     beast::error_code error;
     if (!refusedByParser)
         parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
-    scan.Take(seen);
     if (error && error != http::error::need_more) {
         // A block whose lines end in an LF alone is told once its end has come, as one that the parser waits
         // on, whichever piece of it the parser refused.

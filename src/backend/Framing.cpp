@@ -208,7 +208,11 @@ std::optional<Refusal> CheckBlock(const ReadBlock& block)
 void BlockScan::Take(std::string_view bytes)
 {
     for (std::size_t i = bytes.find('\n', next); i != std::string_view::npos; i = bytes.find('\n', i + 1)) {
-        alone = alone || i == 0 || bytes[i - 1] != '\r';
+        if (i >= counted) {
+            alone = alone || i == 0 || bytes[i - 1] != '\r';
+            lines += end == 0 ? 1 : 0;
+            counted = i + 1;
+        }
         if (end == 0) {
             // The block ends at an empty line, CRLF or an LF alone, after this LF: when what follows it has
             // not all come, it is looked at again with the next read.
@@ -245,6 +249,8 @@ Unreadable TellUnreadable(std::string_view bytes)
     // when that is whole; only one that has no end within the bound is too large.
     if (end > MAX_HEADER_BYTES || (end == 0 && bytes.size() > MAX_HEADER_BYTES))
         told.Why = Refusal(HEADERS_TOO_LARGE, "The header block is too large");
+    else if (end == 0 && lines.size() > MAX_HEADER_FIELDS + 1)
+        told.Why = Refusal(HEADERS_TOO_LARGE, "The header block has too many fields");
     else if (end == 0) {
         if (auto refusal = lines.empty() ? std::nullopt : CheckRequestLine(lines.front()))
             told.Why = *refusal;

@@ -53,12 +53,18 @@ public:
     void Take(std::string_view bytes);
     bool LineFeedAlone() const { return alone; }
     bool EndsLeniently() const { return end != 0; }
+    /// The lines that have ended before the block's empty line, its request line among them; more than a
+    /// block may have are refused at once, before the parser takes them one by one.
+    std::size_t Lines() const { return lines; }
 
 private:
     /// Where the next LF is looked for: one whose following bytes have not all come is looked at again.
     std::size_t next = 0;
+    /// The LFs before this have been counted.
+    std::size_t counted = 0;
     bool alone = false;
     std::size_t end = 0;
+    std::size_t lines = 0;
 };
 
 /// The refusal, in the envelope and once, of a block that the parser would not read: its status told as

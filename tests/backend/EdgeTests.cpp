@@ -255,18 +255,19 @@ TEST_F(HostileClients, AnAnswerComesWholeWhateverItsClientSentAfterItsRequest)
 
 TEST(BlockScan, TellsTheLineEndsOfABlockHoweverItComes)
 {
-    // Each block, and whether a line of it ends in an LF alone and it has ended, read leniently.
-    const std::vector<std::tuple<std::string, bool, bool>> cases = {
-        {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", false, true},
-        {"GET / HTTP/1.1\r\nHost: a\r\n", false, false},
-        {"GET / HTTP/1.1\nHost: a\n\n", true, true},
-        {"GET / HTTP/1.1\nHost: a\n\r\n", true, true},
-        {"GET / HTTP/1.1\r\nHost: a\n\r", true, false},
-        {"GET / HTTP/1.1\r\nHost: a\r\n\r", false, false},
-        {"\n", true, false},
-        {"GET / HTTP/1.1\r\n\r\nbody\n", true, true},
+    // Each block, whether a line of it ends in an LF alone, whether it has ended, read leniently, and the
+    // lines that have ended before its empty line.
+    const std::vector<std::tuple<std::string, bool, bool, std::size_t>> cases = {
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", false, true, 2},
+        {"GET / HTTP/1.1\r\nHost: a\r\n", false, false, 2},
+        {"GET / HTTP/1.1\nHost: a\n\n", true, true, 2},
+        {"GET / HTTP/1.1\nHost: a\n\r\n", true, true, 2},
+        {"GET / HTTP/1.1\r\nHost: a\n\r", true, false, 2},
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r", false, false, 2},
+        {"\n", true, false, 1},
+        {"GET / HTTP/1.1\r\n\r\nbody\n\n\n", true, true, 1},
     };
-    for (const auto& [block, alone, ends] : cases) {
+    for (const auto& [block, alone, ends, lines] : cases) {
         // Whole, a byte at a time, and in two pieces split at each byte.
         std::vector<std::vector<std::size_t>> splits = {{block.size()}, {}};
         for (std::size_t size = 1; size <= block.size(); ++size)
@@ -279,7 +280,22 @@ TEST(BlockScan, TellsTheLineEndsOfABlockHoweverItComes)
                 scan.Take(std::string_view(block).substr(0, size));
             EXPECT_EQ(scan.LineFeedAlone(), alone) << testing::PrintToString(block) << " in " << sizes.size();
             EXPECT_EQ(scan.EndsLeniently(), ends) << testing::PrintToString(block) << " in " << sizes.size();
+            EXPECT_EQ(scan.Lines(), lines) << testing::PrintToString(block) << " in " << sizes.size();
         }
+    }
+}
+
+TEST_F(HostileClients, AHeaderBlockOfMoreLinesThanItMayHaveFieldsIsRefusedAtOnce)
+{
+    // Its end has not come: it is refused before the parser takes its lines one by one, as it did for 2 us
+    // each in the unoptimised build, so that a few hundred such blocks held the edge's thread for seconds.
+    for (const std::string end : {"\r\n", "\n"}) {
+        std::string block = "POST /Client/GetTime HTTP/1.1" + end + "Host: 127.0.0.1" + end;
+        while (block.size() < 39 * 1024)
+            block += "a:" + end;
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(block));
+        EXPECT_EQ(StatusOf(wire.Read(1s)), 431) << (end.size() == 1 ? "LF" : "CRLF");
     }
 }
 

@@ -1471,20 +1471,22 @@ TEST_F(HostilePeers, AReadOfAHeaderBlockCostsWhatItBroughtWhateverCameBefore)
     const int port = running.ReadPort();
     constexpr int CONNECTIONS = 32;
     constexpr int ROUNDS = 150;
-    // Blocks of short lines, with either line end, then a byte on each connection at a time: the processor
-    // time of each read.
-    const auto costOfARead = [&](std::size_t before, const std::string& line) {
-        std::string block = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-        while (block.size() + line.size() <= before)
+    // Blocks of as many fields as a block may have, with either line end, then a byte on each connection at
+    // a time: the processor time of each read.
+    const auto costOfARead = [&](std::size_t before, const std::string& end) {
+        std::string block = "POST /Client/GetTime HTTP/1.1" + end + "Host: 127.0.0.1" + end;
+        const std::string line = "a: " + std::string(before / 100, 'a') + end;
+        for (int field = 0; field < 97 && block.size() + line.size() < before; ++field)
             block += line;
+        block += "b: " + std::string(before - std::min(before, block.size() + 4), 'b');
         std::vector<std::unique_ptr<Wire>> wires;
         for (int i = 0; i < CONNECTIONS; ++i) {
             wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i % 8).c_str()));
             EXPECT_TRUE(wires.back()->Send(block));
         }
-        // Once the blocks are read, which takes a while for all their fields.
+        // Once the blocks are read.
         auto start = ProcessorTime(running.Pid());
-        for (const auto end = Clock::now() + 10s; Clock::now() < end;) {
+        for (const auto until = Clock::now() + 10s; Clock::now() < until;) {
             std::this_thread::sleep_for(200ms);
             const auto now = ProcessorTime(running.Pid());
             if (std::exchange(start, now) + 10ms >= now)
@@ -1492,19 +1494,20 @@ TEST_F(HostilePeers, AReadOfAHeaderBlockCostsWhatItBroughtWhateverCameBefore)
         }
         for (int round = 0; round < ROUNDS; ++round) {
             for (const auto& wire : wires)
-                wire->Send("x", 100ms);
+                EXPECT_TRUE(wire->Send("x", 100ms));
             std::this_thread::sleep_for(5ms);
         }
         std::this_thread::sleep_for(100ms);
         return (ProcessorTime(running.Pid()) - start) / (CONNECTIONS * ROUNDS);
     };
-    for (const std::string line : {"a:\r\n", "a:\n"}) {
-        const auto small = costOfARead(1024, line);
-        const auto large = costOfARead(39 * 1024, line);
-        const auto atTheBound = costOfARead(40 * 1024 - ROUNDS - 10, line);
+    for (const std::string end : {"\r\n", "\n"}) {
+        const auto small = costOfARead(1024, end);
+        const auto large = costOfARead(39 * 1024, end);
+        const auto atTheBound = costOfARead(40 * 1024 - ROUNDS - 10, end);
         fmt::print(
-            "a read of a byte after {} of lines of {} bytes: {} us, after 39 KiB {} us, at the bound {} us\n",
-            "1 KiB", line.size(), small.count(), large.count(), atTheBound.count());
+            "a read of a byte after 1 KiB of 100 lines ending in {}: {} us, after 39 KiB {} us, at the "
+            "bound {} us\n",
+            end.size() == 1 ? "LF" : "CRLF", small.count(), large.count(), atTheBound.count());
         EXPECT_LT(large, 2 * small + 10us);
         EXPECT_LT(atTheBound, 2 * small + 10us);
     }
