@@ -90,10 +90,14 @@ void Connection::Start()
 void Connection::ReadHeader()
 {
     const std::size_t room = MAX_HEADER_BYTES + 1 - std::min(buffer.size(), MAX_HEADER_BYTES);
+    reading = true;
     stream.async_read_some(buffer.prepare(std::min(room, PIECE)),
                            [self = shared_from_this()](beast::error_code error, std::size_t size) {
-                               if (self->phase != Phase::Header)
+                               self->reading = false;
+                               if (self->phase != Phase::Header) {
+                                   self->GiveBackBuffer();
                                    return;
+                               }
                                if (error) {
                                    self->Close();
                                    return;
@@ -107,14 +111,14 @@ void Connection::OnHeader(std::size_t size)
     buffer.commit(size);
     const auto bytes = buffer.data();
     const std::string_view seen(static_cast<const char*>(bytes.data()), bytes.size());
-    // The parser is given only what it has not taken yet, and the block is kept whole in the buffer until it
-    // has come, for the checks that read it, and for the refusal of a block that the parser does not read.
     // A block of more lines than it may have fields is refused before the parser takes each of them.
     scan.Take(seen);
     if (scan.Lines() > MAX_HEADER_FIELDS + 1) {
         RefuseUnreadable();
         return;
     }
+    // The parser is given only what it has not taken yet, and the block is kept whole in the buffer until it
+    // has come, for the checks that read it, and for the refusal of a block that the parser does not read.
     beast::error_code error;
     if (!refusedByParser)
         parsed += parser->put(asio::buffer(seen.data() + parsed, seen.size() - parsed), error);
@@ -326,10 +330,14 @@ void Connection::Drop()
 
 void Connection::ReadMore(Phase reading, void (Connection::*then)())
 {
+    this->reading = true;
     stream.async_read_some(buffer.prepare(PIECE), [self = shared_from_this(), reading,
                                                    then](beast::error_code error, std::size_t size) {
-        if (self->phase != reading)
+        self->reading = false;
+        if (self->phase != reading) {
+            self->GiveBackBuffer();
             return;
+        }
         if (error) {
             self->Close();
             return;
@@ -455,11 +463,19 @@ void Connection::Close()
     watching.cancel();
     draining.cancel();
     stream.socket().close(ignored);
-    // A header block that never ended leaves its buffer, which the allocator would keep.
-    edge.Freed(buffer.capacity());
-    buffer = {};
+    GiveBackBuffer();
     Release();
     edge.Forget(*this);
+}
+
+void Connection::GiveBackBuffer()
+{
+    // A header block that never ended leaves its buffer, which the allocator would keep; a read into it is
+    // let end first.
+    if (phase != Phase::Closed || reading)
+        return;
+    edge.Freed(buffer.capacity());
+    buffer = {};
 }
 
 void Connection::Release()

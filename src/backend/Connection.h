@@ -93,12 +93,16 @@ private:
     void Count(std::size_t bytes, bool more);
     /// Gives back its share, its place and what it holds, and leaves the edge's connections.
     void Release();
+    /// Once it is closed and no read is under way, the buffer of its header block.
+    void GiveBackBuffer();
     void RefuseUnreadable();
     void RefuseNow(const Refusal& refusal);
 
     Edge& edge;
     boost::beast::tcp_stream stream;
     boost::beast::flat_buffer buffer;
+    /// Whether a read into the buffer is under way, which keeps it until the read ends.
+    bool reading = false;
     std::optional<Parser> parser;
     /// What the parser has taken of the header block.
     std::size_t parsed = 0;

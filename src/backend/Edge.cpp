@@ -351,10 +351,13 @@ void Edge::MakeRoom()
 
 void Edge::Tick()
 {
-    if (begun == 0 && receivedSinceTrim >= TRIM_AFTER_BYTES) {
+    // Also once what came has settled, so that the last of it, short of the bound, is not kept.
+    const bool settled = receivedSinceTrim > 0 && receivedSinceTrim == receivedAtLastTick;
+    if (begun == 0 && (receivedSinceTrim >= TRIM_AFTER_BYTES || settled)) {
         receivedSinceTrim = 0;
         malloc_trim(0);
     }
+    receivedAtLastTick = receivedSinceTrim;
     ticks.expires_after(TICK);
     ticks.async_wait([this](boost::system::error_code error) {
         if (!error && !stopped)

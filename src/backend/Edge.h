@@ -122,6 +122,7 @@ private:
     std::unordered_map<std::string, std::size_t> buffered;
     std::uint64_t accepts = 0;
     std::size_t receivedSinceTrim = 0;
+    std::size_t receivedAtLastTick = 0;
     bool refusing = false;
     bool stopped = false;
 
