@@ -64,7 +64,7 @@ std::string_view ValueOf(const http::request_parser<http::string_body>::value_ty
 Connection::Connection(Edge& edge, asio::ip::tcp::socket socket, std::string peer, bool proxied,
                        std::uint64_t order)
     : edge(edge), stream(std::move(socket)), peer(std::move(peer)), proxied(proxied), order(order),
-      draining(stream.get_executor())
+      watching(stream.get_executor()), draining(stream.get_executor())
 {
     if (!proxied)
         share = this->peer;
@@ -90,10 +90,14 @@ void Connection::Start()
 void Connection::ReadHeader()
 {
     const std::size_t room = MAX_HEADER_BYTES + 1 - std::min(buffer.size(), MAX_HEADER_BYTES);
+    reading = true;
     stream.async_read_some(buffer.prepare(std::min(room, PIECE)),
                            [self = shared_from_this()](beast::error_code error, std::size_t size) {
-                               if (self->phase != Phase::Header)
+                               self->reading = false;
+                               if (self->phase != Phase::Header) {
+                                   self->GiveBackBuffer();
                                    return;
+                               }
                                if (error) {
                                    self->Close();
                                    return;
@@ -107,6 +111,12 @@ void Connection::OnHeader(std::size_t size)
     buffer.commit(size);
     const auto bytes = buffer.data();
     const std::string_view seen(static_cast<const char*>(bytes.data()), bytes.size());
+    // A block of more lines than it may have fields is refused before the parser takes each of them.
+    scan.Take(seen);
+    if (scan.Lines() > MAX_HEADER_FIELDS + 1) {
+        RefuseUnreadable();
+        return;
+    }
     // The parser is given only what it has not taken yet, and the block is kept whole in the buffer until it
     // has come, for the checks that read it, and for the refusal of a block that the parser does not read.
     beast::error_code error;
@@ -115,7 +125,7 @@ void Connection::OnHeader(std::size_t size)
     if (error && error != http::error::need_more) {
         // A block whose lines end in an LF alone is told once its end has come, as one that the parser waits
         // on, whichever piece of it the parser refused.
-        if (!HasLineFeedAlone(seen) || EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES) {
+        if (!scan.LineFeedAlone() || scan.EndsLeniently() || seen.size() > MAX_HEADER_BYTES) {
             RefuseUnreadable();
             return;
         }
@@ -123,7 +133,7 @@ void Connection::OnHeader(std::size_t size)
     }
     if (refusedByParser || error == http::error::need_more) {
         // The parser never takes an LF alone for a line end, and would wait for the block's end for good.
-        if (HasLineFeedAlone(seen) && (EndsLeniently(seen) || seen.size() > MAX_HEADER_BYTES)) {
+        if (scan.LineFeedAlone() && (scan.EndsLeniently() || seen.size() > MAX_HEADER_BYTES)) {
             RefuseUnreadable();
             return;
         }
@@ -131,12 +141,12 @@ void Connection::OnHeader(std::size_t size)
             RefuseUnreadable();
             return;
         }
-        // A stop closes a block that has not come whole once nothing more of it has.
-        if (edge.Stopped() && stream.socket().available(error) == 0) {
-            Close();
-            return;
-        }
         ReadHeader();
+        return;
+    }
+    // The parser's own bound lets a block of one byte more through.
+    if (parsed > MAX_HEADER_BYTES) {
+        RefuseUnreadable();
         return;
     }
     HeaderRead(seen.substr(0, parsed));
@@ -147,9 +157,10 @@ void Connection::OnHeader(std::size_t size)
 
 void Connection::Stopping()
 {
-    beast::error_code error;
-    if (phase == Phase::Header && stream.socket().available(error) == 0)
-        Close();
+    // What comes of the block within a moment of the stop is read; one that has not come whole by then is
+    // closed.
+    if (phase == Phase::Header)
+        stream.expires_after(Edge::STOP_QUIET);
 }
 
 void Connection::HeaderRead(std::string_view block)
@@ -319,10 +330,14 @@ void Connection::Drop()
 
 void Connection::ReadMore(Phase reading, void (Connection::*then)())
 {
+    this->reading = true;
     stream.async_read_some(buffer.prepare(PIECE), [self = shared_from_this(), reading,
                                                    then](beast::error_code error, std::size_t size) {
-        if (self->phase != reading)
+        self->reading = false;
+        if (self->phase != reading) {
+            self->GiveBackBuffer();
             return;
+        }
         if (error) {
             self->Close();
             return;
@@ -445,10 +460,22 @@ void Connection::Close()
         edge.Answers().Withdraw(exchange.get());
     phase = Phase::Closed;
     beast::error_code ignored;
+    watching.cancel();
     draining.cancel();
     stream.socket().close(ignored);
+    GiveBackBuffer();
     Release();
     edge.Forget(*this);
+}
+
+void Connection::GiveBackBuffer()
+{
+    // A header block that never ended leaves its buffer, which the allocator would keep; a read into it is
+    // let end first.
+    if (phase != Phase::Closed || reading)
+        return;
+    edge.Freed(buffer.capacity());
+    buffer = {};
 }
 
 void Connection::Release()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Exchange.h"
+#include "backend/Framing.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -36,8 +37,8 @@ public:
         Making,
         /// Its answer is being written.
         Writing,
-        /// Answered before all it sent was read: what comes is read and dropped for a while, so that its
-        /// client reads the answer before the connection is reset.
+        /// Answered: its sending side is shut, and what comes is read and dropped for a while, until its
+        /// client closes, so that the client reads the whole answer before the connection is closed.
         Lingering,
         Closed,
     };
@@ -47,8 +48,7 @@ public:
     ~Connection();
 
     void Start();
-    /// The server is stopping: a header block that has not come whole, and that nothing more has come of,
-    /// is closed.
+    /// The server is stopping: a header block that has not come whole within a moment is closed.
     void Stopping();
     /// Refuses its call with 503 when it waits for a thread, or else closes it: to make room for another.
     void GiveWay();
@@ -82,24 +82,32 @@ private:
     /// taken within its deadline, so that an answer is taken at a least rate.
     void Write(Answer made, bool linger);
     void WriteBody();
+    /// What the client has taken of the answer, and a cut when it takes too little.
+    std::size_t Taken();
+    void WatchRate();
     void SendFile();
     void Written();
     void Drain();
-    void Finish();
     void Linger();
     void ReadAndDrop();
     void Count(std::size_t bytes, bool more);
     /// Gives back its share, its place and what it holds, and leaves the edge's connections.
     void Release();
+    /// Once it is closed and no read is under way, the buffer of its header block.
+    void GiveBackBuffer();
     void RefuseUnreadable();
     void RefuseNow(const Refusal& refusal);
 
     Edge& edge;
     boost::beast::tcp_stream stream;
     boost::beast::flat_buffer buffer;
+    /// Whether a read into the buffer is under way, which keeps it until the read ends.
+    bool reading = false;
     std::optional<Parser> parser;
     /// What the parser has taken of the header block.
     std::size_t parsed = 0;
+    /// What the checks of the block's line ends have looked at of it.
+    BlockScan scan;
     /// Whether the parser has refused the block, which is read on, unparsed, until it can be told why.
     bool refusedByParser = false;
     Phase phase = Phase::Header;
@@ -130,9 +138,12 @@ private:
     std::size_t left = 0;
     std::size_t sent = 0;
     std::vector<char> piece;
-    /// Of a file sent: what has gone since the last 64 KiB, and when the next must have.
-    std::size_t progress = 0;
-    std::chrono::steady_clock::time_point pieceDeadline;
+    std::size_t headerBytes = 0;
+    /// What the client had taken of the answer when it last took 64 KiB more, and when it must have taken the
+    /// next 64 KiB.
+    std::size_t takenMark = 0;
+    std::chrono::steady_clock::time_point takenDeadline;
+    boost::asio::steady_timer watching;
     boost::asio::steady_timer draining;
     std::size_t drainFrom = 0;
     std::chrono::steady_clock::time_point drainDeadline;

@@ -19,12 +19,13 @@ constexpr int LISTEN_BACKLOG = 512;
 /// How long accepting rests when the process has no descriptor left.
 constexpr auto ACCEPT_REST = 100ms;
 /// How long a stop waits for the answers being made, and then refuses what it reads, until none has been read
-/// for a while.
+/// for a while; of the whole, the last moment is kept for closing what is still open, so that a stop ends
+/// within the two.
 constexpr auto STOP_GRACE = 5s;
-constexpr auto STOP_QUIET = 200ms;
 constexpr auto STOP_REFUSING = 2s;
-/// Bodies of this many bytes in all, once their answers are sent, have the memory they took handed back to
-/// the system; the allocator would keep most of it.
+constexpr auto STOP_CLOSING = 500ms;
+/// Bodies and header blocks of this many bytes in all, once their answers are sent or their connections
+/// closed, have the memory they took handed back to the system; the allocator would keep most of it.
 constexpr std::size_t TRIM_AFTER_BYTES = std::size_t{8} * 1024 * 1024;
 constexpr auto TICK = 250ms;
 
@@ -115,11 +116,12 @@ void Edge::Stop()
         answering.Stop();
         return;
     }
+    const auto start = SteadyClock::now();
     // The quiet is counted from the stop as well: a request that came whole with it may not have been read
     // yet, and would otherwise be closed unanswered when nothing was read for a while before.
-    lastRead = Milliseconds(SteadyClock::now());
-    // New connections wait unaccepted; those whose header block has not come whole are closed once nothing
-    // more of it comes.
+    lastRead = Milliseconds(start);
+    // New connections wait unaccepted; those whose header block has not come whole are closed unless it
+    // comes within the quiet.
     OnThread([this] {
         stopped = true;
         boost::system::error_code ignored;
@@ -131,12 +133,13 @@ void Edge::Stop()
         for (const auto& connection : all)
             connection->Stopping();
     });
-    for (const auto end = SteadyClock::now() + STOP_GRACE; begun > 0 && SteadyClock::now() < end;)
+    for (const auto end = start + STOP_GRACE; begun > 0 && SteadyClock::now() < end;)
         std::this_thread::sleep_for(5ms);
     // From here on each request read is refused, and so is each call still waiting, without being made.
     OnThread([this] { refusing = true; });
     answering.RefuseWaiting();
-    for (const auto end = SteadyClock::now() + STOP_REFUSING; SteadyClock::now() < end;) {
+    const auto closing = start + STOP_GRACE + STOP_REFUSING - STOP_CLOSING;
+    for (const auto end = std::min(SteadyClock::now() + STOP_REFUSING, closing); SteadyClock::now() < end;) {
         const bool quiet = Milliseconds(SteadyClock::now()) - lastRead >= STOP_QUIET / 1ms;
         if (begun == 0 && (open == 0 || quiet))
             break;
@@ -154,7 +157,8 @@ void Edge::Stop()
     answering.Stop();
     // The connections closed end their steps, and the thread with them.
     work.reset();
-    for (const auto end = SteadyClock::now() + 1s; !context.stopped() && SteadyClock::now() < end;)
+    for (const auto end = std::min(SteadyClock::now() + 1s, closing + STOP_CLOSING / 2);
+         !context.stopped() && SteadyClock::now() < end;)
         std::this_thread::sleep_for(5ms);
     context.stop();
     thread.join();
@@ -289,6 +293,11 @@ void Edge::NoteRead()
     lastRead = Milliseconds(SteadyClock::now());
 }
 
+void Edge::Freed(std::size_t bytes)
+{
+    receivedSinceTrim += bytes;
+}
+
 void Edge::Buffer(const std::string& address, std::size_t bytes, bool more)
 {
     if (more) {
@@ -342,10 +351,13 @@ void Edge::MakeRoom()
 
 void Edge::Tick()
 {
-    if (begun == 0 && receivedSinceTrim >= TRIM_AFTER_BYTES) {
+    // Also once what came has settled, so that the last of it, short of the bound, is not kept.
+    const bool settled = receivedSinceTrim > 0 && receivedSinceTrim == receivedAtLastTick;
+    if (begun == 0 && (receivedSinceTrim >= TRIM_AFTER_BYTES || settled)) {
         receivedSinceTrim = 0;
         malloc_trim(0);
     }
+    receivedAtLastTick = receivedSinceTrim;
     ticks.expires_after(TICK);
     ticks.async_wait([this](boost::system::error_code error) {
         if (!error && !stopped)

@@ -41,13 +41,17 @@ public:
     Edge(const Edge&) = delete;
     Edge& operator=(const Edge&) = delete;
 
+    /// What a stop waits for: a request that comes within it is read.
+    static constexpr std::chrono::milliseconds STOP_QUIET{200};
+
     int Port() const { return port; }
     /// Accepts connections from here on.
     void Start();
-    /// Accepts no more. The requests whose header block has come are read, and the answers being made are
-    /// made and written, for up to 5 s; then each call still waiting and each request read is refused with
-    /// 503, until none has been read for 0.2 s or no connection is open, for 2 s at most; then what is still
-    /// open is closed.
+    /// Accepts no more. The requests whose header block has come, or comes within 0.2 s, are read, and the
+    /// answers being made are made and written, for up to 5 s; then each call still waiting and each request
+    /// read is refused with 503, until none has been read for 0.2 s or no connection is open, for 2 s at
+    /// most; then what is still open is closed, all within 7 s of the stop, its last half second kept for
+    /// the closing.
     void Stop();
 
     // For the connections, on the edge's thread.
@@ -71,6 +75,9 @@ public:
     void Begin();
     void End();
     void NoteRead();
+    /// A connection has given back the buffer of its header block, which counts towards handing memory back
+    /// to the system as the bodies do.
+    void Freed(std::size_t bytes);
     /// Counts the bytes that a connection keeps, or gives them back, and makes room when they are too many.
     void Buffer(const std::string& address, std::size_t bytes, bool more);
     /// It is answered, and only reads what its client still sends, or waits for the kernel to send the end of
@@ -115,6 +122,7 @@ private:
     std::unordered_map<std::string, std::size_t> buffered;
     std::uint64_t accepts = 0;
     std::size_t receivedSinceTrim = 0;
+    std::size_t receivedAtLastTick = 0;
     bool refusing = false;
     bool stopped = false;
 

@@ -58,6 +58,15 @@ std::size_t LenientEnd(std::string_view bytes)
     return 0;
 }
 
+bool HasLineFeedAlone(std::string_view bytes)
+{
+    for (std::size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n', i + 1)) {
+        if (i == 0 || bytes[i - 1] != '\r')
+            return true;
+    }
+    return false;
+}
+
 /// The lines of a block, each without its line end, CRLF or an LF alone; the empty line is not among them.
 std::vector<std::string_view> Lines(std::string_view block)
 {
@@ -196,18 +205,29 @@ std::optional<Refusal> CheckBlock(const ReadBlock& block)
     return std::nullopt;
 }
 
-bool HasLineFeedAlone(std::string_view bytes)
+void BlockScan::Take(std::string_view bytes)
 {
-    for (std::size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n', i + 1)) {
-        if (i == 0 || bytes[i - 1] != '\r')
-            return true;
+    for (std::size_t i = bytes.find('\n', next); i != std::string_view::npos; i = bytes.find('\n', i + 1)) {
+        if (i >= counted) {
+            alone = alone || i == 0 || bytes[i - 1] != '\r';
+            lines += end == 0 ? 1 : 0;
+            counted = i + 1;
+        }
+        if (end == 0) {
+            // The block ends at an empty line, CRLF or an LF alone, after this LF: when what follows it has
+            // not all come, it is looked at again with the next read.
+            const bool crFollows = i + 1 < bytes.size() && bytes[i + 1] == '\r';
+            if (i + 1 >= bytes.size() || (crFollows && i + 2 >= bytes.size())) {
+                next = i;
+                return;
+            }
+            if (bytes[i + 1] == '\n')
+                end = i + 2;
+            else if (crFollows && bytes[i + 2] == '\n')
+                end = i + 3;
+        }
     }
-    return false;
-}
-
-bool EndsLeniently(std::string_view bytes)
-{
-    return LenientEnd(bytes) != 0;
+    next = bytes.size();
 }
 
 Unreadable TellUnreadable(std::string_view bytes)
@@ -229,6 +249,8 @@ Unreadable TellUnreadable(std::string_view bytes)
     // when that is whole; only one that has no end within the bound is too large.
     if (end > MAX_HEADER_BYTES || (end == 0 && bytes.size() > MAX_HEADER_BYTES))
         told.Why = Refusal(HEADERS_TOO_LARGE, "The header block is too large");
+    else if (end == 0 && lines.size() > MAX_HEADER_FIELDS + 1)
+        told.Why = Refusal(HEADERS_TOO_LARGE, "The header block has too many fields");
     else if (end == 0) {
         if (auto refusal = lines.empty() ? std::nullopt : CheckRequestLine(lines.front()))
             told.Why = *refusal;

@@ -43,10 +43,29 @@ struct ReadBlock {
 /// whitespace after its digits.
 std::optional<Refusal> CheckBlock(const ReadBlock& block);
 
-/// Whether the bytes that have come hold a line that ends in an LF alone, which the parser never takes for
-/// a line end, and whether the block that they begin has then ended, read leniently.
-bool HasLineFeedAlone(std::string_view bytes);
-bool EndsLeniently(std::string_view bytes);
+/// What has come of a header block, looked at as it comes: whether it holds a line that ends in an LF alone,
+/// which the parser never takes for a line end, and whether the block has then ended, read leniently. Each
+/// read is looked at once, with the two bytes before it, so that a read costs what it brought, whatever came
+/// before it.
+class BlockScan {
+public:
+    /// `bytes` is all that has come, of which what came before is not looked at again.
+    void Take(std::string_view bytes);
+    bool LineFeedAlone() const { return alone; }
+    bool EndsLeniently() const { return end != 0; }
+    /// The lines that have ended before the block's empty line, its request line among them; more than a
+    /// block may have are refused at once, before the parser takes them one by one.
+    std::size_t Lines() const { return lines; }
+
+private:
+    /// Where the next LF is looked for: one whose following bytes have not all come is looked at again.
+    std::size_t next = 0;
+    /// The LFs before this have been counted.
+    std::size_t counted = 0;
+    bool alone = false;
+    std::size_t end = 0;
+    std::size_t lines = 0;
+};
 
 /// The refusal, in the envelope and once, of a block that the parser would not read: its status told as
 /// what the block would be refused for read leniently (any line end, fields as they stand), 400 when

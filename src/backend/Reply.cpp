@@ -23,10 +23,13 @@ namespace http = beast::http;
 using SteadyClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// An answer is written in pieces, each of which must be taken within its deadline, so that it is taken at
-/// 4 KiB a second at least.
+/// An answer is written in pieces, and each 64 KiB of it must be taken by the client within its deadline, so
+/// that it is taken at 4 KiB a second at least. What the client has taken is looked at this often: the kernel
+/// wakes a writer only once a good part of a large send buffer is free, long after the client took the first
+/// of it.
 constexpr std::size_t PIECE = std::size_t{64} * 1024;
 constexpr auto PIECE_DEADLINE = 16s;
+constexpr auto RATE_LOOK = 500ms;
 /// What of an answer is left to the kernel to send once it is written, and how often a larger rest is looked
 /// at.
 constexpr std::size_t KERNEL_REST = std::size_t{256} * 1024;
@@ -68,21 +71,55 @@ void Connection::Write(Answer made, bool linger)
         header->set(http::field::content_type, answer.File ? "application/octet-stream" : answer.Type);
     left = head ? 0 : length;
     sent = 0;
+    headerBytes = 0;
     serializer.emplace(*header);
     // A connection cut for its deadline is reset, so that neither it nor the kernel holds the rest.
     beast::error_code ignored;
     stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
-    stream.expires_after(PIECE_DEADLINE);
+    stream.expires_never();
+    takenMark = 0;
+    takenDeadline = SteadyClock::now() + PIECE_DEADLINE;
+    WatchRate();
     http::async_write_header(stream, *serializer,
-                             [self = shared_from_this()](beast::error_code error, std::size_t) {
+                             [self = shared_from_this()](beast::error_code error, std::size_t size) {
                                  if (self->phase != Phase::Writing)
                                      return;
                                  if (error) {
                                      self->Close();
                                      return;
                                  }
+                                 self->headerBytes = size;
                                  self->WriteBody();
                              });
+}
+
+std::size_t Connection::Taken()
+{
+    // What the kernel holds of what it was given, sent or not, has not been taken.
+    int queued = 0;
+    const std::size_t given = headerBytes + sent;
+    if (::ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) != 0)
+        return given;
+    return given - std::min(given, static_cast<std::size_t>(std::max(queued, 0)));
+}
+
+void Connection::WatchRate()
+{
+    const auto now = SteadyClock::now();
+    const std::size_t taken = Taken();
+    if (taken >= takenMark + PIECE) {
+        takenMark = taken;
+        takenDeadline = now + PIECE_DEADLINE;
+    }
+    if (now >= takenDeadline) {
+        Close();
+        return;
+    }
+    watching.expires_after(RATE_LOOK);
+    watching.async_wait([self = shared_from_this()](beast::error_code error) {
+        if (!error && self->phase == Phase::Writing)
+            self->WatchRate();
+    });
 }
 
 void Connection::WriteBody()
@@ -92,12 +129,9 @@ void Connection::WriteBody()
         return;
     }
     if (answer.File) {
-        stream.expires_never();
-        pieceDeadline = SteadyClock::now() + PIECE_DEADLINE;
         SendFile();
         return;
     }
-    stream.expires_after(PIECE_DEADLINE);
     asio::async_write(stream, asio::buffer(answer.Body.data() + sent, std::min(left, PIECE)),
                       [self = shared_from_this()](beast::error_code error, std::size_t size) {
                           if (self->phase != Phase::Writing)
@@ -116,8 +150,8 @@ void Connection::SendFile()
 {
     // The kernel sends the file to the socket itself, without its bytes passing through the server, as
     // Asio's documentation of native_non_blocking shows: what the socket takes is sent, and the rest once it
-    // can take more. Each 64 KiB is taken within its deadline, and a turn sends at most a few MiB, so that
-    // a fast client does not keep the thread from the others.
+    // can take more. A turn sends at most a few MiB, so that a fast client does not keep the thread from the
+    // others.
     auto& socket = stream.socket();
     beast::error_code error;
     if (!socket.native_non_blocking())
@@ -139,30 +173,15 @@ void Connection::SendFile()
         sent += taken;
         left -= taken;
         turn += taken;
-        progress += taken;
-        if (progress >= PIECE) {
-            progress = 0;
-            pieceDeadline = SteadyClock::now() + PIECE_DEADLINE;
-        }
     }
     if (left == 0) {
         Written();
         return;
     }
-    if (SteadyClock::now() >= pieceDeadline) {
-        Close();
-        return;
-    }
-    draining.expires_at(pieceDeadline);
-    draining.async_wait([self = shared_from_this()](beast::error_code late) {
-        if (!late && self->phase == Phase::Writing)
-            self->Close();
-    });
     socket.async_wait(asio::ip::tcp::socket::wait_write,
                       [self = shared_from_this()](beast::error_code waited) {
                           if (self->phase != Phase::Writing)
                               return;
-                          self->draining.cancel();
                           if (waited)
                               self->Close();
                           else
@@ -188,7 +207,10 @@ void Connection::Drain()
     const bool known = ::ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) == 0;
     const auto held = static_cast<std::size_t>(std::max(queued, 0));
     if (!known || held <= KERNEL_REST) {
-        Finish();
+        // Closed in order, so that the client reads the end of the answer: a close with bytes of the client's
+        // still unread, an empty line after its request or another request, would be a reset, which drops
+        // what the kernel has not yet sent.
+        Linger();
         return;
     }
     const auto now = SteadyClock::now();
@@ -211,18 +233,12 @@ void Connection::Drain()
     });
 }
 
-void Connection::Finish()
-{
-    // Closed in order, so that the client reads the end of the answer.
-    beast::error_code ignored;
-    stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
-    Close();
-}
-
 void Connection::Linger()
 {
-    phase = Phase::Lingering;
-    edge.Lingers(*this);
+    if (phase != Phase::Lingering) {
+        phase = Phase::Lingering;
+        edge.Lingers(*this);
+    }
     beast::error_code ignored;
     stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
     stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);

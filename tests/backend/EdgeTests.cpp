@@ -1,7 +1,9 @@
+#include "backend/Framing.h"
 #include "backend/ServerFixture.h"
 #include "backend/Wire.h"
 
 #include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -116,33 +118,205 @@ TEST_F(HostileClients, AnAnswerReadTooSlowlyIsCut)
     Write("share/served/bundles/theme", std::string(32 * 1000 * 1000, 't'));
     Restart();
     // A client that takes 1 KiB a second of a download, through a small window, so that what it has taken
-    // and not yet read is soon read.
+    // and not yet read is soon read; and one that reads 32 KiB a second through the window that the kernel
+    // gives, above the least rate, beside it.
+    struct Reader {
+        int Window;
+        std::size_t Piece;
+        std::chrono::seconds For;
+        bool Cut = false;
+        std::size_t Taken = 0;
+        Clock::duration Took{};
+    };
+    std::array<Reader, 2> readers = {Reader{.Window = 4096, .Piece = 512, .For = 40s},
+                                     Reader{.Window = 0, .Piece = 16 * 1024, .For = 24s}};
+    std::vector<std::jthread> reading;
+    for (Reader& reader : readers) {
+        reading.emplace_back([&reader, port = server->Port()] {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (reader.Window > 0)
+                ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &reader.Window, sizeof reader.Window);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            const std::string request = "GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+            EXPECT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL),
+                      static_cast<ssize_t>(request.size()));
+            const auto start = Clock::now();
+            std::vector<char> bytes(reader.Piece);
+            while (!reader.Cut && Clock::now() - start < reader.For) {
+                std::this_thread::sleep_for(500ms);
+                const ssize_t got = ::recv(fd, bytes.data(), bytes.size(), MSG_DONTWAIT);
+                reader.Cut = got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR);
+                reader.Taken += got > 0 ? static_cast<std::size_t>(got) : 0;
+            }
+            ::close(fd);
+            reader.Took = Clock::now() - start;
+        });
+    }
+    reading.clear();
+    for (const Reader& reader : readers) {
+        fmt::print("an answer read at {} KiB a second was {} after {} ms and {} bytes\n",
+                   reader.Piece * 2 / 1024, reader.Cut ? "cut" : "still read", reader.Took / 1ms,
+                   reader.Taken);
+    }
+    EXPECT_TRUE(readers[0].Cut);
+    EXPECT_LT(readers[0].Took, 30s);
+    EXPECT_FALSE(readers[1].Cut);
+    EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+}
+
+/// What a client reads on a connection of its own, `pace` after each piece, until the server closes it;
+/// and whether it was reset rather than closed in order.
+std::pair<std::string, bool> ReadPaced(int fd, std::chrono::milliseconds pace, std::chrono::seconds patience)
+{
+    std::string read;
+    bool reset = false;
+    std::array<char, 64 * 1024> piece{};
+    for (const auto end = Clock::now() + patience; Clock::now() < end;) {
+        pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        const ssize_t got = ::recv(fd, piece.data(), piece.size(), MSG_DONTWAIT);
+        if (got == 0)
+            break;
+        if (got < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (got < 0) {
+            reset = true;
+            break;
+        }
+        read.append(piece.data(), static_cast<std::size_t>(got));
+        std::this_thread::sleep_for(pace);
+    }
+    return {read, reset};
+}
+
+/// A connection whose window is small, as a slow client's is, so that the kernel holds the rest of a large
+/// answer.
+int Connect(int port)
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int window = 4096;
+    const int window = 64 * 1024;
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(server->Port()));
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const std::string request = "GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
-    const auto start = Clock::now();
-    bool cut = false;
-    std::size_t taken = 0;
-    while (!cut && Clock::now() - start < 40s) {
-        std::this_thread::sleep_for(500ms);
-        char bytes[512];
-        const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
-        cut = got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR);
-        taken += got > 0 ? static_cast<std::size_t>(got) : 0;
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+TEST_F(HostileClients, AnAnswerComesWholeWhateverItsClientSentAfterItsRequest)
+{
+    std::string bundle(4 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < bundle.size(); ++i)
+        bundle[i] = static_cast<char>(i * 7919 % 251);
+    Write("share/served/bundles/theme", bundle);
+    Restart();
+    TestClient anna = Player("anna");
+    const std::string download = "GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // The request, what follows it and when, and how fast the answer is read: an empty line, which a server
+    // ignores, or another request on the same connection.
+    const std::vector<std::tuple<std::string, std::string, std::chrono::milliseconds>> cases = {
+        {GetTime(anna), GetTime(anna), 0ms},
+        {GetTime(anna), "\r\n", 5ms},
+        {download, "\r\n", 5ms},
+        {download, download, 0ms},
+    };
+    for (const auto& [request, after, later] : cases) {
+        const int fd = Connect(server->Port());
+        if (later == 0ms) {
+            const std::string both = request + after;
+            ASSERT_EQ(::send(fd, both.data(), both.size(), MSG_NOSIGNAL), static_cast<ssize_t>(both.size()));
+        } else {
+            ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL),
+                      static_cast<ssize_t>(request.size()));
+            std::this_thread::sleep_for(later);
+            ::send(fd, after.data(), after.size(), MSG_NOSIGNAL);
+        }
+        // The answer is read a while after it is written, the download at about 3 MB a second.
+        std::this_thread::sleep_for(200ms);
+        const auto [answer, reset] = ReadPaced(fd, 20ms, 20s);
+        ::close(fd);
+        const std::string shown =
+            request.substr(0, request.find(' ', 5)) + " then " + testing::PrintToString(after.substr(0, 4));
+        EXPECT_FALSE(reset) << shown << ", after " << answer.size() << " bytes";
+        EXPECT_EQ(StatusOf(answer), 200) << shown;
+        if (request == download) {
+            EXPECT_TRUE(answer.ends_with(bundle)) << shown << ": " << answer.size() << " bytes";
+        } else {
+            EXPECT_TRUE(answer.ends_with("}")) << shown << ": " << answer;
+        }
     }
-    ::close(fd);
-    const auto took = Clock::now() - start;
-    fmt::print("an answer read at 1 KiB a second was cut after {} ms and {} bytes\n", took / 1ms, taken);
-    EXPECT_TRUE(cut);
-    EXPECT_LT(took, 30s);
-    EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+}
+
+TEST(BlockScan, TellsTheLineEndsOfABlockHoweverItComes)
+{
+    // Each block, whether a line of it ends in an LF alone, whether it has ended, read leniently, and the
+    // lines that have ended before its empty line.
+    const std::vector<std::tuple<std::string, bool, bool, std::size_t>> cases = {
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", false, true, 2},
+        {"GET / HTTP/1.1\r\nHost: a\r\n", false, false, 2},
+        {"GET / HTTP/1.1\nHost: a\n\n", true, true, 2},
+        {"GET / HTTP/1.1\nHost: a\n\r\n", true, true, 2},
+        {"GET / HTTP/1.1\r\nHost: a\n\r", true, false, 2},
+        {"GET / HTTP/1.1\r\nHost: a\r\n\r", false, false, 2},
+        {"\n", true, false, 1},
+        {"GET / HTTP/1.1\r\n\r\nbody\n\n\n", true, true, 1},
+    };
+    for (const auto& [block, alone, ends, lines] : cases) {
+        // Whole, a byte at a time, and in two pieces split at each byte.
+        std::vector<std::vector<std::size_t>> splits = {{block.size()}, {}};
+        for (std::size_t size = 1; size <= block.size(); ++size)
+            splits[1].push_back(size);
+        for (std::size_t at = 1; at < block.size(); ++at)
+            splits.push_back({at, block.size()});
+        for (const auto& sizes : splits) {
+            BlockScan scan;
+            for (const std::size_t size : sizes)
+                scan.Take(std::string_view(block).substr(0, size));
+            EXPECT_EQ(scan.LineFeedAlone(), alone) << testing::PrintToString(block) << " in " << sizes.size();
+            EXPECT_EQ(scan.EndsLeniently(), ends) << testing::PrintToString(block) << " in " << sizes.size();
+            EXPECT_EQ(scan.Lines(), lines) << testing::PrintToString(block) << " in " << sizes.size();
+        }
+    }
+}
+
+TEST_F(HostileClients, AHeaderBlockOfMoreLinesThanItMayHaveFieldsIsRefusedAtOnce)
+{
+    // Its end has not come: it is refused before the parser takes its lines one by one, as it did for 2 us
+    // each in the unoptimised build, so that a few hundred such blocks held the edge's thread for seconds.
+    for (const std::string end : {"\r\n", "\n"}) {
+        std::string block = "POST /Client/GetTime HTTP/1.1" + end + "Host: 127.0.0.1" + end;
+        while (block.size() < 39 * 1024)
+            block += "a:" + end;
+        Wire wire(server->Port());
+        ASSERT_TRUE(wire.Send(block));
+        EXPECT_EQ(StatusOf(wire.Read(1s)), 431) << (end.size() == 1 ? "LF" : "CRLF");
+    }
+}
+
+TEST_F(HostileClients, AHeaderBlockOfOneByteTooManyIsRefused)
+{
+    // A block of exactly the bound is read; one of a byte more is answered 431, whichever line end it has.
+    for (const std::string end : {"\r\n", "\n"}) {
+        for (const std::size_t size : {std::size_t{40} * 1024, std::size_t{40} * 1024 + 1}) {
+            std::string block = "GET /content/none HTTP/1.1" + end + "Host: 127.0.0.1" + end + "X-Filler: ";
+            block += std::string(size - block.size() - 2 * end.size(), 'f') + end + end;
+            ASSERT_EQ(block.size(), size);
+            Wire wire(server->Port());
+            ASSERT_TRUE(wire.Send(block));
+            const int status = StatusOf(wire.Read());
+            if (size > 40 * 1024) {
+                EXPECT_EQ(status, 431) << size << (end.size() == 1 ? " LF" : " CRLF");
+            } else {
+                EXPECT_EQ(status, end.size() == 1 ? 400 : 404) << size << (end.size() == 1 ? " LF" : " CRLF");
+            }
+        }
+    }
 }
 
 } // namespace

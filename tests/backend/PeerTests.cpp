@@ -1464,6 +1464,55 @@ TEST_F(HostilePeers, AnotherAddressIsAnsweredWhenTheDescriptorsAreFewerThanThePl
     }
 }
 
+TEST_F(HostilePeers, AReadOfAHeaderBlockCostsWhatItBroughtWhateverCameBefore)
+{
+    AllowManyFiles();
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    constexpr int CONNECTIONS = 32;
+    constexpr int ROUNDS = 150;
+    // Blocks of as many fields as a block may have, with either line end, then a byte on each connection at
+    // a time: the processor time of each read.
+    const auto costOfARead = [&](std::size_t before, const std::string& end) {
+        std::string block = "POST /Client/GetTime HTTP/1.1" + end + "Host: 127.0.0.1" + end;
+        const std::string line = "a: " + std::string(before / 100, 'a') + end;
+        for (int field = 0; field < 97 && block.size() + line.size() < before; ++field)
+            block += line;
+        block += "b: " + std::string(before - std::min(before, block.size() + 4), 'b');
+        std::vector<std::unique_ptr<Wire>> wires;
+        for (int i = 0; i < CONNECTIONS; ++i) {
+            wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i % 8).c_str()));
+            EXPECT_TRUE(wires.back()->Send(block));
+        }
+        // Once the blocks are read.
+        auto start = ProcessorTime(running.Pid());
+        for (const auto until = Clock::now() + 10s; Clock::now() < until;) {
+            std::this_thread::sleep_for(200ms);
+            const auto now = ProcessorTime(running.Pid());
+            if (std::exchange(start, now) + 10ms >= now)
+                break;
+        }
+        for (int round = 0; round < ROUNDS; ++round) {
+            for (const auto& wire : wires)
+                EXPECT_TRUE(wire->Send("x", 100ms));
+            std::this_thread::sleep_for(5ms);
+        }
+        std::this_thread::sleep_for(100ms);
+        return (ProcessorTime(running.Pid()) - start) / (CONNECTIONS * ROUNDS);
+    };
+    for (const std::string end : {"\r\n", "\n"}) {
+        const auto small = costOfARead(1024, end);
+        const auto large = costOfARead(39 * 1024, end);
+        const auto atTheBound = costOfARead(40 * 1024 - ROUNDS - 10, end);
+        fmt::print(
+            "a read of a byte after 1 KiB of 100 lines ending in {}: {} us, after 39 KiB {} us, at the "
+            "bound {} us\n",
+            end.size() == 1 ? "LF" : "CRLF", small.count(), large.count(), atTheBound.count());
+        EXPECT_LT(large, 2 * small + 10us);
+        EXPECT_LT(atTheBound, 2 * small + 10us);
+    }
+}
+
 TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
 {
     AllowManyFiles();
@@ -1549,6 +1598,69 @@ TEST_F(HostilePeers, AStopAnswersOrRefusesEveryRequestItHasRead)
     }
 }
 
+TEST_F(HostilePeers, AStopBesideReadersThatReadNothingEndsWithinItsBound)
+{
+    AllowManyFiles();
+    Write("share/served/bundles/theme", std::string(17 * 1000 * 1000, 't'));
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    // Four addresses' downloads, none of them read, so that none is done.
+    std::vector<std::unique_ptr<Wire>> readers;
+    for (int i = 0; i < 256; ++i) {
+        readers.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i / 64).c_str()));
+        ASSERT_TRUE(readers.back()->Send("GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(1s);
+    const auto start = Clock::now();
+    kill(running.Pid(), SIGTERM);
+    const int status = running.Wait();
+    const auto took = Clock::now() - start;
+    fmt::print("a stop beside 256 readers that read nothing took {} ms\n", took / 1ms);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // The answers are written for 5 s, then what is read is refused for 2 s at most, and all is closed.
+    EXPECT_LT(took, 7s);
+}
+
+TEST_F(HostilePeers, UnfinishedHeaderBlocksLeaveItsMemoryWhereItRested)
+{
+    if (!MemoryIsMeasured())
+        GTEST_SKIP() << "the sanitizer keeps freed memory";
+    AllowManyFiles();
+    BackendProgram running = Serve();
+    const int port = running.ReadPort();
+    EXPECT_EQ(TestClient{port}.Get("/content/index.json").Status, 200);
+    const std::size_t rest = Memory(running.Pid(), "VmRSS");
+    // Twelve addresses, each with 64 header blocks of nearly 40 KiB that never end, then gone.
+    {
+        std::string block = "POST /Client/GetTime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        while (block.size() < 40 * 1000)
+            block += "X-Filler: " + std::string(990, 'f') + "\r\n";
+        std::vector<std::unique_ptr<Wire>> wires;
+        for (int i = 0; i < 12 * 64; ++i) {
+            wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i / 64).c_str()));
+            wires.back()->Send(block.substr(0, block.size() / 2), 100ms);
+        }
+        std::this_thread::sleep_for(100ms);
+        for (const auto& wire : wires)
+            wire->Send(std::string_view(block).substr(block.size() / 2), 100ms);
+        std::this_thread::sleep_for(500ms);
+        fmt::print("{} unfinished header blocks took it from {} MiB to {} MiB\n", wires.size(), rest / MiB,
+                   Memory(running.Pid(), "VmRSS") / MiB);
+        for (const auto& wire : wires)
+            wire->Reset();
+    }
+    std::size_t after = 0;
+    for (const auto end = Clock::now() + 3s; Clock::now() < end;) {
+        std::this_thread::sleep_for(250ms);
+        after = Memory(running.Pid(), "VmRSS");
+        if (after < rest + 8 * MiB)
+            break;
+    }
+    fmt::print("and {} MiB once they were closed\n", after / MiB);
+    EXPECT_LT(after, rest + 8 * MiB);
+    EXPECT_EQ(TestClient{port}.Get("/content/index.json").Status, 200);
+}
+
 TEST_F(HostilePeers, AStartThatCannotServeLeavesTheFilesAsTheyWere)
 {
     // The port is another's, listened on without SO_REUSEPORT, as the server listens.
@@ -1579,8 +1691,11 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
     AllowManyFiles();
     constexpr int CONNECTIONS = 200;
     // The last bytes all at once just before the stop, and a moment after it: those the library has not yet
-    // read when the stop begins are read and answered or refused all the same.
-    for (const auto lateBy : {0ms, 20ms}) {
+    // read when the stop begins are read and answered or refused all the same. They are the body's last byte,
+    // or the end of the header block and the body, which may come as late as the quiet that a stop waits.
+    const std::vector<std::pair<bool, std::chrono::milliseconds>> cases = {
+        {false, 0ms}, {false, 20ms}, {true, 20ms}, {true, 150ms}};
+    for (const auto& [inTheBlock, lateBy] : cases) {
         for (int trial = 0; trial < 3; ++trial) {
             BackendProgram running = Serve();
             const int port = running.ReadPort();
@@ -1588,10 +1703,11 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
             player.LogIn("player");
             const std::size_t files = OpenFiles(running.Pid());
             const std::string request = Post("/Client/GetTime", player.Ticket, "{}");
+            const std::size_t held = inTheBlock ? request.size() - request.find("\r\n\r\n") - 2 : 1;
             std::vector<std::unique_ptr<Wire>> wires;
             for (int i = 0; i < CONNECTIONS; ++i) {
                 wires.push_back(std::make_unique<Wire>(port, fmt::format("127.0.0.{}", 2 + i % 4).c_str()));
-                ASSERT_TRUE(wires.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+                ASSERT_TRUE(wires.back()->Send(std::string_view(request).substr(0, request.size() - held)));
             }
             for (const auto end = Clock::now() + 5s;
                  OpenFiles(running.Pid()) < files + CONNECTIONS && Clock::now() < end;)
@@ -1604,7 +1720,7 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
                 std::this_thread::sleep_for(lateBy);
             }
             for (const auto& wire : wires)
-                wire->Send(std::string_view(request).substr(request.size() - 1));
+                wire->Send(std::string_view(request).substr(request.size() - held));
             if (lateBy == 0ms)
                 kill(running.Pid(), SIGTERM);
 
@@ -1616,8 +1732,8 @@ TEST_F(HostilePeers, AStopReadsTheRequestsThatComeWithIt)
             }
             const int status = running.Wait();
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_EQ(unanswered, 0) << "a stop " << lateBy / 1ms << " ms before the last bytes, trial "
-                                     << trial;
+            EXPECT_EQ(unanswered, 0) << "a stop " << lateBy / 1ms << " ms before the last bytes"
+                                     << (inTheBlock ? " of the header block" : "") << ", trial " << trial;
         }
     }
 }

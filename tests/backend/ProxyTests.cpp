@@ -790,6 +790,26 @@ TEST_F(BehindNginx, ItsOwnRefusalsComeInTheEnvelopeThatTheGameReads)
     expect(past.Read(), 503, "ServiceUnavailable", 1123);
     held.clear();
 
+    // What nginx refuses itself before sending anything on: a body sent in chunks, which the configuration
+    // refuses, a header field or a request line past its buffers, a request line that it cannot read.
+    const std::string host = "Host: 127.0.0.1\r\n";
+    const std::vector<std::pair<std::string, int>> refused = {
+        {"POST /Client/GetTime HTTP/1.1\r\n" + host +
+             "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         400},
+        {"POST /Client/GetTime HTTP/1.1\r\n" + host + "X-Filler: " + std::string(40000, 'f') +
+             "\r\nContent-Length: 2\r\n\r\n{}",
+         400},
+        {"GET /content/" + std::string(40000, 'a') + " HTTP/1.1\r\n" + host + "\r\n", 414},
+        {"GET /content/index.json HTTP/1.1 x\r\n" + host + "\r\n", 400},
+    };
+    for (const auto& [request, status] : refused) {
+        SCOPED_TRACE(request.substr(0, 60));
+        Wire wire(nginx.Port(), "127.0.0.64");
+        wire.Send(request);
+        expect(wire.Read(), status, "InvalidRequest", 1071);
+    }
+
     // The backend's own refusals come as they were.
     Wire stranger(nginx.Port(), "127.0.0.62");
     stranger.Send(Request("/Client/GetTime", "{}"));
