@@ -118,8 +118,9 @@ Game::Game(const LaunchOptions& options)
                                            std::filesystem::exists(Folders::Data() / "backend.sqlite");
     // Kept until the player has heard of it, as the damaged files are: also through a start that the
     // backend's file stops.
-    if (const std::optional<std::filesystem::path> log = Preferences::LogSetAside()) {
-        Preferences::AddUntold({PREFERENCES_LOG_SET_ASIDE, *log});
+    if (const std::vector<std::filesystem::path> logs = Preferences::LogsSetAside(); !logs.empty()) {
+        for (const std::filesystem::path& log : logs)
+            Preferences::AddUntold({PREFERENCES_LOG_SET_ASIDE, log});
         EngineLog::Guard("Keeping the notice of the log set aside", Preferences::Save);
     }
     const std::uint64_t reports = Storage::Reports();

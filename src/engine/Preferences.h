@@ -47,15 +47,15 @@ namespace Tovrik::Preferences {
 
 /// Loads `preferences.sqlite` from `folder`, and keeps other games out of that folder until `Close`.
 /// A file that is beyond reading is set aside under another name, never overwritten. Every page of it is
-/// read: one with a damaged page that its values can be read without, as one of the index of their keys, is
-/// set aside too, and its values go on in a new file.
+/// read, and its index checked against its table: one with a damaged page that its values can be read
+/// without, as one of the index of their keys, is set aside too, and its values go on in a new file.
 void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.
 std::optional<std::filesystem::path> SetAside();
-/// Where the last `Open` set aside a write-ahead log that lay beside the file but cannot be its own, if it
-/// did. The file itself opened as it was.
-std::optional<std::filesystem::path> LogSetAside();
+/// Where the last `Open` set aside a write-ahead log or a rollback journal that lay beside the file and that
+/// it cannot tell is the file's own, if it did. The file itself opened as it was.
+std::vector<std::filesystem::path> LogsSetAside();
 
 /// A damaged file of the player's that was set aside, of which the player is still to hear.
 struct SetAsideNotice {
