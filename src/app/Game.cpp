@@ -153,6 +153,11 @@ Game::Game(const LaunchOptions& options)
         Preferences::AddUntold({BACKEND_SET_ASIDE, *backend->SetAside()});
         EngineLog::Guard("Keeping the notice of the backend's damaged file", Preferences::Save);
     }
+    if (backend && !backend->LogsSetAside().empty()) {
+        for (const std::filesystem::path& log : backend->LogsSetAside())
+            Preferences::AddUntold({BACKEND_LOG_SET_ASIDE, log});
+        EngineLog::Guard("Keeping the notice of the backend's log set aside", Preferences::Save);
+    }
     // What an earlier run in this process found is no news to this one.
     std::ignore = TakeLostDeviceId();
     // A first start has none of these files; the device id alone left means that the preferences were lost.

@@ -790,53 +790,65 @@ TEST_F(DamagedStart, ALogThatIsNotThePreferencesOwnIsKeptAsideAsItWasAndTheirPro
 
 // The same for the embedded backend's file, whose log of changes is its own after a kill: a log of another
 // backend's file, as a tool that restores files from different folders or moments may leave it, is read into
-// it as soundly, and the account of the player is gone from what SQLite makes of the two.
-TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnLosesNoAccountAndTheFileIsKeptAsideAsItWas)
+// it as soundly, and the account of the player is gone from what SQLite makes of the two, or replaced by
+// another player's. The log is kept aside as it was, and the server goes on from the file with the account.
+TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnIsKeptAsideAndTheAccountGoesOn)
 {
-    LinkRecoveryCode();
     const std::string owner = PlayerId();
     Save();
     Quit(TimeSpan::FromMinutes(20));
     const fs::path backend = folder / "backend.sqlite";
     const fs::path log = backend.string() + "-wal";
-    std::string foreign;
+    const fs::path elsewhere = folder / "elsewhere";
+    std::string fresh;
     {
         // A fresh backend's file, all of whose pages are still in its log.
-        const fs::path elsewhere = folder / "elsewhere";
         const Backend::Database other(elsewhere);
-        foreign = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
+        fresh = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
     }
-    ASSERT_FALSE(foreign.empty());
-    fs::remove_all(folder / "elsewhere");
-    ASSERT_FALSE(fs::exists(log));
-    const std::optional<std::string> file = Files::Read(backend);
-    Files::Write(log, foreign);
-
-    BootAndExpectPopup({"no longer knew your account", "was read into it at this start",
-                        backend.string() + ".damaged-1", "recovery code that you linked before",
-                        "goes on from this computer's copy of your progress, saved 20m"});
-    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
-    EXPECT_NE(PlayerId(), owner);
-    EXPECT_GE(Crew().Value(), 1e9);
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == foreign)
-        << "its log was not kept with it";
+    fs::remove_all(elsewhere);
+    // Another player's, whose account stands where the player's stood in a copy of the player's file.
+    fs::create_directories(elsewhere);
+    fs::copy_file(backend, elsewhere / "backend.sqlite");
     {
-        // The account is in the file, which its log would have lost.
-        const fs::path alone = folder / "kept";
-        fs::create_directories(alone);
-        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
-        Backend::Database kept(alone);
-        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open((elsewhere / "backend.sqlite").c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; PRAGMA foreign_keys = OFF; "
+                               "UPDATE players SET id = 'someone else', created = created + 1",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
     }
-    fs::remove_all(folder / "kept");
+    const std::string anotherPlayers = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
+    fs::remove_all(elsewhere);
+
+    int kept = 0;
+    for (const auto& [what, foreign] :
+         {std::pair{"a fresh backend's", fresh}, {"another player's", anotherPlayers}}) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(foreign.empty());
+        ASSERT_FALSE(fs::exists(log));
+        Files::Write(log, foreign);
+        const fs::path keptAs = log.string() + ".damaged-" + std::to_string(++kept);
+        BootAndExpectPopup({"Beside the file in which the game's built-in server keeps your account",
+                            "cannot be that file's", "your account is kept", keptAs.string()});
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        EXPECT_EQ(PlayerId(), owner);
+        EXPECT_GE(Crew().Value(), 1e9);
+        EXPECT_TRUE(Files::Read(keptAs) == foreign) << "the log kept aside was written";
+        EXPECT_FALSE(fs::exists(backend.string() + ".damaged-1"));
+        EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
+        Quit();
+    }
 
     // A log of the file's own, as a game killed after its last change leaves it: no copy stays beside it.
-    Quit();
     ChangeInTheLogOnly(backend);
     ASSERT_GT(fs::file_size(log), 0);
     Boot();
     EXPECT_FALSE(IsShown("PopupModal"));
+    EXPECT_EQ(PlayerId(), owner);
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log-wal"));
 }
@@ -911,32 +923,26 @@ TEST_F(DamagedStart, AJournalThatIsNotThePreferencesOwnIsKeptAsideAndTheirProgre
     EXPECT_TRUE(Files::Read(file.string() + ".damaged-2") == played) << "what the journal made was deleted";
 }
 
-// The same beside the embedded backend's file, which keeps a log but would have the journal played back all
-// the same: the account is kept in the copy made before.
-TEST_F(DamagedStart, AJournalThatIsNotTheBackendsOwnLosesNoAccount)
+// The same beside the embedded backend's file, which keeps a log and so has no journal of its own, but would
+// have the journal played back all the same.
+TEST_F(DamagedStart, AJournalBesideTheBackendsFileIsKeptAsideUnplayedAndTheAccountGoesOn)
 {
     const std::string owner = PlayerId();
     Save();
     Quit(TimeSpan::FromMinutes(20));
     const fs::path backend = folder / "backend.sqlite";
     const std::string foreign = AnotherDatabasesJournal();
-    const std::optional<std::string> file = Files::Read(backend);
     ASSERT_FALSE(fs::exists(backend.string() + "-wal"));
     Files::Write(backend.string() + "-journal", foreign);
 
-    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    BootAndExpectPopup(
+        {"cannot be that file's", "your account is kept", backend.string() + "-journal.damaged-1"});
     std::ignore = TakeProblems();
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign)
-        << "its journal was not kept with it";
-    {
-        const fs::path alone = folder / "kept";
-        fs::create_directories(alone);
-        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
-        Backend::Database kept(alone);
-        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
-    }
-    fs::remove_all(folder / "kept");
+    EXPECT_EQ(PlayerId(), owner);
+    EXPECT_TRUE(Files::Read(backend.string() + "-journal.damaged-1") == foreign)
+        << "the journal kept aside was written";
+    EXPECT_FALSE(fs::exists(backend.string() + ".damaged-1"));
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
 }
 
 // A start killed once SQLite had played the journal back, before the sign-in told of the account it lost,
