@@ -28,6 +28,9 @@
 namespace Tovrik {
 namespace {
 
+static_assert(std::string_view(Game::PREFERENCES_LOG_SET_ASIDE) == Preferences::PREFERENCES_LOG_SET_ASIDE,
+              "a log kept aside at a start and one kept aside during play are told alike");
+
 BackendAddress address;
 bool embeddedBackend = false;
 Game::FilesSetAside filesSetAside;

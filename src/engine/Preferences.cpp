@@ -117,6 +117,17 @@ public:
     /// What the header holds, outside the rows.
     int StoredMark() const { return storedMark; }
 
+    /// Whether another program holds the file for a write of its own, as SQLite's locks say.
+    bool OthersWriting() const
+    {
+        sqlite3_file* handle = nullptr;
+        int reserved = 0;
+        if (sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &handle) == SQLITE_OK &&
+            handle && handle->pMethods)
+            handle->pMethods->xCheckReservedLock(handle, &reserved);
+        return reserved != 0;
+    }
+
     /// Once the file is known to be the one to keep, since making the table writes to it.
     void MakeTable()
     {
@@ -423,6 +434,15 @@ bool HasJournalNotItsOwn(const fs::path& file)
              (now == before || now == before + 1));
 }
 
+/// Whether the file's header says that it keeps a rollback journal (byte 18 of SQLite's file format: 1).
+bool KeepsJournal(const fs::path& file)
+{
+    constexpr std::size_t WRITE_VERSION_AT = 18;
+    std::array<char, WRITE_VERSION_AT + 1> header{};
+    std::ifstream stream(file, std::ios::binary);
+    return stream.read(header.data(), header.size()) && header[WRITE_VERSION_AT] == 1;
+}
+
 /// Keeps such a log aside as it was, so that the file opens as the game last wrote it; its index is made
 /// again from a log, and goes with it.
 fs::path SetAsideLog(const fs::path& file)
@@ -599,11 +619,33 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     return kept;
 }
 
+/// SQLite reads a log or plays a journal that lies beside the file at the start of each write, as it does at
+/// the first reading: one that a tool put there while the game runs is kept aside as it was, as at a start,
+/// with a notice in the same write, unless another program is in a write of its own to the file, whose
+/// journal that is. The file keeps a rollback journal, which the header says unless a program has put it in
+/// the mode of a log since.
+void SetAsideLogsThatAppeared(Store& opened)
+{
+    const fs::path file = opened.Disk->Path();
+    std::vector<SetAsideNotice> notices;
+    if (HasLogNotItsOwn(file) && KeepsJournal(file))
+        notices.push_back({PREFERENCES_LOG_SET_ASIDE, SetAsideLog(file)});
+    if (!opened.Disk->OthersWriting() && HasJournalNotItsOwn(file))
+        notices.push_back({PREFERENCES_LOG_SET_ASIDE, SetAsideJournal(file)});
+    if (notices.empty())
+        return;
+    std::vector<SetAsideNotice> untold = UntoldIn(opened.Entries);
+    untold.insert(untold.end(), notices.begin(), notices.end());
+    KeepUntoldIn(opened.Entries, untold);
+    opened.ChangedKeys.insert(UNTOLD);
+}
+
 /// Takes the changes of `opened` to its file.
 void Flush(Store& opened)
 {
     if (!opened.Disk || (opened.ChangedKeys.empty() && opened.Mark == opened.Disk->StoredMark()))
         return;
+    SetAsideLogsThatAppeared(opened);
     try {
         opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
     } catch (const DamagedFileError& error) {

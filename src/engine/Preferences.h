@@ -70,6 +70,10 @@ struct SetAsideNotice {
 inline constexpr const char* PREFERENCES_LOST = "preferences";
 /// The preferences were set aside, and what they held, or what the game held of them, went on in a new file.
 inline constexpr const char* PREFERENCES_COPIED = "preferences.copied";
+/// A log or journal that appeared beside the preferences while the game ran, and that they cannot tell is
+/// their own, was kept aside before a save, which SQLite would have read it into; the saves went on in the
+/// file.
+inline constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
 
 /// The notices of the files set aside that the player has not been told of, oldest first. They are kept in
 /// the store itself, those of the preferences in the same write as the file that replaced them, so that a

@@ -923,6 +923,32 @@ TEST_F(DamagedStart, AJournalThatIsNotThePreferencesOwnIsKeptAsideAndTheirProgre
     EXPECT_TRUE(Files::Read(file.string() + ".damaged-2") == played) << "what the journal made was deleted";
 }
 
+// A tool may put such a journal beside the file while the game runs, and SQLite would play it back at the
+// next save: the save keeps it aside, and the next start tells of it.
+TEST_F(DamagedStart, AJournalThatAppearsWhileTheGamePlaysIsKeptAsideAndToldAtTheNextStart)
+{
+    constexpr std::uint32_t PAGE = 4096;
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path journal = file.string() + "-journal";
+    Quit();
+    const std::string earlier = Files::Read(file).value_or("");
+    // More than one save ago: of the last, a journal may be the file's own.
+    Boot();
+    Gold().Set(11111);
+    Save(SaveLocation::Local);
+    Gold().Set(22222);
+    Save(SaveLocation::Local);
+    Files::Write(journal, HotJournalOf(earlier, PAGE));
+    Crew().Set(2e9);
+    Save(SaveLocation::Local);
+    EXPECT_FALSE(fs::exists(journal));
+    Kill();
+    BootAndExpectPopup({"cannot be that file's", journal.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_EQ(Gold().Value(), 22222);
+    EXPECT_GE(Crew().Value(), 2e9);
+}
+
 // The same beside the embedded backend's file, which keeps a log and so has no journal of its own, but would
 // have the journal played back all the same.
 TEST_F(DamagedStart, AJournalBesideTheBackendsFileIsKeptAsideUnplayedAndTheAccountGoesOn)

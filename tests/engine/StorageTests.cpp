@@ -466,6 +466,63 @@ TEST_F(PreferencesTest, AJournalIsPlayedBackOnlyWhereTheGameCanTellThatItIsTheFi
     }
 }
 
+// SQLite reads a log or plays a journal beside the file at the start of every write, and a tool may put one
+// there while the game runs: a save keeps it aside as at a start, with a notice, and goes on in the file.
+TEST_F(PreferencesTest, ALogOrJournalThatAppearsWhileTheGameRunsIsKeptAsideAtTheNextSave)
+{
+    constexpr std::uint32_t PAGE = 4096;
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 1);
+    Preferences::Close();
+    const std::string earlier = Files::Read(file).value_or("");
+    // A moment of more than one write ago: of the last, a journal may be the file's own.
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 2);
+    Preferences::Close();
+    std::string foreignLog;
+    {
+        // A log of the file at that moment, of a tool that had put a copy of it in the mode of a log.
+        const TemporaryFolder tool;
+        fs::copy_file(file, tool / "preferences.sqlite");
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open((tool / "preferences.sqlite").c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, "PRAGMA journal_mode = WAL; DELETE FROM preferences", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+        foreignLog = Files::Read(tool / "preferences.sqlite-wal").value_or("");
+    }
+    ASSERT_FALSE(foreignLog.empty());
+
+    int rank = 3;
+    for (const auto& [side, foreign] :
+         {std::pair{"-journal", HotJournalOf(earlier, PAGE)}, {"-wal", foreignLog}}) {
+        SCOPED_TRACE(side);
+        ++rank;
+        Preferences::Open(folder.Path());
+        Preferences::SetInt("gold", 22222);
+        Preferences::Save();
+        Files::Write(file.string() + side, foreign);
+        Preferences::SetInt("rank", rank);
+        Preferences::Save();
+        EXPECT_FALSE(fs::exists(file.string() + side));
+        const fs::path keptAs = file.string() + side + ".damaged-1";
+        EXPECT_EQ(Preferences::Untold(), (std::vector<Preferences::SetAsideNotice>{
+                                             {Preferences::PREFERENCES_LOG_SET_ASIDE, keptAs}}));
+        Preferences::Close();
+        EXPECT_TRUE(Files::Read(keptAs) == foreign) << "the log kept aside was written";
+        Preferences::Open(folder.Path());
+        EXPECT_EQ(Preferences::GetInt("rank"), rank);
+        EXPECT_EQ(Preferences::GetInt("gold"), 22222) << "the log was read into the file";
+        EXPECT_THAT(Preferences::LogsSetAside(), testing::IsEmpty());
+        Preferences::Told(Preferences::Untold().at(0));
+        Preferences::DeleteKey("gold");
+        Preferences::Close();
+    }
+}
+
 // A table and an index of two moments, as a copy cut between them or a journal of another moment leaves them:
 // every page reads, but the index lacks a key of the table, and a save of that key would add it twice.
 TEST_F(PreferencesTest, AnIndexThatDoesNotHoldEveryKeyOfItsTableIsSetAsideAndItsValuesGoOn)
