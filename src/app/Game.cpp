@@ -28,6 +28,9 @@
 namespace Tovrik {
 namespace {
 
+static_assert(std::string_view(Game::PREFERENCES_LOG_SET_ASIDE) == Preferences::PREFERENCES_LOG_SET_ASIDE,
+              "a log kept aside at a start and one kept aside during play are told alike");
+
 BackendAddress address;
 bool embeddedBackend = false;
 Game::FilesSetAside filesSetAside;
@@ -121,8 +124,9 @@ Game::Game(const LaunchOptions& options)
                                            std::filesystem::exists(Folders::Data() / "backend.sqlite");
     // Kept until the player has heard of it, as the damaged files are: also through a start that the
     // backend's file stops.
-    if (const std::optional<std::filesystem::path> log = Preferences::LogSetAside()) {
-        Preferences::AddUntold({PREFERENCES_LOG_SET_ASIDE, *log});
+    if (const std::vector<std::filesystem::path> logs = Preferences::LogsSetAside(); !logs.empty()) {
+        for (const std::filesystem::path& log : logs)
+            Preferences::AddUntold({PREFERENCES_LOG_SET_ASIDE, log});
         EngineLog::Guard("Keeping the notice of the log set aside", Preferences::Save);
     }
     const std::uint64_t reports = Storage::Reports();
@@ -154,6 +158,11 @@ Game::Game(const LaunchOptions& options)
     if (backend && backend->SetAside()) {
         Preferences::AddUntold({BACKEND_SET_ASIDE, *backend->SetAside()});
         EngineLog::Guard("Keeping the notice of the backend's damaged file", Preferences::Save);
+    }
+    if (backend && !backend->LogsSetAside().empty()) {
+        for (const std::filesystem::path& log : backend->LogsSetAside())
+            Preferences::AddUntold({BACKEND_LOG_SET_ASIDE, log});
+        EngineLog::Guard("Keeping the notice of the backend's log set aside", Preferences::Save);
     }
     // What an earlier run in this process found is no news to this one.
     std::ignore = TakeLostDeviceId();

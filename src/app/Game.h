@@ -50,6 +50,9 @@ public:
     /// That of a log that lay beside `preferences.sqlite` but cannot be its own, kept under another name
     /// while the file itself opened as it was.
     static constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
+    /// That of a log or journal that lay beside the embedded backend's `backend.sqlite` but cannot be its
+    /// own.
+    static constexpr const char* BACKEND_LOG_SET_ASIDE = "backend.log";
     /// What this run found of the player's files that the player is to hear of, beside the damaged files that
     /// the preferences keep the notices of.
     struct FilesSetAside {

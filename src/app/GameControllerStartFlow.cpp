@@ -205,6 +205,13 @@ void GameController::TellOfFilesSetAside()
                  Format(Translate("account.server.damaged"), RichText::EscapePath(notice.KeptAs.string())));
             backendKept = true;
         }
+    // The server went on from its file as it was: the account is still there.
+    for (const Preferences::SetAsideNotice& notice : untold)
+        if (notice.Of == Game::BACKEND_LOG_SET_ASIDE) {
+            logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
+            tell("files.damaged",
+                 Format(Translate("files.log.backend"), RichText::EscapePath(notice.KeptAs.string())));
+        }
 
     const auto& login = Get<IPlatformAccount>().LastLoginResult();
     bool serverCopyLost = false;

@@ -241,6 +241,34 @@ fs::path SetAsideDamaged(const fs::path& file, bool copied)
     return kept;
 }
 
+/// Whether the file's header says that it keeps a write-ahead log (byte 18 of SQLite's file format: 2), as
+/// every file of the backend does from its first write: a rollback journal beside it is none of its own.
+bool KeepsLog(const fs::path& file)
+{
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t WRITE_VERSION_AT = 18;
+    std::array<char, WRITE_VERSION_AT + 1> header{};
+    std::ifstream stream(file, std::ios::binary);
+    return stream.read(header.data(), header.size()) &&
+           std::string_view(header.data(), MAGIC.size()) == MAGIC && header[WRITE_VERSION_AT] == 2;
+}
+
+/// Renames a log of changes or a journal beside the file that is not the file's own to
+/// "<its name>.damaged-<n>", as it was, so that the file opens as it is; the log's index is made again from a
+/// log, and goes.
+fs::path SetAsideLogAlone(const fs::path& file, const fs::path& log)
+{
+    const fs::path kept = DamagedName(log);
+    fs::rename(log, kept);
+    std::error_code ignored;
+    fs::remove(file.string() + "-shm", ignored);
+    fmt::print(stderr,
+               "A log of changes beside the backend's database was not its own. It is kept as [{}], and the "
+               "backend goes on from the file as it is.\n",
+               kept.string());
+    return kept;
+}
+
 /// Copies `from` to `to` readable by its owner only, in one step and on the disk when it returns.
 void CopyToDisk(const fs::path& from, const fs::path& to)
 {
@@ -400,12 +428,17 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     if (const std::optional<std::uint32_t> steps = StepsInHeader(file);
         steps && *steps > MIGRATIONS.size() && !HasLog(file))
         throw NewerDatabaseError("The backend database was written by a newer version of the game");
+    // SQLite would play it back into the file all the same, at the first reading.
+    if (IsFilled(JournalOf(file)) && KeepsLog(file))
+        logsSetAside.push_back(SetAsideLogAlone(file, JournalOf(file)));
     // A journal is played back at the first reading, before the version is known, and so is copied first.
     copiedBeforeLog = checkEveryPage && IsFilled(JournalOf(file)) && KeepCopyBeforeLog(file);
     CreateOwnerOnly(file);
 
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    // URIs for the file as it is without its log, attached below.
+    const int status =
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
     connection.reset(opened);
     if (status != SQLITE_OK)
         Fail();
@@ -415,10 +448,21 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     RefuseNewerVersion();
     // Reading the log has changed neither the file nor the log yet; the first write or the closing would.
     copiedBeforeLog = copiedBeforeLog || (checkEveryPage && KeepCopyBeforeLog(file));
+    if (HasLog(file) && !LogIsItsOwn(file, checkEveryPage)) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        connection.reset();
+        logsSetAside.push_back(SetAsideLogAlone(file, LogOf(file)));
+        if (std::exchange(copiedBeforeLog, false))
+            DropCopyBeforeLog(folder);
+        Open(file, checkEveryPage);
+        return;
+    }
     // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
-    // fail every call that reads that page, the login among them, at every start.
+    // fail every call that reads that page, the login among them, at every start; one whose index lacks rows
+    // of its table, as pages of two files or moments leave it, would find an account by one and not the
+    // other.
     if (checkEveryPage)
-        if (const auto check = First("PRAGMA quick_check(1)"); !check || check->Text(0) != "ok")
+        if (const auto check = First("PRAGMA integrity_check(1)"); !check || check->Text(0) != "ok")
             throw DamagedDatabaseError(fmt::format(
                 "{}: {}", FILE_NAME, check ? check->Text(0) : std::string("it cannot be checked")));
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
@@ -432,6 +476,48 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
 }
 
 Database::~Database() = default;
+
+bool Database::LogIsItsOwn(const fs::path& file, bool checkEveryPage)
+{
+    // What a statement counts, without the failures that `First` reports: a file that is damaged with its log
+    // or without it is no answer here.
+    const auto count = [this](const std::string& sql) -> std::optional<std::int64_t> {
+        sqlite3_stmt* statement = nullptr;
+        std::optional<std::int64_t> counted;
+        if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            counted = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return counted;
+    };
+    const auto isWhole = [this](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        const bool whole =
+            sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW &&
+            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+        sqlite3_finalize(statement);
+        return whole;
+    };
+    // Immutable, so that SQLite reads the file alone, without its log.
+    if (sqlite3_exec(connection.get(),
+                     fmt::format("ATTACH 'file:{}?immutable=1' AS alone", Uri(file)).c_str(), nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
+        return true;
+    bool own = true;
+    // The file alone, sound and with accounts, is what it was before the log; a file that holds none yet, as
+    // a new one whose every page is still in its log, has nothing to lose.
+    if (count("SELECT count(*) FROM alone.sqlite_master WHERE type = 'table' AND name = 'players'") == 1 &&
+        (!checkEveryPage || isWhole("PRAGMA alone.integrity_check(1)"))) {
+        // The backend never deletes an account, and an account never changes when it was made.
+        const std::optional<std::int64_t> lost =
+            count("SELECT count(*) FROM alone.players AS was WHERE NOT EXISTS (SELECT 1 FROM main.players AS "
+                  "now WHERE now.id = was.id AND now.created = was.created)");
+        own = lost == 0 && (!checkEveryPage || isWhole("PRAGMA main.integrity_check(1)"));
+    }
+    sqlite3_exec(connection.get(), "DETACH alone", nullptr, nullptr, nullptr);
+    return own;
+}
 
 void Database::Migrate()
 {

@@ -129,6 +129,11 @@ public:
 
     /// Where the damaged file found at opening now is.
     const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
+    /// Where the opening kept a log of changes or a rollback journal that lay beside the file and that cannot
+    /// be its own, under another name, as it was: one beside a file that keeps a log, and a log with which
+    /// the file has lost an account that it holds without it, or with which it is damaged and without which
+    /// it is not (checked where every page is). The file opened as it is.
+    const std::vector<std::filesystem::path>& LogsSetAside() const { return logsSetAside; }
 
     /// The running transaction keeps what a client gave it to keep, so that its part of the bound applies.
     void Stores() { storing = true; }
@@ -157,6 +162,10 @@ private:
     };
 
     void Open(const std::filesystem::path& file, bool checkEveryPage);
+    /// Whether what SQLite makes of the file and the log beside it is the file that it was: a log of another
+    /// database, of another server's or of another moment of the file, as a tool that restores files from
+    /// different folders or moments leaves it, is read into the file as soundly as its own.
+    bool LogIsItsOwn(const std::filesystem::path& file, bool checkEveryPage);
     void Migrate();
     /// The steps applied to the file, unless it has more than this version knows.
     std::size_t RefuseNewerVersion();
@@ -171,6 +180,7 @@ private:
     std::int64_t pageBytes = 0;
     bool storing = false;
     std::optional<std::filesystem::path> setAside;
+    std::vector<std::filesystem::path> logsSetAside;
     /// This opening copied the file and its log before reading the log.
     bool copiedBeforeLog = false;
     Turns turns;

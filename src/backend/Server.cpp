@@ -100,6 +100,7 @@ public:
     ~Listener() { edge->Stop(); }
 
     const std::optional<std::filesystem::path>& SetAside() const { return db->SetAside(); }
+    const std::vector<std::filesystem::path>& LogsSetAside() const { return db->LogsSetAside(); }
 
     std::string Url() const
     {
@@ -261,6 +262,11 @@ const std::string& Server::HubKey() const
 std::optional<std::filesystem::path> Server::SetAside() const
 {
     return listener->SetAside();
+}
+
+std::vector<std::filesystem::path> Server::LogsSetAside() const
+{
+    return listener->LogsSetAside();
 }
 
 const Places& Server::Places() const

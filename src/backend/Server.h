@@ -124,6 +124,8 @@ public:
     const std::string& LogToken() const;
     /// Where a database that was found damaged at the start now is.
     std::optional<std::filesystem::path> SetAside() const;
+    /// Where a log of changes or a journal beside it that cannot be its own was kept at the start.
+    std::vector<std::filesystem::path> LogsSetAside() const;
     /// What the descriptors that the process may open left room for, at the start.
     const Backend::Places& Places() const;
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <variant>
 
@@ -115,6 +116,7 @@ public:
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
         Execute("PRAGMA synchronous=FULL");
         hadTable = HasTable();
+        hasIdentity = HasIdentity();
         const Statement mark = Prepare("PRAGMA user_version");
         Check(sqlite3_step(mark.get()));
         storedMark = sqlite3_column_int(mark.get(), 0);
@@ -123,11 +125,30 @@ public:
     /// What the header holds, outside the rows.
     int StoredMark() const { return storedMark; }
 
+    /// Whether another program holds the file for a write of its own, as SQLite's locks say.
+    bool OthersWriting() const
+    {
+        sqlite3_file* handle = nullptr;
+        int reserved = 0;
+        if (sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &handle) == SQLITE_OK &&
+            handle && handle->pMethods)
+            handle->pMethods->xCheckReservedLock(handle, &reserved);
+        return reserved != 0;
+    }
+
     /// Once the file is known to be the one to keep, since making the table writes to it.
     void MakeTable()
     {
         Keep(true);
-        Execute(CREATE_TABLE);
+        // A file that a tool left in the mode of a write-ahead log goes back to a rollback journal, whose
+        // pages tell whose they are.
+        Execute("PRAGMA journal_mode=DELETE");
+        // In one write, so that a file that the game made and never wrote to counts one write. A file of an
+        // earlier version takes its token with its next values.
+        if (!hadTable) {
+            Execute(fmt::format("BEGIN; {}; {}; COMMIT", CREATE_TABLE, IdentityView()).c_str());
+            hasIdentity = true;
+        }
         hadTable = true;
     }
 
@@ -148,12 +169,13 @@ public:
         return !hadTable || (loaded.empty() && ChangeCounter() > 1);
     }
 
-    /// Whether every page of the file can be read, not only those that its values are read from: a damaged
-    /// page of the index of their keys fails every write of a key.
+    /// Whether every page of the file can be read, not only those that its values are read from, and its
+    /// index holds every key of its table and no other: a damaged page of the index of their keys fails every
+    /// write of a key, and an index of another moment than its table adds a key that it lacks twice.
     bool IsWhole()
     {
         try {
-            const Statement check = Prepare("PRAGMA quick_check(1)");
+            const Statement check = Prepare("PRAGMA integrity_check(1)");
             return Check(sqlite3_step(check.get())) == SQLITE_ROW && Text(check.get(), 0) == "ok";
         } catch (const DamagedFileError&) {
             return false;
@@ -185,6 +207,8 @@ public:
             // A new file takes its table in the same write as its first values.
             if (!hadTable)
                 Execute(CREATE_TABLE);
+            if (!hasIdentity)
+                Execute(IdentityView().c_str());
             for (const std::string& key : keys) {
                 const auto found = values.find(key);
                 StoreOne(key, found == values.end() ? nullptr : &found->second);
@@ -193,6 +217,7 @@ public:
                 Execute(fmt::format("PRAGMA user_version = {}", mark).c_str());
             Execute("COMMIT");
             hadTable = true;
+            hasIdentity = true;
         } catch (...) {
             sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -206,6 +231,17 @@ private:
     static constexpr const char* CREATE_TABLE =
         "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
 
+    /// A token of this file's own, drawn when it is made, in the list of its tables, which SQLite keeps in
+    /// its first page: a journal holds that page of the file that it was written for.
+    static std::string IdentityView()
+    {
+        std::random_device random;
+        std::string token;
+        for (int part = 0; part < 4; ++part)
+            token += fmt::format("{:08x}", random());
+        return fmt::format("CREATE VIEW IF NOT EXISTS file_identity(token) AS SELECT '{}'", token);
+    }
+
     /// With both of its columns: one without the values holds them no more than no table. One with a column
     /// more, as another version may keep, is read and written by these two.
     bool HasTable()
@@ -216,6 +252,14 @@ private:
                     "'preferences' AND lower(pragma_table_info.name) IN ('key', 'value')");
         Check(sqlite3_step(select.get()));
         return sqlite3_column_int(select.get(), 0) == 2;
+    }
+
+    bool HasIdentity()
+    {
+        const Statement select =
+            Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = 'file_identity'");
+        Check(sqlite3_step(select.get()));
+        return sqlite3_column_int(select.get(), 0) == 1;
     }
 
     /// What the file's header counts of the transactions that changed it; one for a file whose table was its
@@ -293,6 +337,7 @@ private:
     fs::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
     bool hadTable = false;
+    bool hasIdentity = false;
     int storedMark = 0;
 };
 
@@ -306,7 +351,7 @@ struct Store {
 
 Store store;
 std::optional<fs::path> setAside;
-std::optional<fs::path> logSetAside;
+std::vector<fs::path> logsSetAside;
 bool wereMissing = false;
 
 fs::path SetAsideDamaged(const fs::path& file)
@@ -316,22 +361,98 @@ fs::path SetAsideDamaged(const fs::path& file)
     return kept;
 }
 
-/// Whether a write-ahead log lies beside a file that keeps a rollback journal. A database keeps one or the
-/// other, and its header says which (byte 18 of SQLite's file format: 1 for a rollback journal, 2 for a
-/// log), so the log is not the file's: a tool that restores files from different folders or moments leaves
-/// it so. SQLite would read it into the file all the same, and what the file held would be lost.
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at)
+{
+    std::uint32_t number = 0;
+    for (std::size_t index = at; index < at + 4 && index < bytes.size(); ++index)
+        number = number << 8 | static_cast<unsigned char>(bytes[index]);
+    return number;
+}
+
+/// Whether a write-ahead log lies beside the file. The game keeps its preferences with a rollback journal,
+/// and puts back in that mode a file that a tool left in the mode of a log, so a log beside them is not one
+/// that the game can tell is theirs: a tool that restores files from different folders or moments leaves
+/// one of another database, or of another moment of the file. SQLite would read it into the file all the
+/// same, whatever mode the file's header names, and what the file held would be lost.
 bool HasLogNotItsOwn(const fs::path& file)
 {
-    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
-    constexpr std::size_t WRITE_VERSION_AT = 18;
     std::error_code error;
     const std::uintmax_t logSize = fs::file_size(file.string() + "-wal", error);
-    if (error || logSize == 0)
+    return !error && logSize > 0 && fs::file_size(file, error) > 0 && !error;
+}
+
+/// Whether a rollback journal lies beside the file that SQLite would play back into it, and that the game
+/// cannot tell is the file's own. As SQLite's file format lays out both, a journal holds the pages that a
+/// write was about to change as they were before it, the first page among them, since every write counts
+/// itself in that page's header; the file's own journal holds that first page as the file has it still, or
+/// as the write left it, which counts one write more and may have changed its size, its free pages and the
+/// number that the store keeps in its header. The rest of that page is the list of the file's tables, in
+/// which the game keeps a token of the file's own. A journal of another database, of another player's
+/// preferences or of another moment of the file, as a tool that restores files from different folders or
+/// moments leaves it, differs in one of them, and SQLite would make of the two a file that holds that other
+/// one, or none.
+bool HasJournalNotItsOwn(const fs::path& file)
+{
+    constexpr std::string_view MAGIC{"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8};
+    constexpr std::uint32_t EVERY_RECORD = 0xffffffff;
+    constexpr std::size_t HEADER = 28;
+    const fs::path journalFile = file.string() + "-journal";
+    std::error_code error;
+    if (!fs::is_regular_file(journalFile, error) || fs::file_size(journalFile, error) == 0 || error)
         return false;
-    std::array<char, MAGIC.size() + 4> header{};
+    const std::optional<std::string> journal = Files::Read(journalFile);
+    const std::optional<std::string> bytes = Files::Read(file);
+    // A journal that does not begin as one is deleted unplayed; one that cannot be read is not played back
+    // either, and an empty file is kept aside with its journal.
+    if (!journal || !journal->starts_with(MAGIC) || !bytes || bytes->empty())
+        return false;
+    if (journal->size() < HEADER || bytes->size() < 100)
+        return true;
+    const std::uint32_t sector = BigEndian(*journal, 20);
+    const std::uint32_t pageSize = BigEndian(*journal, 24);
+    const std::uint32_t filePageSize = BigEndian(*bytes, 14) & 0xffff;
+    if (pageSize != (filePageSize == 1 ? 65536 : filePageSize) || pageSize < 512 || sector < HEADER ||
+        bytes->size() < pageSize)
+        return true;
+    // A write too large for SQLite's cache goes on after a further header, at the start of a sector.
+    std::optional<std::string_view> first;
+    const std::size_t record = pageSize + 8;
+    for (std::size_t header = 0; !first && header + HEADER <= journal->size() &&
+                                 journal->compare(header, MAGIC.size(), MAGIC) == 0;) {
+        const std::uint32_t records = BigEndian(*journal, header + 8);
+        const bool toTheEnd = records == 0 || records == EVERY_RECORD;
+        std::size_t at = header + sector;
+        for (std::uint32_t count = 0; (toTheEnd || count < records) && at + record <= journal->size();
+             ++count, at += record)
+            if (BigEndian(*journal, at) == 1) {
+                first = std::string_view(*journal).substr(at + 4, pageSize);
+                break;
+            }
+        if (toTheEnd)
+            break;
+        header = (at + sector - 1) / sector * sector;
+    }
+    if (!first)
+        return true;
+    const std::string_view page = std::string_view(*bytes).substr(0, pageSize);
+    const auto same = [&](std::size_t from, std::size_t to) {
+        return first->substr(from, to - from) == page.substr(from, to - from);
+    };
+    // Counted from the header's start: the count of writes, the size and the free pages (24 to 39), the
+    // store's number (60 to 63), and the count again with the version of SQLite that wrote it (92 to 99).
+    const std::uint32_t before = BigEndian(*first, 24);
+    const std::uint32_t now = BigEndian(page, 24);
+    return !(same(0, 24) && same(40, 60) && same(64, 92) && same(100, pageSize) &&
+             (now == before || now == before + 1));
+}
+
+/// Whether the file's header says that it keeps a rollback journal (byte 18 of SQLite's file format: 1).
+bool KeepsJournal(const fs::path& file)
+{
+    constexpr std::size_t WRITE_VERSION_AT = 18;
+    std::array<char, WRITE_VERSION_AT + 1> header{};
     std::ifstream stream(file, std::ios::binary);
-    return stream.read(header.data(), header.size()) &&
-           std::string_view(header.data(), MAGIC.size()) == MAGIC && header[WRITE_VERSION_AT] == 1;
+    return stream.read(header.data(), header.size()) && header[WRITE_VERSION_AT] == 1;
 }
 
 /// Keeps such a log aside as it was, so that the file opens as the game last wrote it; its index is made
@@ -342,6 +463,15 @@ fs::path SetAsideLog(const fs::path& file)
     std::error_code ignored;
     fs::remove(file.string() + "-shm", ignored);
     fmt::print(stderr, "A log beside the preferences was not theirs. It is kept as [{}].\n", kept.string());
+    return kept;
+}
+
+/// The same for such a journal, which SQLite would otherwise play back into the file.
+fs::path SetAsideJournal(const fs::path& file)
+{
+    const fs::path kept = Files::SetAside(file.string() + "-journal");
+    fmt::print(stderr, "A journal beside the preferences was not theirs. It is kept as [{}].\n",
+               kept.string());
     return kept;
 }
 
@@ -609,11 +739,33 @@ void Reopen(Store& opened)
     opened.Disk->Store(KeysOf(opened.Entries), opened.Entries, opened.Mark);
 }
 
+/// SQLite reads a log or plays a journal that lies beside the file at the start of each write, as it does at
+/// the first reading: one that a tool put there while the game runs is kept aside as it was, as at a start,
+/// with a notice in the same write, unless another program is in a write of its own to the file, whose
+/// journal that is. The file keeps a rollback journal, which the header says unless a program has put it in
+/// the mode of a log since.
+void SetAsideLogsThatAppeared(Store& opened)
+{
+    const fs::path file = opened.Disk->Path();
+    std::vector<SetAsideNotice> notices;
+    if (HasLogNotItsOwn(file) && KeepsJournal(file))
+        notices.push_back({PREFERENCES_LOG_SET_ASIDE, SetAsideLog(file)});
+    if (!opened.Disk->OthersWriting() && HasJournalNotItsOwn(file))
+        notices.push_back({PREFERENCES_LOG_SET_ASIDE, SetAsideJournal(file)});
+    if (notices.empty())
+        return;
+    std::vector<SetAsideNotice> untold = UntoldIn(opened.Entries);
+    untold.insert(untold.end(), notices.begin(), notices.end());
+    KeepUntoldIn(opened.Entries, untold);
+    opened.ChangedKeys.insert(UNTOLD);
+}
+
 /// Takes the changes of `opened` to its file.
 void Flush(Store& opened)
 {
     if (!opened.Disk || (opened.ChangedKeys.empty() && opened.Mark == opened.Disk->StoredMark()))
         return;
+    SetAsideLogsThatAppeared(opened);
     try {
         opened.Disk->Store(opened.ChangedKeys, opened.Entries, opened.Mark);
     } catch (const DamagedFileError& error) {
@@ -729,7 +881,7 @@ void Open(const fs::path& folder)
 
     Store opened;
     setAside.reset();
-    logSetAside.reset();
+    logsSetAside.clear();
     opened.Lock = std::make_unique<FolderLock>(folder);
     wereMissing = !fs::exists(file);
     // What a power cut leaves of the file on some file systems. SQLite would take it for a new file, and the
@@ -739,8 +891,12 @@ void Open(const fs::path& folder)
     std::error_code error;
     if (fs::is_regular_file(file) && fs::file_size(file, error) == 0 && !error)
         setAside = SetAsideWithJournal(file);
-    else if (HasLogNotItsOwn(file))
-        logSetAside = SetAsideLog(file);
+    else {
+        if (HasLogNotItsOwn(file))
+            logsSetAside.push_back(SetAsideLog(file));
+        if (HasJournalNotItsOwn(file))
+            logsSetAside.push_back(SetAsideJournal(file));
+    }
     const Copy copied = setAside ? Copy::None : KeepCopyBeforeJournal(file);
     try {
         opened.Disk = std::make_unique<Database>(file);
@@ -801,9 +957,9 @@ std::optional<fs::path> SetAside()
     return setAside;
 }
 
-std::optional<fs::path> LogSetAside()
+std::vector<fs::path> LogsSetAside()
 {
-    return logSetAside;
+    return logsSetAside;
 }
 
 fs::path KeepCopyAside()

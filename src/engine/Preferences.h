@@ -47,17 +47,17 @@ namespace Tovrik::Preferences {
 
 /// Loads `preferences.sqlite` from `folder`, and keeps other games out of that folder until `Close`.
 /// A file that is beyond reading is set aside under another name, never overwritten. Every page of it is
-/// read: one with a damaged page that its values can be read without, as one of the index of their keys, is
-/// set aside too, and its values go on in a new file; where the disk refuses that, the file stays as it was,
-/// and the `PreferencesError` says why, with `StorageFault::Unknown` for a cause that the system does not
-/// name.
+/// read, and its index checked against its table: one with a damaged page that its values can be read
+/// without, as one of the index of their keys, is set aside too, and its values go on in a new file; where
+/// the disk refuses that, the file stays as it was, and the `PreferencesError` says why, with
+/// `StorageFault::Unknown` for a cause that the system does not name.
 void Open(const std::filesystem::path& folder);
 
 /// Where the last `Open` set a damaged file aside, if it did.
 std::optional<std::filesystem::path> SetAside();
-/// Where the last `Open` set aside a write-ahead log that lay beside the file but cannot be its own, if it
-/// did. The file itself opened as it was.
-std::optional<std::filesystem::path> LogSetAside();
+/// Where the last `Open` set aside a write-ahead log or a rollback journal that lay beside the file and that
+/// it cannot tell is the file's own, if it did. The file itself opened as it was.
+std::vector<std::filesystem::path> LogsSetAside();
 
 /// A damaged file of the player's that was set aside, of which the player is still to hear.
 struct SetAsideNotice {
@@ -75,6 +75,10 @@ inline constexpr const char* PREFERENCES_COPIED = "preferences.copied";
 /// Another program put a file in the place of the preferences while the game ran. That file was kept aside,
 /// and what the game held went on in a new file.
 inline constexpr const char* PREFERENCES_REPLACED = "preferences.replaced";
+/// A log or journal that appeared beside the preferences while the game ran, and that they cannot tell is
+/// their own, was kept aside before a save, which SQLite would have read it into; the saves went on in the
+/// file.
+inline constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
 
 /// The notices of the files set aside that the player has not been told of, oldest first. They are kept in
 /// the store itself, those of the preferences in the same write as the file that replaced them, so that a

@@ -10,6 +10,7 @@
 #include "support/DamagedPage.h"
 #include "support/FullDisk.h"
 #include "support/GameFixture.h"
+#include "support/HotJournal.h"
 
 #include <cstring>
 #include <fmt/format.h>
@@ -936,39 +937,49 @@ TEST_F(DamagedStart, ALogThatIsNotThePreferencesOwnIsKeptAsideAsItWasAndTheirPro
     EXPECT_EQ(Gold().Value(), 4321);
     EXPECT_TRUE(Files::Read(log.string() + ".damaged-1") == foreign) << "the log kept aside was written";
 
-    // The log of an earlier moment, copied while the game ran, when a tool had put the file in the mode of a
-    // write-ahead log; a tool put it back before the later moment.
+    // The log of an earlier moment, that a tool wrote when it had put the file in the mode of a write-ahead
+    // log.
     Kill();
-    ExecuteIn(file, "PRAGMA journal_mode = WAL");
-    Boot();
-    Crew().Set(3e9);
-    Save(SaveLocation::Local);
-    const std::optional<std::string> earlier = Files::Read(log);
+    const fs::path tool = folder / "tool";
+    fs::create_directories(tool);
+    fs::copy_file(file, tool / "preferences.sqlite");
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open((tool / "preferences.sqlite").c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, "PRAGMA journal_mode = WAL; DELETE FROM preferences", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    const std::optional<std::string> earlier = Files::Read(tool / "preferences.sqlite-wal");
     ASSERT_TRUE(earlier && !earlier->empty());
+    fs::remove_all(tool);
+    Boot();
     Crew().Set(4e9);
     Save(SaveLocation::Local);
     Quit();
     ASSERT_FALSE(fs::exists(log));
-    ExecuteIn(file, "PRAGMA journal_mode = DELETE");
     Files::Write(log, *earlier);
     BootAndExpectPopup({"cannot be that file's", log.string() + ".damaged-2"});
     std::ignore = TakeProblems();
     EXPECT_GE(Crew().Value(), 4e9);
     EXPECT_TRUE(Files::Read(log.string() + ".damaged-2") == earlier);
 
-    // A file in the mode of a write-ahead log may have a log of its own: what SQLite makes of the two is no
-    // preferences here, and both are kept aside as they were.
+    // Nor is a log beside a file that a tool left in the mode of a write-ahead log, which the game puts back
+    // to a rollback journal.
     playOnLocally(5e9);
     ExecuteIn(file, "PRAGMA journal_mode = WAL");
     const std::optional<std::string> before = Files::Read(file);
     Files::Write(log, foreign);
-    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-1",
-                        "goes on from the copy of your progress on the game's server, saved 3h"});
+    BootAndExpectPopup(
+        {"cannot be that file's", "goes on from the file itself", log.string() + ".damaged-3"});
     std::ignore = TakeProblems();
-    EXPECT_GE(Crew().Value(), 4e9);
-    EXPECT_LT(Crew().Value(), 5e9);
-    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1") == before) << "the file kept aside was written";
-    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1-wal") == foreign) << "its log was not kept with it";
+    EXPECT_GE(Crew().Value(), 5e9);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    EXPECT_TRUE(Files::Read(log.string() + ".damaged-3") == foreign) << "the log kept aside was written";
+    Quit();
+    EXPECT_EQ(Files::Read(file).value_or("").at(18), 1) << "the file keeps a rollback journal again";
 
     Restart();
     EXPECT_FALSE(IsShown("PopupModal"));
@@ -976,130 +987,185 @@ TEST_F(DamagedStart, ALogThatIsNotThePreferencesOwnIsKeptAsideAsItWasAndTheirPro
 
 // The same for the embedded backend's file, whose log of changes is its own after a kill: a log of another
 // backend's file, as a tool that restores files from different folders or moments may leave it, is read into
-// it as soundly, and the account of the player is gone from what SQLite makes of the two.
-TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnLosesNoAccountAndTheFileIsKeptAsideAsItWas)
+// it as soundly, and the account of the player is gone from what SQLite makes of the two, or replaced by
+// another player's. The log is kept aside as it was, and the server goes on from the file with the account.
+TEST_F(DamagedStart, ALogThatIsNotTheBackendsOwnIsKeptAsideAndTheAccountGoesOn)
 {
-    LinkRecoveryCode();
     const std::string owner = PlayerId();
     Save();
     Quit(TimeSpan::FromMinutes(20));
     const fs::path backend = folder / "backend.sqlite";
     const fs::path log = backend.string() + "-wal";
-    std::string foreign;
+    const fs::path elsewhere = folder / "elsewhere";
+    std::string fresh;
     {
         // A fresh backend's file, all of whose pages are still in its log.
-        const fs::path elsewhere = folder / "elsewhere";
         const Backend::Database other(elsewhere);
-        foreign = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
+        fresh = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
     }
-    ASSERT_FALSE(foreign.empty());
-    fs::remove_all(folder / "elsewhere");
-    ASSERT_FALSE(fs::exists(log));
-    const std::optional<std::string> file = Files::Read(backend);
-    Files::Write(log, foreign);
-
-    BootAndExpectPopup({"no longer knew your account", "was read into it at this start",
-                        backend.string() + ".damaged-1", "recovery code that you linked before",
-                        "goes on from this computer's copy of your progress, saved 20m"});
-    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("backend no longer knew")));
-    EXPECT_NE(PlayerId(), owner);
-    EXPECT_GE(Crew().Value(), 1e9);
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-wal") == foreign)
-        << "its log was not kept with it";
+    fs::remove_all(elsewhere);
+    // Another player's, whose account stands where the player's stood in a copy of the player's file.
+    fs::create_directories(elsewhere);
+    fs::copy_file(backend, elsewhere / "backend.sqlite");
     {
-        // The account is in the file, which its log would have lost.
-        const fs::path alone = folder / "kept";
-        fs::create_directories(alone);
-        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
-        Backend::Database kept(alone);
-        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open((elsewhere / "backend.sqlite").c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA wal_autocheckpoint = 0; PRAGMA foreign_keys = OFF; "
+                               "UPDATE players SET id = 'someone else', created = created + 1",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
     }
-    fs::remove_all(folder / "kept");
+    const std::string anotherPlayers = Files::Read(elsewhere / "backend.sqlite-wal").value_or("");
+    fs::remove_all(elsewhere);
+
+    int kept = 0;
+    for (const auto& [what, foreign] :
+         {std::pair{"a fresh backend's", fresh}, {"another player's", anotherPlayers}}) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(foreign.empty());
+        ASSERT_FALSE(fs::exists(log));
+        Files::Write(log, foreign);
+        const fs::path keptAs = log.string() + ".damaged-" + std::to_string(++kept);
+        BootAndExpectPopup({"Beside the file in which the game's built-in server keeps your account",
+                            "cannot be that file's", "your account is kept", keptAs.string()});
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        EXPECT_EQ(PlayerId(), owner);
+        EXPECT_GE(Crew().Value(), 1e9);
+        EXPECT_TRUE(Files::Read(keptAs) == foreign) << "the log kept aside was written";
+        EXPECT_FALSE(fs::exists(backend.string() + ".damaged-1"));
+        EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
+        Quit();
+    }
 
     // A log of the file's own, as a game killed after its last change leaves it: no copy stays beside it.
-    Quit();
     ChangeInTheLogOnly(backend);
     ASSERT_GT(fs::file_size(log), 0);
     Boot();
     EXPECT_FALSE(IsShown("PopupModal"));
+    EXPECT_EQ(PlayerId(), owner);
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
     EXPECT_FALSE(fs::exists(backend.string() + ".before-log-wal"));
 }
 
 // A rollback journal is played back into the file at its first reading, before the game looks at either,
-// whether the file keeps such journals or a log: the journal of another database, as a tool that restores
-// files from different folders or moments leaves it, would leave the file holding that database alone.
-TEST_F(DamagedStart, AJournalThatIsNotThePreferencesOwnIsKeptAsideWithTheFileAsItWas)
+// whatever mode the file keeps: a journal of another database, of another player's preferences or of another
+// moment of the player's, as a tool that restores files from different folders or moments leaves it, would
+// leave the file holding that other one. Only the file's own is played back.
+TEST_F(DamagedStart, AJournalThatIsNotThePreferencesOwnIsKeptAsideAndTheirProgressIsNotLost)
 {
+    constexpr std::uint32_t PAGE = 4096;
     const fs::path file = folder / "preferences.sqlite";
-    Save();
+    const fs::path journal = file.string() + "-journal";
+    Quit();
+    // The player's file at an earlier moment, and another player's, which has a token of its own.
+    const std::string earlier = Files::Read(file).value_or("");
+    const fs::path other = folder / "other.sqlite";
+    Files::Write(other, earlier);
+    ExecuteIn(other, "DROP VIEW file_identity; CREATE VIEW file_identity(token) AS SELECT 'another player'");
+    const std::string anotherPlayers = Files::Read(other).value_or("");
+    fs::remove(other);
+    Boot();
+    Gold().Set(22222);
     Crew().Set(2e9);
     Save(SaveLocation::Local);
     Kill(TimeSpan::FromHours(3));
-    const std::string foreign = AnotherDatabasesJournal();
-    const std::optional<std::string> before = Files::Read(file);
-    Files::Write(file.string() + "-journal", foreign);
 
-    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-1",
-                        "goes on from the copy of your progress on the game's server, saved 3h"});
-    std::ignore = TakeProblems();
-    EXPECT_GE(Crew().Value(), 1e9);
-    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1") == before) << "the file kept aside was written";
-    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1-journal") == foreign)
-        << "its journal was not kept with it";
-    EXPECT_FALSE(fs::exists(file.string() + ".before-journal"));
+    int kept = 0;
+    for (const auto& [what, foreign] : {std::pair{"another database's", AnotherDatabasesJournal()},
+                                        {"an earlier moment's", HotJournalOf(earlier, PAGE)},
+                                        {"another player's", HotJournalOf(anotherPlayers, PAGE)}}) {
+        SCOPED_TRACE(what);
+        Files::Write(journal, foreign);
+        const fs::path keptAs = journal.string() + ".damaged-" + std::to_string(++kept);
+        BootAndExpectPopup(
+            {"log of changes that cannot be that file's", "goes on from the file itself", keptAs.string()});
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        EXPECT_GE(Crew().Value(), 2e9);
+        EXPECT_EQ(Gold().Value(), 22222);
+        EXPECT_TRUE(Files::Read(keptAs) == foreign) << "the journal kept aside was written";
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+        Kill();
+    }
 
-    // A start killed once SQLite had played the journal back, before it kept the copy aside: the next start
+    // The file's own, as a game killed in the middle of a save leaves it, is played back without a word, and
+    // no copy stays beside the file.
+    Boot();
+    Quit();
+    Files::Write(journal, HotJournalOf(Files::Read(file).value_or(""), PAGE));
+    Boot();
+    EXPECT_FALSE(IsShown("PopupModal"));
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(Gold().Value(), 22222);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("before-journal")));
+
+    // A start killed once SQLite had played a journal back, before it kept the copy aside: the next start
     // finds the copy, and what the journal made of the file, without the journal.
     Quit();
+    const std::string foreign = AnotherDatabasesJournal();
     const std::optional<std::string> second = Files::Read(file);
     fs::copy_file(file, file.string() + ".before-journal");
     Files::Write(file.string() + ".before-journal-journal", foreign);
-    Files::Write(file.string() + "-journal", foreign);
+    Files::Write(journal, foreign);
     ExecuteIn(file, "PRAGMA user_version");
-    ASSERT_FALSE(fs::exists(file.string() + "-journal"));
+    ASSERT_FALSE(fs::exists(journal));
     const std::optional<std::string> played = Files::Read(file);
-    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-2"});
+    BootAndExpectPopup({"was empty or damaged", file.string() + ".damaged-1"});
     std::ignore = TakeProblems();
-    EXPECT_TRUE(Files::Read(file.string() + ".damaged-2") == second) << "the copy was not kept";
-    EXPECT_TRUE(Files::Read(file.string() + ".damaged-2-journal") == foreign);
-    EXPECT_TRUE(Files::Read(file.string() + ".damaged-3") == played) << "what the journal made was deleted";
-
-    // A journal of the file's own, as a game killed in the middle of a save leaves it, is played back
-    // without a word, and no copy stays beside the file.
-    Restart();
-    EXPECT_FALSE(IsShown("PopupModal"));
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("before-journal")));
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1") == second) << "the copy was not kept";
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-1-journal") == foreign);
+    EXPECT_TRUE(Files::Read(file.string() + ".damaged-2") == played) << "what the journal made was deleted";
 }
 
-// The same beside the embedded backend's file, which keeps a log but would have the journal played back all
-// the same: the account is kept in the copy made before.
-TEST_F(DamagedStart, AJournalThatIsNotTheBackendsOwnLosesNoAccount)
+// A tool may put such a journal beside the file while the game runs, and SQLite would play it back at the
+// next save: the save keeps it aside, and the next start tells of it.
+TEST_F(DamagedStart, AJournalThatAppearsWhileTheGamePlaysIsKeptAsideAndToldAtTheNextStart)
+{
+    constexpr std::uint32_t PAGE = 4096;
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path journal = file.string() + "-journal";
+    Quit();
+    const std::string earlier = Files::Read(file).value_or("");
+    // More than one save ago: of the last, a journal may be the file's own.
+    Boot();
+    Gold().Set(11111);
+    Save(SaveLocation::Local);
+    Gold().Set(22222);
+    Save(SaveLocation::Local);
+    Files::Write(journal, HotJournalOf(earlier, PAGE));
+    Crew().Set(2e9);
+    Save(SaveLocation::Local);
+    EXPECT_FALSE(fs::exists(journal));
+    Kill();
+    BootAndExpectPopup({"cannot be that file's", journal.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_EQ(Gold().Value(), 22222);
+    EXPECT_GE(Crew().Value(), 2e9);
+}
+
+// The same beside the embedded backend's file, which keeps a log and so has no journal of its own, but would
+// have the journal played back all the same.
+TEST_F(DamagedStart, AJournalBesideTheBackendsFileIsKeptAsideUnplayedAndTheAccountGoesOn)
 {
     const std::string owner = PlayerId();
     Save();
     Quit(TimeSpan::FromMinutes(20));
     const fs::path backend = folder / "backend.sqlite";
     const std::string foreign = AnotherDatabasesJournal();
-    const std::optional<std::string> file = Files::Read(backend);
     ASSERT_FALSE(fs::exists(backend.string() + "-wal"));
     Files::Write(backend.string() + "-journal", foreign);
 
-    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    BootAndExpectPopup(
+        {"cannot be that file's", "your account is kept", backend.string() + "-journal.damaged-1"});
     std::ignore = TakeProblems();
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the file kept aside was written";
-    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign)
-        << "its journal was not kept with it";
-    {
-        const fs::path alone = folder / "kept";
-        fs::create_directories(alone);
-        fs::copy_file(backend.string() + ".damaged-1", alone / "backend.sqlite");
-        Backend::Database kept(alone);
-        EXPECT_EQ(kept.First("SELECT count(*) FROM players WHERE id = ?", {owner})->Int(0), 1);
-    }
-    fs::remove_all(folder / "kept");
+    EXPECT_EQ(PlayerId(), owner);
+    EXPECT_TRUE(Files::Read(backend.string() + "-journal.damaged-1") == foreign)
+        << "the journal kept aside was written";
+    EXPECT_FALSE(fs::exists(backend.string() + ".damaged-1"));
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
 }
 
 // A start killed once SQLite had played the journal back, before the sign-in told of the account it lost,

@@ -13,6 +13,12 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+std::string ReadWhole(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 /// The program that the build made beside these tests.
 class Program : public Tovrik::BackendProgram {
 public:
@@ -60,6 +66,54 @@ TEST_F(BackendProgram, AnAcknowledgedSaveSurvivesAKill)
     EXPECT_GE(std::stoi(data["a"]["Value"].get<std::string>()), acknowledged);
     EXPECT_EQ(data["a"], data["b"]);
     EXPECT_EQ(second.Stop(SIGTERM), 0);
+}
+
+// A tool that restores the server's files from different folders or moments may leave beside its file the log
+// of changes of another server's, or a journal, which SQLite would read into the file: every account would be
+// gone. The server keeps it aside as it was, goes on from its file, and says so at its start.
+TEST_F(BackendProgram, ALogOrJournalOfAnotherServersFileIsKeptAsideAndToldAtTheStart)
+{
+    const std::filesystem::path file = root / "data" / "backend.sqlite";
+    std::string anna;
+    {
+        Program first(Serve());
+        TestClient client{first.ReadPort()};
+        client.LogIn("anna");
+        anna = client.Id;
+        EXPECT_EQ(first.Stop(SIGTERM), 0);
+    }
+    // Another server's, killed with its accounts still in its log.
+    std::string foreignLog;
+    {
+        Program other(fmt::format("serve --data-dir '{}' --share-dir '{}'", (root / "other").string(),
+                                  (root / "share").string()));
+        TestClient bob{other.ReadPort()};
+        bob.LogIn("bob");
+        other.Stop(SIGKILL);
+        foreignLog = ReadWhole(root / "other" / "backend.sqlite-wal");
+    }
+    ASSERT_FALSE(foreignLog.empty());
+    const std::string foreignJournal =
+        std::string("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + std::string(4096, 'j');
+
+    for (const auto& [side, foreign] : {std::pair{"-wal", foreignLog}, {"-journal", foreignJournal}}) {
+        SCOPED_TRACE(side);
+        ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+        std::ofstream(file.string() + side, std::ios::binary) << foreign;
+        Program again(Serve());
+        const std::string keptAs = fmt::format("{}{}.damaged-1", file.string(), side);
+        std::string told;
+        std::string line;
+        for (int lines = 0; lines < 10 && !(line = again.ReadLine()).starts_with("listening on"); ++lines)
+            told += line;
+        EXPECT_THAT(told, testing::HasSubstr("not its own. It is kept as [" + keptAs + "]"));
+        ASSERT_TRUE(line.starts_with("listening on http://127.0.0.1:")) << line;
+        TestClient client{std::stoi(line.substr(line.rfind(':') + 1))};
+        client.LogIn("anna");
+        EXPECT_EQ(client.Id, anna) << "the account is gone";
+        EXPECT_TRUE(ReadWhole(keptAs) == foreign) << "the log kept aside was written";
+        EXPECT_EQ(again.Stop(SIGTERM), 0);
+    }
 }
 
 TEST_F(BackendProgram, OperatorCommandsReachARunningServer)

@@ -26,6 +26,7 @@
 #include "engine/TemporaryFolder.h"
 #include "support/DamagedPage.h"
 #include "support/FullDisk.h"
+#include "support/HotJournal.h"
 
 namespace Tovrik {
 namespace {
@@ -341,34 +342,6 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexIsSetAsideAndItsValuesGoOnInANewOn
     EXPECT_EQ(Preferences::GetString("save"), std::string(10000, 's'));
 }
 
-/// A rollback journal of `pages`, as SQLite writes it for a file of `pageCount` pages of `pageSize` bytes,
-/// which the next reading of the file plays back.
-std::string HotJournal(const std::map<std::uint32_t, std::string>& pages, std::uint32_t pageCount,
-                       std::uint32_t pageSize)
-{
-    constexpr std::uint32_t SECTOR = 512;
-    const auto bigEndian = [](std::string& to, std::uint32_t number) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            to += static_cast<char>(number >> shift & 0xff);
-    };
-    std::string journal("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    bigEndian(journal, static_cast<std::uint32_t>(pages.size()));
-    bigEndian(journal, 0);
-    bigEndian(journal, pageCount);
-    bigEndian(journal, SECTOR);
-    bigEndian(journal, pageSize);
-    journal.resize(SECTOR, '\0');
-    for (const auto& [number, page] : pages) {
-        bigEndian(journal, number);
-        journal += page;
-        std::uint32_t sum = 0;
-        for (std::uint32_t at = pageSize - 200; at > 0 && at < pageSize; at -= 200)
-            sum += static_cast<unsigned char>(page[at]);
-        bigEndian(journal, sum);
-    }
-    return journal;
-}
-
 // A journal of another moment of the file, as a tool that restores files from different moments leaves it,
 // whose playback leaves the values readable and a page of their index damaged: the file is begun anew with
 // what SQLite made of the two, and what is kept aside is the player's file as it was, with the journal.
@@ -393,8 +366,10 @@ TEST_F(PreferencesTest, AJournalWhosePlaybackDamagesTheIndexLeavesThePlayersFile
     constexpr std::uint32_t PAGE = 4096;
     ASSERT_EQ(before->size(), 3 * PAGE) << "the header, the table and the index";
     ASSERT_EQ(otherMoment.size(), 3 * PAGE);
-    const std::string journal =
-        HotJournal({{2, otherMoment.substr(PAGE, PAGE)}, {3, std::string(PAGE, '\x5a')}}, 3, PAGE);
+    // With the first page as the file has it, as the file's own journal holds it.
+    const std::string journal = HotJournal(
+        {{1, before->substr(0, PAGE)}, {2, otherMoment.substr(PAGE, PAGE)}, {3, std::string(PAGE, '\x5a')}},
+        3, PAGE);
     Files::Write(file.string() + "-journal", journal);
 
     Preferences::Open(folder.Path());
@@ -427,6 +402,201 @@ TEST_F(PreferencesTest, AJournalWhosePlaybackDamagesTheIndexLeavesThePlayersFile
     EXPECT_TRUE(Files::Read(killed / "preferences.sqlite.damaged-2") == played)
         << "what the journal made was deleted";
     EXPECT_FALSE(fs::exists(again.string() + ".before-journal"));
+}
+
+// A tool that restores files from different folders or moments may leave beside the player's file a journal
+// of another player's, or of another moment of the file, which SQLite would play back into it: only the
+// file's own journal is, as a game killed in the middle of a save leaves it, before or after the save reached
+// the file. Any other is kept aside as it was, and the file opens as it is.
+TEST_F(PreferencesTest, AJournalIsPlayedBackOnlyWhereTheGameCanTellThatItIsTheFilesOwn)
+{
+    constexpr std::uint32_t PAGE = 4096;
+    const fs::path file = folder / "preferences.sqlite";
+    const TemporaryFolder elsewhere;
+    const auto save = [](const fs::path& in, int rank) {
+        Preferences::Open(in);
+        Preferences::SetInt("rank", rank);
+        Preferences::Close();
+        return Files::Read(in / "preferences.sqlite").value_or("");
+    };
+    const auto journalOf = [](const std::string& moment, std::uint32_t from = 1) {
+        return HotJournalOf(moment, PAGE, from);
+    };
+    const std::string twoBack = save(folder.Path(), 1);
+    const std::string oneBack = save(folder.Path(), 2);
+    const std::string now = save(folder.Path(), 3);
+    // As many writes as the player's, so that its header counts as many.
+    save(elsewhere.Path(), 7);
+    save(elsewhere.Path(), 8);
+    const std::string anotherPlayers = save(elsewhere.Path(), 9);
+    ASSERT_EQ(now.size(), anotherPlayers.size());
+    ASSERT_EQ(now.substr(24, 4), anotherPlayers.substr(24, 4));
+
+    struct Case {
+        const char* what;
+        std::string journal;
+        bool own;
+        int rank;
+    };
+    for (const Case& test : {
+             Case{"the file's own, of a save cut short before it reached the file", journalOf(now), true, 3},
+             Case{"the file's own, of a save cut short once it had reached the file", journalOf(oneBack),
+                  true, 2},
+             Case{"of an earlier moment of the file", journalOf(twoBack), false, 3},
+             Case{"of another player's file", journalOf(anotherPlayers), false, 3},
+             Case{"without the first page", journalOf(oneBack, 2), false, 3},
+         }) {
+        SCOPED_TRACE(test.what);
+        Files::Write(file, now);
+        Files::Write(file.string() + "-journal", test.journal);
+        Preferences::Open(folder.Path());
+        EXPECT_EQ(Preferences::GetInt("rank"), test.rank);
+        EXPECT_EQ(Preferences::SetAside(), std::nullopt);
+        EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+        const std::vector<fs::path> kept = Preferences::LogsSetAside();
+        Preferences::Close();
+        if (test.own) {
+            EXPECT_THAT(kept, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(Files::Read(kept[0]) == test.journal) << "the journal kept aside was written";
+        EXPECT_TRUE(Files::Read(file) == now) << "the file was written";
+        fs::remove(kept[0]);
+    }
+}
+
+// SQLite reads a log or plays a journal beside the file at the start of every write, and a tool may put one
+// there while the game runs: a save keeps it aside as at a start, with a notice, and goes on in the file.
+TEST_F(PreferencesTest, ALogOrJournalThatAppearsWhileTheGameRunsIsKeptAsideAtTheNextSave)
+{
+    constexpr std::uint32_t PAGE = 4096;
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 1);
+    Preferences::Close();
+    const std::string earlier = Files::Read(file).value_or("");
+    // A moment of more than one write ago: of the last, a journal may be the file's own.
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 2);
+    Preferences::Close();
+    std::string foreignLog;
+    {
+        // A log of the file at that moment, of a tool that had put a copy of it in the mode of a log.
+        const TemporaryFolder tool;
+        fs::copy_file(file, tool / "preferences.sqlite");
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open((tool / "preferences.sqlite").c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, "PRAGMA journal_mode = WAL; DELETE FROM preferences", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+        foreignLog = Files::Read(tool / "preferences.sqlite-wal").value_or("");
+    }
+    ASSERT_FALSE(foreignLog.empty());
+
+    int rank = 3;
+    for (const auto& [side, foreign] :
+         {std::pair{"-journal", HotJournalOf(earlier, PAGE)}, {"-wal", foreignLog}}) {
+        SCOPED_TRACE(side);
+        ++rank;
+        Preferences::Open(folder.Path());
+        Preferences::SetInt("gold", 22222);
+        Preferences::Save();
+        Files::Write(file.string() + side, foreign);
+        Preferences::SetInt("rank", rank);
+        Preferences::Save();
+        EXPECT_FALSE(fs::exists(file.string() + side));
+        const fs::path keptAs = file.string() + side + ".damaged-1";
+        EXPECT_EQ(Preferences::Untold(), (std::vector<Preferences::SetAsideNotice>{
+                                             {Preferences::PREFERENCES_LOG_SET_ASIDE, keptAs}}));
+        Preferences::Close();
+        EXPECT_TRUE(Files::Read(keptAs) == foreign) << "the log kept aside was written";
+        Preferences::Open(folder.Path());
+        EXPECT_EQ(Preferences::GetInt("rank"), rank);
+        EXPECT_EQ(Preferences::GetInt("gold"), 22222) << "the log was read into the file";
+        EXPECT_THAT(Preferences::LogsSetAside(), testing::IsEmpty());
+        Preferences::Told(Preferences::Untold().at(0));
+        Preferences::DeleteKey("gold");
+        Preferences::Close();
+    }
+}
+
+// A table and an index of two moments, as a copy cut between them or a journal of another moment leaves them:
+// every page reads, but the index lacks a key of the table, and a save of that key would add it twice.
+TEST_F(PreferencesTest, AnIndexThatDoesNotHoldEveryKeyOfItsTableIsSetAsideAndItsValuesGoOn)
+{
+    constexpr std::size_t PAGE = 4096;
+    const fs::path file = folder / "preferences.sqlite";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::Close();
+    const std::string earlier = Files::Read(file).value_or("");
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("gold", 22222);
+    Preferences::Close();
+    const std::string later = Files::Read(file).value_or("");
+    ASSERT_EQ(earlier.size(), 3 * PAGE);
+    ASSERT_EQ(later.size(), 3 * PAGE);
+    const std::string mixed = later.substr(0, 2 * PAGE) + earlier.substr(2 * PAGE);
+    Files::Write(file, mixed);
+
+    Preferences::Open(folder.Path());
+    ASSERT_EQ(Preferences::SetAside(), folder / "preferences.sqlite.damaged-1");
+    EXPECT_TRUE(Files::Read(folder / "preferences.sqlite.damaged-1") == mixed);
+    EXPECT_EQ(Preferences::GetInt("gold"), 22222);
+    Preferences::SetInt("gold", 1);
+    Preferences::Close();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(connection);
+}
+
+// A file that a tool left in the mode of a write-ahead log may have another player's log beside it: SQLite
+// would read it into the file whatever its mode. The game keeps its preferences with a rollback journal, and
+// the file goes back to one.
+TEST_F(PreferencesTest, ALogBesideAFileInTheModeOfAWriteAheadLogIsKeptAsideAndTheFileGoesBackToAJournal)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const TemporaryFolder elsewhere;
+    for (const fs::path& in : {folder.Path(), elsewhere.Path()}) {
+        Preferences::Open(in);
+        Preferences::SetInt("rank", in == folder.Path() ? 3 : 9);
+        Preferences::Close();
+    }
+    const auto inWalMode = [](const fs::path& database, const char* sql) {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+    };
+    inWalMode(elsewhere / "preferences.sqlite",
+              "PRAGMA journal_mode = WAL; UPDATE preferences SET value = 2 WHERE key = 'rank'");
+    const std::string foreign = Files::Read(elsewhere / "preferences.sqlite-wal").value_or("");
+    ASSERT_FALSE(foreign.empty());
+    inWalMode(file, "PRAGMA journal_mode = WAL");
+    const std::optional<std::string> before = Files::Read(file);
+    Files::Write(file.string() + "-wal", foreign);
+
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("rank"), 3);
+    ASSERT_EQ(Preferences::LogsSetAside(), std::vector<fs::path>{file.string() + "-wal.damaged-1"});
+    EXPECT_TRUE(Files::Read(file.string() + "-wal.damaged-1") == foreign);
+    Preferences::SetInt("rank", 4);
+    Preferences::Save();
+    EXPECT_FALSE(fs::exists(file.string() + "-wal")) << "the game keeps a log of its own";
+    Preferences::Close();
+    EXPECT_EQ(Files::Read(file).value_or("").at(18), 1) << "the file keeps a rollback journal again";
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("rank"), 4);
+    EXPECT_THAT(Preferences::LogsSetAside(), testing::IsEmpty());
 }
 
 // A notice waits for the player only while the file that it tells of is there: one deleted before the next
@@ -628,9 +798,9 @@ TEST_F(PreferencesTest, AFileThatLostItsRowsOrItsTableIsSetAsideButANewOneIsNot)
     EXPECT_TRUE(fs::exists(folder / "preferences.sqlite.damaged-3"));
 }
 
-// In a file that a tool left in the mode of a write-ahead log, the last saves are in the log beside it until
-// the file is closed: a copy kept for a loss found in what it holds has them too.
-TEST_F(PreferencesTest, ACopyKeptAsideHoldsWhatTheLogOfAFileInTheModeOfAWriteAheadLogHolds)
+// A file that a tool left in the mode of a write-ahead log goes back to a rollback journal: a copy kept for a
+// loss found in what it holds has the last saves without a log.
+TEST_F(PreferencesTest, ACopyKeptAsideOfAFileThatWasInTheModeOfAWriteAheadLogHoldsTheLastSaves)
 {
     Preferences::Open(folder.Path());
     Preferences::SetInt("rank", 3);
@@ -645,9 +815,9 @@ TEST_F(PreferencesTest, ACopyKeptAsideHoldsWhatTheLogOfAFileInTheModeOfAWriteAhe
     Preferences::Save();
     const fs::path kept = Preferences::KeepCopyAside();
     Preferences::Close();
+    EXPECT_FALSE(fs::exists(kept.string() + "-wal"));
     const TemporaryFolder elsewhere;
-    for (const char* side : {"", "-wal"})
-        fs::copy_file(kept.string() + side, elsewhere / ("preferences.sqlite"s + side));
+    fs::copy_file(kept, elsewhere / "preferences.sqlite");
     Preferences::Open(elsewhere.Path());
     EXPECT_EQ(Preferences::GetInt("rank"), 4);
 }
