@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <malloc.h>
+#include <tuple>
 
 namespace Tovrik::Backend {
 namespace {
@@ -270,8 +271,13 @@ bool Edge::GiveWay(const std::string& newcomer)
     const auto own = holders.find(newcomer);
     if (!most || (own != holders.end() && own->second.size() + 1 >= most->size()))
         return false;
-    most->begin()->second->GiveWay();
-    return true;
+    // One whose call a thread has just taken gives no way; the next does.
+    for (const auto& [order, raw] : *most) {
+        // Giving way takes it out of the set, which is left at once.
+        if (raw->GiveWay())
+            return true;
+    }
+    return false;
 }
 
 void Edge::Begin()
@@ -311,37 +317,54 @@ void Edge::Buffer(const std::string& address, std::size_t bytes, bool more)
 
 void Edge::MakeRoom()
 {
-    // While the bodies and unsent answers hold more than they may in all, the address that holds the most
-    // gives way: its connection that holds the most, the oldest of those that hold as many.
+    // While the bodies and unsent answers hold more than they may in all, the connections that make no
+    // progress give way first: a body that does not come, an answer that is not taken. Of them, the one of
+    // the address that holds the most, the largest of its own, the oldest of those as large; and once none is
+    // left, the same among those that move and the calls that wait for a thread, whose clients have sent all
+    // (answered 503). A call being made gives no way: its answer would be dropped once made, and its body is
+    // given back then.
     static thread_local bool making = false;
     if (making)
         return;
     making = true;
+    const auto now = SteadyClock::now();
     while (bufferedInAll > Bound(settings.MaxBufferedBytes)) {
-        const auto most =
-            std::ranges::max_element(buffered, {}, [](const auto& entry) { return entry.second; });
-        if (most == buffered.end())
-            break;
-        Connection* largest = nullptr;
-        const auto held = holders.find(most->first);
-        if (held == holders.end())
-            break;
-        for (const auto& [order, raw] : held->second) {
-            if (raw->Buffered() == 0 || raw->State() == Connection::Phase::Closed)
+        Connection* chosen = nullptr;
+        std::tuple<bool, std::size_t, std::size_t, std::uint64_t> first{};
+        for (const auto& [address, held] : holders) {
+            const auto total = buffered.find(address);
+            if (total == buffered.end())
                 continue;
-            if (!largest ||
-                std::pair(raw->Buffered(), largest->Order()) > std::pair(largest->Buffered(), raw->Order()))
-                largest = raw;
+            for (const auto& [order, raw] : held) {
+                if (raw->Buffered() == 0 || raw->State() == Connection::Phase::Closed ||
+                    raw->State() == Connection::Phase::Making)
+                    continue;
+                const std::tuple<bool, std::size_t, std::size_t, std::uint64_t> rank{
+                    raw->State() != Connection::Phase::Queued && !raw->MakesProgress(now), total->second,
+                    raw->Buffered(), UINT64_MAX - order};
+                if (!chosen || rank > first) {
+                    chosen = raw;
+                    first = rank;
+                }
+            }
         }
-        if (!largest)
+        if (!chosen)
             break;
-        largest->GiveWay();
+        // One whose call a thread has just taken gives no way, and is passed over from here on.
+        chosen->GiveWay();
     }
     making = false;
 }
 
 void Edge::Tick()
 {
+    // What the clients have taken of the answers being written, for those that give way to tell them from
+    // those that move.
+    const auto now = SteadyClock::now();
+    for (const auto& [network, held] : holders) {
+        for (const auto& [order, raw] : held)
+            raw->LookAtTaken(now);
+    }
     if (begun == 0 && receivedSinceTrim >= TRIM_AFTER_BYTES) {
         receivedSinceTrim = 0;
         malloc_trim(0);

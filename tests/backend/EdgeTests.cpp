@@ -3,9 +3,12 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <future>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -37,6 +40,47 @@ ServerOptions SlowCalls(ServerOptions options, std::atomic<bool>& slow, std::ato
     };
     return options;
 }
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+std::string Post(const std::string& path, const std::string& ticket, const std::string& body)
+{
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Authorization: {}\r\nContent-Length: {}\r\n\r\n{}", path,
+        ticket, body.size(), body);
+}
+
+/// Connections from `sources` that each begin a request and send no more of it, opened again as they are
+/// closed.
+class Holders {
+public:
+    Holders(int port, std::vector<std::string> sources, std::string begun)
+        : port(port), sources(std::move(sources)), begun(std::move(begun))
+    {
+        wires.resize(this->sources.size());
+        Renew();
+    }
+
+    /// Opens again those that were closed; how many were.
+    int Renew()
+    {
+        int renewed = 0;
+        for (std::size_t i = 0; i < wires.size(); ++i) {
+            if (wires[i] && !wires[i]->ClosedWithin(std::chrono::milliseconds(0)))
+                continue;
+            ++renewed;
+            wires[i] = std::make_unique<Wire>(port, sources[i].c_str());
+            wires[i]->Send(begun);
+        }
+        return renewed;
+    }
+
+private:
+    const int port;
+    const std::vector<std::string> sources;
+    const std::string begun;
+    std::vector<std::unique_ptr<Wire>> wires;
+};
 
 /// Enough descriptors for both ends of a few hundred connections.
 void AllowManyFiles()
@@ -143,6 +187,57 @@ TEST_F(HostileClients, AnAnswerReadTooSlowlyIsCut)
     EXPECT_TRUE(cut);
     EXPECT_LT(took, 30s);
     EXPECT_EQ(Player("anna").Call("GetTime").Status, 200);
+}
+
+TEST_F(HostileClients, AnswersTakenAndCallsMadeOutlastBodiesThatDoNotCome)
+{
+    AllowManyFiles();
+    std::atomic<bool> slow = false;
+    std::atomic<int> made = 0;
+    ServerOptions options = SlowCalls(Options(), slow, made, 200ms);
+    options.MaxBufferedBytes = 12 * MiB;
+    Restart(options);
+    TestClient anna = Player("anna");
+    const std::string value(1900 * 1024, 'd');
+    for (int key = 0; key < 3; ++key)
+        ASSERT_EQ(anna.Call("UpdateUserData", {{"Data", {{fmt::format("k{}", key), value}}}}).Status, 200);
+    // Four other addresses each begin a body of 1.9 MiB and send no more of it: within all that may be held,
+    // until anna's answers or bodies come beside them, which hold more than any of those addresses.
+    const std::string body = Post("/Client/UpdateUserData", "stolen", std::string(1900 * 1024, ' '));
+    std::vector<std::string> sources;
+    for (int address = 0; address < 4; ++address)
+        sources.push_back(fmt::format("127.0.0.{}", 10 + address));
+    Holders stalled(server->Port(), sources, body.substr(0, body.size() - 1));
+
+    // Her logins, each answering the 5.7 MiB that she keeps, read as it comes.
+    const Json again = {{"AndroidDeviceId", "secret-device-of-anna"},
+                        {"InfoRequestParameters", {{"GetUserData", true}}}};
+    int logins = 0;
+    for (int i = 0; i < 3; ++i) {
+        stalled.Renew();
+        std::this_thread::sleep_for(2500ms);
+        const Reply login = anna.Post("/Client/LoginWithAndroidDeviceID", again.dump());
+        logins += login.Status == 200 && login.Body.size() > 5 * MiB ? 1 : 0;
+    }
+    // Her three saves of 1.9 MiB at once, which take a while to make: the first are being made when the last
+    // of their bodies come.
+    stalled.Renew();
+    std::this_thread::sleep_for(2500ms);
+    slow = true;
+    std::vector<std::future<int>> saves;
+    for (int key = 0; key < 3; ++key)
+        saves.push_back(std::async(std::launch::async, [&, key] {
+            return anna.Call("UpdateUserData", {{"Data", {{fmt::format("k{}", key), value}}}}).Status;
+        }));
+    int saved = 0;
+    for (auto& save : saves)
+        saved += save.get() == 200 ? 1 : 0;
+    slow = false;
+    fmt::print("beside four addresses' bodies that do not come: {} of 3 logins of 5.7 MiB answered, {} of 3 "
+               "saves of 1.9 MiB\n",
+               logins, saved);
+    EXPECT_EQ(logins, 3);
+    EXPECT_EQ(saved, 3);
 }
 
 } // namespace
