@@ -360,12 +360,8 @@ void Connection::RequestRead()
                 self->Answered(std::move(made), counted);
             });
         },
-        [self = shared_from_this(), &context] {
-            asio::post(context, [self] {
-                if (self->phase == Phase::Queued)
-                    self->phase = Phase::Making;
-            });
-        });
+        // Told on the thread that takes it, without waking the edge's, which looks when it needs to.
+        [self = shared_from_this()] { self->taken = true; });
     if (!queued) {
         Write(Refuse(exchange->AsSuccess, {Errors::SERVICE_UNAVAILABLE, "The backend is stopping"}), false);
         return;
@@ -432,7 +428,7 @@ void Connection::RefuseUnreadable()
 
 bool Connection::GiveWay()
 {
-    if (phase == Phase::Making)
+    if (BeingMade())
         return false;
     if (phase == Phase::Queued && !edge.Answers().Withdraw(exchange.get())) {
         // A thread has taken it; the connection hears so soon.
@@ -454,10 +450,16 @@ bool Connection::GiveWay()
     return true;
 }
 
+bool Connection::BeingMade() const
+{
+    return phase == Phase::Making || (phase == Phase::Queued && taken);
+}
+
 bool Connection::MakesProgress(std::chrono::steady_clock::time_point now) const
 {
     switch (phase) {
     case Phase::Making: return true;
+    case Phase::Queued: return taken;
     case Phase::Body:
     case Phase::Dropping:
     case Phase::Writing: return now - movedAt < PROGRESS_TIME;

@@ -2,6 +2,7 @@
 
 #include "backend/Exchange.h"
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -69,6 +70,8 @@ public:
     /// last second, or its call is being made. A call that waits for a thread does not, nor a body that has
     /// only begun; an answer that has only begun does.
     bool MakesProgress(std::chrono::steady_clock::time_point now) const;
+    /// Whether a thread has taken its call to make its answer.
+    bool BeingMade() const;
     /// Looks at what its client has taken of its answer, which the kernel tells, for MakesProgress.
     void LookAtTaken(std::chrono::steady_clock::time_point now);
 
@@ -123,6 +126,8 @@ private:
     bool placed = false;
     bool begun = false;
     bool givingWay = false;
+    /// Set by the answering thread that takes its call.
+    std::atomic<bool> taken = false;
     std::shared_ptr<Exchange> exchange = std::make_shared<Exchange>();
     bool head = false;
     /// Whether all that it has sent is read, so that it can be closed as soon as it is answered.

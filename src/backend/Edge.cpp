@@ -357,8 +357,7 @@ void Edge::MakeRoom()
             if (total == buffered.end())
                 continue;
             for (const auto& [order, raw] : held) {
-                if (raw->Buffered() == 0 || raw->State() == Connection::Phase::Closed ||
-                    raw->State() == Connection::Phase::Making)
+                if (raw->Buffered() == 0 || raw->State() == Connection::Phase::Closed || raw->BeingMade())
                     continue;
                 const std::tuple<bool, std::size_t, std::size_t, std::uint64_t> rank{
                     raw->State() != Connection::Phase::Queued && !raw->MakesProgress(now), total->second,
