@@ -31,6 +31,15 @@ std::string AddressShares::Key(const sockaddr* address)
     return {};
 }
 
+std::string AddressShares::Network(const std::string& key)
+{
+    constexpr std::size_t SLASH_64 = 8 + 1;
+    constexpr std::size_t SLASH_48 = 6;
+    if (key.size() != SLASH_64)
+        return key;
+    return key.substr(0, SLASH_48) + "/48";
+}
+
 bool AddressShares::Take(const std::string& key)
 {
     const std::scoped_lock lock(mutex);

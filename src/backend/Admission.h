@@ -27,6 +27,10 @@ public:
 
     /// What a connection from `address` is counted under; empty for a family that is neither.
     static std::string Key(const sockaddr* address);
+    /// The network that the connections of `key` share the places with: an IPv6 /64 with the rest of its
+    /// /48, which one site is given whole, so that its many /64s hold the places of one network; an IPv4
+    /// address alone.
+    static std::string Network(const std::string& key);
 
     /// Counts one more connection under `key`; false, counting nothing, when it holds all it may.
     bool Take(const std::string& key);

@@ -30,13 +30,13 @@ Answering::~Answering()
     Stop();
 }
 
-bool Answering::Enqueue(std::shared_ptr<const Exchange> call, Done done)
+bool Answering::Enqueue(std::shared_ptr<const Exchange> call, Done done, Begins begins)
 {
     {
         const std::scoped_lock lock(mutex);
         if (refusing)
             return false;
-        waiting.push_back({std::move(call), std::move(done)});
+        waiting.push_back({std::move(call), std::move(done), std::move(begins)});
     }
     // One call more is waiting, so one thread at most can take it.
     callsChanged.notify_one();
@@ -183,6 +183,8 @@ void Answering::Run()
         ++working[address];
         NoteTaken(address);
         lock.unlock();
+        if (call.Began)
+            call.Began();
         Answer answer = respond(*call.Call);
         const std::size_t size = answer.Body.size();
         lock.lock();

@@ -33,6 +33,8 @@ public:
     /// Told the answer, on the thread that made it, and the bytes of it counted among its address's unsent
     /// ones, to be given back with GiveBack once its connection ends.
     using Done = std::function<void(Answer answer, std::size_t unsent)>;
+    /// Told, on the thread that takes the call, as it begins to make its answer.
+    using Begins = std::function<void()>;
 
     /// `buffered` is what the bodies and answers hold in all: while it is nearly all they may, the calls of
     /// an address with answers not yet sent wait, so that the threads do not make answers only for them to
@@ -43,7 +45,7 @@ public:
     Answering& operator=(const Answering&) = delete;
 
     /// Queues the call; false once the waiting calls have been refused for a stop.
-    bool Enqueue(std::shared_ptr<const Exchange> call, Done done);
+    bool Enqueue(std::shared_ptr<const Exchange> call, Done done, Begins begins = {});
     /// Takes a call that waits out of the queue; false when a thread has taken it, or it is not there.
     bool Withdraw(const Exchange* call);
     /// Gives back the bytes of an answer that were counted among its address's unsent ones.
@@ -60,6 +62,7 @@ private:
     struct Waiting {
         std::shared_ptr<const Exchange> Call;
         Done Finished;
+        Begins Began;
     };
 
     void Run();

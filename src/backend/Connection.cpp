@@ -2,6 +2,7 @@
 
 #include "backend/Edge.h"
 #include "backend/Framing.h"
+#include "backend/Taken.h"
 
 #include <array>
 #include <boost/asio/post.hpp>
@@ -24,6 +25,10 @@ constexpr std::size_t MAX_DROPPED_BYTES = std::size_t{16} * 1024 * 1024;
 constexpr std::size_t PIECE = std::size_t{64} * 1024;
 /// Longer than any route takes.
 constexpr std::size_t MAX_PATH_BYTES = 2048;
+/// A body or an answer moves while this much of it comes, or is taken, within the time, at the least rate
+/// of answers: one that does not gives way first.
+constexpr std::size_t PROGRESS_BYTES = std::size_t{4} * 1024;
+constexpr auto PROGRESS_TIME = 1s;
 
 /// Decodes %XX in the path, except a NUL byte, which would end it early.
 std::string Unescaped(std::string_view path)
@@ -151,6 +156,8 @@ void Connection::OnHeader(std::size_t size)
     }
     HeaderRead(seen.substr(0, parsed));
     buffer.consume(parsed);
+    if (phase == Phase::Body || phase == Phase::Dropping)
+        Moved(buffer.size());
     if (phase == Phase::Body && !continuing)
         ReadBody();
 }
@@ -256,6 +263,7 @@ void Connection::HeaderRead(std::string_view block)
         }
         dropLeft = announced;
         phase = Phase::Dropping;
+        BeginsToMove();
         stream.expires_after(edge.Limits().BodyDeadline);
         Drop();
         return;
@@ -267,6 +275,7 @@ void Connection::HeaderRead(std::string_view block)
         }
     }
     phase = Phase::Body;
+    BeginsToMove();
     stream.expires_after(edge.Limits().BodyDeadline);
     if (waits) {
         // The body is read once the client is told to send it, so that no answer is written meanwhile.
@@ -343,6 +352,7 @@ void Connection::ReadMore(Phase reading, void (Connection::*then)())
             return;
         }
         self->buffer.commit(size);
+        self->Moved(size);
         ((*self).*then)();
     });
 }
@@ -359,11 +369,14 @@ void Connection::RequestRead()
     phase = Phase::Queued;
     auto& context = edge.Context();
     const bool queued = edge.Answers().Enqueue(
-        exchange, [self = shared_from_this(), &context](Answer made, std::size_t counted) {
+        exchange,
+        [self = shared_from_this(), &context](Answer made, std::size_t counted) {
             asio::post(context, [self, made = std::move(made), counted]() mutable {
                 self->Answered(std::move(made), counted);
             });
-        });
+        },
+        // Told on the thread that takes it, without waking the edge's, which looks when it needs to.
+        [self = shared_from_this()] { self->taken = true; });
     if (!queued) {
         Write(Refuse(exchange->AsSuccess, {Errors::SERVICE_UNAVAILABLE, "The backend is stopping"}), false);
         return;
@@ -402,6 +415,8 @@ void Connection::Answered(Answer made, std::size_t counted)
         edge.Answers().GiveBack(exchange->Address, std::exchange(unsent, 0));
         return;
     }
+    // Made: it gives no way while its body is given back and its answer counted, before it is written.
+    phase = Phase::Making;
     // The body is not kept for an answer that may wait long for its client.
     Count(exchange->Body.size(), false);
     std::string().swap(exchange->Body);
@@ -426,9 +441,16 @@ void Connection::RefuseUnreadable()
     Write(Refuse(told.AsSuccess, told.Why), true);
 }
 
-void Connection::GiveWay()
+bool Connection::GiveWay()
 {
-    if (phase == Phase::Queued && edge.Answers().Withdraw(exchange.get())) {
+    if (BeingMade())
+        return false;
+    if (phase == Phase::Queued && !edge.Answers().Withdraw(exchange.get())) {
+        // A thread has taken it; the connection hears so soon.
+        phase = Phase::Making;
+        return false;
+    }
+    if (phase == Phase::Queued) {
         if (HoldsPlace())
             edge.Holds(*this, false);
         givingWay = true;
@@ -437,9 +459,59 @@ void Connection::GiveWay()
         Write(Refuse(exchange->AsSuccess,
                      {Errors::SERVICE_UNAVAILABLE, "The backend has no room for this call"}),
               false);
-        return;
+        return true;
     }
     Close();
+    return true;
+}
+
+bool Connection::BeingMade() const
+{
+    return phase == Phase::Making || (phase == Phase::Queued && taken);
+}
+
+bool Connection::MakesProgress(std::chrono::steady_clock::time_point now) const
+{
+    switch (phase) {
+    case Phase::Making: return true;
+    case Phase::Queued: return taken;
+    case Phase::Body:
+    case Phase::Dropping:
+    case Phase::Writing: return now - movedAt < PROGRESS_TIME;
+    default: return false;
+    }
+}
+
+void Connection::LookAtTaken(std::chrono::steady_clock::time_point now)
+{
+    if (phase != Phase::Writing)
+        return;
+    if (const std::uint64_t taken = BytesTaken(stream.socket().native_handle());
+        taken >= takenThen + PROGRESS_BYTES) {
+        takenThen = taken;
+        movedAt = now;
+    }
+}
+
+void Connection::BeginsToMove()
+{
+    // A body moves once it has, not before. An answer moves until it has been looked at: what a client's
+    // kernel takes at once, read or not, is taken as soon as it is written.
+    movedAt = {};
+    moved = 0;
+    if (phase == Phase::Writing) {
+        movedAt = std::chrono::steady_clock::now();
+        takenThen = BytesTaken(stream.socket().native_handle());
+    }
+}
+
+void Connection::Moved(std::size_t bytes)
+{
+    moved += bytes;
+    if (moved >= PROGRESS_BYTES) {
+        moved = 0;
+        movedAt = std::chrono::steady_clock::now();
+    }
 }
 
 void Connection::Count(std::size_t bytes, bool more)

@@ -3,6 +3,7 @@
 #include "backend/Exchange.h"
 #include "backend/Framing.h"
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -51,7 +52,8 @@ public:
     /// The server is stopping: a header block that has not come whole within a moment is closed.
     void Stopping();
     /// Refuses its call with 503 when it waits for a thread, or else closes it: to make room for another.
-    void GiveWay();
+    /// False, doing nothing, when its call is being made, which is never given up for room.
+    bool GiveWay();
     /// Closes the socket; what it holds is given back.
     void Close();
 
@@ -64,6 +66,14 @@ public:
     std::uint64_t Order() const { return order; }
     /// The bytes of its body kept and of its answer, counted among those held in all until it closes.
     std::size_t Buffered() const { return buffered; }
+    /// Whether it moves: 4 KiB of its body have come, or its client has taken 4 KiB of its answer, within the
+    /// last second, or its call is being made. A call that waits for a thread does not, nor a body that has
+    /// only begun; an answer that has only begun does.
+    bool MakesProgress(std::chrono::steady_clock::time_point now) const;
+    /// Whether a thread has taken its call to make its answer.
+    bool BeingMade() const;
+    /// Looks at what its client has taken of its answer, which the kernel tells, for MakesProgress.
+    void LookAtTaken(std::chrono::steady_clock::time_point now);
 
 private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
@@ -91,6 +101,9 @@ private:
     void Linger();
     void ReadAndDrop();
     void Count(std::size_t bytes, bool more);
+    /// Its body or its answer begins, or `bytes` more of it have come.
+    void BeginsToMove();
+    void Moved(std::size_t bytes);
     /// Gives back its share, its place and what it holds, and leaves the edge's connections.
     void Release();
     /// Once it is closed and no read is under way, the buffer of its header block.
@@ -121,6 +134,8 @@ private:
     bool placed = false;
     bool begun = false;
     bool givingWay = false;
+    /// Set by the answering thread that takes its call.
+    std::atomic<bool> taken = false;
     std::shared_ptr<Exchange> exchange = std::make_shared<Exchange>();
     bool head = false;
     /// Whether all that it has sent is read, so that it can be closed as soon as it is answered.
@@ -131,6 +146,11 @@ private:
     std::size_t dropLeft = 0;
     std::size_t buffered = 0;
     std::size_t unsent = 0;
+    /// When its body or answer last moved by 4 KiB, what has moved since, and what its client had taken of
+    /// the answer then.
+    std::chrono::steady_clock::time_point movedAt;
+    std::size_t moved = 0;
+    std::uint64_t takenThen = 0;
 
     Answer answer;
     std::optional<boost::beast::http::response<boost::beast::http::empty_body>> header;

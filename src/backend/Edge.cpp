@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <malloc.h>
+#include <tuple>
 
 namespace Tovrik::Backend {
 namespace {
@@ -190,7 +191,7 @@ void Edge::Accept()
                     std::make_shared<Connection>(*this, std::move(socket), peer, proxied, order);
                 connections.emplace(connection.get(), connection);
                 ++open;
-                waiting[peer].emplace(order, connection.get());
+                waiting[AddressShares::Network(peer)].emplace(order, connection.get());
                 ++waitingCount;
                 connection->Start();
                 if (waitingCount + lingering.size() > settings.Places.Waiting)
@@ -208,7 +209,7 @@ void Edge::GiveWayWaiting()
         lingering.begin()->second->Close();
         return;
     }
-    // The connection that has waited longest of the address that holds the most places; of those that hold
+    // The connection that has waited longest of the network that holds the most places; of those that hold
     // as many, the one whose connection has waited longest.
     const std::set<std::pair<std::uint64_t, Connection*>>* most = nullptr;
     for (const auto& [peer, held] : waiting) {
@@ -222,7 +223,7 @@ void Edge::GiveWayWaiting()
 
 void Edge::LeavePending(Connection& connection)
 {
-    if (const auto found = waiting.find(connection.Peer()); found != waiting.end()) {
+    if (const auto found = waiting.find(AddressShares::Network(connection.Peer())); found != waiting.end()) {
         if (found->second.erase({connection.Order(), &connection}) > 0)
             --waitingCount;
         if (found->second.empty())
@@ -248,11 +249,12 @@ void Edge::GivePlace()
 void Edge::Holds(Connection& connection, bool holds)
 {
     const std::pair<std::uint64_t, Connection*> entry{connection.Order(), &connection};
+    const std::string network = AddressShares::Network(connection.Address());
     if (holds) {
-        holders[connection.Address()].insert(entry);
+        holders[network].insert(entry);
         return;
     }
-    if (const auto found = holders.find(connection.Address()); found != holders.end()) {
+    if (const auto found = holders.find(network); found != holders.end()) {
         found->second.erase(entry);
         if (found->second.empty())
             holders.erase(found);
@@ -261,21 +263,45 @@ void Edge::Holds(Connection& connection, bool holds)
 
 bool Edge::GiveWay(const std::string& newcomer)
 {
-    // Of the address that holds the most places, whatever its connections are doing, the oldest gives way.
-    // Of addresses that hold as many, the one whose connection is oldest. None when the newcomer would then
-    // hold as many as any other. Those that hold places are kept by address, since this is asked for each
-    // request read while the places are taken, beside as many connections as they allow.
-    const std::set<std::pair<std::uint64_t, Connection*>>* most = nullptr;
-    for (const auto& [address, held] : holders) {
-        if (!most || held.size() > most->size() ||
-            (held.size() == most->size() && *held.begin() < *most->begin()))
-            most = &held;
-    }
-    const auto own = holders.find(newcomer);
-    if (!most || (own != holders.end() && own->second.size() + 1 >= most->size()))
+    // A connection that makes no progress gives way, of the networks that hold the most places: a body that
+    // does not come, an answer that is not taken, a call that waits for a thread (answered 503); of those,
+    // the oldest. A newcomer whose network holds places already takes one only from a network that would
+    // still hold more than its own; one whose network holds none takes the place of such a body or answer
+    // wherever it is. A call being made, a body that comes and an answer that is taken never give way to a
+    // newcomer. Those
+    // that hold places are kept by network, since this is asked for each request read while the places are
+    // taken, beside as many connections as they allow.
+    std::size_t most = 0;
+    for (const auto& [network, held] : holders)
+        most = std::max(most, held.size());
+    const auto own = holders.find(AddressShares::Network(newcomer));
+    const std::size_t owned = own == holders.end() ? 0 : own->second.size();
+    if (most == 0 || (owned > 0 && owned + 2 > most))
         return false;
-    most->begin()->second->GiveWay();
-    return true;
+    // A call that waits for a thread gives way only where the newcomer's network gains on the one that
+    // holds the most, not for one place to change hands: its client has sent all it had.
+    const bool gains = owned + 2 <= most;
+    const auto now = SteadyClock::now();
+    while (true) {
+        Connection* oldest = nullptr;
+        for (const auto& [network, held] : holders) {
+            if (held.size() != most)
+                continue;
+            for (const auto& [order, raw] : held) {
+                if (oldest && order > oldest->Order())
+                    break;
+                if (!raw->MakesProgress(now) && (raw->State() != Connection::Phase::Queued || gains)) {
+                    oldest = raw;
+                    break;
+                }
+            }
+        }
+        if (!oldest)
+            return false;
+        // One whose call a thread has just taken gives no way, and moves from here on.
+        if (oldest->GiveWay())
+            return true;
+    }
 }
 
 void Edge::Begin()
@@ -300,14 +326,15 @@ void Edge::Freed(std::size_t bytes)
 
 void Edge::Buffer(const std::string& address, std::size_t bytes, bool more)
 {
+    const std::string network = AddressShares::Network(address);
     if (more) {
-        buffered[address] += bytes;
+        buffered[network] += bytes;
         bufferedInAll += bytes;
         receivedSinceTrim += bytes;
         MakeRoom();
         return;
     }
-    const auto found = buffered.find(address);
+    const auto found = buffered.find(network);
     if (found == buffered.end())
         return;
     bytes = std::min(bytes, found->second);
@@ -320,37 +347,53 @@ void Edge::Buffer(const std::string& address, std::size_t bytes, bool more)
 
 void Edge::MakeRoom()
 {
-    // While the bodies and unsent answers hold more than they may in all, the address that holds the most
-    // gives way: its connection that holds the most, the oldest of those that hold as many.
+    // While the bodies and unsent answers hold more than they may in all, the connections that make no
+    // progress give way first: a body that does not come, an answer that is not taken. Of them, the one of
+    // the network that holds the most, the largest of its own, the oldest of those as large; and once none is
+    // left, the same among those that move and the calls that wait for a thread, whose clients have sent all
+    // (answered 503). A call being made gives no way: its answer would be dropped once made, and its body is
+    // given back then.
     static thread_local bool making = false;
     if (making)
         return;
     making = true;
+    const auto now = SteadyClock::now();
     while (bufferedInAll > Bound(settings.MaxBufferedBytes)) {
-        const auto most =
-            std::ranges::max_element(buffered, {}, [](const auto& entry) { return entry.second; });
-        if (most == buffered.end())
-            break;
-        Connection* largest = nullptr;
-        const auto held = holders.find(most->first);
-        if (held == holders.end())
-            break;
-        for (const auto& [order, raw] : held->second) {
-            if (raw->Buffered() == 0 || raw->State() == Connection::Phase::Closed)
+        Connection* chosen = nullptr;
+        std::tuple<bool, std::size_t, std::size_t, std::uint64_t> first{};
+        for (const auto& [network, held] : holders) {
+            const auto total = buffered.find(network);
+            if (total == buffered.end())
                 continue;
-            if (!largest ||
-                std::pair(raw->Buffered(), largest->Order()) > std::pair(largest->Buffered(), raw->Order()))
-                largest = raw;
+            for (const auto& [order, raw] : held) {
+                if (raw->Buffered() == 0 || raw->State() == Connection::Phase::Closed || raw->BeingMade())
+                    continue;
+                const std::tuple<bool, std::size_t, std::size_t, std::uint64_t> rank{
+                    raw->State() != Connection::Phase::Queued && !raw->MakesProgress(now), total->second,
+                    raw->Buffered(), UINT64_MAX - order};
+                if (!chosen || rank > first) {
+                    chosen = raw;
+                    first = rank;
+                }
+            }
         }
-        if (!largest)
+        if (!chosen)
             break;
-        largest->GiveWay();
+        // One whose call a thread has just taken gives no way, and is passed over from here on.
+        chosen->GiveWay();
     }
     making = false;
 }
 
 void Edge::Tick()
 {
+    // What the clients have taken of the answers being written, for those that give way to tell them from
+    // those that move.
+    const auto now = SteadyClock::now();
+    for (const auto& [network, held] : holders) {
+        for (const auto& [order, raw] : held)
+            raw->LookAtTaken(now);
+    }
     // Also once what came has settled, so that the last of it, short of the bound, is not kept.
     const bool settled = receivedSinceTrim > 0 && receivedSinceTrim == receivedAtLastTick;
     if (begun == 0 && (receivedSinceTrim >= TRIM_AFTER_BYTES || settled)) {

@@ -65,7 +65,7 @@ public:
     /// Its header block has come: it leaves the places of those waiting for theirs.
     void LeavePending(Connection& connection);
     /// Takes one of the places of those read and answered for a connection of `address`; false, when there
-    /// is none and none can be made, for it to be refused with 503.
+    /// is none and none can be made, for it to be refused with 503. Places are shared out by network.
     bool Admit(const std::string& address);
     void GivePlace();
     /// It holds one of those places from here on, or no longer, so that the one to give way is found among
@@ -78,7 +78,8 @@ public:
     /// A connection has given back the buffer of its header block, which counts towards handing memory back
     /// to the system as the bodies do.
     void Freed(std::size_t bytes);
-    /// Counts the bytes that a connection keeps, or gives them back, and makes room when they are too many.
+    /// Counts the bytes that a connection keeps, or gives them back, by network, and makes room when they are
+    /// too many.
     void Buffer(const std::string& address, std::size_t bytes, bool more);
     /// It is answered, and only reads what its client still sends, or waits for the kernel to send the end of
     /// its answer: it holds one of the places of those whose header block is coming, the first to give way.
@@ -108,7 +109,8 @@ private:
 
     // On the edge's thread.
     std::unordered_map<Connection*, std::shared_ptr<Connection>> connections;
-    /// Those waiting for their header block, by peer, in the order they were accepted.
+    /// Those waiting for their header block, by the network of their peer (AddressShares::Network), in the
+    /// order they were accepted.
     std::unordered_map<std::string, std::set<std::pair<std::uint64_t, Connection*>>> waiting;
     std::size_t waitingCount = 0;
     /// Those answered that linger, in the order they began to.
@@ -116,7 +118,7 @@ private:
     std::uint64_t lingers = 0;
     std::unordered_map<Connection*, std::uint64_t> lingeringSince;
     std::size_t placesTaken = 0;
-    /// Those that hold one of the places of those read and answered, by address, in the order they were
+    /// Those that hold one of the places of those read and answered, by network, in the order they were
     /// accepted.
     std::unordered_map<std::string, std::set<std::pair<std::uint64_t, Connection*>>> holders;
     std::unordered_map<std::string, std::size_t> buffered;

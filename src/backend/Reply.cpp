@@ -60,6 +60,7 @@ std::string HttpDate(std::time_t time)
 void Connection::Write(Answer made, bool linger)
 {
     phase = Phase::Writing;
+    BeginsToMove();
     readWhole = readWhole && !linger;
     answer = std::move(made);
     const std::size_t length = answer.File ? static_cast<std::size_t>(answer.File->Size) : answer.Body.size();

@@ -19,18 +19,35 @@ int MillisecondsLeft(Clock::time_point end)
 
 } // namespace
 
-Wire::Wire(int port, const char* source) : fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+Wire::Wire(int port, const char* source)
 {
+    const auto connect = [&](int family, const auto& from, const auto& to) {
+        fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+            closed = true;
+    };
+    if (std::string_view(source).find(':') != std::string_view::npos) {
+        sockaddr_in6 from{};
+        from.sin6_family = AF_INET6;
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_port = htons(static_cast<std::uint16_t>(port));
+        address.sin6_addr = in6addr_loopback;
+        closed = ::inet_pton(AF_INET6, source, &from.sin6_addr) != 1;
+        if (!closed)
+            connect(AF_INET6, from, address);
+        return;
+    }
     sockaddr_in from{};
     from.sin_family = AF_INET;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        closed = true;
+    closed = ::inet_pton(AF_INET, source, &from.sin_addr) != 1;
+    if (!closed)
+        connect(AF_INET, from, address);
 }
 
 Wire::~Wire()

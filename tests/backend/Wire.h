@@ -9,7 +9,8 @@ namespace Tovrik::Backend {
 /// A raw connection to a server on loopback, for what no well-behaved client sends.
 class Wire {
 public:
-    /// From `source`, an address of the loopback range.
+    /// From `source`, an address of the loopback range, to 127.0.0.1; or from an IPv6 address that the host
+    /// takes for its own, to ::1.
     explicit Wire(int port, const char* source = "127.0.0.1");
     ~Wire();
     Wire(const Wire&) = delete;
