@@ -167,6 +167,42 @@ void Frames(const std::filesystem::path& dataDirectory)
     Print(fmt::format("processor {:.6f} {:.6f}", visible, hidden));
 }
 
+/// Ten seconds of the engine's own loop with nobody touching the game, on the main screen or, with `opening`,
+/// on what a tap on it opens.
+void AtRest(const std::filesystem::path& dataDirectory, const std::string& opening)
+{
+    constexpr int SETTLING_MILLISECONDS = 2000;
+    constexpr int RESTING_MILLISECONDS = 10000;
+    WindowedRun run(dataDirectory);
+    run.Frames(SETTLING_FRAMES);
+    if (!run.game.Finger().FindAll("WelcomeBackModal/btn_Continue").empty())
+        run.game.Finger().Tap("WelcomeBackModal/btn_Continue");
+    run.Frames(SETTLING_FRAMES);
+    run.BackToMain();
+    if (!opening.empty()) {
+        run.game.Finger().Tap(opening);
+        run.Frames(OPENING_FRAMES);
+    }
+
+    QQuickWindow& window = run.Window();
+    int swapped = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++swapped; });
+    double mark = 0;
+    double resting = 0;
+    int frames = 0;
+    QTimer::singleShot(SETTLING_MILLISECONDS, [&] {
+        mark = ProcessorSeconds();
+        frames = swapped;
+    });
+    QTimer::singleShot(SETTLING_MILLISECONDS + RESTING_MILLISECONDS, [&] {
+        resting = ProcessorSeconds() - mark;
+        frames = swapped - frames;
+        Application::Quit();
+    });
+    run.game.Engine().Run();
+    Print(fmt::format("processor {:.6f} {}", resting, frames));
+}
+
 void Leak(const std::filesystem::path& dataDirectory)
 {
     WindowedRun run(dataDirectory);
@@ -195,6 +231,10 @@ int RunPart(const std::string& part, const std::filesystem::path& dataDirectory)
         Start(dataDirectory);
     else if (part == "frames")
         Frames(dataDirectory);
+    else if (part == "rest")
+        AtRest(dataDirectory, "");
+    else if (part == "still")
+        AtRest(dataDirectory, "btn_Researchers");
     else if (part == "leak")
         Leak(dataDirectory);
     else if (part == "code")

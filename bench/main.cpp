@@ -202,6 +202,20 @@ int Measure(int runs, bool instructions)
         barePeaks.push_back(static_cast<double>(bare.PeakKilobytes));
     }
 
+    // Left alone: the game's processor time against the bare window redrawn over the same time. The gallery
+    // is the late game's; the main screen is a new player's, who has bought nothing yet.
+    std::vector<double> stills, rests, bareBusy, stillFrames, restFrames;
+    for (int i = 0; i < runs; ++i) {
+        const Child still = part("still");
+        stills.push_back(Numbers(still, "processor", 0).at(0));
+        stillFrames.push_back(Numbers(still, "processor", 1).at(0));
+        const Child rest = Run(
+            {self, "--part", "rest", "--data-dir", (folder / fmt::format("new-player-{}", i)).string()}, log);
+        rests.push_back(Numbers(rest, "processor", 0).at(0));
+        restFrames.push_back(Numbers(rest, "processor", 1).at(0));
+        bareBusy.push_back(Numbers(Run({window, width, height, "busy", "10"}, log), "processor", 0).at(0));
+    }
+
     const Child leak = part("leak");
     const std::vector<double> resident = Numbers(leak, "resident", 1);
 
@@ -252,6 +266,15 @@ int Measure(int runs, bool instructions)
         {"hidden", Ratios(hidden, visible), 0.1,
          fmt::format("processor seconds in 3 s: minimised {:.3f} ({}), visible {:.3f} ({})", Median(hidden),
                      Spread(hidden), Median(visible), Spread(visible))},
+        {"still", Ratios(stills, bareBusy), 0.25,
+         fmt::format(
+             "processor seconds in 10 s on the researchers' gallery {:.3f} ({}, {:.0f} frames drawn), "
+             "bare window redrawn {:.3f} ({})",
+             Median(stills), Spread(stills), Median(stillFrames), Median(bareBusy), Spread(bareBusy))},
+        {"rest", Ratios(rests, bareBusy), 1,
+         fmt::format("processor seconds in 10 s on the main screen {:.3f} ({}, {:.0f} frames drawn), "
+                     "bare window redrawn {:.3f} ({})",
+                     Median(rests), Spread(rests), Median(restFrames), Median(bareBusy), Spread(bareBusy))},
     };
 
     if (instructions) {

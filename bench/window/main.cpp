@@ -4,9 +4,13 @@
 //   tovrik-bench-window WIDTH HEIGHT first-frame    prints "ready" once the first frame has been shown
 //   tovrik-bench-window WIDTH HEIGHT redraw N       redraws the picture N times and prints each frame's
 //                                                   milliseconds, from the update request to the swap
+//   tovrik-bench-window WIDTH HEIGHT busy S        redraws the picture as in redraw for S seconds and
+//                                                   prints the processor seconds of the whole process
+//                                                   meanwhile, and the frames drawn
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QMetaObject>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickItem>
@@ -15,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +37,13 @@ QImage Noise(QSize size)
             line[x] = random() | 0xff000000u;
     }
     return image;
+}
+
+double ProcessorSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 /// Draws one picture over the whole window.
@@ -77,7 +89,8 @@ private:
 int main(int argc, char** argv)
 {
     if (argc < 4)
-        return std::fprintf(stderr, "usage: tovrik-bench-window WIDTH HEIGHT first-frame|redraw N\n"), 2;
+        return std::fprintf(stderr, "usage: tovrik-bench-window WIDTH HEIGHT first-frame|redraw N|busy S\n"),
+               2;
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication application(argc, argv);
     const QSize size(std::atoi(argv[1]), std::atoi(argv[2]));
@@ -90,7 +103,10 @@ int main(int argc, char** argv)
     FrameTimer timer(window);
     timer.Clock.start();
     std::vector<double> milliseconds;
-    if (mode == "redraw") {
+    double busyFrom = -1;
+    int busyFrames = 0;
+
+    if (mode == "redraw" || mode == "busy") {
         auto* picture = new Picture(Noise(size));
         picture->setParentItem(window.contentItem());
         picture->setSize(QSizeF(size));
@@ -101,6 +117,20 @@ int main(int argc, char** argv)
             std::printf("bench: ready\n");
             std::fflush(stdout);
             application.quit();
+            return;
+        }
+        if (mode == "busy") {
+            // The first frame uploads the picture; the time counts from then.
+            if (busyFrom < 0) {
+                busyFrom = ProcessorSeconds();
+                QTimer::singleShot(frames * 1000, &application, [&] {
+                    std::printf("bench: processor %.6f %d\n", ProcessorSeconds() - busyFrom, busyFrames);
+                    application.quit();
+                });
+            } else {
+                ++busyFrames;
+            }
+            QMetaObject::invokeMethod(&window, "update", Qt::QueuedConnection);
             return;
         }
         milliseconds.push_back(static_cast<double>(timer.Clock.nsecsElapsed() - timer.Began) / 1e6);

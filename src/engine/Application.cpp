@@ -125,6 +125,8 @@ private:
     const bool stepped;
     UnhandledErrorHandler previousHandler;
     bool inFrame = false;
+    /// On the engine's own loop, as opposed to frames that a driver steps and draws as it asks.
+    bool running = false;
     TimeSpan lastFrame;
     TimeSpan asleep;
     /// Qt's animations count whole milliseconds; this is what is left over.
@@ -172,8 +174,10 @@ bool Application::Loop::eventFilter(QObject*, QEvent* event)
         event->ignore();
         return true;
     case QEvent::UpdateRequest:
-        // Nobody watches a stepped run, so it draws only when asked for a picture.
-        return stepped;
+        // Nobody watches a stepped run, so it draws only when asked for a picture. On its own loop the game
+        // draws only what would be seen: what changed under a window that hides the screen waits, kept as
+        // changed, for the next frame that shows something.
+        return stepped || (running && !stage.ShowsChange());
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         // When a stepped run gains the focus is the desktop's whim, which must not change its course.
@@ -217,6 +221,7 @@ void Application::Loop::Run()
         timer.start(static_cast<int>((due - now).TotalMilliseconds()));
     });
     timer.start(0);
+    const QScopedValueRollback onOwnLoop(running, true);
     events.exec();
 }
 

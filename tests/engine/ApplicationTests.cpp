@@ -2,6 +2,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Screen.h"
+#include "engine/Template.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtQuick/QQuickWindow>
 
 #include <gmock/gmock.h>
 
@@ -87,6 +92,45 @@ TEST(Window, TheCanvasCoversTheReferenceSizeAndOtherShapesAreFramed)
         const Application application({.Headless = true, .Width = each.Width, .Height = each.Height});
         EXPECT_EQ(Screen::Bounds().Size(), each.Canvas);
         EXPECT_EQ(Screen::Width(), each.ScreenWidth);
+    }
+}
+
+TEST(OwnLoop, DrawsAFrameOnlyWhenWhatChangedShows)
+{
+    // Each box moves or fades all the time; only where it is seen should the window be drawn again for it.
+    constexpr const char* MOVING = "x { from: 0; to: 100";
+    constexpr const char* FADING = "opacity { from: 0; to: 1";
+    const struct {
+        const char* Where;
+        const char* Holder;
+        const char* Change;
+        bool Drawn;
+    } cases[] = {
+        {"in sight", "Item {", MOVING, true},
+        {"fading from nothing in sight", "Item {", FADING, true},
+        {"under a transparent screen", "Item { opacity: 0;", MOVING, false},
+        {"fading under a transparent screen", "Item { opacity: 0;", FADING, false},
+        {"in a hidden part", "Item { visible: false;", MOVING, false},
+        {"in a hidden part of a transparent screen", "Item { opacity: 0; Item { visible: false;", MOVING,
+         false},
+    };
+    for (const auto& each : cases) {
+        Application application({.Headless = true, .Width = 100, .Height = 100});
+        QQuickWindow* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().value(0));
+        ASSERT_NE(window, nullptr);
+        std::string qml = std::string("Item { ") + each.Holder +
+                          " Rectangle { width: 10; height: 10; color: \"red\";"
+                          " NumberAnimation on " +
+                          each.Change + "; duration: 1000; loops: Animation.Infinite } } }";
+        qml += std::string(std::ranges::count(std::string_view(each.Holder), '{') - 1, '}') + " }";
+        Template::FromText(qml).Instantiate();
+        int drawn = 0;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++drawn; });
+        // What was just made is drawn once; the count starts after that.
+        QTimer::singleShot(200, window, [&] { drawn = 0; });
+        QTimer::singleShot(700, window, [] { Application::Quit(); });
+        application.Run();
+        EXPECT_EQ(drawn > 10, each.Drawn) << each.Where << ": " << drawn << " frames in half a second";
     }
 }
 

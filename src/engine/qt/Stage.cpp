@@ -23,6 +23,25 @@ constexpr qreal WIDEST = 3.0 / 4;
 
 Stage* current = nullptr;
 
+/// Whether a change of `attributes` to `item` would be seen if the window were drawn now.
+bool Shows(QQuickItem* item, quint32 attributes)
+{
+    // A change to an item's own visibility or opacity shows as long as what holds it is drawn.
+    const bool ownAppearance = attributes & (QQuickItemPrivate::Visible | QQuickItemPrivate::OpacityValue |
+                                             QQuickItemPrivate::ParentChanged);
+    for (QQuickItem* up = item; up; up = up->parentItem()) {
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(up);
+        // What a layer or an effect draws from may be hidden itself, and still shows through it.
+        if (state->extra.isAllocated() && state->extra->effectRefCount > 0)
+            return true;
+        if (up == item && ownAppearance)
+            continue;
+        if (!state->explicitVisible || state->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
 void ListChildrenFirst(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items)
 {
     for (QQuickItem* child : item->childItems())
@@ -104,6 +123,7 @@ void Stage::FitCanvas()
 
 void Stage::SetBackdrop(const QColor& color)
 {
+    backdropChanged = backdropChanged || color != window->color();
     window->setColor(color);
     floor->setColor(color);
 }
@@ -207,6 +227,17 @@ void Stage::EndFrame()
     DeleteRemains();
     SettleLayout();
     RefreshActivation();
+}
+
+bool Stage::ShowsChange()
+{
+    const QQuickWindowPrivate* drawing = QQuickWindowPrivate::get(window.get());
+    if (std::exchange(backdropChanged, false) || !drawing->dirtyItemList || !drawing->itemsToPolish.isEmpty())
+        return true;
+    for (QQuickItem* item = drawing->dirtyItemList; item; item = QQuickItemPrivate::get(item)->nextDirtyItem)
+        if (Shows(item, QQuickItemPrivate::get(item)->dirtyAttributes))
+            return true;
+    return false;
 }
 
 void Stage::DeleteRemains()

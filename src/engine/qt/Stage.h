@@ -59,6 +59,11 @@ public:
     void LateUpdateComponents();
     void EndFrame();
     void DestroyEverything();
+    /// Whether drawing the window now would show anything new: false only when all that changed since the
+    /// last frame drawn lies in something not drawn (hidden, or wholly transparent as a screen under a window
+    /// is). Nobody asked for a frame unless something changed, so an empty list of changes is an explicit
+    /// request.
+    bool ShowsChange();
 
     std::unordered_map<const QQuickItem*, std::unique_ptr<SceneObject>> Objects;
     std::vector<Layer*> Layers;
@@ -76,6 +81,8 @@ private:
     void DeleteRemains();
 
     std::unique_ptr<QQuickWindow> window;
+    /// The window's own colour changed, which no item's change tells.
+    bool backdropChanged = false;
     QQuickItem* surround;
     /// Keeps the surround from showing through the game.
     QQuickRectangle* floor;
