@@ -292,6 +292,7 @@ TEST_F(Tutorials, HintsWaitForTheEndOfTheTutorialThatStarted)
     // Its own end is a completion, or a stop that leaves it unfinished.
     for (const TutorialEvent::EventStatus end : {Complete, Disabled}) {
         Restart();
+        Model().Resources->ById("turnip")->Set(20);
         publish(Start, "A");
         publish(Complete, "B");
         publish(Disabled, "B");
@@ -323,6 +324,9 @@ TEST_F(Tutorials, HintsAlsoWaitForATutorialThatGoesOnAfterARestart)
     ReadLine();
     ASSERT_TRUE(Model().CompletedTutorials.Contains("R1-2_Missions"));
     EXPECT_TRUE(IsShown("resourceArrow"));
+    Advance(3.1);
+    EXPECT_FALSE(IsShown("img_IdleHintArrow")) << "it waits while the low-goods arrow shows";
+    Model().Resources->ById("turnip")->Set(20);
     Advance(3.1);
     EXPECT_TRUE(IsShown("img_IdleHintArrow"));
 }
