@@ -532,6 +532,23 @@ TEST_F(MainScreen, RewardsFlyToTheirCounterOrTab)
     }
 }
 
+// The ready badge of a locked industry promises a purchase: it waits for the rank that opens the tab, however
+// much of the price is on hand.
+TEST_F(MainScreen, ALockedIndustryTabIsReadyOnlyOnceItsRankOpensIt)
+{
+    SetRank(4);
+    Restart();
+    Model().Resources->ById("herring")->Set(60000);
+    Advance(1);
+    ASSERT_TRUE(IsShown("timber/go_Lock"));
+    EXPECT_FALSE(IsShown("timber/industryReadyBadgeView"));
+
+    SetRank(5);
+    Advance(1);
+    ASSERT_FALSE(IsShown("timber/go_Lock"));
+    EXPECT_TRUE(IsShown("timber/industryReadyBadgeView"));
+}
+
 TEST_F(MainScreen, ATutorialClosesTheWelcomeBackAndTheSequenceGoesOn)
 {
     Restart(TimeSpan::FromSeconds(600));

@@ -10,10 +10,25 @@ namespace {
 
 struct Hints : GameFixture {
     static void ReachRank(int rank) { Model().Rank.Set(Resolve<RankCollection>()->Get(rank)); }
+
+    /// How strongly the target is drawn: 0 while hidden, or the product of the opacities of it and its
+    /// parents with the alpha of the colour and tint that its item is drawn in.
+    float Drawn(std::string_view target) const
+    {
+        const std::vector<Handle<SceneObject>> found = probe->FindAll(target);
+        if (found.empty())
+            return 0;
+        float alpha = 1;
+        if (const Handle<Graphic> graphic = found.front()->Get<Graphic>())
+            alpha = graphic->GetColor().A * graphic->Tint().A;
+        for (const SceneObject* object = found.front().Get(); object; object = object->Parent().Get())
+            alpha *= object->GroupAlpha();
+        return alpha;
+    }
 };
 
 // The generators' arrow waits out three idle seconds a rank, and leaves the player alone from the third rank
-// on.
+// on. The turnips are enough that the low-goods arrow keeps away.
 TEST_F(Hints, TheGeneratorArrowWaitsLongerAtEachRankAndStopsAtTheThird)
 {
     Boot();
@@ -21,6 +36,7 @@ TEST_F(Hints, TheGeneratorArrowWaitsLongerAtEachRankAndStopsAtTheThird)
         SCOPED_TRACE(rank);
         ReachRank(rank);
         Restart();
+        Model().Resources->ById("turnip")->Set(20);
         Tap("farmer/btn_Run");
         if (seconds == 0) {
             Advance(20);
@@ -39,8 +55,9 @@ TEST_F(Hints, TheGeneratorArrowWaitsLongerAtEachRankAndStopsAtTheThird)
 TEST_F(Hints, TheRankUpArrowMeetsTheButtonFromTheSideAndOutranksTheGenerators)
 {
     Boot();
+    Model().Resources->ById("turnip")->Set(20);
     Advance(4);
-    ASSERT_TRUE(IsShown("img_IdleHintArrow"));
+    ASSERT_EQ(Drawn("img_IdleHintArrow"), 1);
 
     Model()
         .Stats->At(StatisticNames::RANK_MISSIONS_CLAIMED)
@@ -55,8 +72,41 @@ TEST_F(Hints, TheRankUpArrowMeetsTheButtonFromTheSideAndOutranksTheGenerators)
     EXPECT_NEAR(arrow->Position().X, button.Left(), 1);
     EXPECT_NEAR(arrow->Position().Y, button.Center().Y, 1);
     EXPECT_EQ(arrow->Rotation(), -90) << "the arrow, drawn pointing up, turns to point right";
+    EXPECT_EQ(Drawn("img_HintArrow"), 1);
     Advance(1);
-    EXPECT_EQ(probe->Find("img_IdleHintArrow")->Require<Graphic>()->Alpha(), 0);
+    EXPECT_EQ(Drawn("img_IdleHintArrow"), 0);
+}
+
+// One arrow at a time: the low-goods arrow, which shows at once, keeps an idle player's arrow off the
+// gardener, whose count stands still meanwhile; and it gives way to the rank-up arrow as that one does.
+TEST_F(Hints, TheLowGoodsArrowSendsTheIdleArrowAwayAndGivesWayToTheRankUpArrow)
+{
+    Boot();
+    Tap("farmer/btn_Run");
+    Model().Resources->ById("turnip")->Set(0);
+    Advance(5);
+    ASSERT_EQ(Drawn("resourceArrow"), 1);
+    EXPECT_EQ(Drawn("img_IdleHintArrow"), 0);
+
+    Model().Resources->ById("turnip")->Set(20);
+    Advance(0.5);
+    EXPECT_EQ(Drawn("resourceArrow"), 0);
+    EXPECT_EQ(Drawn("img_IdleHintArrow"), 0) << "the count stood still while the low-goods arrow showed";
+    Advance(3);
+    EXPECT_EQ(Drawn("img_IdleHintArrow"), 1);
+
+    Model().Resources->ById("turnip")->Set(0);
+    Advance(1);
+    EXPECT_EQ(Drawn("resourceArrow"), 1);
+    EXPECT_EQ(Drawn("img_IdleHintArrow"), 0) << "it fades as soon as the low-goods arrow shows";
+
+    Model()
+        .Stats->At(StatisticNames::RANK_MISSIONS_CLAIMED)
+        ->Set(Resolve<RankCollection>()->Get(2)->Missions);
+    Advance(7.5);
+    ASSERT_EQ(Drawn("img_HintArrow"), 1);
+    EXPECT_EQ(Drawn("resourceArrow"), 0);
+    EXPECT_EQ(Drawn("img_IdleHintArrow"), 0);
 }
 
 // A finished mission's arrow comes down at its Claim button from above. From below it lay over the totals on

@@ -220,6 +220,44 @@ TEST_F(Tutorials, TheFreeTimeWarpWaitsForItsTapAndComesBackIfItNeverShowed)
     EXPECT_FALSE(navigation->IsTracking());
 }
 
+// While Oda's line lets the taps through to the plane, the bottom bar opens no window under it, and once the
+// plane is caught the windows open again.
+TEST_F(Tutorials, TheLineOfThePlaneLetsOnlyThePlaneThrough)
+{
+    Boot();
+    SetRank(4);
+    for (const char* taught :
+         {"R1-1_RunAndBuy", "R1-2_Missions", "R1-3_FirstClaim", "R1-4_RankUp", "R2-1_FreshStart",
+          "R2-2_FirstScience", "R2-3_Trades", "R3-2_StoreAndFreeGatcha", "R3-3_IntroToCardCollection"})
+        Model().CompletedTutorials.Add(taught);
+    for (const char* flag :
+         {"FTUE_ShowMissions", "FTUE_ShowBottomBar", "FTUE_TVButtonsActive", "FTUE_StoreOpened"})
+        Model().Flags.Set(flag, 1);
+    Restart();
+    const auto navigation = Resolve<INavigationService>();
+    // The starter offer comes first at this rank.
+    WaitUntil([&] {
+        if (navigation->ModalOpen())
+            navigation->CloseModal();
+        return FTUEController::Find()->RunningTutorialName() == "R4-1_SpecialOfferAndAirdropUnlock";
+    });
+    WaitFor("btn_Plane");
+    for (const char* button : {"btn_Researchers", "btn_Trades", "btn_Store"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        Advance(0.5);
+        EXPECT_EQ(navigation->CurrentWindowName().Value(), "");
+        EXPECT_FALSE(navigation->ModalOpen());
+    }
+    TakeProblems();
+    Tap("btn_Plane");
+    Advance(0.6);
+    EXPECT_EQ(navigation->CurrentWindowName().Value(), "");
+    ReadLine();
+    EXPECT_FALSE(navigation->IsTracking());
+    WaitFor("Store");
+}
+
 // Every start is in the town, so the player sails again each time.
 TEST_F(Tutorials, TheVoyageOnesSurviveARestartAtEveryLine)
 {
@@ -292,6 +330,7 @@ TEST_F(Tutorials, HintsWaitForTheEndOfTheTutorialThatStarted)
     // Its own end is a completion, or a stop that leaves it unfinished.
     for (const TutorialEvent::EventStatus end : {Complete, Disabled}) {
         Restart();
+        Model().Resources->ById("turnip")->Set(20);
         publish(Start, "A");
         publish(Complete, "B");
         publish(Disabled, "B");
@@ -323,6 +362,9 @@ TEST_F(Tutorials, HintsAlsoWaitForATutorialThatGoesOnAfterARestart)
     ReadLine();
     ASSERT_TRUE(Model().CompletedTutorials.Contains("R1-2_Missions"));
     EXPECT_TRUE(IsShown("resourceArrow"));
+    Advance(3.1);
+    EXPECT_FALSE(IsShown("img_IdleHintArrow")) << "it waits while the low-goods arrow shows";
+    Model().Resources->ById("turnip")->Set(20);
     Advance(3.1);
     EXPECT_TRUE(IsShown("img_IdleHintArrow"));
 }

@@ -49,7 +49,7 @@ TEST_F(Badges, AnIndustryCountsItsGeneratorsWithScienceWaiting)
     EXPECT_EQ(Reads(), "1");
 }
 
-TEST_F(Badges, AnIndustryIsMarkedWhenAffordableAndWhenItReopensOutOfSight)
+TEST_F(Badges, AnIndustryIsMarkedWhenOpenAndAffordableAndWhenItReopensOutOfSight)
 {
     const auto fishery = model.Industries->Get("fishery");
     const auto angler = game.Generator("angler");
@@ -58,9 +58,14 @@ TEST_F(Badges, AnIndustryIsMarkedWhenAffordableAndWhenItReopensOutOfSight)
     LoadText("Item { Toggle { id: tab; y: 300; width: 100; height: 100 } }");
     Show<IndustryReadyBadgeView>("IndustryReadyBadge")
         ->WireData(fishery, Find("tab")->Require<Toggle>(), game.Game);
+    fishery->Interactive.Set(true);
     game.OnHand("turnip").Set(999);
     EXPECT_EQ(Reads(), "");
     game.OnHand("turnip").Set(1000);
+    EXPECT_EQ(Reads(), "!");
+    fishery->Interactive.Set(false);
+    EXPECT_EQ(Reads(), "") << "a tab that its rank keeps shut is not ready";
+    fishery->Interactive.Set(true);
     EXPECT_EQ(Reads(), "!");
     fishery->UnlockedState.Set(UnlockState::Unlocked);
     game.OnHand("turnip").Set(2000);

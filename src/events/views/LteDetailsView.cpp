@@ -67,7 +67,7 @@ void LteDetailsView::SetUpLaunch()
     const int unlockRank = balanceModel->MiscBalance.LteRankUnlock;
     const bool isLocked = balanceModel->IsEvergreen && gameModel->Rank.Value()->Rank < unlockRank;
     go_UnlockAt->SetActive(isLocked);
-    txt_UnlockAtRankText->SetText(TranslateFormat("ltehub.unlockat", unlockRank));
+    txt_UnlockAtRankText->SetText(TranslateFormat("ltehub.unlockat.harbour", unlockRank));
     btn_Launch->SetActive(!isLocked);
     if (!isLocked)
         btn_Launch->Clicked().Subscribe([this] { viewModel->ActivateLte(); }).AddTo(Lifetime());

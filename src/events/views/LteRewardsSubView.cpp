@@ -70,7 +70,8 @@ void LteRewardsSubView::SetupViewForRewardType()
 
     go_TotalPoints->SetActive(!onMilestones);
     txt_TotalPoints->SetText(isPlaced ? TranslateFormat("you.have.X.points", model->LeaderboardScore)
-                                      : Translate("leaderboard.rankrequirement"));
+                                      : TranslateFormat("leaderboard.rankrequirement.voyage",
+                                                        LeaderboardConstants::MIN_RANK_FOR_PLACEMENT));
     rctrfrm_RewardContainer->SetHeight(onMilestones ? REWARD_CONTAINER_HEIGHT_TALL
                                                     : REWARD_CONTAINER_HEIGHT_SHORT);
 

@@ -43,11 +43,20 @@ void HintControllersService::Dispose()
         controller->Stop();
 }
 
+void HintControllersService::SetLowGoods(bool low)
+{
+    if (std::exchange(lowGoods, low) != low)
+        UpdatePriorities();
+}
+
 void HintControllersService::UpdatePriorities()
 {
     unsigned highest = 0;
     for (const HintControllerBase* controller : activeHintControllers)
         highest = std::max(highest, controller->Priority());
+    lowGoodsArrowShown.Set(lowGoods && highest < LOW_GOODS_PRIORITY);
+    if (lowGoodsArrowShown.Value())
+        highest = LOW_GOODS_PRIORITY;
     for (HintControllerBase* controller : registeredHintControllers)
         controller->OnPriorityUpdated(highest);
 }

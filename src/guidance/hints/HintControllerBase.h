@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
+#include "runtime/ReactiveProperty.h"
 #include "runtime/Subscription.h"
 
 #include <memory>
@@ -20,8 +21,14 @@ class Material;
 struct TutorialEvent;
 
 /// Sees to it that the most important of the arrows on show is the only one seen.
+///
+/// The low-goods arrow shows by its own rule, at once, rather than after idle seconds. It ranks as
+/// `LOW_GOODS_PRIORITY`: above an idle generator's arrow, which points at the same worker, and level with the
+/// rank-up arrow, to which it gives way.
 class HintControllersService {
 public:
+    static constexpr unsigned LOW_GOODS_PRIORITY = 1;
+
     void RegisterHintController(HintControllerBase& controller);
     void UnregisterHintController(HintControllerBase& controller);
     /// A controller has shown its arrow, or withdrawn it.
@@ -29,11 +36,18 @@ public:
     void OnDeactivated(HintControllerBase& controller);
     void Dispose();
 
+    /// Whether the low-goods arrow's own rule would show it now.
+    void SetLowGoods(bool low);
+    /// Whether it is shown: its rule holds and no weightier arrow is.
+    const ReactiveProperty<bool>& LowGoodsArrowShown() const { return lowGoodsArrowShown; }
+
 private:
     void UpdatePriorities();
 
     std::vector<HintControllerBase*> registeredHintControllers;
     std::vector<HintControllerBase*> activeHintControllers;
+    bool lowGoods = false;
+    ReactiveProperty<bool> lowGoodsArrowShown{false};
 };
 
 /// Counts the seconds for which a new player has done nothing, then points an arrow at something worth doing.

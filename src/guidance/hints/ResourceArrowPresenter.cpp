@@ -1,5 +1,6 @@
 #include "guidance/hints/ResourceArrowPresenter.h"
 
+#include "guidance/hints/HintControllerBase.h"
 #include "guidance/tutorials/TutorialStartController.h"
 #include "model/GameModel.h"
 #include "model/economy/GeneratorModel.h"
@@ -12,7 +13,17 @@ namespace Tovrik {
 
 void ResourceArrowPresenter::Start()
 {
-    Lifetime().OnEnd([this] { watching.Clear(); });
+    Lifetime().OnEnd([this] {
+        watching.Clear();
+        hints->SetLowGoods(false);
+    });
+    hints->LowGoodsArrowShown()
+        .Subscribe([this](bool show) {
+            ArrowAnimator->SetActive(show);
+            if (show)
+                ArrowAnimator->Setup("Top");
+        })
+        .AddTo(Lifetime());
     MessageBroker::Default()
         ->Receive<TutorialResumedEvent>()
         .Subscribe([this](const TutorialResumedEvent& event) { resumedTutorial.Set(event.TutorialId); })
@@ -34,7 +45,7 @@ void ResourceArrowPresenter::Start()
 void ResourceArrowPresenter::Watch(const std::shared_ptr<IndustryModel>& industry)
 {
     watching.Clear();
-    ArrowAnimator->SetActive(false);
+    hints->SetLowGoods(false);
     if (!industry || industry->Generators.begin() == industry->Generators.end())
         return;
     const GeneratorModel& generator = **industry->Generators.begin();
@@ -52,11 +63,7 @@ void ResourceArrowPresenter::Watch(const std::shared_ptr<IndustryModel>& industr
                                        .DistinctUntilChanged();
     CombineLatest([](bool low, double yield, bool taught) { return low && yield >= 1 && !taught; }, isLow,
                   generator.YieldAmount(), inTutorial)
-        .Subscribe([this](bool show) {
-            ArrowAnimator->SetActive(show);
-            if (show)
-                ArrowAnimator->Setup("Top");
-        })
+        .Subscribe([this](bool low) { hints->SetLowGoods(low); })
         .AddTo(watching);
 }
 

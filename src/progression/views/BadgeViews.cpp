@@ -73,8 +73,14 @@ void IndustryReadyBadgeView::WireData(std::shared_ptr<IndustryModel> newIndustry
 
 void IndustryReadyBadgeView::WatchIndustry()
 {
-    gameModel->Resources->ById(industry->UnlockCostResourceId)
-        ->Subscribe([this](double amount) { UpdateActive(industry->UnlockCostResourceQty <= amount); })
+    // Affordable says nothing while the tab stays shut until a higher rank.
+    CombineLatest(
+        [cost = industry->UnlockCostResourceQty](double amount, bool interactive) {
+            return interactive && cost <= amount;
+        },
+        static_cast<const Observable<double>&>(*gameModel->Resources->ById(industry->UnlockCostResourceId)),
+        static_cast<const Observable<bool>&>(industry->Interactive))
+        .Subscribe([this](bool ready) { UpdateActive(ready); })
         .AddTo(wiring);
     industry->UnlockedState.First([](UnlockState state) { return state == UnlockState::Unlocked; })
         .Subscribe([this] {

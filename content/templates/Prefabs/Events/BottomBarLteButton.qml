@@ -17,6 +17,7 @@ BottomBarButton {
     }
 
     Icon { id: go_Lock; x: (parent.width - width) / 2; y: 28; size: 58; source: "ui/ui-lock"; color: Look.muted }
+    LockedTip { visible: go_Lock.visible; token: "tooltip.eventlocked" }
     // It lies over the caption.
     RoundedBox {
         id: go_Timer

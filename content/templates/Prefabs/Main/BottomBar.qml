@@ -26,7 +26,15 @@ Item {
             Behaviour { type: "BottomBarStoreView"; property string specialStyle: "Container [Time Hack]" }
             Tag { id: timeRemainingContainer; x: 6; y: 90; width: parent.width - 12; height: 38; color: Theme.colors.night }
 
-            FlagLock { id: lock_Store; flag: "FTUE_StoreOpened"; anchors { topMargin: 12; bottomMargin: -40 } radius: 24; z: 1 }
+            FlagLock {
+                id: lock_Store
+                flag: "FTUE_StoreOpened"
+                anchors { topMargin: 12; bottomMargin: -40 }
+                radius: 24
+                z: 1
+
+                LockedTip { token: "tooltip.storelocked" }
+            }
             // Nothing in a store that the tutorials have not opened yet is news.
             StoreBadge { x: 2; y: 36 - height; opacity: lock_Store.visible ? 0 : 1 }
         }
