@@ -20,6 +20,7 @@ namespace {
 
 /// A draft is named after its file with this and the number of the process that writes it.
 constexpr std::string_view DRAFT_MARK = ".part";
+constexpr std::string_view SQLITE_JOURNAL = "-journal";
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -192,7 +193,10 @@ std::optional<std::string_view> DraftOfAProcessGone(std::string_view name)
     const std::size_t mark = name.rfind(DRAFT_MARK);
     if (mark == 0 || mark == name.npos)
         return std::nullopt;
-    const std::string_view pid = name.substr(mark + DRAFT_MARK.size());
+    std::string_view pid = name.substr(mark + DRAFT_MARK.size());
+    // The journal that SQLite keeps beside a database's draft while it is written.
+    if (pid.ends_with(SQLITE_JOURNAL))
+        pid.remove_suffix(SQLITE_JOURNAL.size());
     if (pid.empty() || pid.size() > 10 ||
         !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;

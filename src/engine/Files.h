@@ -41,7 +41,8 @@ bool AppendLine(int descriptor, std::string_view line);
 
 /// Removes the drafts that `Write` and `WriteCached` make beside a file, "<file>.part<pid>", which a process
 /// killed between writing one and renaming it left in the folder and in any folder below it, for a folder
-/// that is the game's alone. Only those of processes that are gone; a link is not followed, and what cannot
+/// that is the game's alone, and the journal that SQLite keeps beside a database's draft while it is written,
+/// "<file>.part<pid>-journal". Only those of processes that are gone; a link is not followed, and what cannot
 /// be removed stays.
 void ClearDrafts(const std::filesystem::path& folder);
 
