@@ -205,12 +205,26 @@ void GameController::TellOfFilesSetAside()
 
     const auto& login = Get<IPlatformAccount>().LastLoginResult();
     bool serverCopyLost = false;
-    if (const std::optional<LostDeviceId> lost = TakeLostDeviceId()) {
-        const bool isNewAccount = !login || login->NewlyCreated;
-        if (lost->KeptAs) {
-            logger.Error("Damaged files were kept aside: {0}", lost->KeptAs->string());
+    // Kept aside at this start, or at one ended before the player heard of it, whose new id may have signed
+    // in already: then this start's sign-in is no new one, and the recovery code is what found the account.
+    std::vector<std::filesystem::path> deviceIdsKept;
+    for (const Preferences::SetAsideNotice& notice : untold)
+        if (notice.Of == DEVICE_ID_SET_ASIDE)
+            deviceIdsKept.push_back(notice.KeptAs);
+    const std::optional<LostDeviceId> lost = TakeLostDeviceId();
+    if (lost && lost->KeptAs && std::ranges::find(deviceIdsKept, *lost->KeptAs) == deviceIdsKept.end())
+        deviceIdsKept.push_back(*lost->KeptAs);
+    if (lost || !deviceIdsKept.empty()) {
+        const bool isNewAccount = lost && (lost->KeptAs || deviceIdsKept.empty())
+                                      ? !login || login->NewlyCreated
+                                      : !Get<RecoveryCodeSignIn>().Identity();
+        for (const std::filesystem::path& kept : deviceIdsKept) {
+            logger.Error("Damaged files were kept aside: {0}", kept.string());
             tell("files.damaged",
-                 Format(Translate("account.device.damaged"), RichText::EscapePath(lost->KeptAs->string())));
+                 Format(Translate("account.device.damaged"), RichText::EscapePath(kept.string())));
+        }
+        if (!deviceIdsKept.empty()) {
+            // Told above: a start ended after the file moved found none.
         } else {
             logger.Error("The device id was missing, and a new one was made.");
             tell("account.device.lost", Translate("account.device.missing"));

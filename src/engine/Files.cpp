@@ -234,7 +234,7 @@ void ClearDrafts(const std::filesystem::path& folder, std::initializer_list<std:
         folder, [&](std::string_view file) { return std::ranges::find(files, file) != files.end(); });
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file)
+std::filesystem::path SetAsideName(const std::filesystem::path& file)
 {
     std::filesystem::path kept;
     int number = 0;
@@ -242,6 +242,12 @@ std::filesystem::path SetAside(const std::filesystem::path& file)
         kept = file.string() + ".damaged-" + std::to_string(++number);
     // A link to nothing that was set aside before counts as there too.
     while (std::filesystem::exists(std::filesystem::symlink_status(kept)));
+    return kept;
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file)
+{
+    std::filesystem::path kept = SetAsideName(file);
     std::filesystem::rename(file, kept);
     return kept;
 }

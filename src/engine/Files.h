@@ -53,6 +53,8 @@ void ClearDrafts(const std::filesystem::path& folder, std::initializer_list<std:
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
 /// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.
 std::filesystem::path SetAside(const std::filesystem::path& file);
+/// The name that `SetAside` would give the file now, for a caller that records it before the file moves.
+std::filesystem::path SetAsideName(const std::filesystem::path& file);
 
 /// Whether a "/"-separated name from outside stays below any folder that it is appended to.
 bool IsContainedName(std::string_view name);
