@@ -234,6 +234,11 @@ bool Game::BackendCopyHoldsAccounts()
     return embeddedBackend && Backend::Database::CopyBeforeLogHoldsAccounts(Folders::Data());
 }
 
+bool Game::BackendCopyHoldsAccountsLost()
+{
+    return embeddedBackend && Backend::Database::CopyBeforeLogHoldsAccountsLost(Folders::Data());
+}
+
 const BackendAddress& Game::BackendInUse()
 {
     return address;

@@ -66,6 +66,9 @@ public:
     /// Whether the copy of the embedded backend's file that waits, if one does, holds an account: the file
     /// itself may then have lost one, though nothing else recorded that this device had signed in.
     static bool BackendCopyHoldsAccounts();
+    /// Whether that copy holds an account that the file itself no longer holds, as a start killed after its
+    /// sign-in made a new account for that loss, and before it told of it, leaves it.
+    static bool BackendCopyHoldsAccountsLost();
 
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.

@@ -236,11 +236,14 @@ void GameController::TellOfFilesSetAside()
         tell("account.device.changed.header", Format(Translate("account.device.changed"),
                                                      RichText::EscapePath((folder / "device-id").string())));
         paragraphs.push_back(Translate("account.device.new"));
-    } else if (login && login->NewlyCreated && DeviceIdWasStored() &&
-               (DeviceHadSignedIn() || deviceCopyLost || Game::BackendCopyHoldsAccounts())) {
+    } else if ((login && login->NewlyCreated && DeviceIdWasStored() &&
+                (DeviceHadSignedIn() || deviceCopyLost || Game::BackendCopyHoldsAccounts())) ||
+               Game::BackendCopyHoldsAccountsLost()) {
         // The id that signed in before made a new account: the backend no longer knew the old one. Where the
         // preferences are lost, so is the record of that sign-in, and the id alone tells of it, or the copy
-        // of the backend's file that holds the account, as a start killed before it told of either left it.
+        // of the backend's file that holds the account, as a start killed before it told of either left it. A
+        // start killed after its sign-in made the new account left that copy too, holding an account that the
+        // file no longer holds, and this start's sign-in makes none.
         logger.Error("The backend no longer knew this device's account, and a new one was made.");
         tell("account.server.header", Translate("account.server.new"));
         // What the file held before SQLite read a log into it that was not the file's.

@@ -146,6 +146,10 @@ public:
     /// one that an opening left, and that its host never settled, as when it was killed, is then kept for an
     /// account that the file no longer knows. Also where the copy cannot be read, since it may.
     static bool CopyBeforeLogHoldsAccounts(const std::filesystem::path& dataDir);
+    /// Whether such a copy waits and its file, read as it is, holds an account that the file itself no longer
+    /// holds: one that a host killed after a sign-in made a new account for that loss, before it settled the
+    /// copy, left, and whose next sign-in makes none. Not where either cannot be read.
+    static bool CopyBeforeLogHoldsAccountsLost(const std::filesystem::path& dataDir);
 
     /// Commits the running transaction's changes and carries on in a new one.
     void KeepChangesSoFar() { RunScript("COMMIT; BEGIN IMMEDIATE"); }

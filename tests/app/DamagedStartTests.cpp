@@ -970,5 +970,34 @@ TEST_F(DamagedStart, TheCopyOfTheBackendsFileThatAKilledStartLeftIsKeptWhileItHo
     EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign);
 }
 
+// The same, killed after its sign-in made the new account and before it told of it: the next start's sign-in
+// finds that account and makes none, and the copy is still all that holds the old one.
+TEST_F(DamagedStart, TheCopyOfTheBackendsFileIsKeptWhereAStartWasKilledAfterItsSignInMadeANewAccount)
+{
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const std::optional<std::string> file = Files::Read(backend);
+    ASSERT_TRUE(file);
+    const std::string foreign = AnotherDatabasesJournal();
+    Files::Write(backend.string() + "-journal", foreign);
+    Launch();
+    WaitUntil([this] { return Resolve<IPlatformAccount>()->LastLoginResult() != nullptr; });
+    ASSERT_TRUE(Resolve<IPlatformAccount>()->LastLoginResult()->NewlyCreated);
+    const std::string made = PlayerId();
+    Kill();
+    ASSERT_TRUE(fs::exists(backend.string() + ".before-log"));
+
+    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_EQ(PlayerId(), made);
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the copy was deleted";
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign);
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal")) << "told once it was read";
+}
+
 } // namespace
 } // namespace Tovrik
