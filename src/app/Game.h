@@ -2,6 +2,7 @@
 
 #include "app/UnusableFile.h"
 #include "engine/Application.h"
+#include "engine/Preferences.h"
 
 #include <filesystem>
 #include <memory>
@@ -49,7 +50,7 @@ public:
     static constexpr const char* BACKEND_SET_ASIDE = "backend";
     /// That of a log that lay beside `preferences.sqlite` but cannot be its own, kept under another name
     /// while the file itself opened as it was.
-    static constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
+    static constexpr const char* PREFERENCES_LOG_SET_ASIDE = Preferences::PREFERENCES_LOG;
     /// What this run found of the player's files that the player is to hear of, beside the damaged files that
     /// the preferences keep the notices of.
     struct FilesSetAside {
@@ -80,6 +81,7 @@ private:
     };
 
     void StartBackend(const std::string& url);
+    static void FinishBackendSetAside();
     void ShowUnusable();
 
     PlayerFiles files;

@@ -44,6 +44,7 @@ bool HasRoomFor(const std::filesystem::path& folder, std::uintmax_t bytes, std::
 }
 
 Database::FailureWatch failureWatch;
+Database::SetAsideWatch setAsideWatch;
 
 // A file's user_version counts the steps applied to it. Add steps; never edit one that has shipped.
 // Times are milliseconds since 1970. Columns named *_hash hold the SHA-256 of a secret.
@@ -229,6 +230,8 @@ fs::path SetAsideDamaged(const fs::path& file, bool copied)
     const fs::path copy = CopyBeforeLog(file);
     const fs::path& from = copied ? copy : file;
     const fs::path kept = DamagedName(file);
+    if (setAsideWatch)
+        setAsideWatch(kept);
     fs::rename(from, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(fs::symlink_status(ReadInto(from)[side])))
@@ -411,6 +414,11 @@ void Database::Closer::operator()(sqlite3* connection) const
 void Database::WatchFailures(FailureWatch watch)
 {
     failureWatch = std::move(watch);
+}
+
+void Database::WatchSetAside(SetAsideWatch watch)
+{
+    setAsideWatch = std::move(watch);
 }
 
 Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage, std::uintmax_t maxBytes)

@@ -104,6 +104,11 @@ public:
         std::function<void(int status, int systemError, const std::filesystem::path& folder)>;
     /// Set it before any database is opened.
     static void WatchFailures(FailureWatch watch);
+    /// Hears of a damaged file before it is set aside, with the name that it is about to take: for a host
+    /// that records it, so that a host ended before it told of it still does at its next start.
+    using SetAsideWatch = std::function<void(const std::filesystem::path& kept)>;
+    /// Set it before any database is opened.
+    static void WatchSetAside(SetAsideWatch watch);
 
     /// `checkEveryPage` is for a file small enough that reading and copying it whole at opening costs little.
     /// It reads the whole file, so that one with a damaged page is set aside as damaged too, and keeps a copy

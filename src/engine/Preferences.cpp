@@ -297,9 +297,15 @@ std::optional<fs::path> setAside;
 std::optional<fs::path> logSetAside;
 bool wereMissing = false;
 
-fs::path SetAsideDamaged(const fs::path& file)
+void Record(const SetAsideNotice& notice);
+
+/// Recorded before it moves where the player is to hear of it.
+fs::path SetAsideDamaged(const fs::path& file, bool toldOf)
 {
-    fs::path kept = Files::SetAside(file);
+    const fs::path kept = Files::SetAsideName(file);
+    if (toldOf)
+        Record({PREFERENCES_LOST, kept});
+    fs::rename(file, kept);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
     return kept;
 }
@@ -326,7 +332,9 @@ bool HasLogNotItsOwn(const fs::path& file)
 /// again from a log, and goes with it.
 fs::path SetAsideLog(const fs::path& file)
 {
-    const fs::path kept = Files::SetAside(file.string() + "-wal");
+    const fs::path kept = Files::SetAsideName(file.string() + "-wal");
+    Record({PREFERENCES_LOG, kept});
+    fs::rename(file.string() + "-wal", kept);
     std::error_code ignored;
     fs::remove(file.string() + "-shm", ignored);
     fmt::print(stderr, "A log beside the preferences was not theirs. It is kept as [{}].\n", kept.string());
@@ -336,9 +344,9 @@ fs::path SetAsideLog(const fs::path& file)
 /// With the journal that a write cut short may leave beside it, or the log and its index of a file that a
 /// tool left in the mode of a write-ahead log, which SQLite would delete unread with a file that it takes for
 /// new.
-fs::path SetAsideWithJournal(const fs::path& file)
+fs::path SetAsideWithJournal(const fs::path& file, bool toldOf = true)
 {
-    const fs::path kept = SetAsideDamaged(file);
+    const fs::path kept = SetAsideDamaged(file, toldOf);
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         const fs::path beside = file.string() + side;
         // Where it cannot be moved, SQLite deletes it as it would have.
@@ -353,12 +361,10 @@ fs::path SetAsideWithJournal(const fs::path& file)
 /// length of the name of the file kept, a colon and that name, which may hold any byte.
 constexpr const char* UNTOLD = "filesSetAsideUntold";
 
-std::vector<SetAsideNotice> UntoldIn(const Values& values)
+std::vector<SetAsideNotice> NoticesIn(std::string_view text)
 {
     std::vector<SetAsideNotice> notices;
-    const auto found = values.find(UNTOLD);
-    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    for (std::string_view rest = text ? *text : std::string_view(); !rest.empty();) {
+    for (std::string_view rest = text; !rest.empty();) {
         const std::size_t space = rest.find(' ');
         const std::size_t colon = rest.find(':', space);
         if (colon == std::string_view::npos)
@@ -375,15 +381,80 @@ std::vector<SetAsideNotice> UntoldIn(const Values& values)
     return notices;
 }
 
-void KeepUntoldIn(Values& values, const std::vector<SetAsideNotice>& notices)
+std::vector<SetAsideNotice> UntoldIn(const Values& values)
+{
+    const auto found = values.find(UNTOLD);
+    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return NoticesIn(text ? *text : std::string_view());
+}
+
+std::string TextOf(const std::vector<SetAsideNotice>& notices)
 {
     std::string text;
     for (const SetAsideNotice& notice : notices)
         text += fmt::format("{} {}:{}", notice.Of, notice.KeptAs.string().size(), notice.KeptAs.string());
+    return text;
+}
+
+void KeepUntoldIn(Values& values, const std::vector<SetAsideNotice>& notices)
+{
+    std::string text = TextOf(notices);
     if (text.empty())
         values.erase(UNTOLD);
     else
         values[UNTOLD] = std::move(text);
+}
+
+/// The record of the files that a start is about to set aside, beside the store: see `WillSetAside`. In the
+/// same form as the notices in the store.
+constexpr const char* RECORD = "preferences.sqlite.setting-aside";
+fs::path recordFile;
+/// What the record on the disk holds.
+std::vector<SetAsideNotice> recorded;
+
+bool IsThere(const fs::path& file)
+{
+    std::error_code unknown;
+    return fs::symlink_status(file, unknown).type() != fs::file_type::not_found;
+}
+
+void Record(const SetAsideNotice& notice)
+{
+    if (recordFile.empty())
+        return;
+    recorded.push_back(notice);
+    try {
+        Files::Write(recordFile, TextOf(recorded), Files::Flush::ToDisk, Files::Access::OwnerOnly);
+    } catch (const fs::filesystem_error& error) {
+        fmt::print(stderr, "What is set aside could not be recorded before it moved: {}\n", error.what());
+    }
+}
+
+/// Drops the record once each of its notices is in `entries`, as they are on the disk, or its file is gone.
+void SettleRecord(const Values& entries)
+{
+    if (recorded.empty())
+        return;
+    const std::vector<SetAsideNotice> untold = UntoldIn(entries);
+    if (!std::ranges::all_of(recorded, [&](const SetAsideNotice& notice) {
+            return std::ranges::find(untold, notice) != untold.end() || !IsThere(notice.KeptAs);
+        }))
+        return;
+    std::error_code ignored;
+    fs::remove(recordFile, ignored);
+    recorded.clear();
+}
+
+void RemoveWithJournal(const fs::path& file);
+
+/// A copy for a new file that a start killed before the rename left: the damaged file is still in its place,
+/// and is copied again.
+void DropCopiesNeverRenamed(const Values& entries)
+{
+    const std::vector<SetAsideNotice> untold = UntoldIn(entries);
+    for (const SetAsideNotice& notice : recorded)
+        if (notice.Of == PREFERENCES_COPIED && std::ranges::find(untold, notice) == untold.end())
+            RemoveWithJournal(notice.KeptAs);
 }
 
 /// Every key that the store holds, to write them all to a new file.
@@ -415,13 +486,15 @@ enum class Copy {
 
 /// Copies `from` and its journal, as they are, to "<file>.damaged-<n>" beside `file`, with the log beside
 /// `file` and its index, which SQLite does not change in playing a journal back.
-fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
+fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from, const char* kind = nullptr)
 {
     fs::path kept;
     int number = 0;
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
+    if (kind)
+        Record({kind, kept});
     fs::copy_file(from, kept);
     for (const char* side : {"-journal", "-wal", "-shm"})
         if (const fs::path beside = (side == std::string_view("-journal") ? from : file).string() + side;
@@ -448,7 +521,8 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
 {
     const fs::path file = opened.Disk->Path();
     opened.Disk.reset();
-    const fs::path kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(file));
+    const fs::path kept =
+        CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(file), kind);
     std::optional<fs::path> made;
     try {
         if (copied == Copy::Left)
@@ -490,7 +564,7 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
 }
 
 /// Takes the changes of `opened` to its file.
-void Flush(Store& opened)
+void FlushChanges(Store& opened)
 {
     if (!opened.Disk || (opened.ChangedKeys.empty() && opened.Mark == opened.Disk->StoredMark()))
         return;
@@ -503,6 +577,12 @@ void Flush(Store& opened)
         BeginAnew(opened, PREFERENCES_COPIED);
     }
     opened.ChangedKeys.clear();
+}
+
+void Flush(Store& opened)
+{
+    FlushChanges(opened);
+    SettleRecord(opened.Entries);
 }
 
 /// Copies the file and its journal, the journal first, so that a copy of the file under its name always has
@@ -544,13 +624,14 @@ fs::path SetAsideAsItWas(const fs::path& file, Copy copied)
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
+    Record({PREFERENCES_LOST, kept});
     fs::rename(copy, kept);
     fs::rename(copy.string() + "-journal", kept.string() + "-journal");
     std::error_code error;
     if (fs::exists(file.string() + "-wal"))
         fs::rename(file.string() + "-wal", kept.string() + "-wal", error);
     if (copied == Copy::Left)
-        std::ignore = SetAsideWithJournal(file);
+        std::ignore = SetAsideWithJournal(file, false);
     for (const char* made : {"", "-journal", "-shm"})
         fs::remove(file.string() + made, error);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
@@ -606,6 +687,9 @@ void Open(const fs::path& folder)
     Store opened;
     setAside.reset();
     logSetAside.reset();
+    // What a start killed before it had told of what it set aside left.
+    recordFile = folder / RECORD;
+    recorded = NoticesIn(Files::Read(recordFile).value_or(""));
     opened.Lock = std::make_unique<FolderLock>(folder);
     wereMissing = !fs::exists(file);
     // What a power cut leaves of the file on some file systems. SQLite would take it for a new file, and the
@@ -621,6 +705,7 @@ void Open(const fs::path& folder)
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
+        DropCopiesNeverRenamed(opened.Entries);
         // A sound file without its rows, or its table, has lost this device's progress as surely as an
         // emptied one, and is kept and told of as one.
         if (!wereMissing && !setAside && opened.Disk->HasLostItsRows(opened.Entries)) {
@@ -637,6 +722,7 @@ void Open(const fs::path& folder)
         else
             opened.Disk->MakeTable();
     } catch (const DamagedFileError&) {
+        DropCopiesNeverRenamed({});
         opened.Disk.reset();
         // With the log that SQLite read into it, if one lies beside it: the two are what was damaged.
         setAside = SetAsideAsItWas(file, copied);
@@ -655,10 +741,15 @@ void Open(const fs::path& folder)
     DropCopyBeforeJournal(file);
     // A kept file that the player has deleted since is no news, and its notice would wait for good.
     std::vector<SetAsideNotice> untold = UntoldIn(opened.Entries);
-    if (std::erase_if(untold, [](const SetAsideNotice& notice) {
-            std::error_code unknown;
-            return fs::symlink_status(notice.KeptAs, unknown).type() == fs::file_type::not_found;
-        }) > 0) {
+    // What moved aside before its notice reached the store; a copy that never took the file's place is gone.
+    bool recordedMoves = false;
+    for (const SetAsideNotice& notice : recorded)
+        if (notice.Of != PREFERENCES_COPIED && std::ranges::find(untold, notice) == untold.end()) {
+            untold.push_back(notice);
+            recordedMoves = true;
+        }
+    if (std::erase_if(untold, [](const SetAsideNotice& notice) { return !IsThere(notice.KeptAs); }) > 0 ||
+        recordedMoves) {
         KeepUntoldIn(opened.Entries, untold);
         opened.ChangedKeys.insert(UNTOLD);
     }
@@ -705,6 +796,8 @@ std::vector<SetAsideNotice> Untold()
 void AddUntold(const SetAsideNotice& notice)
 {
     std::vector<SetAsideNotice> notices = UntoldIn(store.Entries);
+    if (std::ranges::find(notices, notice) != notices.end())
+        return;
     notices.push_back(notice);
     KeepUntoldIn(store.Entries, notices);
     store.ChangedKeys.insert(UNTOLD);
@@ -719,10 +812,17 @@ void Told(const SetAsideNotice& notice)
     store.ChangedKeys.insert(UNTOLD);
 }
 
+void WillSetAside(const SetAsideNotice& notice)
+{
+    Record(notice);
+}
+
 void Close()
 {
     Store closing = std::exchange(store, {});
     Flush(closing);
+    recordFile.clear();
+    recorded.clear();
 }
 
 void Save()

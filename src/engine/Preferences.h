@@ -70,13 +70,24 @@ struct SetAsideNotice {
 inline constexpr const char* PREFERENCES_LOST = "preferences";
 /// The preferences were set aside, and what they held, or what the game held of them, went on in a new file.
 inline constexpr const char* PREFERENCES_COPIED = "preferences.copied";
+/// A log of changes beside the preferences that cannot be theirs was set aside, and the file opened as it
+/// was.
+inline constexpr const char* PREFERENCES_LOG = "preferences.log";
 
 /// The notices of the files set aside that the player has not been told of, oldest first. They are kept in
 /// the store itself, those of the preferences in the same write as the file that replaced them, so that a
 /// game ended before it told of one tells of it at the next start.
 std::vector<SetAsideNotice> Untold();
-/// Reaches the disk with the next `Save`.
+/// Reaches the disk with the next `Save`. A notice that is there already is not added again.
 void AddUntold(const SetAsideNotice& notice);
+/// Records beside the store, before a file moves aside to `notice.KeptAs`, that it is about to, for a file
+/// whose notice is added once it has moved: a game ended in between finds the record at its next `Open`,
+/// which adds the notice of a file that is there by then. The record goes once every notice of it is in the
+/// store on the disk, or its file is not there. A copy of the preferences that a start made for the new file
+/// that was to replace them, which it never renamed, is deleted in the same way, since the damaged file is
+/// still in its place. A record that cannot be written, as on a full disk, is logged, and the file moves all
+/// the same.
+void WillSetAside(const SetAsideNotice& notice);
 /// The player has read of it. Reaches the disk with the next `Save`.
 void Told(const SetAsideNotice& notice);
 /// Whether the last `Open` found no file, and so began an empty one.
