@@ -198,8 +198,8 @@ void Game::StartBackend(const std::string& url)
         return;
     }
     // Recorded before it moves, so that a game ended before it told of it tells of it at the next start.
-    Backend::Database::WatchSetAside([](const std::filesystem::path& kept) {
-        Preferences::WillSetAside({BACKEND_SET_ASIDE, kept});
+    Backend::Database::WatchSetAside([](const std::filesystem::path& kept, bool copyBeforeLog) {
+        Preferences::WillSetAside({copyBeforeLog ? BACKEND_COPY_SET_ASIDE : BACKEND_SET_ASIDE, kept});
     });
     FinishBackendSetAside();
     // The embedded backend keeps its file beside the player's, so its full disk is the player's too.
@@ -247,8 +247,16 @@ std::optional<std::filesystem::path> Game::SettleBackendCopy(bool accountLost)
     if (!embeddedBackend)
         return std::nullopt;
     try {
-        if (accountLost)
-            return Backend::Database::SetAsideCopyBeforeLog(Folders::Data());
+        if (accountLost) {
+            const std::optional<std::filesystem::path> kept =
+                Backend::Database::SetAsideCopyBeforeLog(Folders::Data());
+            // Until the player has read of it, as a kill would otherwise lose the only notice.
+            if (kept) {
+                Preferences::AddUntold({BACKEND_COPY_SET_ASIDE, *kept});
+                EngineLog::Guard("Keeping the notice of the backend's copy", Preferences::Save);
+            }
+            return kept;
+        }
         Backend::Database::DropCopyBeforeLog(Folders::Data());
     } catch (const std::filesystem::filesystem_error& error) {
         fmt::print(stderr, "tovrik: the copy of the backend's file could not be settled: {}\n", error.what());

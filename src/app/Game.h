@@ -48,6 +48,9 @@ public:
     /// The kind of `Preferences::SetAsideNotice` of a damaged `backend.sqlite` of the embedded backend, which
     /// the preferences keep until the player has heard of it, as they keep their own.
     static constexpr const char* BACKEND_SET_ASIDE = "backend";
+    /// The copy of the embedded backend's file kept before a log was read into it, set aside for the account
+    /// that the file lost.
+    static constexpr const char* BACKEND_COPY_SET_ASIDE = "backend.copy";
     /// That of a log that lay beside `preferences.sqlite` but cannot be its own, kept under another name
     /// while the file itself opened as it was.
     static constexpr const char* PREFERENCES_LOG_SET_ASIDE = Preferences::PREFERENCES_LOG;

@@ -231,7 +231,7 @@ fs::path SetAsideDamaged(const fs::path& file, bool copied)
     const fs::path& from = copied ? copy : file;
     const fs::path kept = DamagedName(file);
     if (setAsideWatch)
-        setAsideWatch(kept);
+        setAsideWatch(kept, false);
     fs::rename(from, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(fs::symlink_status(ReadInto(from)[side])))
@@ -319,6 +319,8 @@ std::optional<std::filesystem::path> Database::SetAsideCopyBeforeLog(const std::
     if (!fs::exists(copy))
         return std::nullopt;
     const fs::path kept = DamagedName(file);
+    if (setAsideWatch)
+        setAsideWatch(kept, true);
     fs::rename(copy, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(ReadInto(copy)[side]))

@@ -2,13 +2,13 @@
 """Kills the game with SIGKILL at each rename, unlink and fsync of a start that sets a damaged file aside, and
 checks what the next start says and leaves.
 
-    set-aside-kills.py DRIVER [--case NAME ...] [--every N] [--keep DIR]
+    set-aside-kills.py DRIVER [--case NAME ...] [--every N] [--keep DIR] [--known-faults]
 
 For each case it makes a player, spoils one of the player's files as a tool or a failing disk may, and starts
 the game under strace, killed at its Nth call of those kinds, for N from 1 until a start ends without a kill
 (every Nth with --every). Then the game starts again and its popup is read, before the player has tapped it:
-every file kept aside in the folder must be named in it, a damaged file must not be told as missing, and once it
-has quit nothing that a start made for the moment (a draft, the record of what it was setting aside) is left.
+every file kept aside in the folder must be named in it, a kept backend file must be the player's, not a blank one
+that the game began, a damaged file must not be told as missing, and once it has quit nothing that a start made for the moment (a draft, the record of what it was setting aside) is left.
 Exits 1 at the first kill that breaks this. It ends with the kills of each case.
 """
 import argparse
@@ -82,16 +82,54 @@ def foreign_log(folder):
             os.remove(other + name)
 
 
+def foreign_backend_journal(folder):
+    """The rollback journal of another database beside the embedded backend's file, as a program killed in the
+    middle of a write leaves it: SQLite plays it back into the file at its first reading."""
+    other = os.path.join(folder, "other.sqlite")
+    db = sqlite3.connect(other, isolation_level=None)
+    # A cache of one page writes the changed pages, and so their journal, to the disk before the write is done.
+    for sql in ("PRAGMA journal_mode = DELETE", "PRAGMA cache_size = 1", "CREATE TABLE notes(text)",
+                "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                "INSERT INTO notes SELECT randomblob(300) FROM n", "BEGIN", "DELETE FROM notes",
+                "WITH n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                "INSERT INTO notes SELECT randomblob(3000) FROM n"):
+        db.execute(sql)
+    shutil.copy(other + "-journal", os.path.join(folder, "backend.sqlite-journal"))
+    db.execute("ROLLBACK")
+    db.close()
+    os.remove(other)
+
+
 CASES = {
     "device-id": lambda folder: open(os.path.join(folder, "device-id"), "w").write("0123 not an id"),
     "preferences-index": damage_index,
     "backend": damage_backend,
     "backend-with-log": damage_backend_with_log,
+    "backend-journal": foreign_backend_journal,
     "preferences-log": foreign_log,
 }
 
 KEPT = re.compile(r"\.damaged-\d+$")
 LEFT = re.compile(r"\.part\d+(-journal)?$|\.setting-aside$")
+
+
+def accounts_in(path):
+    """The ids of the accounts that a backend file holds, read as it is; none where it cannot be read."""
+    try:
+        with sqlite3.connect(f"file:{path}?immutable=1", uri=True) as db:
+            return {row[0] for row in db.execute("SELECT id FROM players")}
+    except sqlite3.DatabaseError:
+        return set()
+
+
+def holds_players(path):
+    """Whether a file kept aside, read as it is, has the table of the accounts."""
+    try:
+        with sqlite3.connect(f"file:{path}?immutable=1", uri=True) as db:
+            return db.execute("SELECT count(*) FROM sqlite_master WHERE name = 'players'").fetchone()[0] == 1
+    except sqlite3.DatabaseError:
+        # Too damaged to say.
+        return True
 
 
 def run(driver, folder, script, now, strace=None):
@@ -116,7 +154,8 @@ def popup_text(tree):
     return "\n".join(said).replace("\u2060", "")
 
 
-def check(driver, base, case, n, keep):
+def check(driver, base, case, n, keep, lenient, warnings):
+    account = next(iter(accounts_in(os.path.join(base, "backend.sqlite"))))
     folder = tempfile.mkdtemp(prefix="tovrik-kill-")
     player = os.path.join(folder, "player")
     shutil.copytree(base, player, symlinks=True)
@@ -134,6 +173,15 @@ def check(driver, base, case, n, keep):
         for name in sorted(os.listdir(player)):
             if KEPT.search(name) and os.path.join(player, name) not in said:
                 problems.append(f"{name} is kept aside and not told of")
+            # Not a file that the game began in its place, which holds nothing of the player's.
+            if name.startswith("backend.sqlite.damaged-") and KEPT.search(name) and not holds_players(
+                    os.path.join(player, name)):
+                (warnings if lenient else problems).append(f"{name} is told of, and is not the player's file")
+        # The player's account, in the file or in one told of.
+        if not any(account in accounts_in(os.path.join(player, name))
+                   for name in os.listdir(player)
+                   if name == "backend.sqlite" or (KEPT.search(name) and os.path.join(player, name) in said)):
+            problems.append("the player's account is in no file that the game plays or told of")
         if case == "device-id" and "was missing" in said:
             problems.append("a damaged device-id is told as missing")
         for name in sorted(os.listdir(player)):
@@ -151,6 +199,10 @@ def main():
     parser.add_argument("--case", action="append", choices=sorted(CASES))
     parser.add_argument("--every", type=int, default=1)
     parser.add_argument("--keep")
+    # A kill during the first write of the new file that the game begins in the place of a damaged backend file,
+    # or once SQLite has played another database's journal into it, leaves a file that the next start sets aside
+    # and tells of as the player's. Still so; this reports it without failing.
+    parser.add_argument("--known-faults", action="store_true")
     args = parser.parse_args()
     if not shutil.which("strace"):
         print("set-aside-kills.py: strace is not installed", file=sys.stderr)
@@ -165,7 +217,10 @@ def main():
         for case in args.case or sorted(CASES):
             kills = 0
             for n in range(1, 1000, args.every):
-                killed, problems = check(args.driver, base, case, n, args.keep)
+                warnings = []
+                killed, problems = check(args.driver, base, case, n, args.keep, args.known_faults, warnings)
+                for warning in warnings:
+                    print(f"{case}, killed at call {n}: {warning} (known)", file=sys.stderr)
                 if not killed:
                     break
                 kills += 1
