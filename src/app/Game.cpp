@@ -23,7 +23,9 @@
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/LocalizedFontService.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <ranges>
 
 namespace Tovrik {
 namespace {
@@ -95,11 +97,12 @@ Game::PlayerFiles::PlayerFiles(const std::filesystem::path& dataDirectory, bool 
         // the player's own, whatever they are named, so beside the saves and the records only the drafts of
         // the files that the game writes there go.
         Files::ClearDrafts(Folders::Cache());
-        // The new file for damaged preferences, and the copies of the preferences and of their journal made
-        // before the journal is played back too.
-        Files::ClearDrafts(Folders::Data(), {"device-id", IosKeychain::FILE_NAME, "preferences.sqlite",
-                                             "preferences.sqlite.before-journal",
-                                             "preferences.sqlite.before-journal-journal"});
+        // The new file for damaged preferences, the copies of the preferences and of their journal made
+        // before the journal is played back and the record of what a start is about to set aside too.
+        Files::ClearDrafts(Folders::Data(),
+                           {"device-id", IosKeychain::FILE_NAME, "preferences.sqlite",
+                            "preferences.sqlite.before-journal", "preferences.sqlite.before-journal-journal",
+                            "preferences.sqlite.setting-aside"});
         Files::ClearDrafts(Folders::State(),
                            {"notifications.json", "review-request.txt", SupportConversation::FILE_NAME});
     }
@@ -206,6 +209,11 @@ void Game::StartBackend(const std::string& url)
         address = {url.substr(0, url.find_last_not_of('/') + 1), {}, {}};
         return;
     }
+    // Recorded before it moves, so that a game ended before it told of it tells of it at the next start.
+    Backend::Database::WatchSetAside([](const std::filesystem::path& kept, bool copyBeforeLog) {
+        Preferences::WillSetAside({copyBeforeLog ? BACKEND_COPY_SET_ASIDE : BACKEND_SET_ASIDE, kept});
+    });
+    FinishBackendSetAside();
     // The embedded backend keeps its file beside the player's, so its full disk is the player's too.
     Backend::Database::WatchFailures([](int status, int systemError, const std::filesystem::path& folder) {
         if (const auto fault = Storage::FaultOfSqlite(status, systemError, folder))
@@ -221,6 +229,25 @@ void Game::StartBackend(const std::string& url)
     address = {backend->Url(), backend->HubKey(), backend->LogToken()};
 }
 
+void Game::FinishBackendSetAside()
+{
+    // A game killed after it moved the damaged file, and before it moved the log of changes or the journal
+    // that belong to it, left them beside no file: a new one would take them for its own.
+    const std::filesystem::path file = Folders::Data() / Backend::Database::FILE_NAME;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, error)))
+        return;
+    const std::vector<Preferences::SetAsideNotice> untold = Preferences::Untold();
+    const auto last = std::ranges::find(untold | std::views::reverse, std::string_view(BACKEND_SET_ASIDE),
+                                        &Preferences::SetAsideNotice::Of);
+    if (last == untold.rend())
+        return;
+    for (const char* side : {"-wal", "-journal"})
+        if (const std::filesystem::path beside = file.string() + side, kept = last->KeptAs.string() + side;
+            std::filesystem::exists(beside, error) && !std::filesystem::exists(kept, error))
+            std::filesystem::rename(beside, kept, error);
+}
+
 Game::FilesSetAside Game::TakeFilesSetAside()
 {
     return std::exchange(filesSetAside, {});
@@ -232,8 +259,16 @@ std::optional<std::filesystem::path> Game::SettleBackendCopy(bool accountLost)
     if (!embeddedBackend)
         return std::nullopt;
     try {
-        if (accountLost)
-            return Backend::Database::SetAsideCopyBeforeLog(Folders::Data());
+        if (accountLost) {
+            const std::optional<std::filesystem::path> kept =
+                Backend::Database::SetAsideCopyBeforeLog(Folders::Data());
+            // Until the player has read of it, as a kill would otherwise lose the only notice.
+            if (kept) {
+                Preferences::AddUntold({BACKEND_COPY_SET_ASIDE, *kept});
+                EngineLog::Guard("Keeping the notice of the backend's copy", Preferences::Save);
+            }
+            return kept;
+        }
         Backend::Database::DropCopyBeforeLog(Folders::Data());
     } catch (const std::filesystem::filesystem_error& error) {
         fmt::print(stderr, "tovrik: the copy of the backend's file could not be settled: {}\n", error.what());
@@ -244,6 +279,11 @@ std::optional<std::filesystem::path> Game::SettleBackendCopy(bool accountLost)
 bool Game::BackendCopyHoldsAccounts()
 {
     return embeddedBackend && Backend::Database::CopyBeforeLogHoldsAccounts(Folders::Data());
+}
+
+bool Game::BackendCopyHoldsAccountsLost()
+{
+    return embeddedBackend && Backend::Database::CopyBeforeLogHoldsAccountsLost(Folders::Data());
 }
 
 const BackendAddress& Game::BackendInUse()

@@ -2,6 +2,7 @@
 
 #include "app/UnusableFile.h"
 #include "engine/Application.h"
+#include "engine/Preferences.h"
 
 #include <filesystem>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     /// The kind of `Preferences::SetAsideNotice` of a damaged `backend.sqlite` of the embedded backend, which
     /// the preferences keep until the player has heard of it, as they keep their own.
     static constexpr const char* BACKEND_SET_ASIDE = "backend";
+    /// The copy of the embedded backend's file kept before a log was read into it, set aside for the account
+    /// that the file lost.
+    static constexpr const char* BACKEND_COPY_SET_ASIDE = "backend.copy";
     /// That of a log that lay beside `preferences.sqlite` but cannot be its own, kept under another name
     /// while the file itself opened as it was.
     static constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
@@ -69,6 +73,9 @@ public:
     /// Whether the copy of the embedded backend's file that waits, if one does, holds an account: the file
     /// itself may then have lost one, though nothing else recorded that this device had signed in.
     static bool BackendCopyHoldsAccounts();
+    /// Whether that copy holds an account that the file itself no longer holds, as a start killed after its
+    /// sign-in made a new account for that loss, and before it told of it, leaves it.
+    static bool BackendCopyHoldsAccountsLost();
 
 private:
     /// Holds the preferences open, which also keeps a second game out of the data folder.
@@ -80,6 +87,7 @@ private:
     };
 
     void StartBackend(const std::string& url);
+    static void FinishBackendSetAside();
     void ShowUnusable();
 
     PlayerFiles files;

@@ -146,7 +146,7 @@ void GameController::TellOfFilesSetAside()
     const ExternalDataModel& data = Get<DataService>().ExternalData;
     const std::optional<ExternalDataModel::LostLocalCopies>& rowsLost = data.LocalCopiesLost;
     // At this start, or at one that ended before the player heard of them.
-    const std::vector<Preferences::SetAsideNotice> untold = Preferences::Untold();
+    std::vector<Preferences::SetAsideNotice> untold = Preferences::Untold();
     bool deviceCopyLost = false;
     bool preferencesKept = false;
     for (const Preferences::SetAsideNotice& notice : untold) {
@@ -215,12 +215,26 @@ void GameController::TellOfFilesSetAside()
 
     const auto& login = Get<IPlatformAccount>().LastLoginResult();
     bool serverCopyLost = false;
-    if (const std::optional<LostDeviceId> lost = TakeLostDeviceId()) {
-        const bool isNewAccount = !login || login->NewlyCreated;
-        if (lost->KeptAs) {
-            logger.Error("Damaged files were kept aside: {0}", lost->KeptAs->string());
+    // Kept aside at this start, or at one ended before the player heard of it, whose new id may have signed
+    // in already: then this start's sign-in is no new one, and the recovery code is what found the account.
+    std::vector<std::filesystem::path> deviceIdsKept;
+    for (const Preferences::SetAsideNotice& notice : untold)
+        if (notice.Of == DEVICE_ID_SET_ASIDE)
+            deviceIdsKept.push_back(notice.KeptAs);
+    const std::optional<LostDeviceId> lost = TakeLostDeviceId();
+    if (lost && lost->KeptAs && std::ranges::find(deviceIdsKept, *lost->KeptAs) == deviceIdsKept.end())
+        deviceIdsKept.push_back(*lost->KeptAs);
+    if (lost || !deviceIdsKept.empty()) {
+        const bool isNewAccount = lost && (lost->KeptAs || deviceIdsKept.empty())
+                                      ? !login || login->NewlyCreated
+                                      : !Get<RecoveryCodeSignIn>().Identity();
+        for (const std::filesystem::path& kept : deviceIdsKept) {
+            logger.Error("Damaged files were kept aside: {0}", kept.string());
             tell("files.damaged",
-                 Format(Translate("account.device.damaged"), RichText::EscapePath(lost->KeptAs->string())));
+                 Format(Translate("account.device.damaged"), RichText::EscapePath(kept.string())));
+        }
+        if (!deviceIdsKept.empty()) {
+            // Told above: a start ended after the file moved found none.
         } else {
             logger.Error("The device id was missing, and a new one was made.");
             tell("account.device.lost", Translate("account.device.missing"));
@@ -232,19 +246,29 @@ void GameController::TellOfFilesSetAside()
         tell("account.device.changed.header", Format(Translate("account.device.changed"),
                                                      RichText::EscapePath((folder / "device-id").string())));
         paragraphs.push_back(Translate("account.device.new"));
-    } else if (login && login->NewlyCreated && DeviceIdWasStored() &&
-               (DeviceHadSignedIn() || deviceCopyLost || Game::BackendCopyHoldsAccounts())) {
+    } else if ((login && login->NewlyCreated && DeviceIdWasStored() &&
+                (DeviceHadSignedIn() || deviceCopyLost || Game::BackendCopyHoldsAccounts())) ||
+               Game::BackendCopyHoldsAccountsLost() ||
+               std::ranges::any_of(untold, [](const Preferences::SetAsideNotice& notice) {
+                   return notice.Of == Game::BACKEND_COPY_SET_ASIDE;
+               })) {
         // The id that signed in before made a new account: the backend no longer knew the old one. Where the
         // preferences are lost, so is the record of that sign-in, and the id alone tells of it, or the copy
-        // of the backend's file that holds the account, as a start killed before it told of either left it.
+        // of the backend's file that holds the account, as a start killed before it told of either left it. A
+        // start killed after its sign-in made the new account left that copy too, holding an account that the
+        // file no longer holds, and this start's sign-in makes none.
         logger.Error("The backend no longer knew this device's account, and a new one was made.");
         tell("account.server.header", Translate("account.server.new"));
-        // What the file held before SQLite read a log into it that was not the file's.
-        if (const std::optional<std::filesystem::path> kept = Game::SettleBackendCopy(true)) {
-            logger.Error("Damaged files were kept aside: {0}", kept->string());
-            paragraphs.push_back(
-                Format(Translate("account.server.log"), RichText::EscapePath(kept->string())));
-        }
+        // What the file held before SQLite read a log into it that was not the file's, kept aside at this
+        // start or at one killed before the player read of it.
+        if (const std::optional<std::filesystem::path> kept = Game::SettleBackendCopy(true))
+            untold.push_back({Game::BACKEND_COPY_SET_ASIDE, *kept});
+        for (const Preferences::SetAsideNotice& notice : untold)
+            if (notice.Of == Game::BACKEND_COPY_SET_ASIDE) {
+                logger.Error("Damaged files were kept aside: {0}", notice.KeptAs.string());
+                paragraphs.push_back(
+                    Format(Translate("account.server.log"), RichText::EscapePath(notice.KeptAs.string())));
+            }
         if (Get<RecoveryCodeSignIn>().Identity())
             paragraphs.push_back(Translate("account.recovery.relink"));
         serverCopyLost = true;

@@ -44,6 +44,7 @@ bool HasRoomFor(const std::filesystem::path& folder, std::uintmax_t bytes, std::
 }
 
 Database::FailureWatch failureWatch;
+Database::SetAsideWatch setAsideWatch;
 
 // A file's user_version counts the steps applied to it. Add steps; never edit one that has shipped.
 // Times are milliseconds since 1970. Columns named *_hash hold the SHA-256 of a secret.
@@ -229,6 +230,8 @@ fs::path SetAsideDamaged(const fs::path& file, bool copied)
     const fs::path copy = CopyBeforeLog(file);
     const fs::path& from = copied ? copy : file;
     const fs::path kept = DamagedName(file);
+    if (setAsideWatch)
+        setAsideWatch(kept, false);
     fs::rename(from, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(fs::symlink_status(ReadInto(from)[side])))
@@ -344,6 +347,8 @@ std::optional<std::filesystem::path> Database::SetAsideCopyBeforeLog(const std::
     if (!fs::exists(copy))
         return std::nullopt;
     const fs::path kept = DamagedName(file);
+    if (setAsideWatch)
+        setAsideWatch(kept, true);
     fs::rename(copy, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(ReadInto(copy)[side]))
@@ -385,6 +390,44 @@ bool Database::CopyBeforeLogHoldsAccounts(const std::filesystem::path& dataDir)
     return holds;
 }
 
+namespace {
+
+/// The ids of the accounts that `uri` holds, read-only; nothing where it cannot be read.
+std::optional<std::set<std::string>> AccountsIn(const std::string& uri)
+{
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    sqlite3_stmt* select = nullptr;
+    if (status != SQLITE_OK ||
+        sqlite3_prepare_v2(connection.get(), "SELECT id FROM players", -1, &select, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::set<std::string> ids;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select)) == SQLITE_ROW)
+        ids.emplace(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+    sqlite3_finalize(select);
+    if (step != SQLITE_DONE)
+        return std::nullopt;
+    return ids;
+}
+
+} // namespace
+
+bool Database::CopyBeforeLogHoldsAccountsLost(const std::filesystem::path& dataDir)
+{
+    const fs::path file = fs::absolute(dataDir / FILE_NAME);
+    const fs::path copy = CopyBeforeLog(file);
+    if (!fs::exists(copy))
+        return false;
+    // The copy as it is, without its log or journal, as above; the file as its host reads it.
+    const std::optional<std::set<std::string>> kept =
+        AccountsIn(fmt::format("file:{}?immutable=1", Uri(copy)));
+    const std::optional<std::set<std::string>> now = AccountsIn(fmt::format("file:{}?mode=ro", Uri(file)));
+    return kept && now &&
+           std::ranges::any_of(*kept, [&](const std::string& id) { return !now->contains(id); });
+}
+
 std::int64_t Row::Int(std::size_t column) const
 {
     const std::string& text = Text(column);
@@ -401,6 +444,11 @@ void Database::Closer::operator()(sqlite3* connection) const
 void Database::WatchFailures(FailureWatch watch)
 {
     failureWatch = std::move(watch);
+}
+
+void Database::WatchSetAside(SetAsideWatch watch)
+{
+    setAsideWatch = std::move(watch);
 }
 
 Database::Database(const std::filesystem::path& dataDir, bool checkEveryPage, std::uintmax_t maxBytes)

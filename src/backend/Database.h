@@ -104,6 +104,12 @@ public:
         std::function<void(int status, int systemError, const std::filesystem::path& folder)>;
     /// Set it before any database is opened.
     static void WatchFailures(FailureWatch watch);
+    /// Hears of a damaged file before it is set aside, with the name that it is about to take, and whether it
+    /// is the copy kept before a log was read (`SetAsideCopyBeforeLog`): for a host that records it, so that
+    /// a host ended before it told of it still does at its next start.
+    using SetAsideWatch = std::function<void(const std::filesystem::path& kept, bool copyBeforeLog)>;
+    /// Set it before any database is opened.
+    static void WatchSetAside(SetAsideWatch watch);
 
     /// `checkEveryPage` is for a file small enough that reading and copying it whole at opening costs little.
     /// It reads the whole file, so that one with a damaged page is set aside as damaged too, and keeps a copy
@@ -151,6 +157,10 @@ public:
     /// one that an opening left, and that its host never settled, as when it was killed, is then kept for an
     /// account that the file no longer knows. Also where the copy cannot be read, since it may.
     static bool CopyBeforeLogHoldsAccounts(const std::filesystem::path& dataDir);
+    /// Whether such a copy waits and its file, read as it is, holds an account that the file itself no longer
+    /// holds: one that a host killed after a sign-in made a new account for that loss, before it settled the
+    /// copy, left, and whose next sign-in makes none. Not where either cannot be read.
+    static bool CopyBeforeLogHoldsAccountsLost(const std::filesystem::path& dataDir);
 
     /// Commits the running transaction's changes and carries on in a new one.
     void KeepChangesSoFar() { RunScript("COMMIT; BEGIN IMMEDIATE"); }

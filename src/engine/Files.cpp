@@ -20,6 +20,7 @@ namespace {
 
 /// A draft is named after its file with this and the number of the process that writes it.
 constexpr std::string_view DRAFT_MARK = ".part";
+constexpr std::string_view SQLITE_JOURNAL = "-journal";
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -192,7 +193,10 @@ std::optional<std::string_view> DraftOfAProcessGone(std::string_view name)
     const std::size_t mark = name.rfind(DRAFT_MARK);
     if (mark == 0 || mark == name.npos)
         return std::nullopt;
-    const std::string_view pid = name.substr(mark + DRAFT_MARK.size());
+    std::string_view pid = name.substr(mark + DRAFT_MARK.size());
+    // The journal that SQLite keeps beside a database's draft while it is written.
+    if (pid.ends_with(SQLITE_JOURNAL))
+        pid.remove_suffix(SQLITE_JOURNAL.size());
     if (pid.empty() || pid.size() > 10 ||
         !std::ranges::all_of(pid, [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
@@ -230,7 +234,7 @@ void ClearDrafts(const std::filesystem::path& folder, std::initializer_list<std:
         folder, [&](std::string_view file) { return std::ranges::find(files, file) != files.end(); });
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file)
+std::filesystem::path SetAsideName(const std::filesystem::path& file)
 {
     std::filesystem::path kept;
     int number = 0;
@@ -238,6 +242,12 @@ std::filesystem::path SetAside(const std::filesystem::path& file)
         kept = file.string() + ".damaged-" + std::to_string(++number);
     // A link to nothing that was set aside before counts as there too.
     while (std::filesystem::exists(std::filesystem::symlink_status(kept)));
+    return kept;
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file)
+{
+    std::filesystem::path kept = SetAsideName(file);
     std::filesystem::rename(file, kept);
     return kept;
 }

@@ -41,7 +41,8 @@ bool AppendLine(int descriptor, std::string_view line);
 
 /// Removes the drafts that `Write` and `WriteCached` make beside a file, "<file>.part<pid>", which a process
 /// killed between writing one and renaming it left in the folder and in any folder below it, for a folder
-/// that is the game's alone. Only those of processes that are gone; a link is not followed, and what cannot
+/// that is the game's alone, and the journal that SQLite keeps beside a database's draft while it is written,
+/// "<file>.part<pid>-journal". Only those of processes that are gone; a link is not followed, and what cannot
 /// be removed stays.
 void ClearDrafts(const std::filesystem::path& folder);
 
@@ -52,6 +53,8 @@ void ClearDrafts(const std::filesystem::path& folder, std::initializer_list<std:
 /// Renames a damaged file to "<file>.damaged-<n>", with the first number not taken, so that nothing
 /// overwrites it, and returns the new name. Throws `std::filesystem::filesystem_error`.
 std::filesystem::path SetAside(const std::filesystem::path& file);
+/// The name that `SetAside` would give the file now, for a caller that records it before the file moves.
+std::filesystem::path SetAsideName(const std::filesystem::path& file);
 
 /// Whether a "/"-separated name from outside stays below any folder that it is appended to.
 bool IsContainedName(std::string_view name);

@@ -354,9 +354,15 @@ std::optional<fs::path> setAside;
 std::vector<fs::path> logsSetAside;
 bool wereMissing = false;
 
-fs::path SetAsideDamaged(const fs::path& file)
+void Record(const SetAsideNotice& notice);
+
+/// Recorded before it moves where the player is to hear of it.
+fs::path SetAsideDamaged(const fs::path& file, bool toldOf)
 {
-    fs::path kept = Files::SetAside(file);
+    const fs::path kept = Files::SetAsideName(file);
+    if (toldOf)
+        Record({PREFERENCES_LOST, kept});
+    fs::rename(file, kept);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
     return kept;
 }
@@ -459,7 +465,9 @@ bool KeepsJournal(const fs::path& file)
 /// again from a log, and goes with it.
 fs::path SetAsideLog(const fs::path& file)
 {
-    const fs::path kept = Files::SetAside(file.string() + "-wal");
+    const fs::path kept = Files::SetAsideName(file.string() + "-wal");
+    Record({PREFERENCES_LOG_SET_ASIDE, kept});
+    fs::rename(file.string() + "-wal", kept);
     std::error_code ignored;
     fs::remove(file.string() + "-shm", ignored);
     fmt::print(stderr, "A log beside the preferences was not theirs. It is kept as [{}].\n", kept.string());
@@ -469,7 +477,9 @@ fs::path SetAsideLog(const fs::path& file)
 /// The same for such a journal, which SQLite would otherwise play back into the file.
 fs::path SetAsideJournal(const fs::path& file)
 {
-    const fs::path kept = Files::SetAside(file.string() + "-journal");
+    const fs::path kept = Files::SetAsideName(file.string() + "-journal");
+    Record({PREFERENCES_LOG_SET_ASIDE, kept});
+    fs::rename(file.string() + "-journal", kept);
     fmt::print(stderr, "A journal beside the preferences was not theirs. It is kept as [{}].\n",
                kept.string());
     return kept;
@@ -478,9 +488,9 @@ fs::path SetAsideJournal(const fs::path& file)
 /// With the journal that a write cut short may leave beside it, or the log and its index of a file that a
 /// tool left in the mode of a write-ahead log, which SQLite would delete unread with a file that it takes for
 /// new.
-fs::path SetAsideWithJournal(const fs::path& file)
+fs::path SetAsideWithJournal(const fs::path& file, bool toldOf = true)
 {
-    const fs::path kept = SetAsideDamaged(file);
+    const fs::path kept = SetAsideDamaged(file, toldOf);
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         const fs::path beside = file.string() + side;
         // Where it cannot be moved, SQLite deletes it as it would have.
@@ -495,12 +505,10 @@ fs::path SetAsideWithJournal(const fs::path& file)
 /// length of the name of the file kept, a colon and that name, which may hold any byte.
 constexpr const char* UNTOLD = "filesSetAsideUntold";
 
-std::vector<SetAsideNotice> UntoldIn(const Values& values)
+std::vector<SetAsideNotice> NoticesIn(std::string_view text)
 {
     std::vector<SetAsideNotice> notices;
-    const auto found = values.find(UNTOLD);
-    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    for (std::string_view rest = text ? *text : std::string_view(); !rest.empty();) {
+    for (std::string_view rest = text; !rest.empty();) {
         const std::size_t space = rest.find(' ');
         const std::size_t colon = rest.find(':', space);
         if (colon == std::string_view::npos)
@@ -517,15 +525,96 @@ std::vector<SetAsideNotice> UntoldIn(const Values& values)
     return notices;
 }
 
-void KeepUntoldIn(Values& values, const std::vector<SetAsideNotice>& notices)
+std::vector<SetAsideNotice> UntoldIn(const Values& values)
+{
+    const auto found = values.find(UNTOLD);
+    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return NoticesIn(text ? *text : std::string_view());
+}
+
+std::string TextOf(const std::vector<SetAsideNotice>& notices)
 {
     std::string text;
     for (const SetAsideNotice& notice : notices)
         text += fmt::format("{} {}:{}", notice.Of, notice.KeptAs.string().size(), notice.KeptAs.string());
+    return text;
+}
+
+void KeepUntoldIn(Values& values, const std::vector<SetAsideNotice>& notices)
+{
+    std::string text = TextOf(notices);
     if (text.empty())
         values.erase(UNTOLD);
     else
         values[UNTOLD] = std::move(text);
+}
+
+/// The record of the files that a start is about to set aside, beside the store: see `WillSetAside`. In the
+/// same form as the notices in the store.
+constexpr const char* RECORD = "preferences.sqlite.setting-aside";
+fs::path recordFile;
+/// What the record on the disk holds.
+std::vector<SetAsideNotice> recorded;
+
+bool IsThere(const fs::path& file)
+{
+    std::error_code unknown;
+    return fs::symlink_status(file, unknown).type() != fs::file_type::not_found;
+}
+
+void Record(const SetAsideNotice& notice)
+{
+    if (recordFile.empty())
+        return;
+    recorded.push_back(notice);
+    try {
+        Files::Write(recordFile, TextOf(recorded), Files::Flush::ToDisk, Files::Access::OwnerOnly);
+    } catch (const fs::filesystem_error& error) {
+        fmt::print(stderr, "What is set aside could not be recorded before it moved: {}\n", error.what());
+    }
+}
+
+/// Takes out of the record a file that did not move after all, such as a copy that the disk refused, so that
+/// the record names nothing that is not there.
+void Unrecord(const fs::path& kept)
+{
+    if (std::erase_if(recorded, [&](const SetAsideNotice& notice) { return notice.KeptAs == kept; }) == 0)
+        return;
+    try {
+        if (recorded.empty())
+            fs::remove(recordFile);
+        else
+            Files::Write(recordFile, TextOf(recorded), Files::Flush::ToDisk, Files::Access::OwnerOnly);
+    } catch (const fs::filesystem_error& error) {
+        fmt::print(stderr, "What is set aside could not be recorded: {}\n", error.what());
+    }
+}
+
+/// Drops the record once each of its notices is in `entries`, as they are on the disk, or its file is gone.
+void SettleRecord(const Values& entries)
+{
+    if (recorded.empty())
+        return;
+    const std::vector<SetAsideNotice> untold = UntoldIn(entries);
+    if (!std::ranges::all_of(recorded, [&](const SetAsideNotice& notice) {
+            return std::ranges::find(untold, notice) != untold.end() || !IsThere(notice.KeptAs);
+        }))
+        return;
+    std::error_code ignored;
+    fs::remove(recordFile, ignored);
+    recorded.clear();
+}
+
+void RemoveWithJournal(const fs::path& file);
+
+/// A copy for a new file that a start killed before the rename left: the damaged file is still in its place,
+/// and is copied again.
+void DropCopiesNeverRenamed(const Values& entries)
+{
+    const std::vector<SetAsideNotice> untold = UntoldIn(entries);
+    for (const SetAsideNotice& notice : recorded)
+        if (notice.Of == PREFERENCES_COPIED && std::ranges::find(untold, notice) == untold.end())
+            RemoveWithJournal(notice.KeptAs);
 }
 
 /// Every key that the store holds, to write them all to a new file.
@@ -613,13 +702,15 @@ void CopyWhole(const fs::path& from, const fs::path& to)
 /// Copies `from` and its journal, as they are, to "<file>.damaged-<n>" beside `file`, with the log beside
 /// `file` and its index, which SQLite does not change in playing a journal back. All of them or none: a disk
 /// that refuses one leaves none of them.
-fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
+fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from, const char* kind = nullptr)
 {
     fs::path kept;
     int number = 0;
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
+    if (kind)
+        Record({kind, kept});
     try {
         CopyWhole(from, kept);
         for (const char* side : {"-journal", "-wal", "-shm"})
@@ -628,6 +719,7 @@ fs::path CopyAsideWithJournal(const fs::path& file, const fs::path& from)
                 CopyWhole(beside, kept.string() + side);
     } catch (const PreferencesError&) {
         RemoveWithJournal(kept);
+        Unrecord(kept);
         throw;
     }
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
@@ -667,12 +759,14 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     std::optional<fs::path> kept;
     std::optional<fs::path> made;
     try {
-        kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(opening));
+        kept = CopyAsideWithJournal(file, copied == Copy::None ? file : CopyBeforeJournal(opening), kind);
         if (copied == Copy::Left)
             made = CopyAsideWithJournal(file, file);
     } catch (...) {
-        if (kept)
+        if (kept) {
             RemoveWithJournal(*kept);
+            Unrecord(*kept);
+        }
         opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
@@ -689,6 +783,7 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     } catch (...) {
         RemoveWithJournal(draft);
         RemoveWithJournal(*kept);
+        Unrecord(*kept);
         if (made)
             RemoveWithJournal(*made);
         opened.Disk = std::make_unique<Database>(opening);
@@ -703,6 +798,7 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         const int error = errno;
         RemoveWithJournal(draft);
         RemoveWithJournal(*kept);
+        Unrecord(*kept);
         if (made)
             RemoveWithJournal(*made);
         opened.Disk = std::make_unique<Database>(opening);
@@ -761,7 +857,7 @@ void SetAsideLogsThatAppeared(Store& opened)
 }
 
 /// Takes the changes of `opened` to its file.
-void Flush(Store& opened)
+void FlushChanges(Store& opened)
 {
     if (!opened.Disk || (opened.ChangedKeys.empty() && opened.Mark == opened.Disk->StoredMark()))
         return;
@@ -779,6 +875,12 @@ void Flush(Store& opened)
         Reopen(opened);
     }
     opened.ChangedKeys.clear();
+}
+
+void Flush(Store& opened)
+{
+    FlushChanges(opened);
+    SettleRecord(opened.Entries);
 }
 
 /// Copies the file and its journal, the journal first, so that a copy of the file under its name always has
@@ -820,13 +922,14 @@ fs::path SetAsideAsItWas(const fs::path& file, Copy copied)
     do
         kept = file.string() + ".damaged-" + std::to_string(++number);
     while (fs::exists(fs::symlink_status(kept)));
+    Record({PREFERENCES_LOST, kept});
     fs::rename(copy, kept);
     fs::rename(copy.string() + "-journal", kept.string() + "-journal");
     std::error_code error;
     if (fs::exists(file.string() + "-wal"))
         fs::rename(file.string() + "-wal", kept.string() + "-wal", error);
     if (copied == Copy::Left)
-        std::ignore = SetAsideWithJournal(file);
+        std::ignore = SetAsideWithJournal(file, false);
     for (const char* made : {"", "-journal", "-shm"})
         fs::remove(file.string() + made, error);
     fmt::print(stderr, "The preferences are damaged. They are kept as [{}].\n", kept.string());
@@ -882,6 +985,9 @@ void Open(const fs::path& folder)
     Store opened;
     setAside.reset();
     logsSetAside.clear();
+    // What a start killed before it had told of what it set aside left.
+    recordFile = folder / RECORD;
+    recorded = NoticesIn(Files::Read(recordFile).value_or(""));
     opened.Lock = std::make_unique<FolderLock>(folder);
     wereMissing = !fs::exists(file);
     // What a power cut leaves of the file on some file systems. SQLite would take it for a new file, and the
@@ -901,6 +1007,7 @@ void Open(const fs::path& folder)
     try {
         opened.Disk = std::make_unique<Database>(file);
         opened.Entries = opened.Disk->Load();
+        DropCopiesNeverRenamed(opened.Entries);
         // A sound file without its rows, or its table, has lost this device's progress as surely as an
         // emptied one, and is kept and told of as one.
         if (!wereMissing && !setAside && opened.Disk->HasLostItsRows(opened.Entries)) {
@@ -924,6 +1031,7 @@ void Open(const fs::path& folder)
         else
             opened.Disk->MakeTable();
     } catch (const DamagedFileError&) {
+        DropCopiesNeverRenamed({});
         opened.Disk.reset();
         // With the log that SQLite read into it, if one lies beside it: the two are what was damaged.
         setAside = SetAsideAsItWas(file, copied);
@@ -942,10 +1050,15 @@ void Open(const fs::path& folder)
     DropCopyBeforeJournal(file);
     // A kept file that the player has deleted since is no news, and its notice would wait for good.
     std::vector<SetAsideNotice> untold = UntoldIn(opened.Entries);
-    if (std::erase_if(untold, [](const SetAsideNotice& notice) {
-            std::error_code unknown;
-            return fs::symlink_status(notice.KeptAs, unknown).type() == fs::file_type::not_found;
-        }) > 0) {
+    // What moved aside before its notice reached the store; a copy that never took the file's place is gone.
+    bool recordedMoves = false;
+    for (const SetAsideNotice& notice : recorded)
+        if (notice.Of != PREFERENCES_COPIED && std::ranges::find(untold, notice) == untold.end()) {
+            untold.push_back(notice);
+            recordedMoves = true;
+        }
+    if (std::erase_if(untold, [](const SetAsideNotice& notice) { return !IsThere(notice.KeptAs); }) > 0 ||
+        recordedMoves) {
         KeepUntoldIn(opened.Entries, untold);
         opened.ChangedKeys.insert(UNTOLD);
     }
@@ -997,6 +1110,8 @@ std::vector<SetAsideNotice> Untold()
 void AddUntold(const SetAsideNotice& notice)
 {
     std::vector<SetAsideNotice> notices = UntoldIn(store.Entries);
+    if (std::ranges::find(notices, notice) != notices.end())
+        return;
     notices.push_back(notice);
     KeepUntoldIn(store.Entries, notices);
     store.ChangedKeys.insert(UNTOLD);
@@ -1011,10 +1126,17 @@ void Told(const SetAsideNotice& notice)
     store.ChangedKeys.insert(UNTOLD);
 }
 
+void WillSetAside(const SetAsideNotice& notice)
+{
+    Record(notice);
+}
+
 void Close()
 {
     Store closing = std::exchange(store, {});
     Flush(closing);
+    recordFile.clear();
+    recorded.clear();
 }
 
 void Save()

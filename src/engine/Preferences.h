@@ -75,17 +75,25 @@ inline constexpr const char* PREFERENCES_COPIED = "preferences.copied";
 /// Another program put a file in the place of the preferences while the game ran. That file was kept aside,
 /// and what the game held went on in a new file.
 inline constexpr const char* PREFERENCES_REPLACED = "preferences.replaced";
-/// A log or journal that appeared beside the preferences while the game ran, and that they cannot tell is
-/// their own, was kept aside before a save, which SQLite would have read it into; the saves went on in the
-/// file.
+/// A log or journal beside the preferences that they cannot tell is their own was kept aside, at a start or,
+/// where it appeared while the game ran, before a save, which SQLite would have read it into; the file
+/// opened, and the saves went on in it, as it was.
 inline constexpr const char* PREFERENCES_LOG_SET_ASIDE = "preferences.log";
 
 /// The notices of the files set aside that the player has not been told of, oldest first. They are kept in
 /// the store itself, those of the preferences in the same write as the file that replaced them, so that a
 /// game ended before it told of one tells of it at the next start.
 std::vector<SetAsideNotice> Untold();
-/// Reaches the disk with the next `Save`.
+/// Reaches the disk with the next `Save`. A notice that is there already is not added again.
 void AddUntold(const SetAsideNotice& notice);
+/// Records beside the store, before a file moves aside to `notice.KeptAs`, that it is about to, for a file
+/// whose notice is added once it has moved: a game ended in between finds the record at its next `Open`,
+/// which adds the notice of a file that is there by then. The record goes once every notice of it is in the
+/// store on the disk, or its file is not there. A copy of the preferences that a start made for the new file
+/// that was to replace them, which it never renamed, is deleted in the same way, since the damaged file is
+/// still in its place. A record that cannot be written, as on a full disk, is logged, and the file moves all
+/// the same.
+void WillSetAside(const SetAsideNotice& notice);
 /// The player has read of it. Reaches the disk with the next `Save`.
 void Told(const SetAsideNotice& notice);
 /// Whether the last `Open` found no file, and so began an empty one.

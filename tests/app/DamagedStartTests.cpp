@@ -206,6 +206,43 @@ TEST_F(DamagedStart, ADamagedDeviceIdIsKeptAsideAndThePlayerHearsOfTheNewAccount
     EXPECT_GE(Crew().Value(), 1e9) << "from the copy on this device";
 }
 
+// A game ended after it set a damaged device id aside, and before the player read of it: once its new id had
+// signed in to a new account, so that the next start's sign-in makes none, or before the new id was written,
+// so that the next start finds none. Each next start names the file kept aside, not a missing one, and the
+// account that the device now signs in to.
+TEST_F(DamagedStart, ADamagedDeviceIdIsToldOfAfterAStartEndedBeforeItTold)
+{
+    for (const bool newIdWritten : {true, false}) {
+        SCOPED_TRACE(newIdWritten ? "after its new id signed in" : "before its new id was written");
+        const std::string owner = PlayerId();
+        Quit();
+        Files::Write(folder / "device-id", "0123 not an id");
+        Boot();
+        WaitFor("PopupModal");
+        std::ignore = TakeProblems();
+        const std::string made = PlayerId();
+        Kill();
+        if (!newIdWritten)
+            fs::remove(folder / "device-id");
+        Boot();
+        WaitFor("PopupModal");
+        EXPECT_THAT(TextOf("PopupModal"), HasSubstr((folder / "device-id.damaged-1").string()));
+        EXPECT_THAT(TextOf("PopupModal"), HasSubstr("new account"));
+        EXPECT_THAT(TextOf("PopupModal"), Not(HasSubstr("was missing")));
+        Tap("PopupModal/btn_Action");
+        WaitUntil([this] { return !IsShown("PopupModal"); });
+        EXPECT_THAT(TakeProblems(), Contains(HasSubstr("Damaged files were kept aside")));
+        EXPECT_EQ(Files::Read(folder / "device-id.damaged-1"), "0123 not an id");
+        EXPECT_NE(PlayerId(), owner);
+        if (newIdWritten) {
+            EXPECT_EQ(PlayerId(), made);
+        }
+        Restart();
+        EXPECT_FALSE(IsShown("PopupModal")) << "told once it was read";
+        fs::remove(folder / "device-id.damaged-1");
+    }
+}
+
 // Another sound id in the file, as a copy from another folder leaves it: the backend knows nothing of it, but
 // it has not lost the old account, which is still there for the old file.
 TEST_F(DamagedStart, AChangedDeviceIdIsToldOfAsSuchAndNotAsALostAccount)
@@ -1194,6 +1231,38 @@ TEST_F(DamagedStart, TheCopyOfTheBackendsFileThatAKilledStartLeftIsKeptWhileItHo
     EXPECT_NE(PlayerId(), owner);
     EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the copy was deleted";
     EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1-journal") == foreign);
+}
+
+// The same, killed after its sign-in made the new account and before it told of it: the next start's sign-in
+// finds that account and makes none, and the copy is still all that holds the old one.
+TEST_F(DamagedStart, TheCopyOfTheBackendsFileIsKeptWhereAStartWasKilledAfterItsSignInMadeANewAccount)
+{
+    const std::string owner = PlayerId();
+    Save();
+    Quit(TimeSpan::FromMinutes(20));
+    const fs::path backend = folder / "backend.sqlite";
+    const std::optional<std::string> file = Files::Read(backend);
+    ASSERT_TRUE(file);
+    // What such a start leaves: the file as the log made it, where a new account is all there is, and the
+    // copy made before the log was read, which alone holds the player's.
+    const fs::path held = folder / "held";
+    fs::rename(backend, held);
+    for (const char* side : {"-wal", "-shm"})
+        fs::remove(backend.string() + side);
+    Launch();
+    WaitUntil([this] { return Resolve<IPlatformAccount>()->LastLoginResult() != nullptr; });
+    ASSERT_TRUE(Resolve<IPlatformAccount>()->LastLoginResult()->NewlyCreated);
+    const std::string made = PlayerId();
+    Kill();
+    fs::rename(held, backend.string() + ".before-log");
+
+    BootAndExpectPopup({"no longer knew your account", backend.string() + ".damaged-1"});
+    std::ignore = TakeProblems();
+    EXPECT_EQ(PlayerId(), made);
+    EXPECT_TRUE(Files::Read(backend.string() + ".damaged-1") == file) << "the copy was deleted";
+    EXPECT_FALSE(fs::exists(backend.string() + ".before-log"));
+    Restart();
+    EXPECT_FALSE(IsShown("PopupModal")) << "told once it was read";
 }
 
 } // namespace

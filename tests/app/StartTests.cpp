@@ -350,13 +350,15 @@ TEST_F(Start, AStartClearsTheDraftsThatAKilledGameLeft)
                                        folder / "state" / ("notifications.json" + mark),
                                        folder / ("preferences.sqlite.before-journal" + mark),
                                        folder / ("preferences.sqlite.before-journal-journal" + mark),
-                                       folder / ("preferences.sqlite" + mark)};
+                                       folder / ("preferences.sqlite" + mark),
+                                       folder / ("preferences.sqlite" + mark + "-journal")};
     for (const fs::path& draft : drafts)
         Files::Write(draft, std::string(1 << 20, 'd'), Files::Flush::No);
     // A folder that the player named with --data-dir may hold files and folders of their own, whatever they
     // are named, beside those that the game writes.
     const std::vector<fs::path> players{folder / "My music" / ("concert.flac" + mark),
-                                        folder / ("concert" + mark), folder / "state" / ("notes" + mark)};
+                                        folder / ("concert" + mark), folder / "state" / ("notes" + mark),
+                                        folder / ("concert" + mark + "-journal")};
     for (const fs::path& file : players)
         Files::Write(file, "the player's", Files::Flush::No);
     Boot();

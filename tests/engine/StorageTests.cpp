@@ -461,7 +461,12 @@ TEST_F(PreferencesTest, AJournalIsPlayedBackOnlyWhereTheGameCanTellThatItIsTheFi
         }
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_TRUE(Files::Read(kept[0]) == test.journal) << "the journal kept aside was written";
-        EXPECT_TRUE(Files::Read(file) == now) << "the file was written";
+        // The file keeps the player's values, and now the notice of what was kept aside, but nothing of the
+        // journal.
+        Preferences::Open(folder.Path());
+        EXPECT_EQ(Preferences::GetInt("rank"), 3) << "the journal was played";
+        EXPECT_THAT(Preferences::LogsSetAside(), testing::IsEmpty());
+        Preferences::Close();
         fs::remove(kept[0]);
     }
 }

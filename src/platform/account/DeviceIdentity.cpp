@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace Tovrik {
 namespace {
 
@@ -69,8 +71,19 @@ std::string LoadDeviceId()
             inUse = id;
             return id;
         }
-        // What is left of it may still be what support needs to find the account.
-        lost = LostDeviceId{Files::SetAside(file)};
+        // What is left of it may still be what support needs to find the account. Recorded before it moves:
+        // a game ended after that, before it has told the player, would sign in to a new account at the next
+        // start without a word.
+        const fs::path kept = Files::SetAsideName(file);
+        Preferences::AddUntold({DEVICE_ID_SET_ASIDE, kept});
+        try {
+            Preferences::Save();
+        } catch (const PreferencesError& error) {
+            // As on a full disk: this start tells of it all the same.
+            fmt::print(stderr, "The notice of the damaged device id was not written: {}\n", error.what());
+        }
+        fs::rename(file, kept);
+        lost = LostDeviceId{kept};
     } else if (hadSignedIn) {
         lost = LostDeviceId{};
     }

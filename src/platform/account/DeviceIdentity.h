@@ -10,9 +10,12 @@ namespace Tovrik {
 /// in: never log it or send it to anyone but the backend. It has a file of its own in the data folder,
 /// so that the cloud save can still be reached when the preferences are lost.
 ///
-/// A file that holds no id is kept aside as "device-id.damaged-<n>" before a new id is made. So is the
-/// loss of a file that an earlier sign-in on this device must have left.
+/// A file that holds no id is kept aside as "device-id.damaged-<n>" before a new id is made, with a notice
+/// of it in the preferences' `Untold` (kind `DEVICE_ID_SET_ASIDE`), saved before the file moves, so that a
+/// game ended before it told the player tells of it at the next start. So is the loss of a file that an
+/// earlier sign-in on this device must have left, though without a notice.
 std::string LoadDeviceId();
+inline constexpr const char* DEVICE_ID_SET_ASIDE = "device-id";
 /// The id that the last `LoadDeviceId` returned, which the game signs in with until it loads one again; empty
 /// before the first. Whatever has become of the file since, it is neither read nor written.
 std::string DeviceIdInUse();
