@@ -531,9 +531,9 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     const fs::path opening = opened.Disk->Path();
     // A link to the file stays, and leads to the new file: it is the file that is written anew.
     const fs::path file = LinkedFile(opening);
-    opened.Disk.reset();
     // The file that the game plays stays open until its replacement is whole, so that the saves go on being
-    // tried, and told, until one stores.
+    // tried, and told, until one stores: one that another program put in its place opens as a file of the
+    // game's own, and may not open at all.
     std::optional<fs::path> kept;
     std::optional<fs::path> made;
     try {
@@ -543,7 +543,6 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     } catch (...) {
         if (kept)
             RemoveWithJournal(*kept);
-        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
     Values entries = opened.Entries;
@@ -561,9 +560,9 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         RemoveWithJournal(*kept);
         if (made)
             RemoveWithJournal(*made);
-        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
+    opened.Disk.reset();
     // What lay beside the damaged file is kept with its copy, and would be taken for the new file's.
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         std::error_code ignored;
