@@ -602,10 +602,19 @@ void Reopen(Store& opened)
         BeginAnew(opened, PREFERENCES_REPLACED);
         return;
     }
-    opened.Disk.reset();
-    opened.Disk = std::make_unique<Database>(file);
-    opened.Disk->Keep(true);
-    opened.Disk->Store(KeysOf(opened.Entries), opened.Entries, opened.Mark);
+    // The connection to the file that was deleted stays until the new one holds every value, so that a disk
+    // that refuses it leaves the next save to find the file gone and try again, rather than to write what
+    // changed since into a file that holds nothing else.
+    auto written = std::make_unique<Database>(file);
+    try {
+        written->Keep(true);
+        written->Store(KeysOf(opened.Entries), opened.Entries, opened.Mark);
+    } catch (...) {
+        written.reset();
+        RemoveWithJournal(file);
+        throw;
+    }
+    opened.Disk = std::move(written);
 }
 
 /// Takes the changes of `opened` to its file.

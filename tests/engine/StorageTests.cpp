@@ -686,7 +686,7 @@ TEST_F(PreferencesTest, ACopyKeptAsideOnAFullDiskIsToldAndLeavesNoPartOfIt)
 TEST_F(PreferencesTest, PreferencesReplacedOrDeletedUnderAFullDiskLoseNothingOnceThereIsRoom)
 {
     FullDisk disk;
-    for (const std::string put : {"rubbish", "another's"})
+    for (const std::string put : {"rubbish", "another's", "deleted"})
         for (int filledAt = 0;; ++filledAt) {
             SCOPED_TRACE(fmt::format("{}, full at write {}", put, filledAt));
             const bool replaced = put != "deleted";
