@@ -398,6 +398,13 @@ void KeepUntoldIn(Values& values, const std::vector<SetAsideNotice>& notices)
         values[UNTOLD] = std::move(text);
 }
 
+/// Whether the player deleted the kept file of a notice before reading of it: it is no news.
+bool IsGone(const SetAsideNotice& notice)
+{
+    std::error_code unknown;
+    return fs::symlink_status(notice.KeptAs, unknown).type() == fs::file_type::not_found;
+}
+
 /// Every key that the store holds, to write them all to a new file.
 std::set<std::string> KeysOf(const Values& values)
 {
@@ -534,6 +541,9 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     // The file that the game plays stays open until its replacement is whole, so that the saves go on being
     // tried, and told, until one stores: one that another program put in its place opens as a file of the
     // game's own, and may not open at all.
+    // A kept file that the player deleted since may leave its name to this copy, which is told once.
+    std::vector<SetAsideNotice> notices = UntoldIn(opened.Entries);
+    std::erase_if(notices, IsGone);
     std::optional<fs::path> kept;
     std::optional<fs::path> made;
     try {
@@ -546,7 +556,6 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         throw;
     }
     Values entries = opened.Entries;
-    std::vector<SetAsideNotice> notices = UntoldIn(entries);
     notices.push_back({kind, *kept});
     KeepUntoldIn(entries, notices);
     const fs::path draft = file.string() + ".part" + std::to_string(getpid());
@@ -794,10 +803,7 @@ void Open(const fs::path& folder)
     DropCopyBeforeJournal(file);
     // A kept file that the player has deleted since is no news, and its notice would wait for good.
     std::vector<SetAsideNotice> untold = UntoldIn(opened.Entries);
-    if (std::erase_if(untold, [](const SetAsideNotice& notice) {
-            std::error_code unknown;
-            return fs::symlink_status(notice.KeptAs, unknown).type() == fs::file_type::not_found;
-        }) > 0) {
+    if (std::erase_if(untold, IsGone) > 0) {
         KeepUntoldIn(opened.Entries, untold);
         opened.ChangedKeys.insert(UNTOLD);
     }

@@ -679,6 +679,27 @@ TEST_F(PreferencesTest, ACopyKeptAsideOnAFullDiskIsToldAndLeavesNoPartOfIt)
     EXPECT_TRUE(fs::exists(Preferences::KeepCopyAside())) << "with room";
 }
 
+// A kept copy that the player deleted before hearing of it, and a file damaged again: the copy of this time
+// takes the name that is free again, and is told once, not once more for the copy that is gone.
+TEST_F(PreferencesTest, ADamagedFileKeptUnderTheNameOfACopyThatThePlayerDeletedIsToldOnce)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::Close();
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+        Preferences::Open(folder.Path());
+        const std::vector<Preferences::SetAsideNotice> told = {{Preferences::PREFERENCES_COPIED, keptAs}};
+        EXPECT_EQ(Preferences::Untold(), told);
+        EXPECT_EQ(Preferences::GetInt("rank"), 3);
+        Preferences::Close();
+        fs::remove(keptAs);
+    }
+}
+
 // Another program puts a file in the place of the preferences while the game runs, a database or not, or
 // deletes them, and the
 // disk refuses the new file at one of its writes: the saves go on being tried, and the one that stores once
