@@ -617,6 +617,12 @@ void DropCopiesNeverRenamed(const Values& entries)
             RemoveWithJournal(notice.KeptAs);
 }
 
+/// Whether the player deleted the kept file of a notice before reading of it: it is no news.
+bool IsGone(const SetAsideNotice& notice)
+{
+    return !IsThere(notice.KeptAs);
+}
+
 /// Every key that the store holds, to write them all to a new file.
 std::set<std::string> KeysOf(const Values& values)
 {
@@ -753,9 +759,12 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
     const fs::path opening = opened.Disk->Path();
     // A link to the file stays, and leads to the new file: it is the file that is written anew.
     const fs::path file = LinkedFile(opening);
-    opened.Disk.reset();
     // The file that the game plays stays open until its replacement is whole, so that the saves go on being
-    // tried, and told, until one stores.
+    // tried, and told, until one stores: one that another program put in its place opens as a file of the
+    // game's own, and may not open at all.
+    // A kept file that the player deleted since may leave its name to this copy, which is told once.
+    std::vector<SetAsideNotice> notices = UntoldIn(opened.Entries);
+    std::erase_if(notices, IsGone);
     std::optional<fs::path> kept;
     std::optional<fs::path> made;
     try {
@@ -767,11 +776,9 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
             RemoveWithJournal(*kept);
             Unrecord(*kept);
         }
-        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
     Values entries = opened.Entries;
-    std::vector<SetAsideNotice> notices = UntoldIn(entries);
     notices.push_back({kind, *kept});
     KeepUntoldIn(entries, notices);
     const fs::path draft = file.string() + ".part" + std::to_string(getpid());
@@ -786,9 +793,9 @@ fs::path BeginAnew(Store& opened, const char* kind, Copy copied = Copy::None)
         Unrecord(*kept);
         if (made)
             RemoveWithJournal(*made);
-        opened.Disk = std::make_unique<Database>(opening);
         throw;
     }
+    opened.Disk.reset();
     // What lay beside the damaged file is kept with its copy, and would be taken for the new file's.
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         std::error_code ignored;
@@ -829,10 +836,19 @@ void Reopen(Store& opened)
         BeginAnew(opened, PREFERENCES_REPLACED);
         return;
     }
-    opened.Disk.reset();
-    opened.Disk = std::make_unique<Database>(file);
-    opened.Disk->Keep(true);
-    opened.Disk->Store(KeysOf(opened.Entries), opened.Entries, opened.Mark);
+    // The connection to the file that was deleted stays until the new one holds every value, so that a disk
+    // that refuses it leaves the next save to find the file gone and try again, rather than to write what
+    // changed since into a file that holds nothing else.
+    auto written = std::make_unique<Database>(file);
+    try {
+        written->Keep(true);
+        written->Store(KeysOf(opened.Entries), opened.Entries, opened.Mark);
+    } catch (...) {
+        written.reset();
+        RemoveWithJournal(file);
+        throw;
+    }
+    opened.Disk = std::move(written);
 }
 
 /// SQLite reads a log or plays a journal that lies beside the file at the start of each write, as it does at
@@ -1057,8 +1073,7 @@ void Open(const fs::path& folder)
             untold.push_back(notice);
             recordedMoves = true;
         }
-    if (std::erase_if(untold, [](const SetAsideNotice& notice) { return !IsThere(notice.KeptAs); }) > 0 ||
-        recordedMoves) {
+    if (std::erase_if(untold, IsGone) > 0 || recordedMoves) {
         KeepUntoldIn(opened.Entries, untold);
         opened.ChangedKeys.insert(UNTOLD);
     }

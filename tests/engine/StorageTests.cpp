@@ -854,6 +854,87 @@ TEST_F(PreferencesTest, ACopyKeptAsideOnAFullDiskIsToldAndLeavesNoPartOfIt)
     EXPECT_TRUE(fs::exists(Preferences::KeepCopyAside())) << "with room";
 }
 
+// A kept copy that the player deleted before hearing of it, and a file damaged again: the copy of this time
+// takes the name that is free again, and is told once, not once more for the copy that is gone.
+TEST_F(PreferencesTest, ADamagedFileKeptUnderTheNameOfACopyThatThePlayerDeletedIsToldOnce)
+{
+    const fs::path file = folder / "preferences.sqlite";
+    const fs::path keptAs = folder / "preferences.sqlite.damaged-1";
+    Preferences::Open(folder.Path());
+    Preferences::SetInt("rank", 3);
+    Preferences::Close();
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(DamagePage(file, PREFERENCES_INDEX));
+        Preferences::Open(folder.Path());
+        const std::vector<Preferences::SetAsideNotice> told = {{Preferences::PREFERENCES_COPIED, keptAs}};
+        EXPECT_EQ(Preferences::Untold(), told);
+        EXPECT_EQ(Preferences::GetInt("rank"), 3);
+        Preferences::Close();
+        fs::remove(keptAs);
+    }
+}
+
+// Another program puts a file in the place of the preferences while the game runs, a database or not, or
+// deletes them, and the
+// disk refuses the new file at one of its writes: the saves go on being tried, and the one that stores once
+// there is room holds every value that the game holds, with what was put there kept aside and told.
+TEST_F(PreferencesTest, PreferencesReplacedOrDeletedUnderAFullDiskLoseNothingOnceThereIsRoom)
+{
+    FullDisk disk;
+    for (const std::string put : {"rubbish", "another's", "deleted"})
+        for (int filledAt = 0;; ++filledAt) {
+            SCOPED_TRACE(fmt::format("{}, full at write {}", put, filledAt));
+            const bool replaced = put != "deleted";
+            const TemporaryFolder here;
+            const fs::path file = here / "preferences.sqlite";
+            Preferences::Open(here.Path());
+            Preferences::SetInt("rank", 1);
+            Preferences::SetInt("gold", 100);
+            Preferences::Save();
+            fs::copy_file(file, here / "other.sqlite");
+            Preferences::SetInt("rank", 2);
+            Preferences::SetInt("gold", 200);
+            Preferences::Save();
+            if (put == "rubbish")
+                Files::Write(here / "other.sqlite", std::string(5000, 'r'));
+            if (replaced)
+                fs::rename(here / "other.sqlite", file);
+            else
+                fs::remove(file);
+            Preferences::SetInt("gold", 300);
+            disk.FillAfter(filledAt);
+            bool refused = false;
+            try {
+                Preferences::Save();
+            } catch (const PreferencesError&) {
+                refused = true;
+            }
+            disk.MakeRoom();
+            if (refused)
+                Preferences::Save();
+            Preferences::Close();
+            Preferences::Open(here.Path());
+            EXPECT_EQ(Preferences::GetInt("rank"), 2);
+            EXPECT_EQ(Preferences::GetInt("gold"), 300);
+            const std::vector<Preferences::SetAsideNotice> told = Preferences::Untold();
+            if (replaced) {
+                ASSERT_EQ(told.size(), 1U);
+                EXPECT_EQ(told[0].Of, std::string(Preferences::PREFERENCES_REPLACED));
+                if (put == "rubbish")
+                    EXPECT_EQ(Files::Read(told[0].KeptAs), std::string(5000, 'r'))
+                        << "what was put there is kept";
+                else
+                    EXPECT_EQ(disk.Stored(told[0].KeptAs, "gold"), "100") << "what was put there is kept";
+            } else {
+                EXPECT_TRUE(told.empty());
+            }
+            Preferences::Close();
+            if (!refused)
+                break;
+        }
+}
+
 // As a version that keeps more beside each value may leave the table: this one reads and writes its own two.
 TEST_F(PreferencesTest, ATableWithAColumnMoreIsWrittenAsEver)
 {
