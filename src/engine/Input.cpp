@@ -143,8 +143,7 @@ QQuickItem* TopmostAt(QQuickItem* item, QPointF point)
 
     const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
     for (QQuickItem* child : children | std::views::reverse) {
-        QTransform toParent;
-        QQuickItemPrivate::get(child)->itemToParentTransform(toParent);
+        const QTransform toParent = child->itemTransform(item, nullptr);
         if (QQuickItem* hit =
                 toParent.isInvertible() ? TopmostAt(child, toParent.inverted().map(point)) : nullptr)
             return hit;

@@ -285,10 +285,13 @@ bool IsSameName(QStringView a, QStringView b)
 QTransform CanvasTransform(const QQuickItem* item)
 {
     QTransform total;
-    for (; item; item = ParentOf(item)) {
-        QTransform step;
-        QQuickItemPrivate::get(item)->itemToParentTransform(step);
-        total *= step;
+    while (item) {
+        // Up to a layer or a root's holder the way is Qt's own, which maps it in one call.
+        const QQuickItem* top = item;
+        while (top->parentItem() && ParentOf(top) == top->parentItem())
+            top = top->parentItem();
+        total *= item->itemTransform(top->parentItem(), nullptr);
+        item = ParentOf(top);
     }
     return total;
 }
