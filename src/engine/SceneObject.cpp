@@ -4,21 +4,19 @@
 #include "engine/qt/Layer.h"
 #include "engine/qt/Node.h"
 #include "engine/qt/Placement.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
-#include <QtQml/private/qqmlproperty_p.h>
-#include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickanimation_p.h>
-#include <QtQuick/private/qquickitem_p.h>
 #include <fmt/format.h>
 #include <ranges>
 
 namespace Tovrik {
 namespace {
 
-QQmlPropertyIndex VisibleProperty()
+int VisibleProperty()
 {
-    static const QQmlPropertyIndex index(QQuickItem::staticMetaObject.indexOfProperty("visible"));
+    static const int index = QQuickItem::staticMetaObject.indexOfProperty("visible");
     return index;
 }
 
@@ -69,7 +67,7 @@ Handle<SceneObject> SceneObject::Create(std::string_view name, Handle<SceneObjec
     auto* item = new QQuickItem(&holder);
     item->setObjectName(ToQt(name));
     if (!ArrangesChildren(&holder))
-        QQuickItemPrivate::get(item)->anchors()->setFill(&holder);
+        QtInternals::Fill(*item, &holder);
     return ObjectOf(item);
 }
 
@@ -107,7 +105,7 @@ void SceneObject::SetActive(bool active)
     if (node->Detached)
         return;
     // Once code has decided, a binding in the template must not overrule it.
-    QQmlPropertyPrivate::removeBinding(&node->Item(), VisibleProperty());
+    QtInternals::RemoveBinding(node->Item(), VisibleProperty());
     node->Item().setVisible(active);
     node->Seat().setVisible(active);
     Stage::Current().RefreshActivation();
@@ -302,7 +300,7 @@ void SceneObject::SetGroupAlpha(float alpha)
 
 bool SceneObject::ReceivesInput() const
 {
-    return QQuickItemPrivate::get(&node->Item())->explicitEnable;
+    return QtInternals::IsEnabledSelf(node->Item());
 }
 
 void SceneObject::SetReceivesInput(bool receives)

@@ -4,9 +4,9 @@
 #include "engine/qt/Layer.h"
 #include "engine/qt/Placement.h"
 #include "engine/qt/QmlRuntime.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
-#include <QtQuick/private/qquickitem_p.h>
 #include <fmt/format.h>
 #include <ranges>
 
@@ -266,7 +266,7 @@ bool IsWithin(const QQuickItem* item, const QQuickItem* ancestor)
 
 bool IsVisibleSelf(const QQuickItem* item)
 {
-    return QQuickItemPrivate::get(item)->explicitVisible;
+    return QtInternals::IsVisibleSelf(*item);
 }
 
 QString NameOf(const QQuickItem* item)

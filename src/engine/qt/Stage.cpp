@@ -6,13 +6,11 @@
 #include "engine/Screen.h"
 #include "engine/qt/Layer.h"
 #include "engine/qt/Node.h"
+#include "engine/qt/QtInternals.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QIcon>
-#include <QtQml/private/qqmldata_p.h>
-#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
-#include <QtQuick/private/qquickwindow_p.h>
 #include <ranges>
 
 namespace Tovrik {
@@ -114,10 +112,10 @@ void Stage::SetRenderScale(float scale)
     renderScale = scale;
     if (!wasReduced && scale >= 1)
         return;
-    QQuickItemLayer* texture = QQuickItemPrivate::get(canvas)->layer();
-    texture->setSize((Viewport().size() * window->devicePixelRatio() * scale).toSize());
-    texture->setSmooth(true);
-    texture->setEnabled(scale < 1);
+    QObject* texture = canvas->property("layer").value<QObject*>();
+    texture->setProperty("size", (Viewport().size() * window->devicePixelRatio() * scale).toSize());
+    texture->setProperty("smooth", true);
+    texture->setProperty("enabled", scale < 1);
 }
 
 void Stage::DestroyLater(SceneObject& object, float delaySeconds)
@@ -147,7 +145,7 @@ void Stage::SettleLayout()
     const QScopedValueRollback guard(settling, true);
     // A lifted item and its seat inform each other, so they take a second pass to agree.
     for (int pass = Layers.empty() ? 1 : 2; pass > 0; --pass) {
-        QQuickWindowPrivate::get(window.get())->polishItems();
+        QtInternals::PolishItems(*window);
         for (std::size_t i = 0; i < Layers.size(); ++i)
             Layers[i]->Follow();
     }
@@ -228,8 +226,8 @@ void Stage::DeleteRemains()
 
         // Marked items evaluate no bindings, which would otherwise complain as their parents vanish.
         for (const QPointer<QQuickItem>& item : items)
-            if (item && !QQmlData::wasDeleted(item))
-                QQmlData::setQueuedForDeletion(item);
+            if (item && !QtInternals::IsQueuedForDeletion(item))
+                QtInternals::QueueForDeletion(item);
         for (const QPointer<QQuickItem>& item : items | std::views::reverse)
             delete item.data();
         std::exchange(deadObjects, {}).clear();
