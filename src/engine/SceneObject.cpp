@@ -7,7 +7,7 @@
 #include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
-#include <QtQuick/private/qquickanimation_p.h>
+#include <QtQml/QQmlProperty>
 #include <fmt/format.h>
 #include <ranges>
 
@@ -47,12 +47,11 @@ void AppendComponentsBelow(const QQuickItem* item, bool activeOnly, std::vector<
         AppendComponentsBelow(child, activeOnly, components);
 }
 
-QQuickAbstractAnimation* FindAnimation(const QQuickItem& item, std::string_view name)
+QObject* FindAnimation(const QQuickItem& item, std::string_view name)
 {
     for (QObject* child : item.children() | std::views::reverse)
-        if (child->objectName() == ToQt(name))
-            if (auto* animation = qobject_cast<QQuickAbstractAnimation*>(child))
-                return animation;
+        if (child->objectName() == ToQt(name) && QtInternals::IsAnimation(child))
+            return child;
     return nullptr;
 }
 
@@ -399,25 +398,24 @@ bool SceneObject::HasAnimation(std::string_view name) const
 
 void SceneObject::PlayAnimation(std::string_view name)
 {
-    QQuickAbstractAnimation* animation = FindAnimation(node->Item(), name);
+    QObject* animation = FindAnimation(node->Item(), name);
     if (!animation)
         throw SceneError(fmt::format("{} has no animation [{}]", node->Describe(), name));
 
     StopAnimation();
     node->Animation = animation;
-    node->AnimationEnd = QObject::connect(
-        animation, &QQuickAbstractAnimation::finished, &node->Link, [this, name = std::string(name)] {
-            if (node->AnimationFinished)
-                EngineLog::Guard("The end of an animation", [&] { node->AnimationFinished->OnNext(name); });
-        });
-    animation->restart();
+    node->AnimationEnd = QtInternals::OnFinished(*animation, node->Link, [this, name = std::string(name)] {
+        if (node->AnimationFinished)
+            EngineLog::Guard("The end of an animation", [&] { node->AnimationFinished->OnNext(name); });
+    });
+    QtInternals::Restart(*animation);
 }
 
 void SceneObject::StopAnimation()
 {
     QObject::disconnect(node->AnimationEnd);
-    if (auto* animation = qobject_cast<QQuickAbstractAnimation*>(node->Animation))
-        animation->stop();
+    if (node->Animation && QtInternals::IsAnimation(node->Animation))
+        QtInternals::Stop(*node->Animation);
 }
 
 Observable<std::string> SceneObject::AnimationFinished()

@@ -10,10 +10,38 @@
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QIcon>
-#include <QtQuick/private/qquickrectangle_p.h>
+#include <QtQuick/QSGRectangleNode>
 #include <ranges>
 
 namespace Tovrik {
+
+/// A rectangle of one colour, drawn with the scene graph's own node for one.
+class StageFloor final : public QQuickItem {
+public:
+    explicit StageFloor(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+    void SetColor(const QColor& wanted)
+    {
+        if (wanted == color)
+            return;
+        color = wanted;
+        update();
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override
+    {
+        auto* node = static_cast<QSGRectangleNode*>(old);
+        if (!node)
+            node = window()->createRectangleNode();
+        node->setRect(boundingRect());
+        node->setColor(color);
+        return node;
+    }
+
+private:
+    QColor color = Qt::white;
+};
 namespace {
 
 constexpr qreal NARROWEST = 9.0 / 21;
@@ -32,7 +60,7 @@ void ListChildrenFirst(QQuickItem* item, std::vector<QPointer<QQuickItem>>& item
 
 Stage::Stage(QSize windowSize)
     : window(std::make_unique<QQuickWindow>()), surround(new QQuickItem(window->contentItem())),
-      floor(new QQuickRectangle(window->contentItem())), canvas(new QQuickItem(window->contentItem())),
+      floor(new StageFloor(window->contentItem())), canvas(new QQuickItem(window->contentItem())),
       wings(new QQuickItem(window->contentItem()))
 {
     if (current)
@@ -103,7 +131,7 @@ void Stage::FitCanvas()
 void Stage::SetBackdrop(const QColor& color)
 {
     window->setColor(color);
-    floor->setColor(color);
+    floor->SetColor(color);
 }
 
 void Stage::SetRenderScale(float scale)
