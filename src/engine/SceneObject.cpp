@@ -66,7 +66,7 @@ Handle<SceneObject> SceneObject::Create(std::string_view name, Handle<SceneObjec
     auto* item = new QQuickItem(&holder);
     item->setObjectName(ToQt(name));
     if (!ArrangesChildren(&holder))
-        QtInternals::Fill(*item, &holder);
+        Fill(*item, &holder);
     return ObjectOf(item);
 }
 

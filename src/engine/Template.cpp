@@ -69,7 +69,7 @@ SceneObject& Build(const TemplateData* data, const Handle<SceneObject>& parent, 
     if (!data->Name.empty())
         item->setObjectName(ToQt(data->Name));
     if (!parent && item->size().isNull() && !QtInternals::HasAnchors(*item))
-        QtInternals::Fill(*item, item->parentItem());
+        Fill(*item, item->parentItem());
 
     try {
         Node::Adopt(item, dormant);

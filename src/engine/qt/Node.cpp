@@ -7,6 +7,7 @@
 #include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
+#include <QtQml/QQmlProperty>
 #include <fmt/format.h>
 #include <ranges>
 
@@ -243,6 +244,12 @@ QQuickItem* ParentOf(const QQuickItem* item)
     if (const auto* layer = dynamic_cast<const Layer*>(parent))
         parent = layer->Seat().parentItem();
     return Stage::Current().HoldsRoots(parent) ? nullptr : parent;
+}
+
+void Fill(QQuickItem& item, QQuickItem* target)
+{
+    if (!QQmlProperty::write(&item, QStringLiteral("anchors.fill"), QVariant::fromValue(target)))
+        throw SceneError(fmt::format("{} cannot be anchored", NameOf(&item).toStdString()));
 }
 
 std::vector<QQuickItem*> ChildrenOf(const QQuickItem* item)

@@ -74,11 +74,6 @@ bool HasAnchors(const QQuickItem& item)
     return QQuickItemPrivate::get(&item)->_anchors != nullptr;
 }
 
-void Fill(QQuickItem& item, QQuickItem* target)
-{
-    QQuickItemPrivate::get(&item)->anchors()->setFill(target);
-}
-
 void DropAnchors(QQuickItem& item)
 {
     QQuickAnchors* anchors = QQuickItemPrivate::get(&item)->_anchors;

@@ -45,8 +45,6 @@ struct AnchorsSet {
 AnchorsSet AnchorsOf(const QQuickItem& item);
 /// Whether the item has anchors at all, without making them.
 bool HasAnchors(const QQuickItem& item);
-/// Sets `anchors.fill`.
-void Fill(QQuickItem& item, QQuickItem* target);
 /// Resets every anchor that the item has, dropping their bindings first, and makes none where it has none.
 void DropAnchors(QQuickItem& item);
 
