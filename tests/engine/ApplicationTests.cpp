@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Screen.h"
 
+#include <QtCore/QDebug>
 #include <gmock/gmock.h>
 
 namespace Tovrik {
@@ -73,6 +74,13 @@ TEST_F(Frames, QmlWarningsReachTheEngineLog)
 {
     LoadText("Rectangle { color: Theme.colors.nonesuch }");
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Inline.qml")));
+}
+
+TEST_F(Frames, QtsNoticeOfItsOwnStorageAtTheEndIsNoProblemButOtherWarningsAre)
+{
+    qWarning("QThreadStorage: Thread 0x55f4f5254cf0 exited after QThreadStorage 5 destroyed");
+    qWarning("QThreadStorage: a warning of another kind");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("a warning of another kind")));
 }
 
 TEST(Window, TheCanvasCoversTheReferenceSizeAndOtherShapesAreFramed)
