@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Screen.h"
+#include "engine/qt/Stage.h"
 
 #include <QtCore/QDebug>
 #include <gmock/gmock.h>
@@ -96,6 +97,17 @@ TEST(Window, TheCanvasCoversTheReferenceSizeAndOtherShapesAreFramed)
         EXPECT_EQ(Screen::Bounds().Size(), each.Canvas);
         EXPECT_EQ(Screen::Width(), each.ScreenWidth);
     }
+}
+
+TEST(Window, AReducedRenderScaleDrawsTheCanvasThroughALayerOfThatShareOfItsPixels)
+{
+    const Application application({.Headless = true, .Width = 450, .Height = 1050});
+    const QObject* layer = Stage::Current().Canvas().property("layer").value<QObject*>();
+    Screen::SetRenderScale(0.5f);
+    EXPECT_TRUE(layer->property("enabled").toBool());
+    EXPECT_EQ(layer->property("textureSize").toSize(), QSize(225, 525));
+    Screen::SetRenderScale(1);
+    EXPECT_FALSE(layer->property("enabled").toBool());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QIcon>
 #include <QtQuick/QSGRectangleNode>
+#include <fmt/format.h>
 #include <ranges>
 
 namespace Tovrik {
@@ -140,10 +141,15 @@ void Stage::SetRenderScale(float scale)
     renderScale = scale;
     if (!wasReduced && scale >= 1)
         return;
+    // The item's `layer` group, set as QML sets `layer.textureSize` and the rest.
     QObject* texture = canvas->property("layer").value<QObject*>();
-    texture->setProperty("size", (Viewport().size() * window->devicePixelRatio() * scale).toSize());
-    texture->setProperty("smooth", true);
-    texture->setProperty("enabled", scale < 1);
+    const auto set = [texture](const char* name, const QVariant& value) {
+        if (!texture || !texture->setProperty(name, value))
+            throw SceneError(fmt::format("The canvas's layer has no property [{}]", name));
+    };
+    set("textureSize", (Viewport().size() * window->devicePixelRatio() * scale).toSize());
+    set("smooth", true);
+    set("enabled", scale < 1);
 }
 
 void Stage::DestroyLater(SceneObject& object, float delaySeconds)
