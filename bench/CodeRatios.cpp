@@ -52,7 +52,7 @@ void ReplayAway(TimeSpan away)
 
 void BuildSave()
 {
-    const SaveUniverseModel save =
+    SaveUniverseModel save =
         BenchGame::Get<ISaveUniverseGenerator>()->Handle({BenchGame::Get<UniverseModel>()});
     benchmark::DoNotOptimize(save.EncodedEvergreenGameModel);
 }

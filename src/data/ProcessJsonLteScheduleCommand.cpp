@@ -60,8 +60,8 @@ std::vector<std::shared_ptr<LteModel>> Generate(const LteScheduleJsonData& docum
     const auto turn = [&week](const std::vector<std::string>& ids) { return ids[week % ids.size()]; };
     for (DateTime start = FirstStart(row); start < horizon && start < row.EndTime;
          start = start.AddDays(DAYS_IN_WEEK), ++week) {
-        const LteData& balance =
-            Find(document.LteBalanceData, &LteData::BalanceId, turn(row.LteBalanceIds), "balance row");
+        const std::string balanceId = turn(row.LteBalanceIds);
+        const LteData& balance = Find(document.LteBalanceData, &LteData::BalanceId, balanceId, "balance row");
         const DateTime end = start.AddHours(balance.DurationHours);
         const auto overlaps = [&](const std::shared_ptr<LteModel>& other) {
             return DateRange::Overlaps(start, end, other->StartTime, other->EndTime);

@@ -11,6 +11,7 @@
 #include "engine/Version.h"
 #include "engine/qt/InputRouter.h"
 #include "engine/qt/QmlRuntime.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 #include "engine/qt/WallClock.h"
 #include "engine/widgets/RichText.h"
@@ -22,11 +23,9 @@
 #include <QtCore/QLocale>
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QTimer>
-#include <QtCore/private/qabstractanimation_p.h>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QSessionManager>
-#include <QtQml/private/qabstractanimationjob_p.h>
 
 #include <csignal>
 #include <ctime>
@@ -144,8 +143,7 @@ Application::Loop::Loop(const ApplicationOptions& options)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) { ShutDown(); });
 
     // Qt's own timer is brought to a standstill: the frame alone moves animations on.
-    QUnifiedTimer::instance()->setSlowModeEnabled(true);
-    QUnifiedTimer::instance()->setSlowdownFactor(0);
+    QtInternals::StopAnimationTimer();
 
     TemplateTheme::ResetColors();
     Screen::SetBackdrop(TemplateTheme::FindColor("night").value_or(Color::Black()));
@@ -278,10 +276,7 @@ void Application::Loop::Frame(TimeSpan delta)
 void Application::Loop::AdvanceAnimations(TimeSpan delta)
 {
     animationTicks += delta.Ticks();
-    QQmlAnimationTimer* animations = QQmlAnimationTimer::instance();
-    if (animations->hasStartAnimationPending())
-        animations->startAnimations();
-    animations->updateAnimationsTime(animationTicks / TICKS_PER_MILLISECOND);
+    QtInternals::AdvanceAnimations(animationTicks / TICKS_PER_MILLISECOND);
     animationTicks %= TICKS_PER_MILLISECOND;
 }
 

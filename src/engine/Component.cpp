@@ -3,10 +3,9 @@
 #include "engine/EngineLog.h"
 #include "engine/qt/Node.h"
 #include "engine/qt/QmlRuntime.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
-#include <QtQml/private/qqmlcontextdata_p.h>
-#include <QtQml/private/qqmldata_p.h>
 #include <fmt/format.h>
 
 namespace Tovrik {
@@ -25,19 +24,12 @@ std::string QmlName(std::string_view name)
 QQuickItem* FindIdWithin(QObject* object, const QString& id)
 {
     const auto* root = qobject_cast<QQuickItem*>(object);
-    const QQmlData* data = root ? QQmlData::get(root) : nullptr;
-    if (!data || !data->outerContext)
+    if (!root)
         return nullptr;
-
-    std::vector<QQmlContextData*> files{data->outerContext};
-    for (QQmlContextData* file = data->context; file; file = file->linkedContext().data())
-        files.push_back(file);
-    for (QQmlContextData* file : files) {
-        auto* item = qobject_cast<QQuickItem*>(file->asQQmlContext()->objectForName(id));
-        if (item && IsWithin(item, root))
-            return item;
-    }
-    return nullptr;
+    return qobject_cast<QQuickItem*>(QtInternals::FindInFiles(*root, id, [root](QObject* found) {
+        const auto* item = qobject_cast<QQuickItem*>(found);
+        return item && IsWithin(item, root);
+    }));
 }
 
 QQuickItem* FindId(const ComponentState& state, const QString& id)

@@ -45,7 +45,11 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     const std::string_view category = context.category ? context.category : "";
     const bool aboutDesktop = category.starts_with("qt.qpa") || category.starts_with("qt.multimedia") ||
                               text.startsWith("QStandardPaths:") || text.startsWith("This plugin does not");
-    if (type == QtDebugMsg || type == QtInfoMsg || aboutDesktop)
+    // Qt 6.8 says as the program ends that the main thread's storage outlived Qt's own QThreadStorage
+    // objects, of which the game keeps none.
+    const bool qtTeardown =
+        text.startsWith("QThreadStorage: Thread ") && text.contains(" exited after QThreadStorage ");
+    if (type == QtDebugMsg || type == QtInfoMsg || aboutDesktop || qtTeardown)
         message.Kind = EngineLogKind::Info;
     else if (type == QtWarningMsg)
         message.Kind = EngineLogKind::Warning;

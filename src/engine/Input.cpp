@@ -5,7 +5,6 @@
 #include "engine/qt/Placement.h"
 #include "engine/qt/Stage.h"
 
-#include <QtQuick/private/qquickitem_p.h>
 #include <fmt/format.h>
 #include <ranges>
 
@@ -133,6 +132,14 @@ bool StopsPointer(const QQuickItem* item, QPointF point)
     return node && node->BlocksInput ? *node->BlocksInput : item->property("blocksInput").toBool();
 }
 
+/// The children of `item` in the order that they are drawn: by their `z`, and as they come where it is equal.
+QList<QQuickItem*> PaintOrder(const QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
 QQuickItem* TopmostAt(QQuickItem* item, QPointF point)
 {
     if (!item->isVisible() || !item->isEnabled())
@@ -141,10 +148,9 @@ QQuickItem* TopmostAt(QQuickItem* item, QPointF point)
     if (item->clip() && !inside)
         return nullptr;
 
-    const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+    const QList<QQuickItem*> children = PaintOrder(item);
     for (QQuickItem* child : children | std::views::reverse) {
-        QTransform toParent;
-        QQuickItemPrivate::get(child)->itemToParentTransform(toParent);
+        const QTransform toParent = child->itemTransform(item, nullptr);
         if (QQuickItem* hit =
                 toParent.isInvertible() ? TopmostAt(child, toParent.inverted().map(point)) : nullptr)
             return hit;

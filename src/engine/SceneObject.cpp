@@ -4,21 +4,19 @@
 #include "engine/qt/Layer.h"
 #include "engine/qt/Node.h"
 #include "engine/qt/Placement.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
-#include <QtQml/private/qqmlproperty_p.h>
-#include <QtQuick/private/qquickanchors_p.h>
-#include <QtQuick/private/qquickanimation_p.h>
-#include <QtQuick/private/qquickitem_p.h>
+#include <QtQml/QQmlProperty>
 #include <fmt/format.h>
 #include <ranges>
 
 namespace Tovrik {
 namespace {
 
-QQmlPropertyIndex VisibleProperty()
+int VisibleProperty()
 {
-    static const QQmlPropertyIndex index(QQuickItem::staticMetaObject.indexOfProperty("visible"));
+    static const int index = QQuickItem::staticMetaObject.indexOfProperty("visible");
     return index;
 }
 
@@ -49,12 +47,11 @@ void AppendComponentsBelow(const QQuickItem* item, bool activeOnly, std::vector<
         AppendComponentsBelow(child, activeOnly, components);
 }
 
-QQuickAbstractAnimation* FindAnimation(const QQuickItem& item, std::string_view name)
+QObject* FindAnimation(const QQuickItem& item, std::string_view name)
 {
     for (QObject* child : item.children() | std::views::reverse)
-        if (child->objectName() == ToQt(name))
-            if (auto* animation = qobject_cast<QQuickAbstractAnimation*>(child))
-                return animation;
+        if (child->objectName() == ToQt(name) && QtInternals::IsAnimation(child))
+            return child;
     return nullptr;
 }
 
@@ -69,7 +66,7 @@ Handle<SceneObject> SceneObject::Create(std::string_view name, Handle<SceneObjec
     auto* item = new QQuickItem(&holder);
     item->setObjectName(ToQt(name));
     if (!ArrangesChildren(&holder))
-        QQuickItemPrivate::get(item)->anchors()->setFill(&holder);
+        Fill(*item, &holder);
     return ObjectOf(item);
 }
 
@@ -107,7 +104,7 @@ void SceneObject::SetActive(bool active)
     if (node->Detached)
         return;
     // Once code has decided, a binding in the template must not overrule it.
-    QQmlPropertyPrivate::removeBinding(&node->Item(), VisibleProperty());
+    QtInternals::RemoveBinding(node->Item(), VisibleProperty());
     node->Item().setVisible(active);
     node->Seat().setVisible(active);
     Stage::Current().RefreshActivation();
@@ -302,7 +299,7 @@ void SceneObject::SetGroupAlpha(float alpha)
 
 bool SceneObject::ReceivesInput() const
 {
-    return QQuickItemPrivate::get(&node->Item())->explicitEnable;
+    return QtInternals::IsEnabledSelf(node->Item());
 }
 
 void SceneObject::SetReceivesInput(bool receives)
@@ -401,25 +398,24 @@ bool SceneObject::HasAnimation(std::string_view name) const
 
 void SceneObject::PlayAnimation(std::string_view name)
 {
-    QQuickAbstractAnimation* animation = FindAnimation(node->Item(), name);
+    QObject* animation = FindAnimation(node->Item(), name);
     if (!animation)
         throw SceneError(fmt::format("{} has no animation [{}]", node->Describe(), name));
 
     StopAnimation();
     node->Animation = animation;
-    node->AnimationEnd = QObject::connect(
-        animation, &QQuickAbstractAnimation::finished, &node->Link, [this, name = std::string(name)] {
-            if (node->AnimationFinished)
-                EngineLog::Guard("The end of an animation", [&] { node->AnimationFinished->OnNext(name); });
-        });
-    animation->restart();
+    node->AnimationEnd = QtInternals::OnFinished(*animation, node->Link, [this, name = std::string(name)] {
+        if (node->AnimationFinished)
+            EngineLog::Guard("The end of an animation", [&] { node->AnimationFinished->OnNext(name); });
+    });
+    QtInternals::Restart(*animation);
 }
 
 void SceneObject::StopAnimation()
 {
     QObject::disconnect(node->AnimationEnd);
-    if (auto* animation = qobject_cast<QQuickAbstractAnimation*>(node->Animation))
-        animation->stop();
+    if (node->Animation && QtInternals::IsAnimation(node->Animation))
+        QtInternals::Stop(*node->Animation);
 }
 
 Observable<std::string> SceneObject::AnimationFinished()

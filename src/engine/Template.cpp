@@ -5,11 +5,10 @@
 #include "engine/qt/Node.h"
 #include "engine/qt/Placement.h"
 #include "engine/qt/QmlRuntime.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
 #include <QtQml/QQmlComponent>
-#include <QtQuick/private/qquickanchors_p.h>
-#include <QtQuick/private/qquickitem_p.h>
 #include <fmt/format.h>
 
 namespace Tovrik {
@@ -69,8 +68,8 @@ SceneObject& Build(const TemplateData* data, const Handle<SceneObject>& parent, 
 
     if (!data->Name.empty())
         item->setObjectName(ToQt(data->Name));
-    if (!parent && item->size().isNull() && !QQuickItemPrivate::get(item)->_anchors)
-        QQuickItemPrivate::get(item)->anchors()->setFill(item->parentItem());
+    if (!parent && item->size().isNull() && !QtInternals::HasAnchors(*item))
+        Fill(*item, item->parentItem());
 
     try {
         Node::Adopt(item, dormant);

@@ -3,11 +3,13 @@
 #include "engine/Clock.h"
 #include "engine/Screen.h"
 #include "engine/Template.h"
+#include "engine/qt/Stage.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtQuick/QQuickWindow>
 
+#include <QtCore/QDebug>
 #include <gmock/gmock.h>
 
 namespace Tovrik {
@@ -80,6 +82,13 @@ TEST_F(Frames, QmlWarningsReachTheEngineLog)
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Inline.qml")));
 }
 
+TEST_F(Frames, QtsNoticeOfItsOwnStorageAtTheEndIsNoProblemButOtherWarningsAre)
+{
+    qWarning("QThreadStorage: Thread 0x55f4f5254cf0 exited after QThreadStorage 5 destroyed");
+    qWarning("QThreadStorage: a warning of another kind");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("a warning of another kind")));
+}
+
 TEST(Window, TheCanvasCoversTheReferenceSizeAndOtherShapesAreFramed)
 {
     const struct {
@@ -132,6 +141,17 @@ TEST(OwnLoop, DrawsAFrameOnlyWhenWhatChangedShows)
         application.Run();
         EXPECT_EQ(drawn > 10, each.Drawn) << each.Where << ": " << drawn << " frames in half a second";
     }
+}
+
+TEST(Window, AReducedRenderScaleDrawsTheCanvasThroughALayerOfThatShareOfItsPixels)
+{
+    const Application application({.Headless = true, .Width = 450, .Height = 1050});
+    const QObject* layer = Stage::Current().Canvas().property("layer").value<QObject*>();
+    Screen::SetRenderScale(0.5f);
+    EXPECT_TRUE(layer->property("enabled").toBool());
+    EXPECT_EQ(layer->property("textureSize").toSize(), QSize(225, 525));
+    Screen::SetRenderScale(1);
+    EXPECT_FALSE(layer->property("enabled").toBool());
 }
 
 } // namespace

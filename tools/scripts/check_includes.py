@@ -15,6 +15,8 @@ ALLOWED["app"] = {"app"} | set(ALLOWED)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"Q[A-Zt]|q\w+\.h|private/q")
+# Qt's private headers change from one version of Qt to the next, so they are kept to one file.
+QT_INTERNALS = "engine/qt/QtInternals.cpp"
 
 
 def faults(path, includes, uses_qt):
@@ -26,6 +28,8 @@ def faults(path, includes, uses_qt):
         target = name.split("/")[0]
         if name.startswith(".."):
             yield f"write {name} from src/"
+        elif "/private/" in name and path != QT_INTERNALS:
+            yield f"{name} is one of Qt's private headers, which only src/{QT_INTERNALS} includes"
         elif target in ALLOWED and target not in ALLOWED[folder]:
             yield f"{folder} may not include {name}"
         elif folder != "engine" and uses_qt(name):

@@ -1,5 +1,18 @@
 # Shared by ./play and ./run-tests, which source it from the top of the checkout.
 
+# The packages of packages.txt for this release: those for every release, and those marked for this one.
+release_packages() {
+    local release
+    release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-}")
+    if ! grep -q "^$release:" packages.txt; then
+        echo "packages.txt names no packages for $release; installing those for every release alone." >&2
+    fi
+    awk -v release="$release" '
+        { sub(/#.*/, "") }
+        /^[a-z]+-[0-9]+:/ { if ($1 == release ":") print $2; next }
+        NF { print $1 }' packages.txt
+}
+
 # Installs those Debian packages of packages.txt that are missing.
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
@@ -9,7 +22,7 @@ install_missing_packages() {
 
     local missing
     missing=$(comm -23 \
-        <(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt | sort -u) \
+        <(release_packages | sort -u) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
     [ -n "$missing" ] || return 0
 

@@ -4,9 +4,10 @@
 #include "engine/qt/Layer.h"
 #include "engine/qt/Placement.h"
 #include "engine/qt/QmlRuntime.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
-#include <QtQuick/private/qquickitem_p.h>
+#include <QtQml/QQmlProperty>
 #include <fmt/format.h>
 #include <ranges>
 
@@ -245,6 +246,12 @@ QQuickItem* ParentOf(const QQuickItem* item)
     return Stage::Current().HoldsRoots(parent) ? nullptr : parent;
 }
 
+void Fill(QQuickItem& item, QQuickItem* target)
+{
+    if (!QQmlProperty::write(&item, QStringLiteral("anchors.fill"), QVariant::fromValue(target)))
+        throw SceneError(fmt::format("{} cannot be anchored", NameOf(&item).toStdString()));
+}
+
 std::vector<QQuickItem*> ChildrenOf(const QQuickItem* item)
 {
     std::vector<QQuickItem*> children;
@@ -266,7 +273,7 @@ bool IsWithin(const QQuickItem* item, const QQuickItem* ancestor)
 
 bool IsVisibleSelf(const QQuickItem* item)
 {
-    return QQuickItemPrivate::get(item)->explicitVisible;
+    return QtInternals::IsVisibleSelf(*item);
 }
 
 QString NameOf(const QQuickItem* item)
@@ -285,10 +292,13 @@ bool IsSameName(QStringView a, QStringView b)
 QTransform CanvasTransform(const QQuickItem* item)
 {
     QTransform total;
-    for (; item; item = ParentOf(item)) {
-        QTransform step;
-        QQuickItemPrivate::get(item)->itemToParentTransform(step);
-        total *= step;
+    while (item) {
+        // Up to a layer or a root's holder the way is Qt's own, which maps it in one call.
+        const QQuickItem* top = item;
+        while (top->parentItem() && ParentOf(top) == top->parentItem())
+            top = top->parentItem();
+        total *= item->itemTransform(top->parentItem(), nullptr);
+        item = ParentOf(top);
     }
     return total;
 }

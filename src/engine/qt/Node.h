@@ -124,6 +124,8 @@ private:
 QQuickItem& HolderFor(const Handle<SceneObject>& parent);
 /// Null for a root.
 QQuickItem* ParentOf(const QQuickItem* item);
+/// Anchors `item` to fill `target`, as `anchors.fill` does in QML.
+void Fill(QQuickItem& item, QQuickItem* target);
 std::vector<QQuickItem*> ChildrenOf(const QQuickItem* item);
 bool IsWithin(const QQuickItem* item, const QQuickItem* ancestor);
 bool IsVisibleSelf(const QQuickItem* item);

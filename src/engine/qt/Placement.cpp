@@ -2,13 +2,11 @@
 
 #include "engine/qt/Layer.h"
 #include "engine/qt/Node.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/qt/Stage.h"
 
 #include <QtCore/QScopedValueRollback>
-#include <QtQml/private/qqmlproperty_p.h>
-#include <QtQuick/private/qquickanchors_p.h>
-#include <QtQuick/private/qquickitem_p.h>
-#include <QtQuickLayouts/private/qquicklayout_p.h>
+#include <QtQml/QQmlProperty>
 
 namespace Tovrik {
 namespace {
@@ -26,7 +24,7 @@ void RemoveBindings(QObject* object, std::initializer_list<const char*> names)
         if (property.isBindable())
             property.property().bindable(object).takeBinding();
         else
-            QQmlPropertyPrivate::removeBinding(property);
+            QtInternals::RemoveBinding(property);
     }
 }
 
@@ -47,7 +45,7 @@ Vector2 AnchorPoint(const Placement::Anchoring& anchoring, Vector2 pivot, Vector
 
 QObject* LayoutHints(QQuickItem& item)
 {
-    return qmlAttachedPropertiesObject<QQuickLayout>(&item);
+    return QtInternals::LayoutHints(item);
 }
 
 Vector2 CanvasToWorld(QPointF point)
@@ -120,15 +118,12 @@ void Placement::SetPointInParent(Vector2 point)
 
 Placement::Anchoring Placement::TemplateAnchors() const
 {
-    const QQuickAnchors* anchors = QQuickItemPrivate::get(&node.Item())->_anchors;
-    const auto uses = [anchors](QQuickAnchors::Anchor edge) {
-        return anchors && (anchors->fill() || anchors->usedAnchors().testFlag(edge));
-    };
+    const QtInternals::AnchorsSet anchors = QtInternals::AnchorsOf(node.Item());
     Anchoring result;
     std::tie(result.Min.X, result.Max.X) =
-        AxisAnchors(uses(QQuickAnchors::LeftAnchor), uses(QQuickAnchors::RightAnchor));
+        AxisAnchors(anchors.Fill || anchors.Left, anchors.Fill || anchors.Right);
     std::tie(result.Min.Y, result.Max.Y) =
-        AxisAnchors(uses(QQuickAnchors::BottomAnchor), uses(QQuickAnchors::TopAnchor));
+        AxisAnchors(anchors.Fill || anchors.Bottom, anchors.Fill || anchors.Top);
     result.Position = PointInParent() - AnchorPoint(result, Pivot(), ParentSize());
     result.SizeDelta = Size() - (result.Max - result.Min) * ParentSize();
     return result;
@@ -145,27 +140,14 @@ Placement::Anchoring Placement::Anchors() const
 
 bool Placement::IsAnchored() const
 {
-    const QQuickAnchors* anchors = QQuickItemPrivate::get(&node.Item())->_anchors;
-    return taken || (anchors && (anchors->fill() || anchors->centerIn() || anchors->usedAnchors()));
+    return taken || QtInternals::AnchorsOf(node.Item()).Any;
 }
 
 void Placement::DropTemplateAnchors()
 {
     QQuickItem& item = node.Item();
     RemoveBindings(&item, {"x", "y"});
-    QQuickAnchors* anchors = QQuickItemPrivate::get(&item)->_anchors;
-    if (!anchors)
-        return;
-    RemoveBindings(anchors, {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter",
-                             "verticalCenter"});
-    anchors->resetFill();
-    anchors->resetCenterIn();
-    anchors->resetLeft();
-    anchors->resetRight();
-    anchors->resetTop();
-    anchors->resetBottom();
-    anchors->resetHorizontalCenter();
-    anchors->resetVerticalCenter();
+    QtInternals::DropAnchors(item);
 }
 
 void Placement::SetAnchors(const Anchoring& anchoring)

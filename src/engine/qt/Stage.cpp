@@ -6,41 +6,49 @@
 #include "engine/Screen.h"
 #include "engine/qt/Layer.h"
 #include "engine/qt/Node.h"
+#include "engine/qt/QtInternals.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QIcon>
-#include <QtQml/private/qqmldata_p.h>
-#include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquickrectangle_p.h>
-#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/QSGRectangleNode>
+#include <fmt/format.h>
 #include <ranges>
 
 namespace Tovrik {
+
+/// A rectangle of one colour, drawn with the scene graph's own node for one.
+class StageFloor final : public QQuickItem {
+public:
+    explicit StageFloor(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+    void SetColor(const QColor& wanted)
+    {
+        if (wanted == color)
+            return;
+        color = wanted;
+        update();
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override
+    {
+        auto* node = static_cast<QSGRectangleNode*>(old);
+        if (!node)
+            node = window()->createRectangleNode();
+        node->setRect(boundingRect());
+        node->setColor(color);
+        return node;
+    }
+
+private:
+    QColor color = Qt::white;
+};
 namespace {
 
 constexpr qreal NARROWEST = 9.0 / 21;
 constexpr qreal WIDEST = 3.0 / 4;
 
 Stage* current = nullptr;
-
-/// Whether a change of `attributes` to `item` would be seen if the window were drawn now.
-bool Shows(QQuickItem* item, quint32 attributes)
-{
-    // A change to an item's own visibility or opacity shows as long as what holds it is drawn.
-    const bool ownAppearance = attributes & (QQuickItemPrivate::Visible | QQuickItemPrivate::OpacityValue |
-                                             QQuickItemPrivate::ParentChanged);
-    for (QQuickItem* up = item; up; up = up->parentItem()) {
-        const QQuickItemPrivate* state = QQuickItemPrivate::get(up);
-        // What a layer or an effect draws from may be hidden itself, and still shows through it.
-        if (state->extra.isAllocated() && state->extra->effectRefCount > 0)
-            return true;
-        if (up == item && ownAppearance)
-            continue;
-        if (!state->explicitVisible || state->opacity() <= 0)
-            return false;
-    }
-    return true;
-}
 
 void ListChildrenFirst(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items)
 {
@@ -53,7 +61,7 @@ void ListChildrenFirst(QQuickItem* item, std::vector<QPointer<QQuickItem>>& item
 
 Stage::Stage(QSize windowSize)
     : window(std::make_unique<QQuickWindow>()), surround(new QQuickItem(window->contentItem())),
-      floor(new QQuickRectangle(window->contentItem())), canvas(new QQuickItem(window->contentItem())),
+      floor(new StageFloor(window->contentItem())), canvas(new QQuickItem(window->contentItem())),
       wings(new QQuickItem(window->contentItem()))
 {
     if (current)
@@ -125,7 +133,7 @@ void Stage::SetBackdrop(const QColor& color)
 {
     backdropChanged = backdropChanged || color != window->color();
     window->setColor(color);
-    floor->setColor(color);
+    floor->SetColor(color);
 }
 
 void Stage::SetRenderScale(float scale)
@@ -134,10 +142,15 @@ void Stage::SetRenderScale(float scale)
     renderScale = scale;
     if (!wasReduced && scale >= 1)
         return;
-    QQuickItemLayer* texture = QQuickItemPrivate::get(canvas)->layer();
-    texture->setSize((Viewport().size() * window->devicePixelRatio() * scale).toSize());
-    texture->setSmooth(true);
-    texture->setEnabled(scale < 1);
+    // The item's `layer` group, set as QML sets `layer.textureSize` and the rest.
+    QObject* texture = canvas->property("layer").value<QObject*>();
+    const auto set = [texture](const char* name, const QVariant& value) {
+        if (!texture || !texture->setProperty(name, value))
+            throw SceneError(fmt::format("The canvas's layer has no property [{}]", name));
+    };
+    set("textureSize", (Viewport().size() * window->devicePixelRatio() * scale).toSize());
+    set("smooth", true);
+    set("enabled", scale < 1);
 }
 
 void Stage::DestroyLater(SceneObject& object, float delaySeconds)
@@ -167,7 +180,7 @@ void Stage::SettleLayout()
     const QScopedValueRollback guard(settling, true);
     // A lifted item and its seat inform each other, so they take a second pass to agree.
     for (int pass = Layers.empty() ? 1 : 2; pass > 0; --pass) {
-        QQuickWindowPrivate::get(window.get())->polishItems();
+        QtInternals::PolishItems(*window);
         for (std::size_t i = 0; i < Layers.size(); ++i)
             Layers[i]->Follow();
     }
@@ -231,13 +244,7 @@ void Stage::EndFrame()
 
 bool Stage::ShowsChange()
 {
-    const QQuickWindowPrivate* drawing = QQuickWindowPrivate::get(window.get());
-    if (std::exchange(backdropChanged, false) || !drawing->dirtyItemList || !drawing->itemsToPolish.isEmpty())
-        return true;
-    for (QQuickItem* item = drawing->dirtyItemList; item; item = QQuickItemPrivate::get(item)->nextDirtyItem)
-        if (Shows(item, QQuickItemPrivate::get(item)->dirtyAttributes))
-            return true;
-    return false;
+    return std::exchange(backdropChanged, false) || QtInternals::ChangeShows(*window);
 }
 
 void Stage::DeleteRemains()
@@ -259,8 +266,8 @@ void Stage::DeleteRemains()
 
         // Marked items evaluate no bindings, which would otherwise complain as their parents vanish.
         for (const QPointer<QQuickItem>& item : items)
-            if (item && !QQmlData::wasDeleted(item))
-                QQmlData::setQueuedForDeletion(item);
+            if (item && !QtInternals::IsQueuedForDeletion(item))
+                QtInternals::QueueForDeletion(item);
         for (const QPointer<QQuickItem>& item : items | std::views::reverse)
             delete item.data();
         std::exchange(deadObjects, {}).clear();

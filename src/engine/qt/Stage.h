@@ -8,11 +8,10 @@
 
 #include <unordered_map>
 
-class QQuickRectangle;
-
 namespace Tovrik {
 
 class Layer;
+class StageFloor;
 
 /// The window and everything standing in it: the canvas, the scene objects, and the components that are
 /// waiting for a hook. It lives exactly as long as the `Application`.
@@ -85,7 +84,7 @@ private:
     bool backdropChanged = false;
     QQuickItem* surround;
     /// Keeps the surround from showing through the game.
-    QQuickRectangle* floor;
+    StageFloor* floor;
     QQuickItem* canvas;
     QQuickItem* wings;
     float renderScale = 1;

@@ -1,10 +1,9 @@
 #include "engine/widgets/TextField.h"
 
+#include "engine/EngineLog.h"
+#include "engine/qt/QtInternals.h"
 #include "engine/widgets/qt/ControlItems.h"
 #include "engine/widgets/qt/TextBlock.h"
-
-#include <QtGui/QRegularExpressionValidator>
-#include <QtQuick/private/qquicktextinput_p.h>
 
 namespace Tovrik {
 namespace {
@@ -14,20 +13,27 @@ TextFieldItem& Item(const TextField& field)
     return RequireItem<TextFieldItem>(field);
 }
 
-QQuickTextInput& EditorOf(const TextField& field)
+QQuickItem& EditorOf(const TextField& field)
 {
-    return *Item(field).findChild<QQuickTextInput*>();
+    return QtInternals::TextEditorIn(Item(field));
 }
 
-void Dress(QQuickTextInput& editor, const TextFieldItem& item)
+void Dress(QQuickItem& editor, const TextFieldItem& item)
 {
     editor.setPosition({item.padding(), 0});
     editor.setSize({item.width() - 2 * item.padding(), item.height()});
-    editor.setFont(ToQtFont(item.font().toStdString(), item.size()));
-    editor.setColor(item.color());
-    editor.setHAlign(static_cast<QQuickTextInput::HAlignment>(item.horizontalAlignment()));
-    editor.setMaxLength(item.maximumLength());
+    QtInternals::DressTextEditor(editor, ToQtFont(item.font().toStdString(), item.size()), item.color(),
+                                 item.horizontalAlignment(), item.maximumLength());
     editor.setEnabled(!item.disabled());
+}
+
+/// As `Follow` does, for a signal that only the editor's own type names.
+std::function<void()> WhileAlive(Component& widget, std::function<void()> action)
+{
+    return [owner = Handle(widget), action = std::move(action)] {
+        if (owner)
+            EngineLog::Guard("A widget's change", action);
+    };
 }
 
 } // namespace
@@ -56,13 +62,8 @@ void TextField::OnCreated()
 {
     Selectable::OnCreated();
     TextFieldItem& item = Item(*this);
-    auto& editor = *new QQuickTextInput(&item);
-    editor.setVAlign(QQuickTextInput::AlignVCenter);
-    editor.setClip(true);
-    editor.setSelectByMouse(true);
-    if (item.integer())
-        editor.setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), &editor));
-    editor.setText(item.text());
+    QQuickItem& editor = QtInternals::MakeTextEditor(item, item.integer());
+    QtInternals::SetText(editor, item.text());
     Dress(editor, item);
 
     using Signal = void (TextFieldItem::*)();
@@ -72,15 +73,16 @@ void TextField::OnCreated()
         Follow(*this, item, signal, [&] { Dress(editor, item); });
     Follow(*this, item, &SelectableItem::disabledChanged, [&] { Dress(editor, item); });
 
-    Follow(*this, editor, &QQuickTextInput::textChanged, [&] { item.set_text(editor.text()); });
+    QtInternals::OnTextChanged(editor,
+                               WhileAlive(*this, [&] { item.set_text(QtInternals::TextOf(editor)); }));
     Follow(*this, item, &TextFieldItem::textChanged, [this, &editor, &item] {
-        if (editor.text() != item.text())
-            editor.setText(item.text());
+        if (QtInternals::TextOf(editor) != item.text())
+            QtInternals::SetText(editor, item.text());
         valueChanged.OnNext(Text());
     });
-    Follow(*this, editor, &QQuickTextInput::activeFocusChanged,
+    Follow(*this, editor, &QQuickItem::activeFocusChanged,
            [&] { item.set_editing(editor.hasActiveFocus()); });
-    Follow(*this, editor, &QQuickTextInput::editingFinished, [this] { editEnded.OnNext(Text()); });
+    QtInternals::OnEditingFinished(editor, WhileAlive(*this, [this] { editEnded.OnNext(Text()); }));
 }
 
 } // namespace Tovrik

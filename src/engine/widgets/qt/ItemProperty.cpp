@@ -1,7 +1,6 @@
 #include "engine/widgets/qt/ItemProperty.h"
 
-#include <QtQml/private/qqmlproperty_p.h>
-#include <QtQml/private/qqmlpropertyindex_p.h>
+#include "engine/qt/QtInternals.h"
 
 namespace Tovrik {
 
@@ -9,7 +8,7 @@ void Assign(QQuickItem& item, const char* property, const QVariant& value)
 {
     const QMetaObject& type = *item.metaObject();
     const int index = type.indexOfProperty(property);
-    QQmlPropertyPrivate::removeBinding(&item, QQmlPropertyIndex(index));
+    QtInternals::RemoveBinding(item, index);
     type.property(index).write(&item, value);
 }
 

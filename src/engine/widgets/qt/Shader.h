@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Material.h"
 
-#include <QtQuick/QSGMaterialType>
+#include <QtQuick/qsgmaterialtype.h>
 
 #include <string>
 #include <vector>

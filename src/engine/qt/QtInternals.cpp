@@ -1,0 +1,248 @@
+#include "engine/qt/QtInternals.h"
+
+#include <QtCore/private/qabstractanimation_p.h>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtQml/private/qabstractanimationjob_p.h>
+#include <QtQml/private/qqmlcontextdata_p.h>
+#include <QtQml/private/qqmldata_p.h>
+#include <QtQml/private/qqmlproperty_p.h>
+#include <QtQml/private/qqmlpropertyindex_p.h>
+#include <QtQuick/private/qquickanchors_p.h>
+#include <QtQuick/private/qquickanimation_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktextinput_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuickLayouts/private/qquicklayout_p.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace Tovrik::QtInternals {
+
+namespace {
+
+void RemoveBindings(QObject* object, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const QQmlProperty property(object, QString::fromLatin1(name));
+        if (property.isBindable())
+            property.property().bindable(object).takeBinding();
+        else
+            RemoveBinding(property);
+    }
+}
+
+} // namespace
+
+bool IsVisibleSelf(const QQuickItem& item)
+{
+    return QQuickItemPrivate::get(&item)->explicitVisible;
+}
+
+bool IsEnabledSelf(const QQuickItem& item)
+{
+    return QQuickItemPrivate::get(&item)->explicitEnable;
+}
+
+void RemoveBinding(const QQmlProperty& property)
+{
+    QQmlPropertyPrivate::removeBinding(property);
+}
+
+void RemoveBinding(QObject& object, int index)
+{
+    QQmlPropertyPrivate::removeBinding(&object, QQmlPropertyIndex(index));
+}
+
+AnchorsSet AnchorsOf(const QQuickItem& item)
+{
+    const QQuickAnchors* anchors = QQuickItemPrivate::get(&item)->_anchors;
+    if (!anchors)
+        return {};
+    const QQuickAnchors::Anchors used = anchors->usedAnchors();
+    return {.Any = anchors->fill() || anchors->centerIn() || used,
+            .Fill = anchors->fill() != nullptr,
+            .CenterIn = anchors->centerIn() != nullptr,
+            .Left = used.testFlag(QQuickAnchors::LeftAnchor),
+            .Right = used.testFlag(QQuickAnchors::RightAnchor),
+            .Top = used.testFlag(QQuickAnchors::TopAnchor),
+            .Bottom = used.testFlag(QQuickAnchors::BottomAnchor)};
+}
+
+bool HasAnchors(const QQuickItem& item)
+{
+    return QQuickItemPrivate::get(&item)->_anchors != nullptr;
+}
+
+void DropAnchors(QQuickItem& item)
+{
+    QQuickAnchors* anchors = QQuickItemPrivate::get(&item)->_anchors;
+    if (!anchors)
+        return;
+    RemoveBindings(anchors, {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter",
+                             "verticalCenter"});
+    anchors->resetFill();
+    anchors->resetCenterIn();
+    anchors->resetLeft();
+    anchors->resetRight();
+    anchors->resetTop();
+    anchors->resetBottom();
+    anchors->resetHorizontalCenter();
+    anchors->resetVerticalCenter();
+}
+
+QObject* LayoutHints(QQuickItem& item)
+{
+    return qmlAttachedPropertiesObject<QQuickLayout>(&item);
+}
+
+void PolishItems(QQuickWindow& window)
+{
+    QQuickWindowPrivate::get(&window)->polishItems();
+}
+
+bool IsQueuedForDeletion(QObject* object)
+{
+    return QQmlData::wasDeleted(object);
+}
+
+void QueueForDeletion(QObject* object)
+{
+    QQmlData::setQueuedForDeletion(object);
+}
+
+QObject* FindInFiles(const QObject& object, const QString& id, const std::function<bool(QObject*)>& accepts)
+{
+    const QQmlData* data = QQmlData::get(&object);
+    if (!data || !data->outerContext)
+        return nullptr;
+
+    std::vector<QQmlContextData*> files{data->outerContext};
+    for (QQmlContextData* file = data->context; file; file = file->linkedContext().data())
+        files.push_back(file);
+    for (QQmlContextData* file : files) {
+        QObject* found = file->asQQmlContext()->objectForName(id);
+        if (found && accepts(found))
+            return found;
+    }
+    return nullptr;
+}
+
+bool IsAnimation(const QObject* object)
+{
+    return qobject_cast<const QQuickAbstractAnimation*>(object) != nullptr;
+}
+
+QMetaObject::Connection OnFinished(QObject& animation, QObject& context, std::function<void()> finished)
+{
+    return QObject::connect(qobject_cast<QQuickAbstractAnimation*>(&animation),
+                            &QQuickAbstractAnimation::finished, &context, std::move(finished));
+}
+
+void Restart(QObject& animation)
+{
+    qobject_cast<QQuickAbstractAnimation*>(&animation)->restart();
+}
+
+void Stop(QObject& animation)
+{
+    qobject_cast<QQuickAbstractAnimation*>(&animation)->stop();
+}
+
+QQuickItem& MakeTextEditor(QQuickItem& parent, bool integer)
+{
+    auto& editor = *new QQuickTextInput(&parent);
+    editor.setVAlign(QQuickTextInput::AlignVCenter);
+    editor.setClip(true);
+    editor.setSelectByMouse(true);
+    if (integer)
+        editor.setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), &editor));
+    return editor;
+}
+
+QQuickItem& TextEditorIn(const QQuickItem& parent)
+{
+    return *parent.findChild<QQuickTextInput*>();
+}
+
+void DressTextEditor(QQuickItem& editor, const QFont& font, const QColor& color, int alignment,
+                     int maximumLength)
+{
+    auto& input = static_cast<QQuickTextInput&>(editor);
+    input.setFont(font);
+    input.setColor(color);
+    input.setHAlign(static_cast<QQuickTextInput::HAlignment>(alignment));
+    input.setMaxLength(maximumLength);
+}
+
+QString TextOf(const QQuickItem& editor)
+{
+    return static_cast<const QQuickTextInput&>(editor).text();
+}
+
+void SetText(QQuickItem& editor, const QString& text)
+{
+    static_cast<QQuickTextInput&>(editor).setText(text);
+}
+
+void OnTextChanged(QQuickItem& editor, std::function<void()> changed)
+{
+    QObject::connect(&static_cast<QQuickTextInput&>(editor), &QQuickTextInput::textChanged,
+                     std::move(changed));
+}
+
+void OnEditingFinished(QQuickItem& editor, std::function<void()> finished)
+{
+    QObject::connect(&static_cast<QQuickTextInput&>(editor), &QQuickTextInput::editingFinished,
+                     std::move(finished));
+}
+
+void StopAnimationTimer()
+{
+    QUnifiedTimer::instance()->setSlowModeEnabled(true);
+    QUnifiedTimer::instance()->setSlowdownFactor(0);
+}
+
+void AdvanceAnimations(long long milliseconds)
+{
+    QQmlAnimationTimer* animations = QQmlAnimationTimer::instance();
+    if (animations->hasStartAnimationPending())
+        animations->startAnimations();
+    animations->updateAnimationsTime(milliseconds);
+}
+
+namespace {
+
+/// Whether a change of `attributes` to `item` would be seen if the window were drawn now.
+bool Shows(QQuickItem* item, quint32 attributes)
+{
+    // A change to an item's own visibility or opacity shows as long as what holds it is drawn.
+    const bool ownAppearance = attributes & (QQuickItemPrivate::Visible | QQuickItemPrivate::OpacityValue |
+                                             QQuickItemPrivate::ParentChanged);
+    for (QQuickItem* up = item; up; up = up->parentItem()) {
+        const QQuickItemPrivate* state = QQuickItemPrivate::get(up);
+        // What a layer or an effect draws from may be hidden itself, and still shows through it.
+        if (state->extra.isAllocated() && state->extra->effectRefCount > 0)
+            return true;
+        if (up == item && ownAppearance)
+            continue;
+        if (!state->explicitVisible || state->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ChangeShows(QQuickWindow& window)
+{
+    const QQuickWindowPrivate* drawing = QQuickWindowPrivate::get(&window);
+    if (!drawing->dirtyItemList || !drawing->itemsToPolish.isEmpty())
+        return true;
+    for (QQuickItem* item = drawing->dirtyItemList; item; item = QQuickItemPrivate::get(item)->nextDirtyItem)
+        if (Shows(item, QQuickItemPrivate::get(item)->dirtyAttributes))
+            return true;
+    return false;
+}
+
+} // namespace Tovrik::QtInternals
