@@ -86,6 +86,11 @@ TEST_F(Tutorials, TheOpeningSurvivesARestartAtEveryLine)
     PlayWithRestarts("R1-2_Missions");
     Model().Resources->ById("farmer")->Set(3);
     PlayWithRestarts("R1-3_FirstClaim");
+    // Ten gardeners show their science badge at the first rank, and Oda explains it there, not a rank later.
+    Model().Resources->ById("farmer")->Set(10);
+    PlayWithRestarts("R2-2_FirstScience");
+    EXPECT_EQ(Model().Rank.Value()->Rank, 1);
+    EXPECT_FALSE(Model().CompletedTutorials.Contains("R2-3_Trades"));
     Model().Stats->At("CurrentRank.Missions.Claimed")->Set(5);
     PlayWithRestarts("R1-4_RankUp");
     EXPECT_EQ(Model().Rank.Value()->Rank, 2);

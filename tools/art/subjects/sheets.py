@@ -19,15 +19,25 @@ def _swell(t):
     return math.sin(math.pi * (t + 0.03) ** 0.55)
 
 
+def _billow(t):
+    """Rises as quickly as `_swell` and stays at 1, so that puffs thin out rather than shrink to dots."""
+    return math.sin(math.pi * min(0.5, (t + 0.03) ** 0.55))
+
+
+# The puffs of both smokes overlap until they have faded, so that the last frames read as smoke thinning out,
+# not as a ring of flat discs.
 def _smoke(c, t):
     dice = random.Random(1)
-    puffs = [(*polar(64, 66 - 6 * t, dice.uniform(32, 42) * _ease_out(t), angle), dice.uniform(15, 22) * _swell(t))
+    puffs = [(*polar(64, 66 - 6 * t, dice.uniform(32, 42) * _ease_out(t), angle), dice.uniform(15, 22) * _billow(t))
              for angle in range(0, 360, 40)]
-    c.flat(cloud(*puffs, (64, 64, 1 + 30 * _swell(t) * (1 - t ** 2))), WHITE, 1 - t ** 4)
+    middle = 1 + 30 * _swell(t) * (1 - t ** 2)
+    # Once the middle no longer reaches the puffs it is left out, rather than drawn as a dot of its own.
+    c.flat(cloud(*puffs, *([(64, 64, middle)] if middle >= 12 else [])), WHITE, 1 - t ** 4)
 
 
 def _smoke_ring(c, t):
-    c.flat(cloud(*((*polar(64, 64, 12 + 40 * _ease_out(t), angle), (8 + angle % 48 / 8) * _swell(t))
+    reach = 12 + 34 * _ease_out(t)
+    c.flat(cloud(*((*polar(64, 64, reach, angle), 0.24 * reach + angle % 48 / 16)
                    for angle in range(0, 360, 24))), WHITE, 1 - t ** 3)
 
 
