@@ -477,7 +477,8 @@ bool Connection::MakesProgress(std::chrono::steady_clock::time_point now) const
     case Phase::Queued: return taken;
     case Phase::Body:
     case Phase::Dropping:
-    case Phase::Writing: return now - movedAt < PROGRESS_TIME;
+    case Phase::Writing:
+    case Phase::Lingering: return now - movedAt < PROGRESS_TIME;
     default: return false;
     }
 }

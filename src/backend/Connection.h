@@ -68,7 +68,8 @@ public:
     std::size_t Buffered() const { return buffered; }
     /// Whether it moves: 4 KiB of its body have come, or its client has taken 4 KiB of its answer, within the
     /// last second, or its call is being made. A call that waits for a thread does not, nor a body that has
-    /// only begun; an answer that has only begun does.
+    /// only begun; an answer that has only begun does, and one whose end the kernel holds while its client
+    /// takes 4 KiB of it a second.
     bool MakesProgress(std::chrono::steady_clock::time_point now) const;
     /// Whether a thread has taken its call to make its answer.
     bool BeingMade() const;
@@ -166,6 +167,8 @@ private:
     boost::asio::steady_timer watching;
     boost::asio::steady_timer draining;
     std::size_t drainFrom = 0;
+    /// What the kernel held of the answer when last looked at.
+    std::size_t drainLast = 0;
     std::chrono::steady_clock::time_point drainDeadline;
 };
 
