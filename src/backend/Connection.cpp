@@ -2,7 +2,6 @@
 
 #include "backend/Edge.h"
 #include "backend/Framing.h"
-#include "backend/Taken.h"
 
 #include <array>
 #include <boost/asio/post.hpp>
@@ -487,8 +486,7 @@ void Connection::LookAtTaken(std::chrono::steady_clock::time_point now)
 {
     if (phase != Phase::Writing)
         return;
-    if (const std::uint64_t taken = BytesTaken(stream.socket().native_handle());
-        taken >= takenThen + PROGRESS_BYTES) {
+    if (const std::size_t taken = Taken(); taken >= takenThen + PROGRESS_BYTES) {
         takenThen = taken;
         movedAt = now;
     }
@@ -502,7 +500,7 @@ void Connection::BeginsToMove()
     moved = 0;
     if (phase == Phase::Writing) {
         movedAt = std::chrono::steady_clock::now();
-        takenThen = BytesTaken(stream.socket().native_handle());
+        takenThen = 0;
     }
 }
 

@@ -93,8 +93,10 @@ private:
     /// taken within its deadline, so that an answer is taken at a least rate.
     void Write(Answer made, bool linger);
     void WriteBody();
-    /// What the client has taken of the answer, and a cut when it takes too little.
+    /// What the client has taken of the answer: what the kernel was given of it less what it holds, sent or
+    /// not, that the client has not acknowledged.
     std::size_t Taken();
+    /// Cuts the answer when its client takes too little of it.
     void WatchRate();
     void SendFile();
     void Written();
@@ -151,7 +153,7 @@ private:
     /// the answer then.
     std::chrono::steady_clock::time_point movedAt;
     std::size_t moved = 0;
-    std::uint64_t takenThen = 0;
+    std::size_t takenThen = 0;
 
     Answer answer;
     std::optional<boost::beast::http::response<boost::beast::http::empty_body>> header;
