@@ -2,7 +2,6 @@
 
 #include "backend/Edge.h"
 #include "backend/Framing.h"
-#include "backend/Taken.h"
 
 #include <array>
 #include <boost/asio/post.hpp>
@@ -477,7 +476,8 @@ bool Connection::MakesProgress(std::chrono::steady_clock::time_point now) const
     case Phase::Queued: return taken;
     case Phase::Body:
     case Phase::Dropping:
-    case Phase::Writing: return now - movedAt < PROGRESS_TIME;
+    case Phase::Writing:
+    case Phase::Lingering: return now - movedAt < PROGRESS_TIME;
     default: return false;
     }
 }
@@ -486,8 +486,7 @@ void Connection::LookAtTaken(std::chrono::steady_clock::time_point now)
 {
     if (phase != Phase::Writing)
         return;
-    if (const std::uint64_t taken = BytesTaken(stream.socket().native_handle());
-        taken >= takenThen + PROGRESS_BYTES) {
+    if (const std::size_t taken = Taken(); taken >= takenThen + PROGRESS_BYTES) {
         takenThen = taken;
         movedAt = now;
     }
@@ -501,7 +500,7 @@ void Connection::BeginsToMove()
     moved = 0;
     if (phase == Phase::Writing) {
         movedAt = std::chrono::steady_clock::now();
-        takenThen = BytesTaken(stream.socket().native_handle());
+        takenThen = 0;
     }
 }
 

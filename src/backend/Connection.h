@@ -68,7 +68,8 @@ public:
     std::size_t Buffered() const { return buffered; }
     /// Whether it moves: 4 KiB of its body have come, or its client has taken 4 KiB of its answer, within the
     /// last second, or its call is being made. A call that waits for a thread does not, nor a body that has
-    /// only begun; an answer that has only begun does.
+    /// only begun; an answer that has only begun does, and one whose end the kernel holds while its client
+    /// takes 4 KiB of it a second.
     bool MakesProgress(std::chrono::steady_clock::time_point now) const;
     /// Whether a thread has taken its call to make its answer.
     bool BeingMade() const;
@@ -92,8 +93,10 @@ private:
     /// taken within its deadline, so that an answer is taken at a least rate.
     void Write(Answer made, bool linger);
     void WriteBody();
-    /// What the client has taken of the answer, and a cut when it takes too little.
+    /// What the client has taken of the answer: what the kernel was given of it less what it holds, sent or
+    /// not, that the client has not acknowledged.
     std::size_t Taken();
+    /// Cuts the answer when its client takes too little of it.
     void WatchRate();
     void SendFile();
     void Written();
@@ -150,7 +153,7 @@ private:
     /// the answer then.
     std::chrono::steady_clock::time_point movedAt;
     std::size_t moved = 0;
-    std::uint64_t takenThen = 0;
+    std::size_t takenThen = 0;
 
     Answer answer;
     std::optional<boost::beast::http::response<boost::beast::http::empty_body>> header;
@@ -166,6 +169,8 @@ private:
     boost::asio::steady_timer watching;
     boost::asio::steady_timer draining;
     std::size_t drainFrom = 0;
+    /// What the kernel held of the answer when last looked at.
+    std::size_t drainLast = 0;
     std::chrono::steady_clock::time_point drainDeadline;
 };
 

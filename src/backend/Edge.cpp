@@ -204,10 +204,17 @@ void Edge::Accept()
 
 void Edge::GiveWayWaiting()
 {
-    // A connection that is answered, and lingers, goes first.
-    if (!lingering.empty()) {
-        lingering.begin()->second->Close();
-        return;
+    // A connection that is answered, and lingers, goes first, the one that has lingered longest; but not one
+    // whose client still takes the end of its answer from the kernel, which a close would drop, while those
+    // that linger hold no more than half the places: past that, any of them, lest the downloads of one
+    // address, which hold no share once written, leave no place to those whose header block is coming.
+    const auto now = SteadyClock::now();
+    const bool spared = 2 * lingering.size() <= settings.Places.Waiting;
+    for (const auto& [since, raw] : lingering) {
+        if (!spared || !raw->MakesProgress(now)) {
+            raw->Close();
+            return;
+        }
     }
     // The connection that has waited longest of the network that holds the most places; of those that hold
     // as many, the one whose connection has waited longest.

@@ -82,7 +82,8 @@ public:
     /// too many.
     void Buffer(const std::string& address, std::size_t bytes, bool more);
     /// It is answered, and only reads what its client still sends, or waits for the kernel to send the end of
-    /// its answer: it holds one of the places of those whose header block is coming, the first to give way.
+    /// its answer: it holds one of the places of those whose header block is coming, the first to give way,
+    /// unless its client is still taking the end of its answer.
     void Lingers(Connection& connection);
     void Forget(Connection& connection);
 

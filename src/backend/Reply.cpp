@@ -215,6 +215,14 @@ void Connection::Drain()
         return;
     }
     const auto now = SteadyClock::now();
+    // It moves while its client takes what the kernel holds, and so keeps its place from newcomers.
+    if (phase != Phase::Lingering) {
+        movedAt = now;
+        moved = 0;
+    } else if (held < drainLast) {
+        Moved(drainLast - held);
+    }
+    drainLast = held;
     if (held + PIECE <= drainFrom || drainDeadline == SteadyClock::time_point()) {
         drainFrom = held;
         drainDeadline = now + PIECE_DEADLINE;
@@ -240,6 +248,8 @@ void Connection::Linger()
         phase = Phase::Lingering;
         edge.Lingers(*this);
     }
+    // What is left of the answer is the kernel's, which a close lets it send: this moves no more.
+    movedAt = {};
     beast::error_code ignored;
     stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
     stream.socket().shutdown(asio::socket_base::shutdown_send, ignored);

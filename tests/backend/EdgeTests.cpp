@@ -297,6 +297,38 @@ TEST_F(HostileClients, AnAnswerComesWholeWhateverItsClientSentAfterItsRequest)
     }
 }
 
+TEST_F(HostileClients, ADownloadWhoseEndTheKernelHoldsOutlastsSilentNewcomers)
+{
+    AllowManyFiles();
+    std::string bundle(4 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < bundle.size(); ++i)
+        bundle[i] = static_cast<char>(i * 7919 % 251);
+    Write("share/served/bundles/theme", bundle);
+    Restart();
+    // A download read at about 3 MB a second, whose end waits in the kernel once it is all written, beside
+    // more silent connections than there are places for header blocks, each opened again as it is closed.
+    const int fd = Connect(server->Port());
+    const std::string download = "GET /content/bundles/theme HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(::send(fd, download.data(), download.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(download.size()));
+    auto reading = std::async(std::launch::async, [fd] { return ReadPaced(fd, 20ms, 20s); });
+    std::vector<std::string> sources;
+    const std::size_t many = server->Places().Waiting + 64;
+    for (std::size_t i = 0; i < many; ++i)
+        sources.push_back(fmt::format("127.0.{}.{}", 2 + i / 60, 1 + i % 60));
+    Holders churn(server->Port(), sources, "");
+    int renewed = 0;
+    for (const auto end = Clock::now() + 20s;
+         reading.wait_for(0ms) != std::future_status::ready && Clock::now() < end;)
+        renewed += churn.Renew();
+    const auto [answer, reset] = reading.get();
+    ::close(fd);
+    fmt::print("a download of 4 MiB beside {} silent connections, {} opened again: {} bytes{}\n", many,
+               renewed, answer.size(), reset ? ", reset" : "");
+    EXPECT_FALSE(reset);
+    EXPECT_TRUE(answer.ends_with(bundle)) << answer.size() << " bytes";
+}
+
 TEST(BlockScan, TellsTheLineEndsOfABlockHoweverItComes)
 {
     // Each block, whether a line of it ends in an LF alone, whether it has ended, read leniently, and the
