@@ -557,10 +557,12 @@ bool Database::LogIsItsOwn(const fs::path& file, bool checkEveryPage)
     // a new one whose every page is still in its log, has nothing to lose.
     if (count("SELECT count(*) FROM alone.sqlite_master WHERE type = 'table' AND name = 'players'") == 1 &&
         (!checkEveryPage || isWhole("PRAGMA alone.integrity_check(1)"))) {
-        // The backend never deletes an account, and an account never changes when it was made.
+        // The backend never deletes an account, an account never changes when it was made, and the count of
+        // its saves only grows: a log with which one goes back is of an earlier moment of the file.
         const std::optional<std::int64_t> lost =
             count("SELECT count(*) FROM alone.players AS was WHERE NOT EXISTS (SELECT 1 FROM main.players AS "
-                  "now WHERE now.id = was.id AND now.created = was.created)");
+                  "now WHERE now.id = was.id AND now.created = was.created AND now.data_version >= "
+                  "was.data_version)");
         own = lost == 0 && (!checkEveryPage || isWhole("PRAGMA main.integrity_check(1)"));
     }
     sqlite3_exec(connection.get(), "DETACH alone", nullptr, nullptr, nullptr);

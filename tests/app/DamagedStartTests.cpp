@@ -1176,6 +1176,10 @@ TEST_F(DamagedStart, AJournalThatAppearsWhileTheGamePlaysIsKeptAsideAndToldAtThe
     Crew().Set(2e9);
     Save(SaveLocation::Local);
     EXPECT_FALSE(fs::exists(journal));
+    // The file itself was sound and goes on: no damaged file is told of, in the log or by a window.
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+    Advance(3);
+    EXPECT_FALSE(IsShown("PopupModal"));
     Kill();
     BootAndExpectPopup({"cannot be that file's", journal.string() + ".damaged-1"});
     std::ignore = TakeProblems();

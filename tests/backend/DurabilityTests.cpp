@@ -116,6 +116,47 @@ TEST_F(BackendProgram, ALogOrJournalOfAnotherServersFileIsKeptAsideAndToldAtTheS
     }
 }
 
+// The log of an earlier moment of the server's own file, as a tool that restores the file and its log from
+// different moments leaves it, holds every account, but their saves as they were then: it is kept aside too,
+// and the saves since go on.
+TEST_F(BackendProgram, ALogOfAnEarlierMomentOfTheFileIsKeptAsideAndTheLaterSavesGoOn)
+{
+    const std::filesystem::path file = root / "data" / "backend.sqlite";
+    const auto save = [](TestClient& client, const std::string& text) {
+        return client.Call("UpdateUserData", {{"Data", {{"a", text}}}}).Status;
+    };
+    std::string earlier;
+    {
+        Program first(Serve());
+        TestClient anna{first.ReadPort()};
+        anna.LogIn("anna");
+        ASSERT_EQ(save(anna, "earlier"), 200);
+        first.Stop(SIGKILL);
+        earlier = ReadWhole(file.string() + "-wal");
+    }
+    ASSERT_FALSE(earlier.empty());
+    {
+        Program second(Serve());
+        TestClient anna{second.ReadPort()};
+        anna.LogIn("anna");
+        ASSERT_EQ(save(anna, "later"), 200);
+        EXPECT_EQ(second.Stop(SIGTERM), 0);
+    }
+    ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    std::ofstream(file.string() + "-wal", std::ios::binary) << earlier;
+
+    Program again(Serve());
+    std::string told;
+    std::string line;
+    for (int lines = 0; lines < 10 && !(line = again.ReadLine()).starts_with("listening on"); ++lines)
+        told += line;
+    EXPECT_THAT(told, testing::HasSubstr("not its own. It is kept as [" + file.string() + "-wal.damaged-1]"));
+    ASSERT_TRUE(line.starts_with("listening on http://127.0.0.1:")) << line;
+    TestClient anna{std::stoi(line.substr(line.rfind(':') + 1))};
+    EXPECT_EQ(anna.LogIn("anna")["UserData"]["a"]["Value"], "later");
+    EXPECT_EQ(again.Stop(SIGTERM), 0);
+}
+
 TEST_F(BackendProgram, OperatorCommandsReachARunningServer)
 {
     Program running(Serve());

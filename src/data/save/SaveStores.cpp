@@ -10,6 +10,8 @@
 #include "model/data/LocalSaveHealth.h"
 #include "platform/backend/IPlayFabWrapper.h"
 
+#include <algorithm>
+
 namespace Tovrik {
 namespace {
 
@@ -51,13 +53,21 @@ void PreferencesSaveService::Save(const SaveUniverseModel& data, std::function<v
 
 void PreferencesSaveService::Flush(const char* failure)
 {
-    const std::size_t untold = Preferences::Untold().size();
+    // Of the notices that a save adds, those of a file set aside, whose values went on in a new one. A log or
+    // journal kept aside beside the file leaves the file as it was, and the next start tells of it.
+    const auto begunAnew = [] {
+        return std::ranges::count_if(Preferences::Untold(), [](const Preferences::SetAsideNotice& notice) {
+            return notice.Of == Preferences::PREFERENCES_COPIED ||
+                   notice.Of == Preferences::PREFERENCES_REPLACED;
+        });
+    };
+    const auto untold = begunAnew();
     try {
         Preferences::Save();
         health->Problem.Set(std::nullopt);
         // The file was damaged, and what the game holds went on in a new one. Where that write failed too,
         // the next start tells of it, once it is true.
-        if (Preferences::Untold().size() > untold) {
+        if (begunAnew() > untold) {
             QelLogger::GetLogger<PreferencesSaveService>().Error(
                 "The file of the saves was damaged, and set aside.");
             health->FilesBegunAnew.Set(health->FilesBegunAnew.Value() + 1);
