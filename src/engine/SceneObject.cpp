@@ -47,13 +47,38 @@ void AppendComponentsBelow(const QQuickItem* item, bool activeOnly, std::vector<
         AppendComponentsBelow(child, activeOnly, components);
 }
 
+/// Whether `object` is one of QML's animations, known by what every `Animation` has: QML gives them no C++
+/// type of its own but their methods, signals and properties by name.
+bool IsAnimation(const QObject* object)
+{
+    const QMetaObject& type = *object->metaObject();
+    return type.indexOfSignal("finished()") >= 0 && type.indexOfMethod("restart()") >= 0 &&
+           type.indexOfMethod("stop()") >= 0 && type.indexOfProperty("running") >= 0 &&
+           type.indexOfProperty("loops") >= 0;
+}
+
 QObject* FindAnimation(const QQuickItem& item, std::string_view name)
 {
     for (QObject* child : item.children() | std::views::reverse)
-        if (child->objectName() == ToQt(name) && QtInternals::IsAnimation(child))
+        if (child->objectName() == ToQt(name) && IsAnimation(child))
             return child;
     return nullptr;
 }
+
+/// Calls a function at a signal that is known only by its name.
+class SignalRelay final : public QObject {
+    Q_OBJECT
+
+public:
+    SignalRelay(QObject& parent, std::function<void()> action) : QObject(&parent), action(std::move(action))
+    {}
+
+public slots:
+    void Fire() { action(); }
+
+private:
+    std::function<void()> action;
+};
 
 } // namespace
 
@@ -404,18 +429,22 @@ void SceneObject::PlayAnimation(std::string_view name)
 
     StopAnimation();
     node->Animation = animation;
-    node->AnimationEnd = QtInternals::OnFinished(*animation, node->Link, [this, name = std::string(name)] {
+    auto* relay = new SignalRelay(node->Link, [this, name = std::string(name)] {
         if (node->AnimationFinished)
             EngineLog::Guard("The end of an animation", [&] { node->AnimationFinished->OnNext(name); });
     });
-    QtInternals::Restart(*animation);
+    node->AnimationEnd = QObject::connect(animation, SIGNAL(finished()), relay, SLOT(Fire()));
+    QMetaObject::invokeMethod(animation, "restart");
 }
 
 void SceneObject::StopAnimation()
 {
     QObject::disconnect(node->AnimationEnd);
-    if (node->Animation && QtInternals::IsAnimation(node->Animation))
-        QtInternals::Stop(*node->Animation);
+    // A relay may be the caller, from the end of the animation that it follows.
+    for (SignalRelay* relay : node->Link.findChildren<SignalRelay*>(Qt::FindDirectChildrenOnly))
+        relay->deleteLater();
+    if (node->Animation)
+        QMetaObject::invokeMethod(node->Animation, "stop");
 }
 
 Observable<std::string> SceneObject::AnimationFinished()
@@ -442,3 +471,5 @@ void SceneObject::SetProperty(std::string_view name, const Value& value)
 }
 
 } // namespace Tovrik
+
+#include "SceneObject.moc"

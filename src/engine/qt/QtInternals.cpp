@@ -8,7 +8,6 @@
 #include <QtQml/private/qqmlproperty_p.h>
 #include <QtQml/private/qqmlpropertyindex_p.h>
 #include <QtQuick/private/qquickanchors_p.h>
-#include <QtQuick/private/qquickanimation_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
@@ -126,27 +125,6 @@ QObject* FindInFiles(const QObject& object, const QString& id, const std::functi
             return found;
     }
     return nullptr;
-}
-
-bool IsAnimation(const QObject* object)
-{
-    return qobject_cast<const QQuickAbstractAnimation*>(object) != nullptr;
-}
-
-QMetaObject::Connection OnFinished(QObject& animation, QObject& context, std::function<void()> finished)
-{
-    return QObject::connect(qobject_cast<QQuickAbstractAnimation*>(&animation),
-                            &QQuickAbstractAnimation::finished, &context, std::move(finished));
-}
-
-void Restart(QObject& animation)
-{
-    qobject_cast<QQuickAbstractAnimation*>(&animation)->restart();
-}
-
-void Stop(QObject& animation)
-{
-    qobject_cast<QQuickAbstractAnimation*>(&animation)->stop();
 }
 
 QQuickItem& MakeTextEditor(QQuickItem& parent, bool integer)
