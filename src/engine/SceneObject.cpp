@@ -5,6 +5,7 @@
 #include "engine/qt/Node.h"
 #include "engine/qt/Placement.h"
 #include "engine/qt/QtInternals.h"
+#include "engine/qt/SignalRelay.h"
 #include "engine/qt/Stage.h"
 
 #include <QtQml/QQmlProperty>
@@ -64,21 +65,6 @@ QObject* FindAnimation(const QQuickItem& item, std::string_view name)
             return child;
     return nullptr;
 }
-
-/// Calls a function at a signal that is known only by its name.
-class SignalRelay final : public QObject {
-    Q_OBJECT
-
-public:
-    SignalRelay(QObject& parent, std::function<void()> action) : QObject(&parent), action(std::move(action))
-    {}
-
-public slots:
-    void Fire() { action(); }
-
-private:
-    std::function<void()> action;
-};
 
 } // namespace
 
@@ -471,5 +457,3 @@ void SceneObject::SetProperty(std::string_view name, const Value& value)
 }
 
 } // namespace Tovrik
-
-#include "SceneObject.moc"

@@ -10,8 +10,6 @@ class QQmlContext;
 class QQmlProperty;
 class QQuickItem;
 class QQuickWindow;
-class QColor;
-class QFont;
 class QString;
 
 namespace Tovrik::QtInternals {
@@ -62,21 +60,6 @@ void QueueForDeletion(QObject* object);
 /// The first object named `id` that `accepts` takes in the QML files that made `object`: the one that used
 /// it, its own, and the files that its own is built on. `qmlContext()` gives only the first of them.
 QObject* FindInFiles(const QObject& object, const QString& id, const std::function<bool(QObject*)>& accepts);
-
-/// The editor of a text field: Qt Quick's own `TextInput`, whose C++ type is private. From C++ one is made
-/// only so, or from QML source compiled for it, which would set and follow its properties by their names.
-/// The editor is centred upright, clipped, selects by mouse and, if `integer`, takes only whole numbers.
-QQuickItem& MakeTextEditor(QQuickItem& parent, bool integer);
-/// The editor that `MakeTextEditor` made in `parent`.
-QQuickItem& TextEditorIn(const QQuickItem& parent);
-/// Its look; `alignment` is a `Qt::AlignmentFlag` of the horizontal.
-void DressTextEditor(QQuickItem& editor, const QFont& font, const QColor& color, int alignment,
-                     int maximumLength);
-QString TextOf(const QQuickItem& editor);
-void SetText(QQuickItem& editor, const QString& text);
-/// Calls `changed` at each change of the editor's text, and `finished` when an edit ends.
-void OnTextChanged(QQuickItem& editor, std::function<void()> changed);
-void OnEditingFinished(QQuickItem& editor, std::function<void()> finished);
 
 /// Brings Qt's own animation timer to a standstill, so that only the engine's frames move animations on. Qt
 /// has no public control of that timer.
