@@ -5,6 +5,7 @@
 #include "engine/qt/Node.h"
 #include "engine/qt/Placement.h"
 #include "engine/qt/QtInternals.h"
+#include "engine/qt/SignalRelay.h"
 #include "engine/qt/Stage.h"
 
 #include <QtQml/QQmlProperty>
@@ -47,10 +48,20 @@ void AppendComponentsBelow(const QQuickItem* item, bool activeOnly, std::vector<
         AppendComponentsBelow(child, activeOnly, components);
 }
 
+/// Whether `object` is one of QML's animations, known by what every `Animation` has: QML gives them no C++
+/// type of its own but their methods, signals and properties by name.
+bool IsAnimation(const QObject* object)
+{
+    const QMetaObject& type = *object->metaObject();
+    return type.indexOfSignal("finished()") >= 0 && type.indexOfMethod("restart()") >= 0 &&
+           type.indexOfMethod("stop()") >= 0 && type.indexOfProperty("running") >= 0 &&
+           type.indexOfProperty("loops") >= 0;
+}
+
 QObject* FindAnimation(const QQuickItem& item, std::string_view name)
 {
     for (QObject* child : item.children() | std::views::reverse)
-        if (child->objectName() == ToQt(name) && QtInternals::IsAnimation(child))
+        if (child->objectName() == ToQt(name) && IsAnimation(child))
             return child;
     return nullptr;
 }
@@ -404,18 +415,22 @@ void SceneObject::PlayAnimation(std::string_view name)
 
     StopAnimation();
     node->Animation = animation;
-    node->AnimationEnd = QtInternals::OnFinished(*animation, node->Link, [this, name = std::string(name)] {
+    auto* relay = new SignalRelay(node->Link, [this, name = std::string(name)] {
         if (node->AnimationFinished)
             EngineLog::Guard("The end of an animation", [&] { node->AnimationFinished->OnNext(name); });
     });
-    QtInternals::Restart(*animation);
+    node->AnimationEnd = QObject::connect(animation, SIGNAL(finished()), relay, SLOT(Fire()));
+    QMetaObject::invokeMethod(animation, "restart");
 }
 
 void SceneObject::StopAnimation()
 {
     QObject::disconnect(node->AnimationEnd);
-    if (node->Animation && QtInternals::IsAnimation(node->Animation))
-        QtInternals::Stop(*node->Animation);
+    // A relay may be the caller, from the end of the animation that it follows.
+    for (SignalRelay* relay : node->Link.findChildren<SignalRelay*>(Qt::FindDirectChildrenOnly))
+        relay->deleteLater();
+    if (node->Animation)
+        QMetaObject::invokeMethod(node->Animation, "stop");
 }
 
 Observable<std::string> SceneObject::AnimationFinished()

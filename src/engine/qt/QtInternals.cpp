@@ -1,16 +1,13 @@
 #include "engine/qt/QtInternals.h"
 
 #include <QtCore/private/qabstractanimation_p.h>
-#include <QtGui/QRegularExpressionValidator>
 #include <QtQml/private/qabstractanimationjob_p.h>
 #include <QtQml/private/qqmlcontextdata_p.h>
 #include <QtQml/private/qqmldata_p.h>
 #include <QtQml/private/qqmlproperty_p.h>
 #include <QtQml/private/qqmlpropertyindex_p.h>
 #include <QtQuick/private/qquickanchors_p.h>
-#include <QtQuick/private/qquickanimation_p.h>
 #include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuickLayouts/private/qquicklayout_p.h>
 
@@ -126,75 +123,6 @@ QObject* FindInFiles(const QObject& object, const QString& id, const std::functi
             return found;
     }
     return nullptr;
-}
-
-bool IsAnimation(const QObject* object)
-{
-    return qobject_cast<const QQuickAbstractAnimation*>(object) != nullptr;
-}
-
-QMetaObject::Connection OnFinished(QObject& animation, QObject& context, std::function<void()> finished)
-{
-    return QObject::connect(qobject_cast<QQuickAbstractAnimation*>(&animation),
-                            &QQuickAbstractAnimation::finished, &context, std::move(finished));
-}
-
-void Restart(QObject& animation)
-{
-    qobject_cast<QQuickAbstractAnimation*>(&animation)->restart();
-}
-
-void Stop(QObject& animation)
-{
-    qobject_cast<QQuickAbstractAnimation*>(&animation)->stop();
-}
-
-QQuickItem& MakeTextEditor(QQuickItem& parent, bool integer)
-{
-    auto& editor = *new QQuickTextInput(&parent);
-    editor.setVAlign(QQuickTextInput::AlignVCenter);
-    editor.setClip(true);
-    editor.setSelectByMouse(true);
-    if (integer)
-        editor.setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), &editor));
-    return editor;
-}
-
-QQuickItem& TextEditorIn(const QQuickItem& parent)
-{
-    return *parent.findChild<QQuickTextInput*>();
-}
-
-void DressTextEditor(QQuickItem& editor, const QFont& font, const QColor& color, int alignment,
-                     int maximumLength)
-{
-    auto& input = static_cast<QQuickTextInput&>(editor);
-    input.setFont(font);
-    input.setColor(color);
-    input.setHAlign(static_cast<QQuickTextInput::HAlignment>(alignment));
-    input.setMaxLength(maximumLength);
-}
-
-QString TextOf(const QQuickItem& editor)
-{
-    return static_cast<const QQuickTextInput&>(editor).text();
-}
-
-void SetText(QQuickItem& editor, const QString& text)
-{
-    static_cast<QQuickTextInput&>(editor).setText(text);
-}
-
-void OnTextChanged(QQuickItem& editor, std::function<void()> changed)
-{
-    QObject::connect(&static_cast<QQuickTextInput&>(editor), &QQuickTextInput::textChanged,
-                     std::move(changed));
-}
-
-void OnEditingFinished(QQuickItem& editor, std::function<void()> finished)
-{
-    QObject::connect(&static_cast<QQuickTextInput&>(editor), &QQuickTextInput::editingFinished,
-                     std::move(finished));
 }
 
 void StopAnimationTimer()

@@ -3,8 +3,6 @@
 // The engine's only use of Qt's private headers, which may change from one version of Qt to the next. Each
 // function says what Qt's public interface lacks for it; the version checks that they need live in the .cpp.
 
-#include <QtCore/QMetaObject>
-
 #include <functional>
 
 class QObject;
@@ -12,8 +10,6 @@ class QQmlContext;
 class QQmlProperty;
 class QQuickItem;
 class QQuickWindow;
-class QColor;
-class QFont;
 class QString;
 
 namespace Tovrik::QtInternals {
@@ -64,30 +60,6 @@ void QueueForDeletion(QObject* object);
 /// The first object named `id` that `accepts` takes in the QML files that made `object`: the one that used
 /// it, its own, and the files that its own is built on. `qmlContext()` gives only the first of them.
 QObject* FindInFiles(const QObject& object, const QString& id, const std::function<bool(QObject*)>& accepts);
-
-/// Whether `object` is a QML animation (an `Animation` or a type built on it). Their C++ type is private, and
-/// the start, the stop and the end of one have no public way from C++.
-bool IsAnimation(const QObject* object);
-/// Calls `finished` in `context` whenever `animation` ends.
-QMetaObject::Connection OnFinished(QObject& animation, QObject& context, std::function<void()> finished);
-/// Starts `animation` again from its beginning.
-void Restart(QObject& animation);
-void Stop(QObject& animation);
-
-/// The editor of a text field: Qt Quick's own `TextInput`, whose C++ type is private. From C++ one is made
-/// only so, or from QML source compiled for it, which would set and follow its properties by their names.
-/// The editor is centred upright, clipped, selects by mouse and, if `integer`, takes only whole numbers.
-QQuickItem& MakeTextEditor(QQuickItem& parent, bool integer);
-/// The editor that `MakeTextEditor` made in `parent`.
-QQuickItem& TextEditorIn(const QQuickItem& parent);
-/// Its look; `alignment` is a `Qt::AlignmentFlag` of the horizontal.
-void DressTextEditor(QQuickItem& editor, const QFont& font, const QColor& color, int alignment,
-                     int maximumLength);
-QString TextOf(const QQuickItem& editor);
-void SetText(QQuickItem& editor, const QString& text);
-/// Calls `changed` at each change of the editor's text, and `finished` when an edit ends.
-void OnTextChanged(QQuickItem& editor, std::function<void()> changed);
-void OnEditingFinished(QQuickItem& editor, std::function<void()> finished);
 
 /// Brings Qt's own animation timer to a standstill, so that only the engine's frames move animations on. Qt
 /// has no public control of that timer.
