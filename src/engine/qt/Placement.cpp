@@ -17,17 +17,6 @@ Vector2 SizeOf(const QQuickItem* item)
     return {static_cast<float>(size.width()), static_cast<float>(size.height())};
 }
 
-void RemoveBindings(QObject* object, std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        const QQmlProperty property(object, QString::fromLatin1(name));
-        if (property.isBindable())
-            property.property().bindable(object).takeBinding();
-        else
-            QtInternals::RemoveBinding(property);
-    }
-}
-
 /// The fractions that anchoring to the low edge, the high edge, both or neither stands for.
 std::pair<float, float> AxisAnchors(bool low, bool high)
 {
@@ -146,7 +135,7 @@ bool Placement::IsAnchored() const
 void Placement::DropTemplateAnchors()
 {
     QQuickItem& item = node.Item();
-    RemoveBindings(&item, {"x", "y"});
+    QtInternals::RemoveBindings(&item, {"x", "y"});
     QtInternals::DropAnchors(item);
 }
 
@@ -169,11 +158,11 @@ void Placement::SetAnchors(const Anchoring& anchoring)
             DropTemplateAnchors();
         // A side that is neither stretched nor changed goes on following its content or its binding.
         if (anchoring.Min.X != anchoring.Max.X || size.X != Size().X) {
-            RemoveBindings(&item, {"width"});
+            QtInternals::RemoveBindings(&item, {"width"});
             item.setWidth(size.X);
         }
         if (anchoring.Min.Y != anchoring.Max.Y || size.Y != Size().Y) {
-            RemoveBindings(&item, {"height"});
+            QtInternals::RemoveBindings(&item, {"height"});
             item.setHeight(size.Y);
         }
     }
@@ -248,13 +237,13 @@ void Placement::Resize(std::optional<float> width, std::optional<float> height)
     if (!ArrangesChildren(parent) && !IsAnchored())
         item.setPosition(item.position() - QPointF(growth.X * Pivot().X, growth.Y * (1 - Pivot().Y)));
     if (width) {
-        RemoveBindings(&item, {"width"});
+        QtInternals::RemoveBindings(&item, {"width"});
         item.setWidth(*width);
         if (IsLayout(parent))
             QQmlProperty::write(LayoutHints(item), "preferredWidth", *width);
     }
     if (height) {
-        RemoveBindings(&item, {"height"});
+        QtInternals::RemoveBindings(&item, {"height"});
         item.setHeight(*height);
         if (IsLayout(parent))
             QQmlProperty::write(LayoutHints(item), "preferredHeight", *height);

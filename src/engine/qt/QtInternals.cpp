@@ -16,8 +16,6 @@
 
 namespace Tovrik::QtInternals {
 
-namespace {
-
 void RemoveBindings(QObject* object, std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
@@ -28,8 +26,6 @@ void RemoveBindings(QObject* object, std::initializer_list<const char*> names)
             RemoveBinding(property);
     }
 }
-
-} // namespace
 
 bool IsVisibleSelf(const QQuickItem& item)
 {

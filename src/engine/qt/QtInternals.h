@@ -4,6 +4,7 @@
 // function says what Qt's public interface lacks for it; the version checks that they need live in the .cpp.
 
 #include <functional>
+#include <initializer_list>
 
 class QObject;
 class QQmlContext;
@@ -26,6 +27,9 @@ bool IsEnabledSelf(const QQuickItem& item);
 void RemoveBinding(const QQmlProperty& property);
 /// The same for the property of `object`'s meta-object at `index`.
 void RemoveBinding(QObject& object, int index);
+/// Drops the bindings of the named properties of `object`: through their `QBindable` where they have one, as
+/// Qt documents, and otherwise as `RemoveBinding` does.
+void RemoveBindings(QObject* object, std::initializer_list<const char*> names);
 
 /// Which of the item's anchors its template set. Reading the public `anchors` property makes them where the
 /// template set none, and the lines that it reports are of a private type.
