@@ -42,6 +42,15 @@ bool Shows(QQuickItem* item, quint32 attributes)
     return true;
 }
 
+/// Whether `item` is, or lies inside, an item that declares `property bool ambient: true`.
+bool InAmbient(QQuickItem* item)
+{
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (up->property("ambient").toBool())
+            return true;
+    return false;
+}
+
 void ListChildrenFirst(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items)
 {
     for (QQuickItem* child : item->childItems())
@@ -229,15 +238,21 @@ void Stage::EndFrame()
     RefreshActivation();
 }
 
-bool Stage::ShowsChange()
+Stage::Change Stage::ShownChange()
 {
     const QQuickWindowPrivate* drawing = QQuickWindowPrivate::get(window.get());
     if (std::exchange(backdropChanged, false) || !drawing->dirtyItemList || !drawing->itemsToPolish.isEmpty())
-        return true;
-    for (QQuickItem* item = drawing->dirtyItemList; item; item = QQuickItemPrivate::get(item)->nextDirtyItem)
-        if (Shows(item, QQuickItemPrivate::get(item)->dirtyAttributes))
-            return true;
-    return false;
+        return Change::Shown;
+    Change change = Change::Unseen;
+    for (QQuickItem* item = drawing->dirtyItemList; item;
+         item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+        if (!Shows(item, QQuickItemPrivate::get(item)->dirtyAttributes))
+            continue;
+        if (!InAmbient(item))
+            return Change::Shown;
+        change = Change::Ambient;
+    }
+    return change;
 }
 
 void Stage::DeleteRemains()
