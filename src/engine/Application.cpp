@@ -36,8 +36,8 @@ namespace {
 
 constexpr QSize STEPPED_WINDOW{540, 960};
 /// How often a change that only sets the mood (an `ambient` item's) is drawn when nothing else changes: often
-/// enough that snow drifts and a glow breathes, a third of the frames that the default rate would draw.
-constexpr TimeSpan AMBIENT_INTERVAL = TimeSpan::FromTicks(TICKS_PER_SECOND / 20);
+/// enough that snow drifts and a glow breathes, a quarter of the frames that the default rate would draw.
+constexpr TimeSpan AMBIENT_INTERVAL = TimeSpan::FromTicks(TICKS_PER_SECOND / 15);
 constexpr TimeSpan SHORTEST_SLEEP = TimeSpan::FromTicks(TICKS_PER_SECOND);
 
 /// What outlives an application, so that anybody may subscribe or ask at any time.

@@ -147,7 +147,7 @@ TEST(OwnLoop, DrawsAnAmbientMotionAloneAtALowerRateAndAnyOtherChangeAtOnce)
         const char* What;
         bool Plain;
         int Fewest, Most;
-    } cases[] = {{"an ambient motion alone", false, 5, 24},
+    } cases[] = {{"an ambient motion alone", false, 5, 20},
                  {"an ambient motion and a plain one", true, 31, 1000}};
     for (const auto& each : cases) {
         Application application({.Headless = true, .Width = 100, .Height = 100});
