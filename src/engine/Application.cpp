@@ -34,6 +34,9 @@ namespace Tovrik {
 namespace {
 
 constexpr QSize STEPPED_WINDOW{540, 960};
+/// How often a change that only sets the mood (an `ambient` item's) is drawn when nothing else changes: often
+/// enough that snow drifts and a glow breathes, a quarter of the frames that the default rate would draw.
+constexpr TimeSpan AMBIENT_INTERVAL = TimeSpan::FromTicks(TICKS_PER_SECOND / 15);
 constexpr TimeSpan SHORTEST_SLEEP = TimeSpan::FromTicks(TICKS_PER_SECOND);
 
 /// What outlives an application, so that anybody may subscribe or ask at any time.
@@ -116,6 +119,8 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void RealFrame();
+    /// Whether the frame asked for is drawn now on the engine's own loop.
+    bool DrawsNow();
     void AdvanceAnimations(TimeSpan delta);
     void DecideQuit();
 
@@ -126,6 +131,9 @@ private:
     bool inFrame = false;
     /// On the engine's own loop, as opposed to frames that a driver steps and draws as it asks.
     bool running = false;
+    /// When a frame was last drawn on the engine's own loop, and whether an ambient change waits for one.
+    TimeSpan lastDrawn;
+    bool ambientWaits = false;
     TimeSpan lastFrame;
     TimeSpan asleep;
     /// Qt's animations count whole milliseconds; this is what is left over.
@@ -175,7 +183,7 @@ bool Application::Loop::eventFilter(QObject*, QEvent* event)
         // Nobody watches a stepped run, so it draws only when asked for a picture. On its own loop the game
         // draws only what would be seen: what changed under a window that hides the screen waits, kept as
         // changed, for the next frame that shows something.
-        return stepped || (running && !stage.ShowsChange());
+        return stepped || (running && !DrawsNow());
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         // When a stepped run gains the focus is the desktop's whim, which must not change its course.
@@ -215,12 +223,28 @@ void Application::Loop::Run()
             return;
         }
         const TimeSpan now = Read(CLOCK_MONOTONIC);
+        // A waiting ambient change is drawn in its time even when nothing asks for a frame again.
+        if (ambientWaits && now - lastDrawn >= AMBIENT_INTERVAL)
+            stage.Window().update();
         due = std::max(due + TimeSpan::FromTicks(TICKS_PER_SECOND / stage.FrameCap), now);
         timer.start(static_cast<int>((due - now).TotalMilliseconds()));
     });
     timer.start(0);
     const QScopedValueRollback onOwnLoop(running, true);
     events.exec();
+}
+
+bool Application::Loop::DrawsNow()
+{
+    const Stage::Change change = stage.ShownChange();
+    if (change == Stage::Change::Unseen)
+        return false;
+    const TimeSpan now = Read(CLOCK_MONOTONIC);
+    ambientWaits = change == Stage::Change::Ambient && now - lastDrawn < AMBIENT_INTERVAL;
+    if (ambientWaits)
+        return false;
+    lastDrawn = now;
+    return true;
 }
 
 void Application::Loop::RealFrame()

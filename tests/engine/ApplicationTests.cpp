@@ -154,5 +154,35 @@ TEST(Window, AReducedRenderScaleDrawsTheCanvasThroughALayerOfThatShareOfItsPixel
     EXPECT_FALSE(layer->property("enabled").toBool());
 }
 
+TEST(OwnLoop, DrawsAnAmbientMotionAloneAtALowerRateAndAnyOtherChangeAtOnce)
+{
+    // A loop that only sets the mood is drawn a few times a second; a plain motion beside it, at every frame.
+    constexpr const char* AMBIENT = "Rectangle { property bool ambient: true; width: 10; height: 10;"
+                                    " NumberAnimation on x { from: 0; to: 100; duration: 1000;"
+                                    " loops: Animation.Infinite } }";
+    constexpr const char* PLAIN = "Rectangle { y: 20; width: 10; height: 10;"
+                                  " NumberAnimation on x { from: 0; to: 100; duration: 1000;"
+                                  " loops: Animation.Infinite } }";
+    const struct {
+        const char* What;
+        bool Plain;
+        int Fewest, Most;
+    } cases[] = {{"an ambient motion alone", false, 5, 20},
+                 {"an ambient motion and a plain one", true, 31, 1000}};
+    for (const auto& each : cases) {
+        Application application({.Headless = true, .Width = 100, .Height = 100});
+        QQuickWindow* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().value(0));
+        ASSERT_NE(window, nullptr);
+        Template::FromText(std::string("Item { ") + AMBIENT + (each.Plain ? PLAIN : "") + " }").Instantiate();
+        int drawn = 0;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++drawn; });
+        QTimer::singleShot(200, window, [&] { drawn = 0; });
+        QTimer::singleShot(1200, window, [] { Application::Quit(); });
+        application.Run();
+        EXPECT_GE(drawn, each.Fewest) << each.What;
+        EXPECT_LE(drawn, each.Most) << each.What;
+    }
+}
+
 } // namespace
 } // namespace Tovrik

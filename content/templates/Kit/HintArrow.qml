@@ -3,6 +3,7 @@ import Tovrik
 // The arrow of an idle hint, which code places by its tip.
 Image {
     property bool pointsUp: false
+    property bool ambient: true
 
     width: 96
     height: 96

@@ -4,6 +4,8 @@ import Tovrik
 Item {
     id: arrow
     property string side: "Top"
+    // Its bobbing only draws the eye: drawn a few times a second, it needs no frame of its own.
+    property bool ambient: true
 
     width: 2
     height: 2

@@ -158,15 +158,15 @@ bool Shows(QQuickItem* item, quint32 attributes)
 
 } // namespace
 
-bool ChangeShows(QQuickWindow& window)
+bool EachChangeSeen(QQuickWindow& window, const std::function<bool(QQuickItem&)>& seen)
 {
     const QQuickWindowPrivate* drawing = QQuickWindowPrivate::get(&window);
     if (!drawing->dirtyItemList || !drawing->itemsToPolish.isEmpty())
-        return true;
+        return false;
     for (QQuickItem* item = drawing->dirtyItemList; item; item = QQuickItemPrivate::get(item)->nextDirtyItem)
-        if (Shows(item, QQuickItemPrivate::get(item)->dirtyAttributes))
-            return true;
-    return false;
+        if (Shows(item, QQuickItemPrivate::get(item)->dirtyAttributes) && !seen(*item))
+            break;
+    return true;
 }
 
 } // namespace Tovrik::QtInternals

@@ -72,10 +72,11 @@ void StopAnimationTimer();
 /// Nothing public drives them but Qt's own timer, which `StopAnimationTimer` stops.
 void AdvanceAnimations(long long milliseconds);
 
-/// Whether a change that waits to be drawn in `window` would be seen if the window were drawn now: one to an
-/// item that is visible all the way up and not wholly transparent, or under a layer or an effect that draws
-/// from it, or an item waiting to be polished; and where the window has no list of changed items, whatever
-/// asked for the frame. Qt tells which items changed, and how, only in its private window and item state.
-bool ChangeShows(QQuickWindow& window);
+/// Calls `seen` with each item whose change waits to be drawn in `window` and would be seen if it were drawn
+/// now: one visible all the way up and not wholly transparent, or under a layer or an effect that draws from
+/// it; `seen` returns whether to go on. Returns false, and calls nothing, where the window keeps no list of
+/// its changed items or items wait to be polished: whatever asked for the frame may then show. Qt tells
+/// which items changed, and how, only in its private window and item state.
+bool EachChangeSeen(QQuickWindow& window, const std::function<bool(QQuickItem&)>& seen);
 
 } // namespace Tovrik::QtInternals

@@ -50,6 +50,15 @@ constexpr qreal WIDEST = 3.0 / 4;
 
 Stage* current = nullptr;
 
+/// Whether `item` is, or lies inside, an item that declares `property bool ambient: true`.
+bool InAmbient(QQuickItem* item)
+{
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (up->property("ambient").toBool())
+            return true;
+    return false;
+}
+
 void ListChildrenFirst(QQuickItem* item, std::vector<QPointer<QQuickItem>>& items)
 {
     for (QQuickItem* child : item->childItems())
@@ -242,9 +251,20 @@ void Stage::EndFrame()
     RefreshActivation();
 }
 
-bool Stage::ShowsChange()
+Stage::Change Stage::ShownChange()
 {
-    return std::exchange(backdropChanged, false) || QtInternals::ChangeShows(*window);
+    if (std::exchange(backdropChanged, false))
+        return Change::Shown;
+    Change change = Change::Unseen;
+    const bool listed = QtInternals::EachChangeSeen(*window, [&](QQuickItem& item) {
+        if (!InAmbient(&item)) {
+            change = Change::Shown;
+            return false;
+        }
+        change = Change::Ambient;
+        return true;
+    });
+    return listed ? change : Change::Shown;
 }
 
 void Stage::DeleteRemains()

@@ -58,11 +58,19 @@ public:
     void LateUpdateComponents();
     void EndFrame();
     void DestroyEverything();
-    /// Whether drawing the window now would show anything new: false only when all that changed since the
-    /// last frame drawn lies in something not drawn (hidden, or wholly transparent as a screen under a window
-    /// is). Nobody asked for a frame unless something changed, so an empty list of changes is an explicit
-    /// request.
-    bool ShowsChange();
+    /// What drawing the window now would show that is new.
+    enum class Change {
+        /// All that changed since the last frame drawn lies in something not drawn (hidden, or wholly
+        /// transparent as a screen under a window is).
+        Unseen,
+        /// All that would be seen changed in an item marked `ambient` (or inside one): a loop that only
+        /// sets the mood, such as falling snow or a slow fade, which the eye cannot follow at every frame.
+        Ambient,
+        /// Anything else. Nobody asked for a frame unless something changed, so an empty list of changes
+        /// is an explicit request.
+        Shown,
+    };
+    Change ShownChange();
 
     std::unordered_map<const QQuickItem*, std::unique_ptr<SceneObject>> Objects;
     std::vector<Layer*> Layers;

@@ -27,6 +27,8 @@ Item {
                 width: parent.width
                 height: parent.height
                 source: "scenes/harbour-aurora"
+                // Its slow breathing is drawn a few times a second, as is all that only sets the mood.
+                property bool ambient: true
 
                 SequentialAnimation on opacity {
                     running: harbour.animated
@@ -44,6 +46,7 @@ Item {
                 source: "effects/fx-glow"
                 color: Theme.colors.amber
                 opacity: 0
+                property bool ambient: true
 
                 SequentialAnimation on opacity {
                     running: harbour.animated
@@ -65,6 +68,7 @@ Item {
     }
     Particles {
         id: snow
+        property bool ambient: true
         y: 80
         width: parent.width + 80
         height: parent.height - 180

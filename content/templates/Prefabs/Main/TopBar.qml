@@ -43,6 +43,8 @@ Item {
 
                 RoundedBox {
                     id: slider_WorldPrimaryResGenProgressFill
+                    // The cycle's progress fills steadily: a few steps a second read as live.
+                    property bool ambient: true
                     anchors { fill: parent; margins: 4 }
                     radius: 18
                     color: Qt.alpha(Look.steel, 0.42)
