@@ -183,6 +183,8 @@ private:
     [[noreturn]] void Fail() const;
     /// The pages of the file, those that the running transaction adds among them.
     std::int64_t Pages();
+    /// Whether the file, as this connection reads it, holds no account: none in its table, or no table.
+    bool HoldsNoAccount();
 
     std::unique_ptr<sqlite3, Closer> connection;
     std::filesystem::path folder;
