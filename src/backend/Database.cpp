@@ -231,7 +231,7 @@ fs::path SetAsideDamaged(const fs::path& file, bool copied)
     const fs::path& from = copied ? copy : file;
     const fs::path kept = DamagedName(file);
     if (setAsideWatch)
-        setAsideWatch(kept, false);
+        setAsideWatch(kept, Database::SetAsideKind::Damaged);
     fs::rename(from, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(fs::symlink_status(ReadInto(from)[side])))
@@ -262,6 +262,8 @@ bool KeepsLog(const fs::path& file)
 fs::path SetAsideLogAlone(const fs::path& file, const fs::path& log)
 {
     const fs::path kept = DamagedName(log);
+    if (setAsideWatch)
+        setAsideWatch(kept, Database::SetAsideKind::LogNotItsOwn);
     fs::rename(log, kept);
     std::error_code ignored;
     fs::remove(file.string() + "-shm", ignored);
@@ -348,7 +350,7 @@ std::optional<std::filesystem::path> Database::SetAsideCopyBeforeLog(const std::
         return std::nullopt;
     const fs::path kept = DamagedName(file);
     if (setAsideWatch)
-        setAsideWatch(kept, true);
+        setAsideWatch(kept, SetAsideKind::CopyBeforeLog);
     fs::rename(copy, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(ReadInto(copy)[side]))

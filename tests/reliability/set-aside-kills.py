@@ -100,12 +100,32 @@ def foreign_backend_journal(folder):
     os.remove(other)
 
 
+def foreign_backend_log(folder):
+    """The log of changes of another player's backend file beside the player's, in which the player's account is
+    another's, as a tool that restores files from different folders leaves it."""
+    path = os.path.join(folder, "backend.sqlite")
+    other = os.path.join(folder, "other.sqlite")
+    shutil.copy(path, other)
+    db = sqlite3.connect(other, isolation_level=None)
+    db.execute("PRAGMA wal_autocheckpoint = 0")
+    db.execute("UPDATE players SET id = id || '-other', created = created + 1")
+    with open(other + "-wal", "rb") as file:
+        log = file.read()
+    db.close()
+    with open(path + "-wal", "wb") as file:
+        file.write(log)
+    for name in ("", "-wal", "-shm"):
+        if os.path.exists(other + name):
+            os.remove(other + name)
+
+
 CASES = {
     "device-id": lambda folder: open(os.path.join(folder, "device-id"), "w").write("0123 not an id"),
     "preferences-index": damage_index,
     "backend": damage_backend,
     "backend-with-log": damage_backend_with_log,
     "backend-journal": foreign_backend_journal,
+    "backend-log": foreign_backend_log,
     "preferences-log": foreign_log,
 }
 
