@@ -210,9 +210,14 @@ void Game::StartBackend(const std::string& url)
         return;
     }
     // Recorded before it moves, so that a game ended before it told of it tells of it at the next start.
-    Backend::Database::WatchSetAside([](const std::filesystem::path& kept, bool copyBeforeLog) {
-        Preferences::WillSetAside({copyBeforeLog ? BACKEND_COPY_SET_ASIDE : BACKEND_SET_ASIDE, kept});
-    });
+    Backend::Database::WatchSetAside(
+        [](const std::filesystem::path& kept, Backend::Database::SetAsideKind kind) {
+            using enum Backend::Database::SetAsideKind;
+            Preferences::WillSetAside({kind == CopyBeforeLog  ? BACKEND_COPY_SET_ASIDE
+                                       : kind == LogNotItsOwn ? BACKEND_LOG_SET_ASIDE
+                                                              : BACKEND_SET_ASIDE,
+                                       kept});
+        });
     FinishBackendSetAside();
     // The embedded backend keeps its file beside the player's, so its full disk is the player's too.
     Backend::Database::WatchFailures([](int status, int systemError, const std::filesystem::path& folder) {

@@ -231,7 +231,7 @@ fs::path SetAsideDamaged(const fs::path& file, bool copied)
     const fs::path& from = copied ? copy : file;
     const fs::path kept = DamagedName(file);
     if (setAsideWatch)
-        setAsideWatch(kept, false);
+        setAsideWatch(kept, Database::SetAsideKind::Damaged);
     fs::rename(from, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(fs::symlink_status(ReadInto(from)[side])))
@@ -262,6 +262,8 @@ bool KeepsLog(const fs::path& file)
 fs::path SetAsideLogAlone(const fs::path& file, const fs::path& log)
 {
     const fs::path kept = DamagedName(log);
+    if (setAsideWatch)
+        setAsideWatch(kept, Database::SetAsideKind::LogNotItsOwn);
     fs::rename(log, kept);
     std::error_code ignored;
     fs::remove(file.string() + "-shm", ignored);
@@ -348,7 +350,7 @@ std::optional<std::filesystem::path> Database::SetAsideCopyBeforeLog(const std::
         return std::nullopt;
     const fs::path kept = DamagedName(file);
     if (setAsideWatch)
-        setAsideWatch(kept, true);
+        setAsideWatch(kept, SetAsideKind::CopyBeforeLog);
     fs::rename(copy, kept);
     for (std::size_t side = 0; side < ReadInto(file).size(); ++side)
         if (fs::exists(ReadInto(copy)[side]))
@@ -480,7 +482,8 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
     if (IsFilled(JournalOf(file)) && KeepsLog(file))
         logsSetAside.push_back(SetAsideLogAlone(file, JournalOf(file)));
     // A journal is played back at the first reading, before the version is known, and so is copied first.
-    copiedBeforeLog = checkEveryPage && IsFilled(JournalOf(file)) && KeepCopyBeforeLog(file);
+    const bool journalPlayed = IsFilled(JournalOf(file));
+    copiedBeforeLog = checkEveryPage && journalPlayed && KeepCopyBeforeLog(file);
     CreateOwnerOnly(file);
 
     sqlite3* opened = nullptr;
@@ -504,6 +507,13 @@ void Database::Open(const std::filesystem::path& file, bool checkEveryPage)
             DropCopyBeforeLog(folder);
         Open(file, checkEveryPage);
         return;
+    }
+    // The copy is what the file holds with its log, as this connection reads them still. One that holds no
+    // account, as the new file that a start killed in its first write left in the place of a damaged one,
+    // keeps nothing of the player's, and told of, it would stand beside their own file as theirs.
+    if (copiedBeforeLog && !journalPlayed && HoldsNoAccount()) {
+        DropCopyBeforeLog(folder);
+        copiedBeforeLog = false;
     }
     // A file whose header is sound but a page of which is not, as a disk or a cut copy may leave it, would
     // fail every call that reads that page, the login among them, at every start; one whose index lacks rows
@@ -567,6 +577,23 @@ bool Database::LogIsItsOwn(const fs::path& file, bool checkEveryPage)
     }
     sqlite3_exec(connection.get(), "DETACH alone", nullptr, nullptr, nullptr);
     return own;
+}
+
+bool Database::HoldsNoAccount()
+{
+    // Nothing is known of a file that cannot be read, which may hold them.
+    const auto count = [this](const char* sql) -> std::optional<std::int64_t> {
+        sqlite3_stmt* statement = nullptr;
+        std::optional<std::int64_t> counted;
+        if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            counted = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return counted;
+    };
+    const std::optional<std::int64_t> tables =
+        count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'players'");
+    return tables == 0 || (tables == 1 && count("SELECT count(*) FROM players") == 0);
 }
 
 void Database::Migrate()

@@ -104,10 +104,17 @@ public:
         std::function<void(int status, int systemError, const std::filesystem::path& folder)>;
     /// Set it before any database is opened.
     static void WatchFailures(FailureWatch watch);
-    /// Hears of a damaged file before it is set aside, with the name that it is about to take, and whether it
-    /// is the copy kept before a log was read (`SetAsideCopyBeforeLog`): for a host that records it, so that
-    /// a host ended before it told of it still does at its next start.
-    using SetAsideWatch = std::function<void(const std::filesystem::path& kept, bool copyBeforeLog)>;
+    /// What is set aside.
+    enum class SetAsideKind {
+        Damaged,
+        /// The copy kept before a log was read (`SetAsideCopyBeforeLog`).
+        CopyBeforeLog,
+        /// A log of changes or a journal beside the file that is not the file's own.
+        LogNotItsOwn,
+    };
+    /// Hears of a file before it is set aside, with the name that it is about to take and what it is: for a
+    /// host that records it, so that a host ended before it told of it still does at its next start.
+    using SetAsideWatch = std::function<void(const std::filesystem::path& kept, SetAsideKind kind)>;
     /// Set it before any database is opened.
     static void WatchSetAside(SetAsideWatch watch);
 
@@ -183,6 +190,8 @@ private:
     [[noreturn]] void Fail() const;
     /// The pages of the file, those that the running transaction adds among them.
     std::int64_t Pages();
+    /// Whether the file, as this connection reads it, holds no account: none in its table, or no table.
+    bool HoldsNoAccount();
 
     std::unique_ptr<sqlite3, Closer> connection;
     std::filesystem::path folder;

@@ -2,7 +2,7 @@
 """Kills the game with SIGKILL at each rename, unlink and fsync of a start that sets a damaged file aside, and
 checks what the next start says and leaves.
 
-    set-aside-kills.py DRIVER [--case NAME ...] [--every N] [--keep DIR] [--known-faults]
+    set-aside-kills.py DRIVER [--case NAME ...] [--every N] [--keep DIR]
 
 For each case it makes a player, spoils one of the player's files as a tool or a failing disk may, and starts
 the game under strace, killed at its Nth call of those kinds, for N from 1 until a start ends without a kill
@@ -100,12 +100,32 @@ def foreign_backend_journal(folder):
     os.remove(other)
 
 
+def foreign_backend_log(folder):
+    """The log of changes of another player's backend file beside the player's, in which the player's account is
+    another's, as a tool that restores files from different folders leaves it."""
+    path = os.path.join(folder, "backend.sqlite")
+    other = os.path.join(folder, "other.sqlite")
+    shutil.copy(path, other)
+    db = sqlite3.connect(other, isolation_level=None)
+    db.execute("PRAGMA wal_autocheckpoint = 0")
+    db.execute("UPDATE players SET id = id || '-other', created = created + 1")
+    with open(other + "-wal", "rb") as file:
+        log = file.read()
+    db.close()
+    with open(path + "-wal", "wb") as file:
+        file.write(log)
+    for name in ("", "-wal", "-shm"):
+        if os.path.exists(other + name):
+            os.remove(other + name)
+
+
 CASES = {
     "device-id": lambda folder: open(os.path.join(folder, "device-id"), "w").write("0123 not an id"),
     "preferences-index": damage_index,
     "backend": damage_backend,
     "backend-with-log": damage_backend_with_log,
     "backend-journal": foreign_backend_journal,
+    "backend-log": foreign_backend_log,
     "preferences-log": foreign_log,
 }
 
@@ -154,7 +174,7 @@ def popup_text(tree):
     return "\n".join(said).replace("\u2060", "")
 
 
-def check(driver, base, case, n, keep, lenient, warnings):
+def check(driver, base, case, n, keep):
     account = next(iter(accounts_in(os.path.join(base, "backend.sqlite"))))
     folder = tempfile.mkdtemp(prefix="tovrik-kill-")
     player = os.path.join(folder, "player")
@@ -176,7 +196,7 @@ def check(driver, base, case, n, keep, lenient, warnings):
             # Not a file that the game began in its place, which holds nothing of the player's.
             if name.startswith("backend.sqlite.damaged-") and KEPT.search(name) and not holds_players(
                     os.path.join(player, name)):
-                (warnings if lenient else problems).append(f"{name} is told of, and is not the player's file")
+                problems.append(f"{name} is told of, and is not the player's file")
         # The player's account, in the file or in one told of.
         if not any(account in accounts_in(os.path.join(player, name))
                    for name in os.listdir(player)
@@ -199,10 +219,6 @@ def main():
     parser.add_argument("--case", action="append", choices=sorted(CASES))
     parser.add_argument("--every", type=int, default=1)
     parser.add_argument("--keep")
-    # A kill during the first write of the new file that the game begins in the place of a damaged backend file,
-    # or once SQLite has played another database's journal into it, leaves a file that the next start sets aside
-    # and tells of as the player's. Still so; this reports it without failing.
-    parser.add_argument("--known-faults", action="store_true")
     args = parser.parse_args()
     if not shutil.which("strace"):
         print("set-aside-kills.py: strace is not installed", file=sys.stderr)
@@ -217,10 +233,7 @@ def main():
         for case in args.case or sorted(CASES):
             kills = 0
             for n in range(1, 1000, args.every):
-                warnings = []
-                killed, problems = check(args.driver, base, case, n, args.keep, args.known_faults, warnings)
-                for warning in warnings:
-                    print(f"{case}, killed at call {n}: {warning} (known)", file=sys.stderr)
+                killed, problems = check(args.driver, base, case, n, args.keep)
                 if not killed:
                     break
                 kills += 1
