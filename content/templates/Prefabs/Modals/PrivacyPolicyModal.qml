@@ -73,6 +73,7 @@ ModalFrame {
             height: 64
             source: "ui/ui-arrow-down"
             preserveAspect: true
+            property bool ambient: true
 
             SequentialAnimation on scale {
                 loops: Animation.Infinite
