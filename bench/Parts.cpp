@@ -120,14 +120,21 @@ std::optional<double> SlowestOpening(WindowedRun& run, const std::string& target
     return slowest;
 }
 
-void Frames(const std::filesystem::path& dataDirectory)
+/// Lets the start settle, past the welcome back where an absence brings one, and comes back to the main
+/// screen.
+void SettleOnMain(WindowedRun& run)
 {
-    WindowedRun run(dataDirectory);
     run.Frames(SETTLING_FRAMES);
     if (!run.game.Finger().FindAll("WelcomeBackModal/btn_Continue").empty())
         run.game.Finger().Tap("WelcomeBackModal/btn_Continue");
     run.Frames(SETTLING_FRAMES);
     run.BackToMain();
+}
+
+void Frames(const std::filesystem::path& dataDirectory)
+{
+    WindowedRun run(dataDirectory);
+    SettleOnMain(run);
 
     for (int i = 0; i < MEASURED_FRAMES; ++i) {
         const FrameCost cost = run.meter.Frame();
@@ -174,11 +181,7 @@ void AtRest(const std::filesystem::path& dataDirectory, const std::string& openi
     constexpr int SETTLING_MILLISECONDS = 2000;
     constexpr int RESTING_MILLISECONDS = 10000;
     WindowedRun run(dataDirectory);
-    run.Frames(SETTLING_FRAMES);
-    if (!run.game.Finger().FindAll("WelcomeBackModal/btn_Continue").empty())
-        run.game.Finger().Tap("WelcomeBackModal/btn_Continue");
-    run.Frames(SETTLING_FRAMES);
-    run.BackToMain();
+    SettleOnMain(run);
     if (!opening.empty()) {
         run.game.Finger().Tap(opening);
         run.Frames(OPENING_FRAMES);
